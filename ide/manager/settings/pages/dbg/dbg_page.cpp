@@ -83,6 +83,13 @@ bool sorts_before(const std::string& a, const std::string& b) {
 
 std::string name_of(const std::string& path) { return ManSplitPathParts(path, kManPartName); }
 
+// The shared list's rules but for a folder of blanks, which is no folder.
+ManPathListRules boot_rom_rules() {
+  ManPathListRules rules;
+  rules.empty_message = kManMsgBadFolderPath;
+  return rules;
+}
+
 }  // namespace
 
 // ---- services
@@ -516,7 +523,8 @@ bool CManGuiTolOptDbgSetup::OnEnter(int focused_id) {
 CManGuiTolOptDbgBootRom::CManGuiTolOptDbgBootRom(CManGuiTolOptDbg& page)
     : CManGuiToolListEditor(page),
       paths({ids::kPath, ids::kPathBrowse, ids::kPathAdd, ids::kPathDelete, ids::kPathUp, ids::kPathDown,
-             ids::kPathList}),
+             ids::kPathList},
+            boot_rom_rules()),
       dbg_(page) {
   // Checked as the build will read it, stored as typed.
   paths.expand = [this](const std::string& text) {
@@ -568,6 +576,16 @@ void CManGuiTolOptDbgBootRom::after_change() {
 
 int CManGuiTolOptDbgBootRom::CommitBootRomEntry() {
   if (IsSheetFailed() || !usable) return 0;
+  // A folder the system cannot name is refused before the list's checks;
+  // one that does not exist yet is taken, for the user to make.
+  if (CManToolPageOwner* o = dbg_.owner(); o != nullptr) {
+    const std::string typed = ManTrim(paths.entry());
+    if (typed.size() >= PATH_MAX || o->ExpandOptionText(typed).size() >= PATH_MAX) {
+      ManMessageBox(kManMsgBadFolderPath, {}, typed.substr(0, 80) + "...");
+      dbg_.FocusControl(ids::kPath);
+      return 0;
+    }
+  }
   const int taken = paths.OnAdd();
   if (taken) after_change();
   return taken;
@@ -634,7 +652,10 @@ bool CManGuiTolOptDbgBootRom::OnEnter(int focused_id) {
     OnDelete();
     return true;
   }
-  const bool taken = paths.OnReturn(focused_id);
-  if (taken && (focused_id == ids::kPath || focused_id == ids::kPathAdd)) entry_edited = 0;
-  return taken;
+  if (focused_id == ids::kPath || focused_id == ids::kPathAdd) {
+    if (!paths.AddEnabled()) return false;
+    CommitBootRomEntry();
+    return true;
+  }
+  return paths.OnReturn(focused_id);
 }
