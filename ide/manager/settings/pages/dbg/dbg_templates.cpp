@@ -36,7 +36,7 @@ inline constexpr ControlSpec kSetupControls[] = {
     {ControlKind::kLabel, ids::kListLabel, "Set-up name l&ist:", 7, 68, 110, 9},
     {ControlKind::kCustom, ids::kList, nullptr, 7, 79, 110, 105},
     {ControlKind::kButton, ids::kWizard, "Change setti&ngs...", 121, 153, 82, 14},
-    {ControlKind::kButton, ids::kRemove, "Remove from the list (&T)", 121, 170, 82, 14},
+    {ControlKind::kButton, ids::kRemove, "Dele&te", 121, 170, 82, 14},
 };
 
 inline constexpr ControlSpec kBootRomControls[] = {
@@ -85,7 +85,7 @@ inline constexpr ui::Translation kTexts[] = {
     {"Change the name (&C)", "ｾｯﾄｱｯﾌﾟ名変更(&C)"},
     {"Set-up name l&ist:", "ｾｯﾄｱｯﾌﾟ名ﾘｽﾄ(&I):"},
     {"Change setti&ngs...", "設定変更(&N)..."},
-    {"Remove from the list (&T)", "削除(&T)"},
+    {"Dele&te", "削除(&T)"},
     {"Boot ROM search &path:", "Boot ROM検索パス(&P):"},
     {"&Add", "追加(&A)"},
     {"&Delete", "削除(&D)"},
