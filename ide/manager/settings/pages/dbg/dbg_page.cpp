@@ -260,8 +260,7 @@ void CManGuiTolOptDbgSetup::Refresh() {
     paths.insert(paths.begin() + index, path);
   }
   active = w->valid_setup_name;
-  const auto it = std::find(paths.begin(), paths.end(), active);
-  combo.sel = it != paths.end() ? static_cast<int>(it - paths.begin()) : -1;
+  show_active();
   UpdateButtons();
 }
 
@@ -317,10 +316,27 @@ void CManGuiTolOptDbgSetup::add_entry(const std::string& path) {
     active = path;
     w->SetActiveSetup(active);
   }
-  const auto it = std::find(paths.begin(), paths.end(), active);
-  combo.sel = it != paths.end() ? static_cast<int>(it - paths.begin()) : -1;
+  show_active();
   note_affected(path);
   dbg_.Apply();
+}
+
+void CManGuiTolOptDbgSetup::show_active() {
+  const auto it = std::find(paths.begin(), paths.end(), active);
+  combo.sel = it != paths.end() ? static_cast<int>(it - paths.begin()) : -1;
+}
+
+bool CManGuiTolOptDbgSetup::copy_in(const std::string& from, const std::string& to) {
+  if (exists(to)) {
+    ManMessageBox(kMsgTwice);
+    dbg_.FocusControl(ids::kName);
+    return false;
+  }
+  if (!copy_new_file(from, to)) {
+    ManMessageBox(kMsgCannotCopy, {}, to);
+    return false;
+  }
+  return true;
 }
 
 void CManGuiTolOptDbgSetup::settle() {
@@ -370,15 +386,7 @@ void CManGuiTolOptDbgSetup::OnCopy() {
       ManMessageBox(kMsgNotFound, {}, chosen);
       return;
     }
-    if (exists(dest)) {
-      ManMessageBox(kMsgTwice);
-      dbg_.FocusControl(ids::kName);
-      return;
-    }
-    if (!copy_new_file(chosen, dest)) {
-      ManMessageBox(kMsgCannotCopy, {}, dest);
-      return;
-    }
+    if (!copy_in(chosen, dest)) return;
   }
   if (work() != nullptr) add_entry(dest);
   settle();
@@ -417,17 +425,7 @@ void CManGuiTolOptDbgSetup::OnRename() {
         return;
       }
     }
-    if (!same_file(old_path, new_path)) {
-      if (exists(new_path)) {
-        ManMessageBox(kMsgTwice);
-        dbg_.FocusControl(ids::kName);
-        return;
-      }
-      if (!copy_new_file(old_path, new_path)) {
-        ManMessageBox(kMsgCannotCopy, {}, new_path);
-        return;
-      }
-    }
+    if (!same_file(old_path, new_path) && !copy_in(old_path, new_path)) return;
   }
   list.items.erase(list.items.begin() + old_index);
   paths.erase(paths.begin() + old_index);
@@ -444,8 +442,7 @@ void CManGuiTolOptDbgSetup::OnRename() {
     active = new_path;
     w->SetActiveSetup(active);
   }
-  const auto it = std::find(paths.begin(), paths.end(), active);
-  combo.sel = it != paths.end() ? static_cast<int>(it - paths.begin()) : -1;
+  show_active();
   note_affected(old_path);
   note_affected(new_path);
   dbg_.Apply();
@@ -474,8 +471,7 @@ void CManGuiTolOptDbgSetup::OnRemove() {
     active = paths.empty() ? std::string() : paths.front();
     w->SetActiveSetup(active);
   }
-  const auto it = std::find(paths.begin(), paths.end(), active);
-  combo.sel = it != paths.end() ? static_cast<int>(it - paths.begin()) : -1;
+  show_active();
   dbg_.Apply();
   settle();
 }

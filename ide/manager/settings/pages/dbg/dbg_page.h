@@ -126,6 +126,11 @@ class CManGuiTolOptDbgSetup : public CManGuiToolSubDialog {
   void add_entry(const std::string& path);
   // The name field, focus, list extent and buttons after a step.
   void settle();
+  // The combo on the active set-up's entry (none when it is not listed).
+  void show_active();
+  // A copy made where no file stands: false after E4230W (a file is
+  // there, which is never replaced) or E4137W.
+  bool copy_in(const std::string& from, const std::string& to);
   int insert_sorted(ManListState& l, const std::string& name);
   void remove_from_record(const std::string& path, int from);
   void note_affected(const std::string& path);

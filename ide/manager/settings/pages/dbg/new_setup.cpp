@@ -12,28 +12,13 @@
 #include "ide/manager/util/project_page.h"
 
 namespace {
-constexpr uint32_t kMsgBadName = 8077, kMsgTwice = 8094;
-constexpr std::string_view kNameForbidden = "\\/:;*?\"<>|";
+constexpr uint32_t kMsgTwice = 8094;
 }  // namespace
 
-void CManGuiNewSetup::OnNameChanged(const std::string& text) {
-  name = text;
-  ok_enabled = text.find_first_not_of(' ') != std::string::npos;
-}
-
-bool CManGuiNewSetup::OnOK() {
-  if (name.empty()) return false;
-  if (ManFindAnyOf(name, kNameForbidden) != std::string::npos) {
-    ManMessageBox(kMsgBadName);
-    return false;
-  }
+bool CManGuiNewSetup::add(const std::string& typed) {
   CManConfig* config = project_.GetCurrentConfig();
-  const std::string file = name + ".sup";
-  if (config == nullptr || config->FindSetupFile(file) != nullptr) {
-    ManMessageBox(kMsgTwice);
-    return false;
-  }
-  if (ManAddSetupFile(file, config) != 1) {
+  const std::string file = typed + ".sup";
+  if (config == nullptr || config->FindSetupFile(file) != nullptr || ManAddSetupFile(file, config) != 1) {
     ManMessageBox(kMsgTwice);
     return false;
   }

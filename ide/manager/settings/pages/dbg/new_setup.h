@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/ui/model/dialog_template.h"
+#include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 
 class CManProject;
 class CManPrjMember;
@@ -19,21 +20,22 @@ inline constexpr int kDialog = 5302, kNameLabel = 6221, kName = 6222;
 
 const ui::DialogSpec& ManNewSetupTemplate();
 
-class CManGuiNewSetup {
+// The name field, OK for a name that is not blanks only and the refusal
+// of the ten forbidden characters are the new-folder dialog's.
+class CManGuiNewSetup : public CManGuiNewFolder {
  public:
-  explicit CManGuiNewSetup(CManProject& project) : project_(project) {}
-  std::string name;
-  bool ok_enabled = false;
+  explicit CManGuiNewSetup(CManProject& project)
+      : CManGuiNewFolder([this](const std::string& typed) { return add(typed); }), project_(project) {}
   // The member OK added (none until OK succeeded).
   CManPrjMember* new_member = nullptr;
 
   void OnInitDialog() { ok_enabled = false; }
-  void OnNameChanged(const std::string& text);
-  // False keeps the dialog open (the user has been told why).
-  bool OnOK();
   CManProject& project() const { return project_; }
 
  private:
+  // "<name>.sup" as a set-up member: false after E4230W when the
+  // configuration has a set-up of that name.
+  bool add(const std::string& typed);
   CManProject& project_;
 };
 

@@ -59,21 +59,6 @@ void show_list(QListWidget* w, const std::vector<std::string>& items, int sel, b
   w->setEnabled(enabled);
 }
 
-void show_combo_state(QComboBox* w, const ManListState& s) {
-  if (w == nullptr) return;
-  const QSignalBlocker block(w);
-  QStringList texts;
-  for (const std::string& item : s.items) texts << ui::qt::text(item);
-  QStringList now;
-  for (int i = 0; i < w->count(); ++i) now << w->itemText(i);
-  if (now != texts) {
-    w->clear();
-    w->addItems(texts);
-  }
-  w->setCurrentIndex(s.sel);
-  w->setEnabled(s.enabled);
-}
-
 bool is_return(QEvent* e) {
   if (e->type() != QEvent::KeyPress) return false;
   const int key = static_cast<const QKeyEvent*>(e)->key();
@@ -193,24 +178,63 @@ class GeneralView : public DbgSubView {
   CManGuiTolOptDbgGeneral& m_;
 };
 
-class SetupView : public DbgSubView {
+// A sub-dialog of an entry field, a list and a drop-down list with the
+// buttons beside them: the set-up list and the Boot ROM folders.
+class EntryListView : public DbgSubView {
  public:
-  SetupView(CManGuiTolOptDbgSetup& m, QWidget* parent) : DbgSubView(ManDbgSetupTemplate(), parent), m_(m) {
+  struct Parts {
+    int list, combo, edit;
+    std::initializer_list<int> buttons;
+  };
+  EntryListView(const ui::DialogSpec& spec, const Parts& parts, QWidget* parent)
+      : DbgSubView(spec, parent), edit_id_(parts.edit) {
     list_ = new QListWidget(this);
-    list_->setSortingEnabled(false);  // the model keeps the order
-    place(ids::kList, list_);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { step([&] { m_.OnListSelected(row); }); });
-    connect(get<QComboBox>(ids::kActive), &QComboBox::activated, this,
-            [this](int i) { step([&] { m_.OnActiveChosen(i); }); });
-    auto* name = get<QLineEdit>(ids::kName);
-    connect(name, &QLineEdit::textEdited, this,
-            [this](const QString& t) { step([&] { m_.OnNameChanged(ui::qt::to_bytes(t)); }); });
-    name->installEventFilter(this);
-    for (int id : {ids::kNew, ids::kCopy, ids::kRename, ids::kWizard, ids::kRemove})
-      get<QPushButton>(id)->installEventFilter(this);
+    place(parts.list, list_);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { step([&] { row_chosen(row); }); });
+    connect(get<QComboBox>(parts.combo), &QComboBox::activated, this, [this](int i) { step([&] { combo_chosen(i); }); });
+    auto* edit = get<QLineEdit>(parts.edit);
+    connect(edit, &QLineEdit::textEdited, this,
+            [this](const QString& t) { step([&] { text_edited(ui::qt::to_bytes(t)); }); });
+    edit->installEventFilter(this);
+    for (int id : parts.buttons) get<QPushButton>(id)->installEventFilter(this);
   }
+
+ protected:
+  virtual void row_chosen(int row) = 0;
+  virtual void combo_chosen(int index) = 0;
+  virtual void text_edited(const std::string& text) = 0;
+  virtual void entry_focus(bool gained) = 0;
+  virtual bool enter(int control) = 0;
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const int id = id_of(o);
+    if (id == edit_id_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+      const bool in = e->type() == QEvent::FocusIn;
+      step([&] { entry_focus(in); });
+    }
+    if (is_return(e)) {
+      bool taken = false;
+      step([&] { taken = enter(id); });
+      if (taken) return true;
+    }
+    return QWidget::eventFilter(o, e);
+  }
+
+  QListWidget* list_;
+
+ private:
+  int edit_id_;
+};
+
+class SetupView : public EntryListView {
+ public:
+  SetupView(CManGuiTolOptDbgSetup& m, QWidget* parent)
+      : EntryListView(ManDbgSetupTemplate(),
+                      {ids::kList, ids::kActive, ids::kName, {ids::kNew, ids::kCopy, ids::kRename, ids::kWizard, ids::kRemove}},
+                      parent),
+        m_(m) {}
   void push() override {
-    show_combo_state(get<QComboBox>(ids::kActive), m_.combo);
+    show_combo(get<QComboBox>(ids::kActive), m_.combo);
     show_edit(get<QLineEdit>(ids::kName), m_.name);
     show_list(list_, m_.list.items, m_.list.sel, m_.list.enabled);
     for (auto& [id, s] : m_.controls)
@@ -229,47 +253,31 @@ class SetupView : public DbgSubView {
   }
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    const int id = id_of(o);
-    if (id == ids::kName && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
-      const bool in = e->type() == QEvent::FocusIn;
-      step([&] { m_.OnNameFocus(in); });
-    }
-    if (is_return(e)) {
-      bool taken = false;
-      step([&] { taken = m_.OnEnter(id); });
-      if (taken) return true;
-    }
-    return QWidget::eventFilter(o, e);
-  }
+  void row_chosen(int row) override { m_.OnListSelected(row); }
+  void combo_chosen(int index) override { m_.OnActiveChosen(index); }
+  void text_edited(const std::string& text) override { m_.OnNameChanged(text); }
+  void entry_focus(bool gained) override { m_.OnNameFocus(gained); }
+  bool enter(int control) override { return m_.OnEnter(control); }
 
  private:
   CManGuiTolOptDbgSetup& m_;
-  QListWidget* list_;
 };
 
-class BootRomView : public DbgSubView {
+class BootRomView : public EntryListView {
  public:
-  BootRomView(CManGuiTolOptDbgBootRom& m, QWidget* parent) : DbgSubView(ManDbgBootRomTemplate(), parent), m_(m) {
-    list_ = new QListWidget(this);
-    place(ids::kPathList, list_);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { step([&] { m_.OnSelect(row); }); });
-    connect(get<QComboBox>(ids::kRunMode), &QComboBox::activated, this,
-            [this](int i) { step([&] { m_.OnRunModeChosen(i); }); });
-    auto* path = get<QLineEdit>(ids::kPath);
-    connect(path, &QLineEdit::textEdited, this,
-            [this](const QString& t) { step([&] { m_.OnEntryChanged(ui::qt::to_bytes(t)); }); });
-    path->installEventFilter(this);
-    for (int id : {ids::kPathBrowse, ids::kPathAdd, ids::kPathDelete, ids::kPathUp, ids::kPathDown})
-      get<QPushButton>(id)->installEventFilter(this);
-  }
+  BootRomView(CManGuiTolOptDbgBootRom& m, QWidget* parent)
+      : EntryListView(ManDbgBootRomTemplate(),
+                      {ids::kPathList, ids::kRunMode, ids::kPath,
+                       {ids::kPathBrowse, ids::kPathAdd, ids::kPathDelete, ids::kPathUp, ids::kPathDown}},
+                      parent),
+        m_(m) {}
   void push() override {
     const ManPathListEditor& p = m_.paths;
     ManEditState entry{p.entry(), m_.usable, 0};
     entry.limit = std::max<size_t>(p.entry().size(), 4095);
     show_edit(get<QLineEdit>(ids::kPath), entry);
     show_list(list_, p.items(), p.selection(), m_.usable);
-    show_combo_state(get<QComboBox>(ids::kRunMode), m_.run_mode);
+    show_combo(get<QComboBox>(ids::kRunMode), m_.run_mode);
     const struct {
       int id;
       bool on;
@@ -296,23 +304,14 @@ class BootRomView : public DbgSubView {
   }
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    const int id = id_of(o);
-    if (id == ids::kPath && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
-      const bool in = e->type() == QEvent::FocusIn;
-      step([&] { m_.paths.OnEntryFocus(in); });
-    }
-    if (is_return(e)) {
-      bool taken = false;
-      step([&] { taken = m_.OnEnter(id); });
-      if (taken) return true;
-    }
-    return QWidget::eventFilter(o, e);
-  }
+  void row_chosen(int row) override { m_.OnSelect(row); }
+  void combo_chosen(int index) override { m_.OnRunModeChosen(index); }
+  void text_edited(const std::string& text) override { m_.OnEntryChanged(text); }
+  void entry_focus(bool gained) override { m_.paths.OnEntryFocus(gained); }
+  bool enter(int control) override { return m_.OnEnter(control); }
 
  private:
   CManGuiTolOptDbgBootRom& m_;
-  QListWidget* list_;
 };
 
 DbgPageView::DbgPageView(CManGuiTolOptDbgSeries& page, QWidget* parent)
