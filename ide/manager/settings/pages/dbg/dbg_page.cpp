@@ -138,6 +138,12 @@ CManGuiTolOptDbg::CManGuiTolOptDbg(ManDbgPageServices& services)
   ManRegisterDbgPageTexts();
 }
 
+bool CManGuiTolOptDbg::OnInitDialog() {
+  CManGuiToolCategoryPage::OnInitDialog();
+  Refresh(member_mode() ? kManLevelMembers : kManLevelOneProject);
+  return true;
+}
+
 void CManGuiTolOptDbg::Apply() {
   if (CManToolPageOwner* o = owner()) o->ApplyPageChanges(kManPageDebug);
 }
@@ -272,6 +278,8 @@ void CManGuiTolOptDbgSetup::UpdateButtons() {
 }
 
 bool CManGuiTolOptDbgSetup::CheckNewName(bool renaming) {
+  // Without the configuration's folder a name has no place to go.
+  if (base_path.empty()) return false;
   if (renaming && list.sel < 0) {
     if (!list.items.empty()) ManMessageBox(kMsgNoSelection);
     return false;

@@ -177,6 +177,9 @@ class CManGuiTolOptDbg : public CManGuiToolCategoryPage {
   explicit CManGuiTolOptDbg(ManDbgPageServices& services = ManDefaultDbgPageServices());
   CDbgOptionWork* work() const { return record_as<CDbgOptionWork>(); }
   ManDbgPageServices& services() const { return services_; }
+  // The sub-dialogs are loaded from the record as they are made: the
+  // dialog's Refresh of a page before its first showing finds no window.
+  bool OnInitDialog() override;
   // Set by a sub-dialog when the user changed anything.
   bool modified = false;
   void MarkPageModified() {
