@@ -9,10 +9,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <filesystem>
 
 #include "common/ui/model/answers.h"
 #include "common/ui/qt/fields.h"
+#include "ide/manager/model/config/config_services.h"
+#include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/projectwindow/prj_commands.h"
+#include "ide/manager/settings/pages/dbg/new_setup.h"
 #include "ide/manager/settings/pages/dbg/tests/dbg_fixture.h"
+#include "ide/manager/util/paths.h"
 #include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
 
 namespace {
@@ -127,6 +133,51 @@ TEST_F(DbgPageViewTest, TheSetupCategoryAsItShows) {
   const QString shots = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
   QDir().mkpath(shots);
   EXPECT_TRUE(view->grab().save(shots + "/settings-debug-setup-offscreen.png"));
+}
+
+// The project tree's "Add set-up > New" on a project of a workspace: the
+// dialog's OK follows the name, a name the project has is refused in the
+// dialog, and the new member is there once the wizard finished.
+class NewSetupViewTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    ASSERT_EQ(new_workspace_with({"app"}), 1);
+    project = ManGetWorkspace()->GetActiveProject();
+    ManSetSetupWizardHook(finished_wizard);
+  }
+  void TearDown() override {
+    ManSetSetupWizardHook(nullptr);
+    ModelTest::TearDown();
+  }
+  CManProject* project = nullptr;
+  DbgServices services;
+  ui::TestAnswers answers;
+};
+
+TEST_F(NewSetupViewTest, OkFollowsTheNameAndANameTheProjectHasIsRefusedInTheDialog) {
+  const std::string own = ManSplitPathParts(ManGetFirstSetupFile(project->GetCurrentConfig())->GetFullPath(),
+                                            kManPartName);
+  answers.modal(man_new_setup_ids::kDialog, [&](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    auto* name = qobject_cast<QLineEdit*>(ui::qt::find_control(w, man_new_setup_ids::kName));
+    EXPECT_FALSE(ui::qt::find_control(w, 1)->isEnabled());
+    EXPECT_TRUE(ui::qt::set_control_text(w, man_new_setup_ids::kName, "   "));
+    EXPECT_FALSE(ui::qt::find_control(w, 1)->isEnabled());
+    EXPECT_TRUE(ui::qt::set_control_text(w, man_new_setup_ids::kName, QString::fromStdString(own)));
+    EXPECT_TRUE(ui::qt::find_control(w, 1)->isEnabled());
+    EXPECT_FALSE(u.press(ui::kOk)) << "a set-up of that name is there";
+    EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4230W"});
+    EXPECT_TRUE(ui::qt::set_control_text(w, man_new_setup_ids::kName, "sim"));
+    EXPECT_EQ(name->text(), "sim");
+    return ui::kOk;
+  });
+  EXPECT_EQ(ManRunNewSetup(*project, services), 1);
+  EXPECT_NE(project->GetCurrentConfig()->FindSetupFile("sim.sup"), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(project->GetFolder() + "sim.sup"));
+  // Without a project the tree's command asks nothing.
+  EXPECT_EQ(PrjRunDialog("CManGuiNewSetup", man_new_setup_ids::kDialog, nullptr), kManAnswerCancel);
+  EXPECT_EQ(answers.pending(), 0u);
 }
 
 }  // namespace
