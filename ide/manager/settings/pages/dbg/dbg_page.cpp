@@ -271,7 +271,8 @@ void CManGuiTolOptDbgSetup::Refresh() {
 }
 
 void CManGuiTolOptDbgSetup::UpdateButtons() {
-  const bool named = !name.text.empty(), selected = list.sel >= 0;
+  // A disabled sub-dialog (no folder, a session running) stays so.
+  const bool named = name.enabled && !name.text.empty(), selected = name.enabled && list.sel >= 0;
   control(ids::kNew).enabled = control(ids::kCopy).enabled = named;
   control(ids::kWizard).enabled = control(ids::kRemove).enabled = selected;
   control(ids::kRename).enabled = named && selected;

@@ -128,11 +128,14 @@ TEST_F(DbgPageViewTest, TheBootRomListKeepsItsDefaultFolder) {
   for (int id : {ids::kPath, ids::kPathAdd, ids::kPathList, ids::kRunMode, ids::kPathBrowse}) EXPECT_FALSE(enabled(id)) << id;
 }
 
-TEST_F(DbgPageViewTest, TheSetupCategoryAsItShows) {
-  ASSERT_TRUE(ui::qt::select_control(view.get(), ids::kCategory, kManDbgCategorySetup));
+TEST_F(DbgPageViewTest, EachCategoryAsItShows) {
   const QString shots = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
   QDir().mkpath(shots);
-  EXPECT_TRUE(view->grab().save(shots + "/settings-debug-setup-offscreen.png"));
+  const char* names[] = {"general", "setup", "bootrom"};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(ui::qt::select_control(view.get(), ids::kCategory, i));
+    EXPECT_TRUE(view->grab().save(shots + "/settings-debug-" + names[i] + "-offscreen.png"));
+  }
 }
 
 // The project tree's "Add set-up > New" on a project of a workspace: the
