@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "ide/manager/model/config/config_services.h"
+
 #include "ide/manager/settings/pages/dbg/tests/dbg_fixture.h"
 #include "ide/manager/settings/work/tests/prjset_fixture.h"
 
@@ -61,6 +63,7 @@ class DbgRoadTest : public PrjSetTest {
 TEST_F(DbgRoadTest, TheListShowsTheConfigurationsSetupsAndNewOnesGoIntoItsFolder) {
   const Names before = setups(alpha_debug);
   ASSERT_EQ(before.size(), 1u);
+  if (!fs::exists(before.front())) write("alpha/Debug/alpha.sup", "[Information]\n");
   open();
   const std::string folder = alpha_debug->GetConfigFolder(1);
   EXPECT_EQ(page.setup.paths, before);
@@ -78,8 +81,32 @@ TEST_F(DbgRoadTest, TheListShowsTheConfigurationsSetupsAndNewOnesGoIntoItsFolder
   EXPECT_EQ(setups(alpha_debug), Names{emu});
   ASSERT_NE(alpha_debug->GetCurrentSetupFile(), nullptr);
   EXPECT_EQ(alpha_debug->GetCurrentSetupFile()->GetFullPath(), emu);
+  // The one taken off the list goes from the disk with the commit.
+  EXPECT_FALSE(fs::exists(before.front()));
   // The other configuration keeps its own.
   EXPECT_EQ(setups(alpha_release).size(), 1u);
+}
+
+TEST_F(DbgRoadTest, ACopyOntoAnotherConfigurationsSetupIsRefusedAndThatFileStaysAsItWas) {
+  // Release keeps a set-up in Debug's folder, which Debug's list does not hold.
+  const std::string theirs = write("alpha/Debug/rel.sup", "[Information]\nTargetDll=Emu.so\n");
+  ASSERT_EQ(ManAddSetupFile(theirs, alpha_release), 1);
+  const std::string chosen = write("elsewhere/mine.sup", "[Information]\nTargetDll=Sim.so\n");
+  open();
+  services.chosen = chosen;
+  page.setup.OnNameChanged("rel");
+  page.setup.OnCopy();
+  EXPECT_EQ(host.box_codes(), Names{"E4230W"});
+  EXPECT_EQ(page.TakeFocus(), man_dbg_page_ids::kName);
+  EXPECT_EQ(read(theirs), "[Information]\nTargetDll=Emu.so\n");
+  // Under a free name it is taken; the commit lists it for Debug alone.
+  page.setup.OnNameChanged("mine");
+  page.setup.OnCopy();
+  ASSERT_EQ(work.Commit(), kPrjSetCommitDone);
+  EXPECT_EQ(read(dir + "alpha/Debug/mine.sup"), "[Information]\nTargetDll=Sim.so\n");
+  EXPECT_EQ(setups(alpha_debug).back(), dir + "alpha/Debug/mine.sup");
+  EXPECT_EQ(setups(alpha_release).back(), theirs);
+  EXPECT_EQ(read(theirs), "[Information]\nTargetDll=Emu.so\n");
 }
 
 TEST_F(DbgRoadTest, SeveralConfigurationsGiveNoFolderAndDisableTheList) {
