@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <span>
@@ -68,17 +67,16 @@ bool copy_new_file(const std::string& from, const std::string& to) {
   return out.finish(written);
 }
 
-// Names in the list's order: without case, then with it, so the order is
-// the same however the names were added.
+// Names in the list's order: without letter case first, then with it, so
+// the order does not depend on the order the names came in.
 bool sorts_before(const std::string& a, const std::string& b) {
-  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-  const bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
-    return lower(static_cast<unsigned char>(x)) < lower(static_cast<unsigned char>(y));
-  });
-  if (less) return true;
-  return !std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [&](char x, char y) {
-    return lower(static_cast<unsigned char>(x)) < lower(static_cast<unsigned char>(y));
-  }) && a < b;
+  const auto folded = [](std::string s) {
+    for (char& c : s)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+  };
+  const std::string fa = folded(a), fb = folded(b);
+  return fa != fb ? fa < fb : a < b;
 }
 
 std::string name_of(const std::string& path) { return ManSplitPathParts(path, kManPartName); }
