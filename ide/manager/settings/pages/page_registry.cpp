@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "ide/manager/settings/pages/cnv/cnv_page.h"
+#include "ide/manager/settings/pages/dbg/dbg_page.h"
 #include "ide/manager/settings/pages/general_page.h"
 #include "ide/manager/settings/pages/lib/lib_page.h"
 #include "ide/manager/settings/pages/mcu_page.h"
@@ -13,6 +14,7 @@ void ManRegisterSettingsPages() {
     ManRegisterToolPage(kManPageMcu, [] { return std::make_unique<CManGuiTolOptMcuSeries>(); });
     ManRegisterToolPage(kManPageLibrarian, [] { return std::make_unique<CManGuiTolOptLib>(); });
     ManRegisterToolPage(kManPageConverter, [] { return std::make_unique<CManGuiTolOptCnv>(); });
+    ManRegisterToolPage(kManPageDebug, [] { return std::make_unique<CManGuiTolOptDbgSeries>(); });
     return true;
   }();
   (void)once;

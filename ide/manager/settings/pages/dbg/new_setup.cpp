@@ -1,0 +1,47 @@
+#include "ide/manager/settings/pages/dbg/new_setup.h"
+
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/config/config_services.h"
+#include "ide/manager/model/project/project.h"
+#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/settings/pages/dbg/dbg_page.h"
+#include "ide/manager/setup/debug_setup.h"
+#include "ide/manager/util/host.h"
+#include "ide/manager/util/mbcs.h"
+#include "ide/manager/util/messages.h"
+#include "ide/manager/util/project_page.h"
+
+namespace {
+constexpr uint32_t kMsgTwice = 8094;
+}  // namespace
+
+bool CManGuiNewSetup::add(const std::string& typed) {
+  CManConfig* config = project_.GetCurrentConfig();
+  const std::string file = typed + ".sup";
+  if (config == nullptr || config->FindSetupFile(file) != nullptr || ManAddSetupFile(file, config) != 1) {
+    ManMessageBox(kMsgTwice);
+    return false;
+  }
+  new_member = config->FindSetupFile(file);
+  project_.MarkModified();
+  return true;
+}
+
+int ManRunNewSetup(CManProject& project, ManDbgPageServices& services) {
+  CManGuiNewSetup dialog(project);
+  if (ManRunDialog("CManGuiNewSetup", man_new_setup_ids::kDialog, dialog) != kManAnswerOk ||
+      dialog.new_member == nullptr)
+    return 0;
+  CManPrjMember* member = dialog.new_member;
+  const std::string path = member->GetFullPath();
+  if (!services.prepare_wizard(nullptr) || services.run_wizard(path) != 1) {
+    // No set-up was written: the member goes again, and its file with it
+    // only when the wizard left an empty one.
+    ManPrjPageDeleteItem(member->GetTreeItem());
+    if (CManConfig* config = project.GetCurrentConfig()) config->RemoveSetupFile(member);
+    ManPrjPageRefreshItem(project.GetConfigFolderItem());
+    return 0;
+  }
+  if (services.debugger_dll_type().empty()) ManSetupMarkMcuChanged(path.c_str());
+  return 1;
+}
