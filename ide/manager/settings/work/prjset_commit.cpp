@@ -376,9 +376,19 @@ int ManPrjSetWork::commit_debug(ManPrjSetProjectCopy& pc, ManPrjSetConfigEntry& 
       make_current(e.current_setup);
     }
     // The set-ups the user took off the list go from the disk, exactly
-    // those named; one still listed stays.
+    // those named; one still listed here, or by another configuration of
+    // the project (stored or as this dialog leaves it), stays.
+    const auto listed_elsewhere = [&](const std::string& file) {
+      for (ManPos p = pc.project->GetFirstConfigPos(); p != nullptr;) {
+        CManConfig* other = pc.project->GetNextConfig(p);
+        if (other != nullptr && other != &config && holds_no_case(ManCollectSetupFileNames(other), file)) return true;
+      }
+      for (const auto& [key, other] : pc.entries)
+        if (other.get() != &e && holds_no_case(other->setup_files, file)) return true;
+      return false;
+    };
     for (const std::string& file : e.delete_list) {
-      if (holds_no_case(e.setup_files, file) || ManCheckFileExists(file, 0) != 1) continue;
+      if (holds_no_case(e.setup_files, file) || ManCheckFileExists(file, 0) != 1 || listed_elsewhere(file)) continue;
       if (::unlink(file.c_str()) != 0) host()->PathMessage(kMsgCannotDelete, file);
     }
     e.delete_list.clear();

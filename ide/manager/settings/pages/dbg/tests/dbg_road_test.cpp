@@ -87,6 +87,26 @@ TEST_F(DbgRoadTest, TheListShowsTheConfigurationsSetupsAndNewOnesGoIntoItsFolder
   EXPECT_EQ(setups(alpha_release).size(), 1u);
 }
 
+// A set-up both configurations list is only taken off Debug's list: the
+// file Release still uses stays on the disk.
+TEST_F(DbgRoadTest, ASetupAnotherConfigurationListsStaysWhenOneListDropsIt) {
+  const std::string shared = write("alpha/Debug/shared.sup", "[Information]\n");
+  ASSERT_EQ(ManAddSetupFile(shared, alpha_debug), 1);
+  ASSERT_EQ(ManAddSetupFile(shared, alpha_release), 1);
+  open();
+  int row = -1;
+  for (size_t i = 0; i < page.setup.paths.size(); ++i)
+    if (page.setup.paths[i] == shared) row = static_cast<int>(i);
+  ASSERT_GE(row, 0);
+  page.setup.OnListSelected(row);
+  page.setup.OnRemove();
+  host.answer(kManAnswerOk);
+  ASSERT_EQ(work.Commit(), kPrjSetCommitDone);
+  EXPECT_EQ(setups(alpha_debug).size(), 1u);
+  EXPECT_TRUE(fs::exists(shared));
+  EXPECT_EQ(setups(alpha_release).back(), shared);
+}
+
 TEST_F(DbgRoadTest, ACopyOntoAnotherConfigurationsSetupIsRefusedAndThatFileStaysAsItWas) {
   // Release keeps a set-up in Debug's folder, which Debug's list does not hold.
   const std::string theirs = write("alpha/Debug/rel.sup", "[Information]\nTargetDll=Emu.so\n");
