@@ -420,11 +420,3 @@ CManGuiTolOptCplSeries::CManGuiTolOptCplSeries()
 }
 
 bool CManGuiTolOptCplSeries::OnInitDialog() { return CManGuiTolOptCpl::OnInitDialog(); }
-
-void ManRegisterCplPage() {
-  static const bool once = [] {
-    ManRegisterToolPage(kManPageCompiler, [] { return std::make_unique<CManGuiTolOptCplSeries>(); });
-    return true;
-  }();
-  (void)once;
-}

@@ -327,6 +327,3 @@ class CManGuiTolOptCplSeries : public CManGuiTolOptCpl {
   CManGuiTolOptCplLang lang;
   CManGuiTolOptCplTarget target;
 };
-
-// Plugs the compiler page into the tool-option sheet (once).
-void ManRegisterCplPage();
