@@ -246,6 +246,8 @@ void CManGuiTolOptCplOptDetail::OnInitDialog() {
     list(kAlignList, offered(w, kCplSupAIndex3),
          {ManCplText(kCplTxt1Byte), ManCplText(kCplTxt4Byte), ManCplText(kCplTxt8Byte)});
   list(kArgList, offered(w, kCplSupArg), {ManCplText(kCplTxtStatic), ManCplText(kCplTxtDynamic)});
+  // The frame around the two goes with them.
+  form.show(ids::kAlignFrame, form.controls[ids::kAlign].shown || form.controls[ids::kArg].shown);
   list(kNeList, offered(w, kCplSupNe),
        {ManCplText(kCplTxtNeNone), ManCplText(kCplTxtNeBranch), ManCplText(kCplTxtNeLoop)});
 

@@ -13,8 +13,8 @@ namespace ids = man_cpl_ids;
 
 inline constexpr ControlSpec kPageControls[] = {
     {ControlKind::kLabel, ids::kCategoryLabel, "Categor&y:", 7, 9, 40, 9},
-    {ControlKind::kCombo, ids::kCategory, nullptr, 48, 7, 92, 100},
-    {ControlKind::kButton, ids::kReset, "Reset to &common", 143, 6, 60, 14},
+    {ControlKind::kCombo, ids::kCategory, nullptr, 48, 7, 82, 100},
+    {ControlKind::kButton, ids::kReset, "Reset to &common", 134, 6, 69, 14},
     {ControlKind::kLabel, ids::kOptionsLabel, "&Options:", 7, 158, 60, 9},
     {ControlKind::kEdit, ids::kOptions, nullptr, 7, 168, 196, 45, ui::kReadOnly | ui::kMultiLine},
 };
