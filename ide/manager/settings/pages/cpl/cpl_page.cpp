@@ -10,6 +10,8 @@ namespace {
 
 namespace ids = man_cpl_ids;
 constexpr uint32_t kMsgResetToCommon = 8008;
+// What the option string takes by typing.
+constexpr size_t kTypingLimit = 4096;
 // What Reset to common leaves in the record's change mask: nothing but
 // the wish to drop the sources' own options.
 constexpr uint32_t kCplGroupResetOwn = 0x1000000;
@@ -265,7 +267,11 @@ void CManGuiTolOptCplGen::OnChosen(int id, int index) {
 }
 
 void CManGuiTolOptCplGen::OnEditChanged(int id, const std::string& text) {
-  form.edits[id].text = text;
+  ManEditState& e = form.edits[id];
+  // Typing stops at the limit; a longer text that was stored stays whole.
+  if (text.size() > e.limit && text.size() > e.text.size()) return;
+  e.text = text;
+  e.limit = std::max<size_t>(kTypingLimit, text.size());
   if (id != ids::kOther || cpl.initialising() || IsSheetFailed()) return;
   if (CCplOptionWork* w = cpl.work()) {
     w->other_options = text;

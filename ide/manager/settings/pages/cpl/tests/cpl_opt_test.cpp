@@ -138,10 +138,11 @@ TEST_F(CplOptTest, LineCountIsCheckedOnlyWhenEdited) {
   open({leaf(alpha)}, kManLevelOneProject);
   page->opt.OnChosen(ids::kLevel, 2);
   struct Case {
-    const char* typed;
+    std::string typed;
     bool taken;
   };
-  for (const Case& c : {Case{"128", false}, Case{"-1", false}, Case{"1x", false}, Case{"127", true}, Case{"0", true},
+  for (const Case& c : {Case{"128", false}, Case{"-1", false}, Case{"1x", false},
+                        Case{std::string(256, '0'), false}, Case{"127", true}, Case{"0", true},
                         Case{"0x10", true}}) {
     details([&](CManGuiTolOptCplOptDetail& d) {
       d.OnClicked(ids::kXauto, kManBoxChecked);

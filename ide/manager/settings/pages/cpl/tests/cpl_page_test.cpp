@@ -89,6 +89,26 @@ TEST_F(CplPageTest, OptionStringAppliesOnlyWhenTheFocusLeavesTowardsThePage) {
   EXPECT_TRUE(page->gen.OnEscape(ids::kOther));
 }
 
+TEST_F(CplPageTest, UnknownSwitchesStayInTheOptionStringAndLongTextsStayWhole) {
+  const std::string long_text = "-Xlong" + std::string(5000, 'x');
+  own(alpha, main_c, "-w 3 -Zunknown -g " + long_text);
+  open({leaf(alpha, main_c)}, kManLevelMembers);
+  EXPECT_EQ(page->gen.form.combos[ids::kWarnList].sel, 3);
+  EXPECT_EQ(page->gen.form.box(ids::kDebug), kManBoxChecked);
+  const std::string other = page->gen.form.text(ids::kOther);
+  EXPECT_NE(other.find("-Zunknown"), std::string::npos) << other;
+  EXPECT_NE(other.find(long_text), std::string::npos);
+  EXPECT_GE(page->gen.form.edits[ids::kOther].limit, other.size());
+  // Deleting a character of the long text is taken; typing beyond the
+  // limit in a short one is not.
+  page->gen.OnEditChanged(ids::kOther, other.substr(0, other.size() - 1));
+  EXPECT_EQ(rec().other_options.size(), other.size() - 1);
+  page->gen.OnEditChanged(ids::kOther, "-Zunknown");
+  page->gen.OnEditChanged(ids::kOther, std::string(4097, 'y'));
+  EXPECT_EQ(page->gen.form.text(ids::kOther).size(), 9u);
+  EXPECT_EQ(rec().other_options.size(), 9u);
+}
+
 TEST_F(CplPageTest, InterruptInliningUncheckedStoresNoIntLib) {
   open({leaf(alpha)}, kManLevelOneProject);
   CManGuiTolOptCplLang& lang = page->lang;

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/ui/model/answers.h"
+#include "ide/manager/settings/qt/sheet/check_list_view.h"
 #include "ide/manager/settings/pages/cpl/tests/cpl_fixture.h"
 #include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
 
@@ -164,6 +165,26 @@ TEST_F(CplViewTest, IncludePathAddedAndASemicolonRefused) {
   ASSERT_EQ(list->count(), 1);
   EXPECT_EQ(list->item(0)->text(), QStringLiteral("my inc"));
   EXPECT_TRUE(options().contains(QStringLiteral("-I \"my inc\"")));
+}
+
+TEST_F(CplViewTest, LanguageLineAndMemoryModelByControl) {
+  show({leaf(alpha)}, kManLevelOneProject);
+  choose_category(4);
+  auto* lines = sub<manager::qt::ManCheckListView>(ids::kLang, ids::kLangList);
+  ASSERT_NE(lines, nullptr);
+  ASSERT_TRUE(lines->isVisible());
+  ASSERT_GT(lines->count(), 1);
+  // The box of the interrupt functions' line: unchecked gives NOINTLIB.
+  const QRect r = lines->visualItemRect(lines->item(1));
+  QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, QPoint(r.left() + lines->box_width() / 2, r.center().y()));
+  EXPECT_TRUE(options().contains(QStringLiteral("-K NOINTLIB"))) << options().toStdString();
+  choose_category(5);
+  auto* model = sub<QComboBox>(ids::kTarget, ids::kModel);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->count(), 4);
+  model->setCurrentIndex(1);
+  emit model->activated(1);
+  EXPECT_TRUE(options().contains(QStringLiteral("-model MEDIUM")));
 }
 
 TEST_F(CplViewTest, DetailedDialogAnsweredByItsTemplate) {
