@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "ide/manager/settings/pages/cpl/cpl_page.h"
+#include "ide/manager/settings/pages/cpl/cpl_texts.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
@@ -15,16 +16,15 @@ constexpr uint32_t kMsgNoMacroName = 8152, kMsgBadName = 8143, kMsgSameMacro = 8
                    kMsgBadPath = 8144;
 constexpr size_t kFieldLimit = 4096;
 
-// A sorted list box's order: ASCII letters without case.
-bool less_nocase(const std::string& a, const std::string& b) {
+std::string line_text(const AsmMacroItem& m) { return m.value.empty() ? m.name : m.name + "=" + m.value; }
+
+}  // namespace
+
+bool ManCplListOrder(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
   });
 }
-
-std::string line_text(const AsmMacroItem& m) { return m.value.empty() ? m.name : m.name + "=" + m.value; }
-
-}  // namespace
 
 // Macro names. The list shows the record's macros sorted; items holds
 // them in the list's order, and the record keeps the same order, so a
@@ -48,21 +48,26 @@ void CManGuiTolOptCplMacro::Refresh() {
   form.set_text(ids::kMacroName, "", kFieldLimit);
   form.set_text(ids::kMacroValue, "", kFieldLimit);
   items.clear();
-  list.ResetContent();
   selection = -1;
   if (w->supported[kCplSupDefine] || w->supported[kCplSupUndefine]) {
     items = w->defines;
     std::stable_sort(items.begin(), items.end(),
-                     [](const AsmMacroItem& a, const AsmMacroItem& b) { return less_nocase(line_text(a), line_text(b)); });
+                     [](const AsmMacroItem& a, const AsmMacroItem& b) { return ManCplListOrder(line_text(a), line_text(b)); });
     // The record follows the list's order from now on.
     w->defines = items;
-    for (const AsmMacroItem& m : items) {
-      const int at = list.AddString(line_text(m));
-      list.SetCheck(at, m.state & 0x3);
-      list.Enable(at, (m.state & kAsmMacroPartial) == 0);
-    }
   }
+  fill_list();
   buttons();
+}
+
+// A line per macro: its check, greyed when not every item has it.
+void CManGuiTolOptCplMacro::fill_list() {
+  list.ResetContent();
+  for (const AsmMacroItem& m : items) {
+    const int i = list.AddString(line_text(m));
+    list.SetCheck(i, m.state & 0x3);
+    list.Enable(i, (m.state & kAsmMacroPartial) == 0);
+  }
 }
 
 void CManGuiTolOptCplMacro::buttons() {
@@ -159,7 +164,7 @@ int CManGuiTolOptCplMacro::set_entry(bool) {
   AsmMacroItem entry{name, value, static_cast<uint8_t>(state)};
   const std::string text = line_text(entry);
   const auto at = std::upper_bound(items.begin(), items.end(), text, [](const std::string& t, const AsmMacroItem& m) {
-    return less_nocase(t, line_text(m));
+    return ManCplListOrder(t, line_text(m));
   });
   const int index = static_cast<int>(at - items.begin());
   items.insert(at, entry);
@@ -170,12 +175,7 @@ int CManGuiTolOptCplMacro::set_entry(bool) {
     cpl.MarkOwnOptions();
     cpl.Apply();
   }
-  list.ResetContent();
-  for (const AsmMacroItem& m : items) {
-    const int i = list.AddString(line_text(m));
-    list.SetCheck(i, m.state & 0x3);
-    list.Enable(i, (m.state & kAsmMacroPartial) == 0);
-  }
+  fill_list();
   selection = index;
   list.SetSel(index, true);
   fill_edits();
@@ -199,12 +199,7 @@ void CManGuiTolOptCplMacro::OnDelete() {
     cpl.MarkOwnOptions();
     cpl.Apply();
   }
-  list.ResetContent();
-  for (const AsmMacroItem& m : items) {
-    const int i = list.AddString(line_text(m));
-    list.SetCheck(i, m.state & 0x3);
-    list.Enable(i, (m.state & kAsmMacroPartial) == 0);
-  }
+  fill_list();
   if (items.empty()) {
     selection = -1;
   } else {

@@ -102,12 +102,6 @@ constexpr ManCplSupport kDetailSupports[] = {
     kCplSupAIndex2, kCplSupArg, kCplSupAddSp, kCplSupXauto, kCplSupXList, kCplSupUnroll, kCplSupAlias, kCplSupScheduleText,
     kCplSupEopt, kCplSupLib, kCplSupGs, kCplSupNe, kCplSupPredicate, kCplSupSwpl, kCplSupScheduleIndex, kCplSupAIndex3};
 
-bool less_nocase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 }  // namespace
 
 // The optimisation sub-dialog.
@@ -273,7 +267,7 @@ void CManGuiTolOptCplOptDetail::fill_lines() {
   std::vector<int> order(record_->x_items.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return less_nocase(record_->x_items[static_cast<size_t>(a)].text, record_->x_items[static_cast<size_t>(b)].text);
+    return ManCplListOrder(record_->x_items[static_cast<size_t>(a)].text, record_->x_items[static_cast<size_t>(b)].text);
   });
   for (int i : order) {
     const CplXItem& x = record_->x_items[static_cast<size_t>(i)];

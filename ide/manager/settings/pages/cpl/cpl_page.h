@@ -204,6 +204,7 @@ class CManGuiTolOptCplMacro : public CManGuiToolListEditor, public ManCplSub {
 
  private:
   int set_entry(bool from_pending);
+  void fill_list();
   void OnDelete();
   void fill_edits();
   void buttons();

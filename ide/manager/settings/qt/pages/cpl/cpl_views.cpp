@@ -130,7 +130,10 @@ class FormBinder : public QObject {
         const int s = m_.form.box(id);
         box->setCheckState(s == kManBoxMixed ? Qt::PartiallyChecked : s == kManBoxChecked ? Qt::Checked : Qt::Unchecked);
       } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        if (auto it = m_.form.combos.find(id); it != m_.form.combos.end()) show_list(combo, it->second);
+        if (auto it = m_.form.combos.find(id); it != m_.form.combos.end()) {
+          show_combo(combo, it->second);
+          combo->setEnabled(m_.form.enabled(id));
+        }
       } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (auto it = m_.form.edits.find(id); it != m_.form.edits.end()) {
           const QString t = ui::qt::text(it->second.text);
@@ -229,19 +232,6 @@ class FormBinder : public QObject {
   }
 
  private:
-  static void show_list(QComboBox* w, const ManListState& s) {
-    const QSignalBlocker block(w);
-    QStringList texts;
-    for (const std::string& item : s.items) texts << ui::qt::text(item);
-    QStringList now;
-    for (int i = 0; i < w->count(); ++i) now << w->itemText(i);
-    if (now != texts) {
-      w->clear();
-      w->addItems(texts);
-    }
-    w->setCurrentIndex(s.sel);
-  }
-
   QWidget& host_;
   ui::qt::TemplateForm& form_;
   ManCplSteps& m_;
