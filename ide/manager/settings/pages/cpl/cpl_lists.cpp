@@ -27,8 +27,8 @@ bool ManCplListOrder(const std::string& a, const std::string& b) {
 }
 
 // Macro names. The list shows the record's macros sorted; items holds
-// them in the list's order, and the record keeps the same order, so a
-// line's index is its macro's.
+// them in the record's order (the option file's), order gives the entry
+// of each line.
 
 CManGuiTolOptCplMacro::CManGuiTolOptCplMacro(CManGuiTolOptCpl& page) : CManGuiToolListEditor(page), ManCplSub(page) {
   form.set_text(ids::kMacroName, "", kFieldLimit);
@@ -51,10 +51,6 @@ void CManGuiTolOptCplMacro::Refresh() {
   selection = -1;
   if (w->supported[kCplSupDefine] || w->supported[kCplSupUndefine]) {
     items = w->defines;
-    std::stable_sort(items.begin(), items.end(),
-                     [](const AsmMacroItem& a, const AsmMacroItem& b) { return ManCplListOrder(line_text(a), line_text(b)); });
-    // The record follows the list's order from now on.
-    w->defines = items;
   }
   fill_list();
   buttons();
@@ -62,8 +58,13 @@ void CManGuiTolOptCplMacro::Refresh() {
 
 // A line per macro: its check, greyed when not every item has it.
 void CManGuiTolOptCplMacro::fill_list() {
+  order.resize(items.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return ManCplListOrder(line_text(items[a]), line_text(items[b])); });
   list.ResetContent();
-  for (const AsmMacroItem& m : items) {
+  for (size_t k : order) {
+    const AsmMacroItem& m = items[k];
     const int i = list.AddString(line_text(m));
     list.SetCheck(i, m.state & 0x3);
     list.Enable(i, (m.state & kAsmMacroPartial) == 0);
@@ -75,10 +76,15 @@ void CManGuiTolOptCplMacro::buttons() {
   form.enable(ids::kMacroDelete, selection >= 0);
 }
 
+AsmMacroItem* CManGuiTolOptCplMacro::selected() {
+  if (selection < 0 || static_cast<size_t>(selection) >= order.size()) return nullptr;
+  return &items[order[static_cast<size_t>(selection)]];
+}
+
 void CManGuiTolOptCplMacro::fill_edits() {
-  const bool any = selection >= 0 && selection < static_cast<int>(items.size());
-  form.set_text(ids::kMacroName, any ? items[static_cast<size_t>(selection)].name : std::string(), kFieldLimit);
-  form.set_text(ids::kMacroValue, any ? items[static_cast<size_t>(selection)].value : std::string(), kFieldLimit);
+  const AsmMacroItem* m = selected();
+  form.set_text(ids::kMacroName, m != nullptr ? m->name : std::string(), kFieldLimit);
+  form.set_text(ids::kMacroValue, m != nullptr ? m->value : std::string(), kFieldLimit);
 }
 
 void CManGuiTolOptCplMacro::OnListSelected(int id, int row) {
@@ -159,15 +165,16 @@ int CManGuiTolOptCplMacro::set_entry(bool) {
         state = kAsmMacroMixed;
       first = false;
     }
-    for (auto it = same.rbegin(); it != same.rend(); ++it) items.erase(items.begin() + static_cast<std::ptrdiff_t>(*it));
+    // The first takes the new value where it stood, as the items' own
+    // lists will; the others go.
+    for (auto it = same.rbegin(); it + 1 != same.rend(); ++it) items.erase(items.begin() + static_cast<std::ptrdiff_t>(*it));
   }
   AsmMacroItem entry{name, value, static_cast<uint8_t>(state)};
-  const std::string text = line_text(entry);
-  const auto at = std::upper_bound(items.begin(), items.end(), text, [](const std::string& t, const AsmMacroItem& m) {
-    return ManCplListOrder(t, line_text(m));
-  });
-  const int index = static_cast<int>(at - items.begin());
-  items.insert(at, entry);
+  const size_t at = same.empty() ? items.size() : same.front();
+  if (same.empty())
+    items.push_back(entry);
+  else
+    items[at] = entry;
   CCplOptionWork* w = cpl.work();
   if (w != nullptr) {
     w->defines = items;
@@ -176,8 +183,8 @@ int CManGuiTolOptCplMacro::set_entry(bool) {
     cpl.Apply();
   }
   fill_list();
-  selection = index;
-  list.SetSel(index, true);
+  selection = static_cast<int>(std::find(order.begin(), order.end(), at) - order.begin());
+  list.SetSel(selection, true);
   fill_edits();
   focus_on(ids::kMacroName);
   UpdatePageText();
@@ -187,12 +194,12 @@ int CManGuiTolOptCplMacro::set_entry(bool) {
 }
 
 void CManGuiTolOptCplMacro::OnDelete() {
-  if (selection < 0 || selection >= static_cast<int>(items.size())) {
+  if (selected() == nullptr) {
     ManMessageBox(kMsgNoSelection);
     return;
   }
-  const AsmMacroItem gone = items[static_cast<size_t>(selection)];
-  items.erase(items.begin() + selection);
+  const AsmMacroItem gone = *selected();
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(order[static_cast<size_t>(selection)]));
   if (CCplOptionWork* w = cpl.work()) {
     w->defines = items;
     w->AddDefineChange(gone, kAsmMacroDelete);
@@ -220,10 +227,10 @@ void CManGuiTolOptCplMacro::OnCheckChange() {
     if (list.item(i).selected) row = i;
   if (row < 0 || row >= static_cast<int>(items.size())) return;
   selection = row;
+  AsmMacroItem& m = *selected();
   // A click gives only on or off; the mark of a partial macro goes.
   const int check = list.GetCheck(row) == kManBoxChecked ? kAsmMacroDefined : kAsmMacroUndefined;
   list.SetCheck(row, check);
-  AsmMacroItem& m = items[static_cast<size_t>(row)];
   m.state = static_cast<uint8_t>(check);
   if (CCplOptionWork* w = cpl.work()) {
     w->defines = items;

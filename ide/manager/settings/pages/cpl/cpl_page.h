@@ -183,10 +183,11 @@ class CManGuiTolOptCplMacro : public CManGuiToolListEditor, public ManCplSub {
  public:
   explicit CManGuiTolOptCplMacro(CManGuiTolOptCpl& page);
   const ui::DialogSpec& spec() const override { return ManCplSubTemplate(man_cpl_ids::kMacro); }
-  // The list; each line's entry is the record's macro at the same index
-  // in items (the list is sorted, the record keeps the list's order).
+  // The list (sorted) and the record's macros in the record's order; the
+  // entry of line i is items[order[i]].
   CManGuiCheckListBox list{CManGuiCheckListBox::CheckStyle::kAutoCheckBox};
   std::vector<AsmMacroItem> items;
+  std::vector<size_t> order;
   int selection = -1;
 
   void OnInitDialog() override { Refresh(); }
@@ -205,6 +206,7 @@ class CManGuiTolOptCplMacro : public CManGuiToolListEditor, public ManCplSub {
  private:
   int set_entry(bool from_pending);
   void fill_list();
+  AsmMacroItem* selected();
   void OnDelete();
   void fill_edits();
   void buttons();

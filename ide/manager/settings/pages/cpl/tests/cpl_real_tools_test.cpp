@@ -115,6 +115,17 @@ const Setting kSettings[] = {
        p.macro.OnButton(ids::kMacroSet);
      },
      "-D LIMIT=8"},
+    {"two_macros_in_their_order",
+     [](auto& p) {
+       for (const char* name : {"ZED", "ALPHA"}) {
+         p.macro.OnEditChanged(ids::kMacroName, name);
+         p.macro.OnEditChanged(ids::kMacroValue, "1");
+         p.macro.OnButton(ids::kMacroSet);
+       }
+       p.macro.OnEditChanged(ids::kMacroValue, "2");
+       p.macro.OnButton(ids::kMacroSet);  // ALPHA again, after the question
+     },
+     "-D ALPHA=2"},
     {"macro_undefined",
      [](auto& p) {
        p.macro.OnEditChanged(ids::kMacroName, "GONE");
@@ -233,8 +244,9 @@ TEST_P(CplRealTools, TheCompilerTakesWhatThePageShowed) {
   sheet->SetOwner(&owner);
   sheet->OnInitDialog();
   page->Refresh(kManLevelOneProject);
+  tools.answer(kManAnswerYes);
   s.make(*page);
-  ASSERT_TRUE(tools.boxes.empty()) << tools.box_codes().front();
+  ASSERT_LE(tools.boxes.size(), 1u);
   const std::string shown = page->options_text;
   ASSERT_EQ(work.Commit(), kPrjSetCommitDone);
   work.Release();
@@ -284,6 +296,11 @@ TEST_P(CplRealTools, TheCompilerTakesWhatThePageShowed) {
     }
     for (const std::string& line : got)
       EXPECT_NE(std::find(want.begin(), want.end(), line), want.end()) << "not shown: " << line << "\n" << shown;
+    // In the same order.
+    std::vector<std::string> shown_in_file;
+    for (const std::string& line : want)
+      if (std::find(got.begin(), got.end(), line) != got.end()) shown_in_file.push_back(line);
+    EXPECT_EQ(shown_in_file, got);
   }
   EXPECT_EQ(compiles, 2);
 }

@@ -175,6 +175,12 @@ class FormBinder : public QObject {
       }
     }
     pushing_ = false;
+    // The entry fields gave the default back: OK has its look again.
+    if (m_.form.default_button != shown_default_) {
+      if (m_.form.default_button == 0)
+        if (auto* ok = host_.window()->findChild<QPushButton*>(QStringLiteral("c%1").arg(ids::kOk))) ok->setDefault(true);
+      shown_default_ = m_.form.default_button;
+    }
     if (m_.focus != 0) {
       if (QWidget* w = form_.control(m_.focus)) {
         w->setFocus();
@@ -237,6 +243,7 @@ class FormBinder : public QObject {
   ManCplSteps& m_;
   std::function<void()> after_;
   std::map<int, int> selected_;
+  int shown_default_ = 0;
   bool pushing_ = false;
 };
 
