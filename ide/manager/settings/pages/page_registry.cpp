@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "ide/manager/settings/pages/asm/asm_page.h"
 #include "ide/manager/settings/pages/general_page.h"
 #include "ide/manager/settings/pages/mcu_page.h"
 #include "ide/manager/settings/pages/page_texts.h"
@@ -9,6 +10,7 @@ void ManRegisterSettingsPages() {
   static const bool once = [] {
     ManRegisterToolPage(kManPageGeneral, [] { return std::make_unique<CManGuiTolOptGen>(); });
     ManRegisterToolPage(kManPageMcu, [] { return std::make_unique<CManGuiTolOptMcuSeries>(); });
+    ManRegisterToolPage(kManPageAssembler, [] { return std::make_unique<CManGuiTolOptAsmSeries>(); });
     return true;
   }();
   (void)once;
