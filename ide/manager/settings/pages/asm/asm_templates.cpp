@@ -13,8 +13,8 @@ namespace ids = man_asm_page_ids;
 
 inline constexpr ControlSpec kPageControls[] = {
     {ControlKind::kLabel, ids::kCategoryLabel, "Categor&y:", 7, 8, 38, 9},
-    {ControlKind::kCombo, ids::kCategory, nullptr, 46, 6, 96, 80},
-    {ControlKind::kButton, ids::kReset, "Reset to &common", 146, 5, 58, 14, ui::kDisabled},
+    {ControlKind::kCombo, ids::kCategory, nullptr, 46, 6, 86, 80},
+    {ControlKind::kButton, ids::kReset, "Reset to &common", 136, 5, 68, 14, ui::kDisabled},
     {ControlKind::kLabel, ids::kOptionsLabel, "&Options:", 7, 160, 80, 9},
     {ControlKind::kEdit, ids::kOptions, nullptr, 7, 170, 197, 44, ui::kReadOnly | ui::kMultiLine},
 };
