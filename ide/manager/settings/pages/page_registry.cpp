@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "ide/manager/settings/pages/asm/asm_page.h"
 #include "ide/manager/settings/pages/cpl/cpl_page.h"
 #include "ide/manager/settings/pages/general_page.h"
 #include "ide/manager/settings/pages/mcu_page.h"
@@ -11,6 +12,7 @@ void ManRegisterSettingsPages() {
     ManRegisterToolPage(kManPageGeneral, [] { return std::make_unique<CManGuiTolOptGen>(); });
     ManRegisterToolPage(kManPageMcu, [] { return std::make_unique<CManGuiTolOptMcuSeries>(); });
     ManRegisterToolPage(kManPageCompiler, [] { return std::make_unique<CManGuiTolOptCplSeries>(); });
+    ManRegisterToolPage(kManPageAssembler, [] { return std::make_unique<CManGuiTolOptAsmSeries>(); });
     return true;
   }();
   (void)once;
