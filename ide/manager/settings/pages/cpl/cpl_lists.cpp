@@ -308,8 +308,9 @@ void CManGuiTolOptCplInc::OnButton(int id) {
   editor.entry_edited = entry_edited;
   if (id == ids::kIncAdd) editor.OnAdd();
   if (id == ids::kIncDelete) editor.OnDelete();
-  if (id == ids::kIncUp) editor.OnUp(focused != 0 ? focused : id);
-  if (id == ids::kIncDown) editor.OnDown(focused != 0 ? focused : id);
+  // A click or a key on the button gives it the focus.
+  if (id == ids::kIncUp) editor.OnUp(id);
+  if (id == ids::kIncDown) editor.OnDown(id);
   if (id == ids::kIncBrowse) editor.OnBrowse();
   show_editor();
 }
@@ -337,7 +338,6 @@ void CManGuiTolOptCplInc::OnListSelected(int id, int row) {
 
 bool CManGuiTolOptCplInc::OnReturn(int control) {
   if (IsSheetFailed()) return false;
-  focused = control;
   editor.entry_edited = entry_edited;
   const bool taken = editor.OnReturn(control);
   show_editor();

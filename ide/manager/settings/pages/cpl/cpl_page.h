@@ -228,8 +228,6 @@ class CManGuiTolOptCplInc : public CManGuiToolListEditor, public ManCplSub {
   void OnEditFocus(int id, bool gained, bool towards_dialog) override;
   void OnListSelected(int id, int row) override;
   bool OnReturn(int focused) override;
-  // The focus the view reports before a button step (Up and Down look at it).
-  int focused = 0;
 
  private:
   // The editor's state onto the form.

@@ -6,6 +6,7 @@
 // (off, on, third state) so that the model turns a click's third state
 // into off.
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -21,6 +22,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
 #include "ide/manager/settings/pages/cpl/cpl_page.h"
+#include "ide/manager/settings/qt/pages/common/path_list_view.h"
 #include "ide/manager/settings/qt/sheet/check_list_view.h"
 #include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
 
@@ -63,8 +65,26 @@ class FormBinder : public QObject {
  public:
   FormBinder(QWidget& host, ui::qt::TemplateForm& form, ManCplSteps& steps, std::function<void()> after)
       : host_(host), form_(form), m_(steps), after_(std::move(after)) {
+    // The include folders are the shared folder-list editor's, with its view.
+    if (auto* inc = dynamic_cast<CManGuiTolOptCplInc*>(&m_)) {
+      const ManPathListIds& e = inc->editor.ids();
+      editor_ids_ = {e.edit, e.browse, e.add, e.remove, e.up, e.down, e.list};
+      paths_ = new ManPathListBinder(
+          inc->editor, form,
+          [this, inc](const std::function<void()>& f) {
+            step([&] {
+              // The page's question about a typed entry reads the
+              // sub-dialog's flag.
+              inc->editor.entry_edited = inc->entry_edited;
+              f();
+              inc->entry_edited = inc->editor.entry_edited;
+            });
+          },
+          this);
+    }
     for (const ui::ControlSpec& c : form.spec().controls) {
       const int id = c.id;
+      if (editors(id)) continue;
       if (c.kind == ui::ControlKind::kCustom) {
         QWidget* w = nullptr;
         if (CManGuiCheckListBox* list = m_.check_list(id)) {
@@ -118,9 +138,10 @@ class FormBinder : public QObject {
 
   void push() {
     pushing_ = true;
+    if (paths_ != nullptr) paths_->push();
     for (const ui::ControlSpec& c : form_.spec().controls) {
       QWidget* w = form_.control(c.id);
-      if (w == nullptr) continue;
+      if (w == nullptr || editors(c.id)) continue;
       const int id = c.id;
       if (auto it = m_.form.controls.find(id); it != m_.form.controls.end()) {
         w->setEnabled(it->second.enabled);
@@ -169,16 +190,15 @@ class FormBinder : public QObject {
           }
           plain->setCurrentRow(it->second.sel);
         }
-      } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-        // The button Return presses while an entry field has the focus.
-        if (c.kind == ui::ControlKind::kButton) b->setDefault(m_.form.default_button == id);
       }
     }
     pushing_ = false;
-    // The entry fields gave the default back: OK has its look again.
-    if (m_.form.default_button != shown_default_) {
+    // The button Return presses while an entry field has the focus (none:
+    // the dialog's OK) has the default look.
+    if (paths_ == nullptr && m_.form.default_button != shown_default_ && host_.isVisible()) {
       if (m_.form.default_button == 0)
-        if (auto* ok = host_.window()->findChild<QPushButton*>(QStringLiteral("c%1").arg(ids::kOk))) ok->setDefault(true);
+        for (QPushButton* b : host_.findChildren<QPushButton*>()) b->setDefault(false);
+      ManSetDialogDefault(&host_, form_.control(m_.form.default_button));
       shown_default_ = m_.form.default_button;
     }
     if (m_.focus != 0) {
@@ -232,7 +252,6 @@ class FormBinder : public QObject {
  public:
   void press(int id) {
     step([&] {
-      if (auto* inc = dynamic_cast<CManGuiTolOptCplInc*>(&m_)) inc->focused = id_of(QApplication::focusWidget());
       m_.OnButton(id);
     });
   }
@@ -242,7 +261,12 @@ class FormBinder : public QObject {
   ui::qt::TemplateForm& form_;
   ManCplSteps& m_;
   std::function<void()> after_;
+  // Whether the folder-list editor's view shows the control.
+  bool editors(int id) const { return std::find(editor_ids_.begin(), editor_ids_.end(), id) != editor_ids_.end(); }
+
   std::map<int, int> selected_;
+  ManPathListBinder* paths_ = nullptr;
+  std::vector<int> editor_ids_;
   int shown_default_ = 0;
   bool pushing_ = false;
 };

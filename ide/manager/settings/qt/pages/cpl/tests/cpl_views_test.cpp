@@ -121,6 +121,7 @@ TEST_F(CplViewTest, MacroFieldsReturnPressesSetAndARefusedNameKeepsTheFocus) {
   name->selectAll();
   QTest::keyClicks(name, "A-B");
   QTest::keyClick(name, Qt::Key_Return);
+  ASSERT_FALSE(host.boxes.empty());
   EXPECT_EQ(host.box_codes().back(), "E4605W");
   EXPECT_TRUE(name->hasFocus());
   EXPECT_EQ(name->selectedText(), QStringLiteral("-"));
@@ -157,7 +158,7 @@ TEST_F(CplViewTest, IncludePathAddedAndASemicolonRefused) {
   path->setFocus();
   QTest::keyClicks(path, "a;b");
   QTest::keyClick(path, Qt::Key_Return);
-  EXPECT_EQ(host.box_codes().back(), "E4606W");
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4606W"});
   EXPECT_EQ(list->count(), 0);
   path->selectAll();
   QTest::keyClicks(path, "my inc");
@@ -213,7 +214,7 @@ TEST_F(CplViewTest, DetailedDialogAnsweredByItsTemplate) {
   });
   QTest::mouseClick(sub<QPushButton>(ids::kOpt, ids::kDetails), Qt::LeftButton);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(host.box_codes().back(), "E4641W");
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4641W"});
   EXPECT_TRUE(options().contains(QStringLiteral("-xauto 12"))) << options().toStdString();
   EXPECT_TRUE(options().contains(QStringLiteral("-K NOUNROLL")));
 }
