@@ -64,7 +64,7 @@ class CplCheckList : public ManCheckListView {
 class FormBinder : public QObject {
  public:
   FormBinder(QWidget& host, ui::qt::TemplateForm& form, ManCplSteps& steps, std::function<void()> after)
-      : host_(host), form_(form), m_(steps), after_(std::move(after)) {
+      : QObject(&host), host_(host), form_(form), m_(steps), after_(std::move(after)) {
     // The include folders are the shared folder-list editor's, with its view.
     if (auto* inc = dynamic_cast<CManGuiTolOptCplInc*>(&m_)) {
       const ManPathListIds& e = inc->editor.ids();
