@@ -113,7 +113,7 @@ bool CManGuiTolOptCplMacro::OnReturn(int focused) {
   if (IsSheetFailed()) return false;
   if ((focused == ids::kMacroName || focused == ids::kMacroValue || focused == ids::kMacroSet) &&
       form.enabled(ids::kMacroSet)) {
-    set_entry(false);
+    set_entry();
     return true;
   }
   if (focused == ids::kMacroDelete && form.enabled(ids::kMacroDelete)) {
@@ -125,11 +125,11 @@ bool CManGuiTolOptCplMacro::OnReturn(int focused) {
 
 void CManGuiTolOptCplMacro::OnButton(int id) {
   if (IsSheetFailed()) return;
-  if (id == ids::kMacroSet) set_entry(false);
+  if (id == ids::kMacroSet) set_entry();
   if (id == ids::kMacroDelete) OnDelete();
 }
 
-int CManGuiTolOptCplMacro::set_entry(bool) {
+int CManGuiTolOptCplMacro::set_entry() {
   if (IsSheetFailed()) return 0;
   // The entry's check.
   const std::string name = ManTrim(form.text(ids::kMacroName));

@@ -424,5 +424,3 @@ CManGuiTolOptCplSeries::CManGuiTolOptCplSeries()
   AddPendingEntry(inc);
   subs = {&gen, &macro, &inc, &opt, &lang, &target};
 }
-
-bool CManGuiTolOptCplSeries::OnInitDialog() { return CManGuiTolOptCpl::OnInitDialog(); }

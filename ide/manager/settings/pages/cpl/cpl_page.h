@@ -193,7 +193,8 @@ class CManGuiTolOptCplMacro : public CManGuiToolListEditor, public ManCplSub {
   void OnInitDialog() override { Refresh(); }
   void Refresh() override;
   bool EntryEmpty() const override;
-  int AddOrSetEntry() override { return set_entry(true); }
+  // Every step of Set, the focus on the name included.
+  int AddOrSetEntry() override { return set_entry(); }
   void OnButton(int id) override;
   void OnEditChanged(int id, const std::string& text) override;
   void OnEditFocus(int id, bool gained, bool towards_dialog) override;
@@ -204,7 +205,7 @@ class CManGuiTolOptCplMacro : public CManGuiToolListEditor, public ManCplSub {
   void OnCheckChange();
 
  private:
-  int set_entry(bool from_pending);
+  int set_entry();
   void fill_list();
   AsmMacroItem* selected();
   void OnDelete();
@@ -255,7 +256,6 @@ class CManGuiTolOptCplOptDetail : public ManCplSteps {
   // False keeps the dialog open.
   bool OnOK();
   void OnCancel();
-  bool lines_edited() const { return lines_edited_; }
 
  private:
   bool set_function();
@@ -320,7 +320,6 @@ class CManGuiTolOptCplTarget : public CManGuiToolSubDialog, public ManCplSub {
 class CManGuiTolOptCplSeries : public CManGuiTolOptCpl {
  public:
   CManGuiTolOptCplSeries();
-  bool OnInitDialog() override;
   CManGuiTolOptCplGen gen;
   CManGuiTolOptCplMacro macro;
   CManGuiTolOptCplInc inc;
