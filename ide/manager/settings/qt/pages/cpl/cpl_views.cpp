@@ -281,6 +281,9 @@ class CplSubView : public QWidget {
     binder_ = new FormBinder(*this, form_, sub, std::move(after));
     binder_->push();
   }
+  // The binder goes before the controls: a focused field that goes
+  // reports no focus loss into a page being taken down.
+  ~CplSubView() override { delete binder_; }
   FormBinder& binder() { return *binder_; }
 
  private:
@@ -350,6 +353,7 @@ class CplDetailView : public ui::qt::Dialog {
     binder_ = new FormBinder(*this, form(), m_, nullptr);
     binder_->push();
   }
+  ~CplDetailView() override { delete binder_; }
   bool press(int button) override {
     if (button == ui::kCancel) m_.OnCancel();
     return ui::qt::Dialog::press(button);

@@ -99,6 +99,17 @@ TEST_F(CplViewTest, OptionStringIsAppliedWhenTabLeavesIt) {
   EXPECT_NE(project_text(alpha).find("-Xzz"), std::string::npos);
 }
 
+TEST_F(CplViewTest, ClosingWithAnOptionStringTypedAppliesNothing) {
+  show({leaf(alpha)}, kManLevelOneProject);
+  auto* other = sub<QPlainTextEdit>(ids::kGen, ids::kOther);
+  other->setFocus();
+  QTest::keyClicks(other, "-Xq");
+  ASSERT_TRUE(other->hasFocus());
+  view.reset();
+  // The page goes with the focus still in the field.
+  EXPECT_TRUE(owner.applied.empty());
+}
+
 TEST_F(CplViewTest, MacroFieldsReturnPressesSetAndARefusedNameKeepsTheFocus) {
   show({leaf(alpha)}, kManLevelOneProject);
   choose_category(1);
