@@ -152,8 +152,18 @@ void CManGuiTolOptCpl::Refresh(int level) {
 void CManGuiTolOptCpl::UpdateOptionText() {
   CCplOptionWork* w = work();
   if (!has_window() || IsSheetFailed() || w == nullptr) return;
-  const std::string text = w->MakePreviewText();
   CManToolPageOwner* o = owner();
+  std::string text;
+  if (w->chip.empty() && o != nullptr) {
+    // The selected sources' record names no chip; their option file names
+    // that of the one configuration edited, as the build's macro gives it.
+    CCplOptionWork shown = *w;
+    const std::string macro = "%(KQNUMBER)", chip = o->ExpandOptionText(macro);
+    if (chip != macro) shown.chip = chip;
+    text = shown.MakePreviewText();
+  } else {
+    text = w->MakePreviewText();
+  }
   options_text = o != nullptr ? o->ExpandOptionText(text) : text;
   RequestPush();
 }

@@ -145,6 +145,8 @@ TEST_F(CplPageTest, ResetToCommonLeavesOnlyItsMaskAndDropsTheOwnOptions) {
   own(alpha, main_c, "-w 1");
   open({leaf(alpha, main_c)}, kManLevelMembers);
   ASSERT_TRUE(page->reset_enabled);
+  // The source's option file names the configuration's chip; so does the box.
+  EXPECT_TRUE(shows("-cpu " + alpha_debug->GetChipName())) << page->options_text;
   host.answer(kManAnswerNo);
   page->OnReset();
   EXPECT_TRUE(owner.applied.empty());

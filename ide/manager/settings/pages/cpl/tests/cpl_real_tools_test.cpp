@@ -206,8 +206,11 @@ class CplRealTools : public ModelTest, public ::testing::WithParamInterface<Sett
     w->SetActiveProject(project);
     config = project->GetCurrentConfig();
     for (const std::string& path : {std::string(M513_LIB_DIR) + "/crt0_513.obj", folder + "main.c",
-                                    folder + "filter.c", folder + "filter.h", folder + "stack.asm"})
-      ASSERT_NE(ManAddMember(*project, path, 0, nullptr), nullptr) << path;
+                                    folder + "filter.c", folder + "filter.h", folder + "stack.asm"}) {
+      CManPrjMember* m = ManAddMember(*project, path, 0, nullptr);
+      ASSERT_NE(m, nullptr) << path;
+      if (path == folder + "main.c") main_c = m;
+    }
     std::unique_ptr<CToolOption> lnk = config->GetToolOption(kManToolLinker, nullptr, 1);
     ASSERT_TRUE(lnk);
     lnk->SetOtherOptions(
@@ -222,35 +225,44 @@ class CplRealTools : public ModelTest, public ::testing::WithParamInterface<Sett
     ModelTest::TearDown();
   }
 
+  void open_page(std::vector<ManPrjSetLeaf> leaves, uint32_t mask, int level);
+  void build_and_check(const std::string& shown, const std::map<std::string, std::string>& shown_for,
+                       const std::string& expected);
+
   ToolHost tools;
   PrjSetTestHost work_host;
   ManPrjSetWork work{&work_host};
   CManWorkspace* w = nullptr;
   CManProject* project = nullptr;
   CManConfig* config = nullptr;
+  CManPrjMember* main_c = nullptr;
   DialogOwner owner{work, w};
   std::unique_ptr<CManGuiTolOptCplSeries> page;
   std::unique_ptr<PagesSheet> sheet;
 };
 
-TEST_P(CplRealTools, TheCompilerTakesWhatThePageShowed) {
-  const Setting& s = GetParam();
+// The page on the selection, as the dialog shows it.
+void CplRealTools::open_page(std::vector<ManPrjSetLeaf> leaves, uint32_t mask, int level) {
+  sheet.reset();
+  page.reset();
   ASSERT_EQ(work.Build(w), 1);
-  work.Select({{kPrjSetClassProject, project, nullptr}}, kPrjSetClassProject, {ManPrjSetConfigKey(config->GetName())});
+  work.Select(std::move(leaves), mask, {ManPrjSetConfigKey(config->GetName())});
   page = std::make_unique<CManGuiTolOptCplSeries>();
   page->SetRecord(work.PageRecord(kManPageCompiler));
   page->records = &work.Records();
   sheet = std::make_unique<PagesSheet>(std::vector<CManGuiToolPage*>{page.get()});
   sheet->SetOwner(&owner);
   sheet->OnInitDialog();
-  page->Refresh(kManLevelOneProject);
-  tools.answer(kManAnswerYes);
-  s.make(*page);
-  ASSERT_LE(tools.boxes.size(), 1u);
-  const std::string shown = page->options_text;
+  page->Refresh(level);
+}
+
+// Committed and built: every compile passes, and its option file and
+// command line hold what was shown for its source (shown_for by file
+// name, else shown), with expected among the file's lines.
+void CplRealTools::build_and_check(const std::string& shown, const std::map<std::string, std::string>& shown_for,
+                                   const std::string& expected) {
   ASSERT_EQ(work.Commit(), kPrjSetCommitDone);
   work.Release();
-
   const int built = ManBuild();
   std::string said;
   for (const std::string& c : tools.commands) said += c + "\n" + tools.said[c];
@@ -258,7 +270,7 @@ TEST_P(CplRealTools, TheCompilerTakesWhatThePageShowed) {
   // program.
   ASSERT_GE(built, 0) << said;
   EXPECT_TRUE(fs::is_regular_file(config->GetLoadModulePath(0))) << said;
-  int compiles = 0;
+  int compiles = 0, expected_seen = 0;
   for (const std::string& command : tools.commands) {
     const std::vector<std::string> words = ManSplitCommandText(command);
     ASSERT_FALSE(words.empty());
@@ -276,12 +288,16 @@ TEST_P(CplRealTools, TheCompilerTakesWhatThePageShowed) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
+    std::string source_shown = shown;
+    for (const auto& [name, text_shown] : shown_for)
+      if (command.find("/" + name + "\"") != std::string::npos) source_shown = text_shown;
     // Every line shown reaches the compiler, in the option file or on
     // its command line; the file holds nothing else but what the build
     // adds for the source.
-    const std::vector<std::string> got = lines_of(text.str()), want = lines_of(shown);
-    if (*s.expected) {
-      EXPECT_NE(std::find(got.begin(), got.end(), s.expected), got.end()) << text.str();
+    const std::vector<std::string> got = lines_of(text.str()), want = lines_of(source_shown);
+    if (!expected.empty() && std::find(want.begin(), want.end(), expected) != want.end()) {
+      ++expected_seen;
+      EXPECT_NE(std::find(got.begin(), got.end(), expected), got.end()) << text.str();
     }
     for (const std::string& line : want) {
       // The preview shows the argument-area release the objects leave
@@ -295,7 +311,7 @@ TEST_P(CplRealTools, TheCompilerTakesWhatThePageShowed) {
           << "shown only: " << line << "\ncommand: " << command << "\nfile:\n" << text.str();
     }
     for (const std::string& line : got)
-      EXPECT_NE(std::find(want.begin(), want.end(), line), want.end()) << "not shown: " << line << "\n" << shown;
+      EXPECT_NE(std::find(want.begin(), want.end(), line), want.end()) << "not shown: " << line << "\n" << source_shown;
     // In the same order.
     std::vector<std::string> shown_in_file;
     for (const std::string& line : want)
@@ -303,6 +319,36 @@ TEST_P(CplRealTools, TheCompilerTakesWhatThePageShowed) {
     EXPECT_EQ(shown_in_file, got);
   }
   EXPECT_EQ(compiles, 2);
+  if (!expected.empty()) {
+    EXPECT_GT(expected_seen, 0) << expected << " was not shown";
+  }
+}
+
+TEST_P(CplRealTools, TheCompilerTakesWhatThePageShowed) {
+  const Setting& s = GetParam();
+  ASSERT_NO_FATAL_FAILURE(open_page({{kPrjSetClassProject, project, nullptr}}, kPrjSetClassProject, kManLevelOneProject));
+  tools.answer(kManAnswerYes);
+  s.make(*page);
+  ASSERT_LE(tools.boxes.size(), 1u);
+  build_and_check(page->options_text, {}, s.expected);
+}
+
+// A source of its own: its compile takes the member's options, the other
+// the project's.
+TEST_F(CplRealTools, ASourceWithOptionsOfItsOwn) {
+  ASSERT_NO_FATAL_FAILURE(open_page({{kPrjSetClassC, project, main_c}}, kPrjSetClassC, kManLevelMembers));
+  page->gen.OnChosen(man_cpl_ids::kWarnList, 5);
+  page->macro.OnEditChanged(man_cpl_ids::kMacroName, "MAIN_ONLY");
+  page->macro.OnButton(man_cpl_ids::kMacroSet);
+  EXPECT_TRUE(page->reset_enabled);
+  const std::string member_shown = page->options_text;
+  // OK, and the dialog opened again on the project.
+  ASSERT_EQ(work.Commit(), kPrjSetCommitDone);
+  work.Release();
+  ASSERT_NO_FATAL_FAILURE(open_page({{kPrjSetClassProject, project, nullptr}}, kPrjSetClassProject, kManLevelOneProject));
+  const std::string project_shown = page->options_text;
+  EXPECT_EQ(project_shown.find("MAIN_ONLY"), std::string::npos);
+  build_and_check(project_shown, {{"main.c", member_shown}}, "-D MAIN_ONLY");
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, CplRealTools, ::testing::ValuesIn(kSettings),
