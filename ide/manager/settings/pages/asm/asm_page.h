@@ -94,6 +94,9 @@ class CManGuiTolOptAsmSub : public CManGuiToolSubDialog {
   // A box whose option is offered shows the record's state; else it hides.
   void show_box(int id, bool offered, uint8_t state);
   void show_edit(int id, int label, bool offered, const std::string& text);
+  // A drop-down list and its label shown with the record's choice (a
+  // mixed one chooses nothing), or hidden.
+  void show_list(int id, int label, bool offered, int value);
   // A box's state after a click: the third state is never the user's.
   static int clicked(int state) { return state == kAsmBoxMixed ? kAsmBoxOff : state; }
   CAsmOptionWork* record() const;
