@@ -207,6 +207,17 @@ void CManGuiTolOptAsmSub::show_list(int id, int label, bool on, int value) {
   if (on) l.sel = value >= 0 && value < static_cast<int>(l.items.size()) ? value : -1;
 }
 
+bool CManGuiTolOptAsmSub::store_choice(int id, int index, int CAsmOptionWork::*field, uint32_t group,
+                                       uint32_t item) {
+  if (IsSheetFailed() || index < 0) return false;
+  lists[id].sel = index;
+  if (CAsmOptionWork* r = record()) {
+    r->*field = index;
+    r->changes.Add(group, item);
+  }
+  return true;
+}
+
 void CManGuiTolOptAsmSub::show_edit(int id, int label, bool on, const std::string& text) {
   ManAsmEdit& e = edits[id];
   e.shown = on;
@@ -262,13 +273,9 @@ void CManGuiTolOptAsmGen::OnBoxClicked(int id, int state) {
 }
 
 void CManGuiTolOptAsmGen::OnListChosen(int id, int index) {
-  if (IsSheetFailed() || id != ids::kWarning || index < 0) return;
-  lists[id].sel = index;
-  if (CAsmOptionWork* r = record()) {
-    r->warning_level = index;
-    r->changes.Add(kAsmGroupGeneral, kAsmItemWarning);
-  }
-  asm_page().EditDone();
+  if (id == ids::kWarning &&
+      store_choice(id, index, &CAsmOptionWork::warning_level, kAsmGroupGeneral, kAsmItemWarning))
+    asm_page().EditDone();
 }
 
 void CManGuiTolOptAsmGen::OnEditChanged(int id, const std::string& text) {
@@ -355,13 +362,8 @@ void CManGuiTolOptAsmList::OnBoxClicked(int id, int state) {
 }
 
 void CManGuiTolOptAsmList::OnListChosen(int id, int index) {
-  if (IsSheetFailed() || id != ids::kMacroList || index < 0) return;
-  lists[id].sel = index;
-  if (CAsmOptionWork* r = record()) {
-    r->macro_list = index;
-    r->changes.Add(kAsmGroupList, kAsmItemMacroList);
-  }
-  asm_page().EditDone();
+  if (id == ids::kMacroList && store_choice(id, index, &CAsmOptionWork::macro_list, kAsmGroupList, kAsmItemMacroList))
+    asm_page().EditDone();
 }
 
 void CManGuiTolOptAsmList::OnEditChanged(int id, const std::string& text) {

@@ -79,12 +79,14 @@ class AsmRealTools : public ModelTest, public ::testing::WithParamInterface<Sett
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    ManCreateSettings();
-    ManInstallProjectFileReader();
-    ManGetSettings()->SetEnvVar({"PATH", M513_BIN_DIR});
-    ManGetSettings()->SetEnvVar({"LUMTRA", fs::path(M513_BIN_DIR).parent_path().string()});
+    // The dialog's sheet with the real pages, the tools found along the
+    // manager's PATH.
     ManRegisterSettingsPages();
     tools.folder = dir;
+    ManInstallProjectFileReader();
+    ManCreateSettings();
+    ManGetSettings()->SetEnvVar({"PATH", M513_BIN_DIR});
+    ManGetSettings()->SetEnvVar({"LUMTRA", fs::path(M513_BIN_DIR).parent_path().string()});
     host.page = &page;
     w = open_workspace();
     page.Create(w);
