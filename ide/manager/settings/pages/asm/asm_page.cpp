@@ -201,6 +201,23 @@ void CManGuiTolOptAsmSub::show_box(int id, bool on, uint8_t state) {
   if (on) boxes[id] = state > kAsmBoxMixed ? kAsmBoxOn : state;
 }
 
+void CManGuiTolOptAsmSub::show_list(int id, int label, bool on, int value) {
+  ManListState& l = lists[id];
+  l.shown = control(id).shown = control(label).shown = on;
+  if (on) l.sel = value >= 0 && value < static_cast<int>(l.items.size()) ? value : -1;
+}
+
+bool CManGuiTolOptAsmSub::store_choice(int id, int index, int CAsmOptionWork::*field, uint32_t group,
+                                       uint32_t item) {
+  if (IsSheetFailed() || index < 0) return false;
+  lists[id].sel = index;
+  if (CAsmOptionWork* r = record()) {
+    r->*field = index;
+    r->changes.Add(group, item);
+  }
+  return true;
+}
+
 void CManGuiTolOptAsmSub::show_edit(int id, int label, bool on, const std::string& text) {
   ManAsmEdit& e = edits[id];
   e.shown = on;
@@ -222,12 +239,7 @@ void CManGuiTolOptAsmGen::Refresh() {
   show_box(ids::kDebugInfo, offered(*r, kAsmOfferDebug), r->debug_info);
   show_box(ids::kNoDefaultOptions, offered(*r, kAsmOfferNoDefaultOptions), r->no_default_option_file);
   show_box(ids::kListFileGeneral, offered(*r, kAsmOfferListFileGeneral), r->list_file_general);
-  ManListState& levels = lists[ids::kWarning];
-  const bool warning = offered(*r, kAsmOfferWarning);
-  levels.shown = warning;
-  control(ids::kWarning).shown = control(ids::kWarningLabel).shown = warning;
-  if (warning)
-    levels.sel = r->warning_level >= 0 && r->warning_level < static_cast<int>(levels.items.size()) ? r->warning_level : -1;
+  show_list(ids::kWarning, ids::kWarningLabel, offered(*r, kAsmOfferWarning), r->warning_level);
   show_text(edits[ids::kOther], r->other_options);
 }
 
@@ -261,13 +273,9 @@ void CManGuiTolOptAsmGen::OnBoxClicked(int id, int state) {
 }
 
 void CManGuiTolOptAsmGen::OnListChosen(int id, int index) {
-  if (IsSheetFailed() || id != ids::kWarning || index < 0) return;
-  lists[id].sel = index;
-  if (CAsmOptionWork* r = record()) {
-    r->warning_level = index;
-    r->changes.Add(kAsmGroupGeneral, kAsmItemWarning);
-  }
-  asm_page().EditDone();
+  if (id == ids::kWarning &&
+      store_choice(id, index, &CAsmOptionWork::warning_level, kAsmGroupGeneral, kAsmItemWarning))
+    asm_page().EditDone();
 }
 
 void CManGuiTolOptAsmGen::OnEditChanged(int id, const std::string& text) {
@@ -303,12 +311,7 @@ void CManGuiTolOptAsmList::Refresh() {
                                                : r->no_page_break;
     show_box(b.id, offered(*r, b.offer), v);
   }
-  ManListState& kinds = lists[ids::kMacroList];
-  const bool macro_list = offered(*r, kAsmOfferMacroList);
-  kinds.shown = macro_list;
-  control(ids::kMacroList).shown = control(ids::kMacroListLabel).shown = macro_list;
-  if (macro_list)
-    kinds.sel = r->macro_list >= 0 && r->macro_list < static_cast<int>(kinds.items.size()) ? r->macro_list : -1;
+  show_list(ids::kMacroList, ids::kMacroListLabel, offered(*r, kAsmOfferMacroList), r->macro_list);
   for (const NumberField& f : kNumberFields) show_edit(f.id, f.label, offered(*r, f.offer), r->*f.text);
   invalid_edit = 0;
   enable();
@@ -359,13 +362,8 @@ void CManGuiTolOptAsmList::OnBoxClicked(int id, int state) {
 }
 
 void CManGuiTolOptAsmList::OnListChosen(int id, int index) {
-  if (IsSheetFailed() || id != ids::kMacroList || index < 0) return;
-  lists[id].sel = index;
-  if (CAsmOptionWork* r = record()) {
-    r->macro_list = index;
-    r->changes.Add(kAsmGroupList, kAsmItemMacroList);
-  }
-  asm_page().EditDone();
+  if (id == ids::kMacroList && store_choice(id, index, &CAsmOptionWork::macro_list, kAsmGroupList, kAsmItemMacroList))
+    asm_page().EditDone();
 }
 
 void CManGuiTolOptAsmList::OnEditChanged(int id, const std::string& text) {

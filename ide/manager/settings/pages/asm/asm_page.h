@@ -94,6 +94,12 @@ class CManGuiTolOptAsmSub : public CManGuiToolSubDialog {
   // A box whose option is offered shows the record's state; else it hides.
   void show_box(int id, bool offered, uint8_t state);
   void show_edit(int id, int label, bool offered, const std::string& text);
+  // A drop-down list and its label shown with the record's choice (a
+  // mixed one chooses nothing), or hidden.
+  void show_list(int id, int label, bool offered, int value);
+  // A drop-down list's choice into the record's field; false when the
+  // sheet failed or nothing was chosen.
+  bool store_choice(int id, int index, int CAsmOptionWork::*field, uint32_t group, uint32_t item);
   // A box's state after a click: the third state is never the user's.
   static int clicked(int state) { return state == kAsmBoxMixed ? kAsmBoxOff : state; }
   CAsmOptionWork* record() const;

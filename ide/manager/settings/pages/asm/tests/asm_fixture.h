@@ -1,6 +1,6 @@
 // The assembler page's tests: the series page over a record merged from
-// the series' assembler objects, in a sheet of its own whose owner
-// records what the page applies (and the record's changes at that time).
+// the series' assembler objects, alone in the page tests' sheet, whose
+// owner records what the page applies (and the record's changes then).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +10,7 @@
 
 #include "ide/manager/options/series_options.h"
 #include "ide/manager/settings/pages/asm/asm_page.h"
-#include "ide/manager/settings/sheet/tool_sheet.h"
-#include "ide/manager/tests/manager_fixture.h"
+#include "ide/manager/settings/pages/tests/page_fixture.h"
 
 class AsmRecordingOwner : public CManToolPageOwner {
  public:
@@ -43,22 +42,6 @@ class AsmRecordingOwner : public CManToolPageOwner {
 
  private:
   CAsmOptionWork& work_;
-};
-
-class AsmSheet : public CManGuiTolOpt {
- public:
-  explicit AsmSheet(CManGuiToolPage& page) : page_(page) { AddPage(page); }
-  CManGuiToolPage* GetGeneralPage() override { return &page_; }
-  CManGuiToolPage* GetMcuPage() override { return &page_; }
-  CManGuiToolPage* GetCompilerPage() override { return &page_; }
-  CManGuiToolPage* GetAssemblerPage() override { return &page_; }
-  CManGuiToolPage* GetLinkerPage() override { return &page_; }
-  CManGuiToolPage* GetLibrarianPage() override { return &page_; }
-  CManGuiToolPage* GetConverterPage() override { return &page_; }
-  CManGuiToolPage* GetDebugPage() override { return &page_; }
-
- private:
-  CManGuiToolPage& page_;
 };
 
 class AsmPageTest : public ManagerTest {
@@ -107,7 +90,7 @@ class AsmPageTest : public ManagerTest {
   CAsmOptionWork work;
   CManGuiTolOptAsmSeries page;
   AsmRecordingOwner owner{work};
-  AsmSheet sheet{page};
+  PagesSheet sheet{{&page}};
   int own = 0;
   bool reset = false;
 };

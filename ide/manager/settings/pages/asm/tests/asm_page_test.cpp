@@ -238,3 +238,20 @@ TEST_F(AsmPageTest, NothingChangesOnceTheSheetFailed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AsmPageTest, AnOlderTextShowsWhatTheObjectTookAndKeepsTheRestInTheOptionString) {
+  ASSERT_EQ(first.ParseOptions("-w 1 -zzz 3 -lsrc ON -Q"), 1);
+  open(kManLevelOneProject);
+  EXPECT_EQ(page.general.lists[man_asm_page_ids::kWarning].sel, 1);
+  EXPECT_EQ(page.general.box(man_asm_page_ids::kDebugInfo), kAsmBoxOff);
+  const std::string& rest = page.general.edits[man_asm_page_ids::kOther].text;
+  EXPECT_NE(rest.find("-zzz 3"), std::string::npos) << rest;
+  EXPECT_NE(rest.find("-Q"), std::string::npos) << rest;
+  EXPECT_EQ(rest.find("-w"), std::string::npos) << rest;
+  EXPECT_TRUE(shows("-lsrc ON"));
+  EXPECT_EQ(option_lines().back(), rest);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -30,20 +31,29 @@ namespace {
 namespace fs = std::filesystem;
 namespace ids = man_asm_page_ids;
 
-class ToolHost : public RecordingHost {
- public:
+// Each tool the build engine starts runs with its output in a file of
+// its own.
+struct ToolRuns : RecordingHost {
+  struct Run {
+    std::string command, output;
+    int code = -1;
+  };
   int exec_command(const std::string& command, int) override {
-    commands.push_back(command);
-    const int code = ManDefaultExecRedirectFile(command, log + ".part");
-    std::ifstream part(log + ".part", std::ios::binary);
-    said << part.rdbuf();
-    codes.push_back(code);
-    return code;
+    Run r{command, folder + "run" + std::to_string(runs.size()) + ".out"};
+    r.code = ManDefaultExecRedirectFile(command, r.output);
+    runs.push_back(r);
+    return r.code;
   }
-  std::vector<std::string> commands;
-  std::vector<int> codes;
-  std::string log;
-  std::ostringstream said;
+  std::string said() const {
+    std::string all;
+    for (const Run& r : runs) {
+      std::ifstream in(r.output, std::ios::binary);
+      all.append(std::istreambuf_iterator<char>(in), {});
+    }
+    return all;
+  }
+  std::string folder;
+  std::vector<Run> runs;
 };
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -69,12 +79,14 @@ class AsmRealTools : public ModelTest, public ::testing::WithParamInterface<Sett
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    ManCreateSettings();
+    // The dialog's sheet with the real pages, the tools found along the
+    // manager's PATH.
+    ManRegisterSettingsPages();
+    tools.folder = dir;
     ManInstallProjectFileReader();
+    ManCreateSettings();
     ManGetSettings()->SetEnvVar({"PATH", M513_BIN_DIR});
     ManGetSettings()->SetEnvVar({"LUMTRA", fs::path(M513_BIN_DIR).parent_path().string()});
-    ManRegisterSettingsPages();
-    tools.log = dir + "tools.log";
     host.page = &page;
     w = open_workspace();
     page.Create(w);
@@ -94,7 +106,7 @@ class AsmRealTools : public ModelTest, public ::testing::WithParamInterface<Sett
     host.page = nullptr;
   }
 
-  ToolHost tools;
+  ToolRuns tools;
   CPrjPage page;
   CManWorkspace* w = nullptr;
   CManProject* project = nullptr;
@@ -117,19 +129,19 @@ TEST_P(AsmRealTools, TheAssemblerRunsWithWhatTheOptionsBoxShowed) {
     ASSERT_TRUE(d.OnOK());
     d.OnDestroy();
   }
-  ASSERT_EQ(ManCompileMember(dynamic_cast<CManFileMember*>(member)), 0) << tools.said.str();
-  ASSERT_EQ(tools.commands.size(), 1u) << tools.said.str();
-  EXPECT_EQ(tools.codes.front(), 0) << tools.said.str();
-  const std::vector<std::string> words = ManSplitCommandText(tools.commands.front());
+  ASSERT_EQ(ManCompileMember(dynamic_cast<CManFileMember*>(member)), 0) << tools.said();
+  ASSERT_EQ(tools.runs.size(), 1u) << tools.said();
+  EXPECT_EQ(tools.runs.front().code, 0) << tools.said();
+  const std::vector<std::string> words = ManSplitCommandText(tools.runs.front().command);
   ASSERT_FALSE(words.empty());
   EXPECT_EQ(fs::path(words[0]).filename(), "qasm513s");
   std::string file;
   for (size_t i = 1; i + 1 < words.size(); ++i)
     if (words[i] == "-f") file = words[i + 1];
-  ASSERT_FALSE(file.empty()) << tools.commands.front();
+  ASSERT_FALSE(file.empty()) << tools.runs.front().command;
   const std::string written = read(file);
   // Not a word from the assembler about its options.
-  EXPECT_EQ(tools.said.str().find("ption"), std::string::npos) << tools.said.str();
+  EXPECT_EQ(tools.said().find("ption"), std::string::npos) << tools.said();
   // The shown lines, in their order, are the file's, but for the switches
   // the engine puts on the command line instead; the file's others name
   // the source's own output files.

@@ -54,17 +54,13 @@ bool left_field(const QWidget* field, const QEvent* e, bool& towards_dialog) {
   return true;
 }
 
-void show_entries(QComboBox* w, const ManListState& s) {
+// A drop-down list's entries never change: they are put in once, then
+// only the choice and the state follow the model.
+void show_choice(QComboBox* w, const ManListState& s) {
   if (w == nullptr) return;
   const QSignalBlocker block(w);
-  QStringList texts;
-  for (const std::string& item : s.items) texts << ui::qt::from_sjis(item);
-  QStringList now;
-  for (int i = 0; i < w->count(); ++i) now << w->itemText(i);
-  if (now != texts) {
-    w->clear();
-    w->addItems(texts);
-  }
+  if (w->count() == 0)
+    for (const std::string& entry : s.items) w->addItem(ui::qt::from_sjis(entry));
   w->setCurrentIndex(s.sel);
   w->setEnabled(s.enabled);
 }
@@ -148,7 +144,7 @@ class AsmFieldsView : public AsmSubView {
   void push() override {
     pushing_ = true;
     for (const auto& [id, state] : m_.boxes) show_box(get<QCheckBox>(id), state);
-    for (const auto& [id, list] : m_.lists) show_entries(get<QComboBox>(id), list);
+    for (const auto& [id, list] : m_.lists) show_choice(get<QComboBox>(id), list);
     for (const auto& [id, edit] : m_.edits) {
       if (auto* p = get<QPlainTextEdit>(id)) {
         const QString t = ui::qt::from_sjis(edit.text);
@@ -194,17 +190,15 @@ class MacroListView : public ManCheckListView {
   void mousePressEvent(QMouseEvent* event) override { press(event); }
   void mouseDoubleClickEvent(QMouseEvent* event) override { press(event); }
 
- private:
   void press(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    if (event->button() != Qt::LeftButton) return;
-    const QPoint pos = event->position().toPoint();
-    QListWidgetItem* it = itemAt(pos);
-    if (it == nullptr) return;
-    const int row = this->row(it);
-    const bool in_box = pos.x() - visualItemRect(it).left() < box_width();
-    owner_.run([this, row, in_box] { m_.OnListPress(row, in_box); });
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !at.isValid()) return;
+    // Whether the press hit the box at the line's front or its text.
+    const bool in_box = event->position().x() - visualRect(at).left() < box_width();
+    owner_.run([this, line = at.row(), in_box] { m_.OnListPress(line, in_box); });
   }
+ private:
   CManGuiTolOptAsmMacro& m_;
   AsmSubView& owner_;
 };

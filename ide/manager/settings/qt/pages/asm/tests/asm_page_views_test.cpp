@@ -187,6 +187,11 @@ TEST_F(AsmViewTest, TheOptionStringAppliesWhenLeftAndNotTowardsCancel) {
   other->setFocus();
   at<QComboBox>(ids::kWarning)->setFocus();
   EXPECT_EQ(owner.applied, std::vector<int>{kManPageAssembler});
+  // Escape in the option string closes the dialog as its Cancel does.
+  other->setFocus();
+  QTest::keyClick(other, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 }  // namespace
