@@ -179,6 +179,27 @@ TEST_F(CplViewTest, IncludePathAddedAndASemicolonRefused) {
   EXPECT_TRUE(options().contains(QStringLiteral("-I \"my inc\"")));
 }
 
+TEST_F(CplViewTest, UpToTheTopByKeyLeavesTheFocusAndTheDefaultOnDown) {
+  show({leaf(alpha)}, kManLevelOneProject);
+  choose_category(2);
+  auto* path = sub<QLineEdit>(ids::kInc, ids::kIncPath);
+  for (const char* p : {"one", "two"}) {
+    path->setFocus();
+    path->selectAll();
+    QTest::keyClicks(path, p);
+    QTest::keyClick(path, Qt::Key_Return);
+  }
+  auto* up = sub<QPushButton>(ids::kInc, ids::kIncUp);
+  auto* down = sub<QPushButton>(ids::kInc, ids::kIncDown);
+  EXPECT_FALSE(down->isEnabled());
+  up->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(up, Qt::Key_Return);
+  EXPECT_EQ(rec().includes, (std::vector<std::string>{"two", "one"}));
+  EXPECT_TRUE(down->hasFocus());
+  EXPECT_TRUE(down->isDefault());
+  EXPECT_TRUE(options().indexOf(QStringLiteral("two")) < options().indexOf(QStringLiteral("one")));
+}
+
 TEST_F(CplViewTest, LanguageLineAndMemoryModelByControl) {
   show({leaf(alpha)}, kManLevelOneProject);
   choose_category(4);
