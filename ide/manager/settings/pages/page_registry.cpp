@@ -1,6 +1,8 @@
 #include <memory>
 
+#include "ide/manager/settings/pages/asm/asm_page.h"
 #include "ide/manager/settings/pages/cnv/cnv_page.h"
+#include "ide/manager/settings/pages/cpl/cpl_page.h"
 #include "ide/manager/settings/pages/dbg/dbg_page.h"
 #include "ide/manager/settings/pages/general_page.h"
 #include "ide/manager/settings/pages/lib/lib_page.h"
@@ -15,6 +17,8 @@ void ManRegisterSettingsPages() {
     ManRegisterToolPage(kManPageLibrarian, [] { return std::make_unique<CManGuiTolOptLib>(); });
     ManRegisterToolPage(kManPageConverter, [] { return std::make_unique<CManGuiTolOptCnv>(); });
     ManRegisterToolPage(kManPageDebug, [] { return std::make_unique<CManGuiTolOptDbgSeries>(); });
+    ManRegisterToolPage(kManPageCompiler, [] { return std::make_unique<CManGuiTolOptCplSeries>(); });
+    ManRegisterToolPage(kManPageAssembler, [] { return std::make_unique<CManGuiTolOptAsmSeries>(); });
     return true;
   }();
   (void)once;
