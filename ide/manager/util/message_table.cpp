@@ -538,6 +538,7 @@ constexpr StringRow kStrings[] = {
     {kManStrKindIo, nullptr, "IO"},
     {kManStrKindStack, nullptr, "stack"},
     {kManStrAborting, "処理を中断しています...", "Aborting the processing..."},
+    {8433, "0x%Xです。", "0x%X."},
     {kManStrDependenciesUpdated, nullptr, "The dependencies were updated."},
     {kManStrListNotMoved, nullptr, "The assembler list file could not be moved."},
     {kManStrEnded, "終了しました。", "Ended."},
