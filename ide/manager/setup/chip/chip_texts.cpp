@@ -10,7 +10,7 @@ using K = ui::ControlKind;
 namespace ids = chip_ids;
 
 constexpr const char* kFace = "MS Shell Dlg";
-constexpr int kPt = 9, kW = 230, kH = 150;
+constexpr int kPt = 9, kW = 290, kH = 150;
 
 constexpr ui::StringEntry kStrings[] = {
     {kChipExecSheetCaption, "CPU execution settings", "CPU実行動作の設定"},
@@ -66,7 +66,7 @@ constexpr ui::ControlSpec kOutBus[] = {
     {K::kEdit, ids::kEnd, nullptr, 92, 38, 70, 13},
     {K::kButton, ids::kAdd, "&Add", 168, 20, 48, 14},
     {K::kLabel, ids::kAreaLabel, "Access a&reas:", 17, 58, 90, 9},
-    {K::kList, ids::kAreas, nullptr, 17, 70, 145, 66},
+    {K::kCustom, ids::kAreas, nullptr, 17, 70, 145, 66},
     {K::kButton, ids::kDelete, "De&lete", 168, 70, 48, 14},
 };
 constexpr ui::ControlSpec kRamTrap[] = {
