@@ -189,7 +189,9 @@ TEST_F(InfoPages, AddressFieldsSayWhyTheyRefuse) {
     page->controls.text[k.field] = k.text;
     EXPECT_EQ(ok(), ui::PropertySheet::Result::kStay);
     EXPECT_EQ(host.box_codes(), std::vector<std::string>{k.code});
-    if (std::string(k.code) == "E4420W") EXPECT_NE(host.box_texts()[0].find("0xFFFFFF"), std::string::npos);
+    if (std::string(k.code) == "E4420W") {
+      EXPECT_NE(host.box_texts()[0].find("0xFFFFFF"), std::string::npos);
+    }
     EXPECT_EQ(page->TakeFocus(), k.field);
   }
   EXPECT_EQ(get(kChipItemRamAreas, projects[0]), "0x1000:0x10FF:0x2000:0x20FF:0x100:0x4FF");
