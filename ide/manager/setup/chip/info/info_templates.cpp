@@ -1,5 +1,6 @@
 #include "ide/manager/setup/chip/info/info_templates.h"
 
+#include <array>
 #include <mutex>
 
 #include "common/ui/model/resources.h"
@@ -16,20 +17,20 @@ constexpr int kPt = 9;
 // Where the labels and the fields of a group's rows begin.
 constexpr int kLabelX = 16, kFieldX = 104, kFieldW = 80;
 
-constexpr ui::ControlSpec kIo[] = {
-    {K::kGroupBox, kIoGroup, "Internal I/O area", 7, 7, 204, 62},
-    {K::kLabel, kIoStartLabel, "&Start address:", kLabelX, 25, 84, 9},
-    {K::kEdit, kIoStart, nullptr, kFieldX, 23, kFieldW, 13, ui::kReadOnly},
-    {K::kLabel, kIoEndLabel, "&End address:", kLabelX, 45, 84, 9},
-    {K::kEdit, kIoEnd, nullptr, kFieldX, 43, kFieldW, 13},
-};
-constexpr ui::ControlSpec kInram[] = {
-    {K::kGroupBox, kInramGroup, "Internal RAM area", 7, 7, 204, 62},
-    {K::kLabel, kInramStartLabel, "&Start address:", kLabelX, 25, 84, 9},
-    {K::kEdit, kInramStart, nullptr, kFieldX, 23, kFieldW, 13, ui::kReadOnly},
-    {K::kLabel, kInramEndLabel, "&End address:", kLabelX, 45, 84, 9},
-    {K::kEdit, kInramEnd, nullptr, kFieldX, 43, kFieldW, 13},
-};
+// A group of an area: its start, which the chip fixes, above its end.
+constexpr std::array<ui::ControlSpec, 5> area_group(int group, const char* caption, int start_label, int start,
+                                                    int end_label, int end) {
+  return {{
+      {K::kGroupBox, group, caption, 7, 7, 204, 62},
+      {K::kLabel, start_label, "&Start address:", kLabelX, 25, 84, 9},
+      {K::kEdit, start, nullptr, kFieldX, 23, kFieldW, 13, ui::kReadOnly},
+      {K::kLabel, end_label, "&End address:", kLabelX, 45, 84, 9},
+      {K::kEdit, end, nullptr, kFieldX, 43, kFieldW, 13},
+  }};
+}
+constexpr auto kIo = area_group(kIoGroup, "Internal I/O area", kIoStartLabel, kIoStart, kIoEndLabel, kIoEnd);
+constexpr auto kInram =
+    area_group(kInramGroup, "Internal RAM area", kInramStartLabel, kInramStart, kInramEndLabel, kInramEnd);
 constexpr ui::ControlSpec kIrq[] = {
     {K::kGroupBox, kIrqGroup, "External interrupt vectors and ICRs", 7, 7, 204, 106},
     {K::kList, kIrqList, nullptr, 14, 20, 130, 86},

@@ -7,39 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "ide/manager/model/config/config_services.h"
-#include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/setup/chip/info/tests/info_fixture.h"
 
 namespace chip_info {
 namespace {
 
-class InfoPages : public ModelTest {
+class InfoPages : public ChipInfoProjects {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    ManRegisterChipInfoPages();
-    w = open_workspace();
-    for (const char* name : {"alpha.prj", "beta.prj"}) {
-      CManProject* p = w->CreateProject(new_project(name));
-      ASSERT_NE(p, nullptr);
-      projects.push_back(p->GetCurrentConfig());
-      // The family of the core whose sheet has every page.
-      put(kChipItemFamily, "RQN16H", projects.back());
-    }
-  }
   void TearDown() override {
     sheet.reset();
-    ModelTest::TearDown();
-  }
-
-  void put(int n, const std::string& text, CManConfig* c) { ASSERT_EQ(ManSetChipInfoItem(n, text, c), 1); }
-  void put(int n, const std::string& text) {
-    for (CManConfig* c : projects) put(n, text, c);
-  }
-  static std::string get(int n, CManConfig* c) {
-    std::string text;
-    ManGetChipInfoItem(n, text, c);
-    return text;
+    ChipInfoProjects::TearDown();
   }
 
   // The sheet opened on the page of type Page, which reads as it is shown.
@@ -64,8 +41,6 @@ class InfoPages : public ModelTest {
   }
   ui::PropertySheet::Result ok() { return sheet->PressOk(); }
 
-  CManWorkspace* w = nullptr;
-  std::vector<CManConfig*> projects;
   std::unique_ptr<CSetupChipInfoSheet> sheet;
 };
 

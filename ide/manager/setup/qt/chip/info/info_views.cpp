@@ -11,6 +11,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/property_sheet_view.h"
 #include "common/ui/qt/text.h"
+#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
 #include "ide/manager/setup/chip/info/info_pages.h"
 #include "ide/manager/setup/qt/wizard_views.h"
 
@@ -70,20 +71,7 @@ class InfoPageView : public PageView {
         if (e->text() != shown) e->setText(shown);
         e->setEnabled(!p_.controls.disabled.count(id));
       }
-    for (int id : combos_)
-      if (auto* c = get<QComboBox>(id)) {
-        const QSignalBlocker block(c);
-        const ManListState& l = p_.list(id);
-        QStringList items;
-        for (const std::string& s : l.items) items << qs(s);
-        QStringList now;
-        for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
-        if (now != items) {
-          c->clear();
-          c->addItems(items);
-        }
-        c->setCurrentIndex(l.sel);
-      }
+    for (int id : combos_) manager::qt::show_combo(get<QComboBox>(id), p_.list(id));
     push_vector_list();
     for (const auto& [group, id] : radio_groups_)
       if (auto* r = get<QRadioButton>(id)) {

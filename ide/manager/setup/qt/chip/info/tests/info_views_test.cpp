@@ -17,9 +17,8 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/property_sheet_view.h"
-#include "ide/manager/model/config/config_services.h"
-#include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/setup/chip/info/info_pages.h"
+#include "ide/manager/setup/chip/info/tests/info_fixture.h"
 #include "ide/manager/setup/qt/chip/info/info_views.h"
 #include "ide/manager/setup/wizard/wizard_templates.h"
 
@@ -28,27 +27,11 @@ namespace {
 
 using ui::qt::PropertySheetView;
 
-class InfoViews : public ModelTest {
+class InfoViews : public ChipInfoProjects {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    ManRegisterChipInfoPages();
-    w = open_workspace();
-    for (const char* name : {"alpha.prj", "beta.prj"}) {
-      CManProject* p = w->CreateProject(new_project(name));
-      ASSERT_NE(p, nullptr);
-      projects.push_back(p->GetCurrentConfig());
-      ASSERT_EQ(ManSetChipInfoItem(kChipItemFamily, "RQN16H", projects.back()), 1);
-    }
-  }
   void TearDown() override {
     ui::set_language(ui::Language::kEnglish);
-    ModelTest::TearDown();
-  }
-  static std::string get(int n, CManConfig* c) {
-    std::string text;
-    ManGetChipInfoItem(n, text, c);
-    return text;
+    ChipInfoProjects::TearDown();
   }
 
   // Runs the sheet opened on the page of type Page; check works the
@@ -83,8 +66,6 @@ class InfoViews : public ModelTest {
     EXPECT_FALSE(e->text().isEmpty());
   }
 
-  CManWorkspace* w = nullptr;
-  std::vector<CManConfig*> projects;
   ui::TestAnswers answers;
 };
 
