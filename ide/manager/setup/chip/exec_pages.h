@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ide/manager/setup/chip/chip_sheet.h"
 #include "ide/manager/setup/num_value.h"
+#include "ide/manager/setup/wizard/setup_dialogs.h"
 
 namespace chip_ids {
 // Bus widths (template 5240).
@@ -21,6 +23,7 @@ inline constexpr int kOutBusPage = 5253, kOutGroup = 6621, kStartLabel = 6627, k
 // Exception on execution from internal RAM (template 5254).
 inline constexpr int kRamTrapPage = 5254, kTrapGroup = 6617, kTrapEnable = 6619, kTrapDisable = 6618;
 // Instruction RAM upper mask (template 5245).
+inline constexpr int kBusTypeDialog = 5260;
 inline constexpr int kMaskPage = 5245, kMaskGroup = 6613, kMaskLabel = 6612, kMask = 6611;
 // Operating speed (template 5255).
 inline constexpr int kSpeedPage = 5255, kSpeedGroup = 6615, kSpeedLabel = 6616, kSpeed = 6614;
@@ -48,9 +51,9 @@ class CSetupChipBusWidth : public CSetupChipPage {
   int width_kinds = 0;  // kChipWidth... bits
   int bus_types = 0;    // kChipType... bits
   int bus_type = 0;     // the index the page writes
-  // The bus-type dialog run on the page's values: 1 for OK and the new
-  // index in bus_type. A test gives its own.
-  std::function<int(int& bus_type)> run_bus_type_dialog;
+  // The bus-type dialog run modally: the button that closed it (by
+  // default through the manager's dialog runner; a test gives its own).
+  std::function<int(setup_wizard::CSetupBusTypeDialog&)> run_bus_type_dialog;
 
  protected:
   void WriteTo(CManConfig* project) override;
