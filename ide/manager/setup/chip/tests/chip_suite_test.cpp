@@ -6,6 +6,7 @@
 
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/setup/chip/exec_pages.h"
+#include "ide/manager/setup/chip/info/info_pages.h"
 #include "ide/manager/setup/chip_items.h"
 #include "ide/manager/settings/pages/mcu_page.h"
 #include "ide/manager/settings/pages/tests/page_fixture.h"
@@ -90,6 +91,42 @@ TEST_F(ChipSuite, TheExecutionSheetsOkReachesBothProjectFilesAndTheExports) {
   EXPECT_STREQ(buffer, "0x00001000..0x00001FFF");
   EXPECT_EQ(UviManDLLGetCPURunInfo(kChipFieldRamTrap, buffer), 1);
   EXPECT_STREQ(buffer, "1");
+}
+
+TEST_F(ChipSuite, TheInformationSheetsOkReachesTheProjectFilesAndTheExports) {
+  ManSetChipSheetShow([](CSetupChipSheet& s) {
+    EXPECT_TRUE(s.Open());
+    EXPECT_EQ(s.GetPageCount(), 6) << "KQ51242: core class 3";
+    auto* irq = s.find_page<chip_info::CSetupChipIrqPage>();
+    EXPECT_TRUE(s.SetActivePage(s.GetPageIndex(irq)));
+    EXPECT_EQ(irq->table.size(), 32u);
+    irq->table[0] = 5;
+    auto* stbyc = s.find_page<chip_info::CSetupChipStbycPage>();
+    EXPECT_TRUE(s.SetActivePage(s.GetPageIndex(stbyc)));
+    stbyc->controls.text[chip_info::kStbycEdit] = "0x1234";
+    return s.PressOk() == ui::PropertySheet::Result::kOk ? ui::kSheetOkId : ui::kSheetCancelId;
+  });
+  page.OnCpuInfo();
+  EXPECT_EQ(owner.applied, std::vector<int>{kManPageMcu});
+  ASSERT_EQ(work.Commit(), kPrjSetCommitDone);
+  work.Release();
+  for (CManProject* p : {alpha, beta}) {
+    ASSERT_EQ(ManSaveProjectFile(*p, 1), 1);
+    const std::string text = read(p->GetFullPath());
+    EXPECT_NE(text.find("11:5:12:1:13:2"), std::string::npos) << p->GetName();
+    EXPECT_NE(text.find("0x001234"), std::string::npos) << p->GetName();
+  }
+  std::string stored;
+  EXPECT_EQ(ManGetChipInfoItem(kChipItemStbyc, stored, alpha_release), 1);
+  EXPECT_EQ(stored, "0x0000A0") << "a configuration the dialog did not edit";
+
+  w->SetActiveProject(alpha);
+  char buffer[2049] = "";
+  EXPECT_EQ(UviManDLLGetChipInfo(kChipItemStbyc, buffer), 1);
+  EXPECT_STREQ(buffer, "0x001234");
+  EXPECT_EQ(UviManDLLGetChipInfo(kChipItemInterruptLevels, buffer), 1);
+  EXPECT_EQ(std::string(buffer).substr(0, 8), "11:5:12:");
+  EXPECT_TRUE(host.box_codes().empty()) << "nothing about the CPU information";
 }
 
 TEST_F(ChipSuite, CancelWritesNothing) {
