@@ -23,14 +23,16 @@ ManChipSheetShow& sheet_show() {
   return show;
 }
 
-// The sheet through the host, which shows it with the window layer's view
-// or answers it by its caption id.
+// The sheet shown by the window layer's view, which runs it through the
+// program's runner (a script answers it there, by caption id, with the
+// sheet's widgets); without a view the host answers the request by the
+// same id (a window-less run, a test).
 int run_sheet(CSetupChipSheet& sheet) {
+  if (const ManChipSheetShow& show = sheet_show()) return show(sheet) == ui::kSheetOkId ? 1 : 0;
   ManModalRequest request;
   request.template_id = sheet.caption_id();
   request.data = &sheet;
-  if (const ManChipSheetShow& show = sheet_show()) request.show = [&] { return show(sheet); };
-  return ManGetHost().modal(request) == ui::kSheetOkId ? 1 : 0;
+  return ManGetHost().modal(request) == kManAnswerOk ? 1 : 0;
 }
 
 }  // namespace
@@ -133,18 +135,20 @@ CSetupChipExecSheet::CSetupChipExecSheet(int caption_id, const std::vector<CManC
 void ManSetChipSheetShow(ManChipSheetShow show) { sheet_show() = std::move(show); }
 
 int ManRunChipInfoSheet(const std::vector<CManConfig*>& projects) {
-  // The series runs the CPU-information sheet (its chip set-up slot); the
-  // sheet is lent to it here, as it is asked for, since the series lives
-  // below the sheets.
-  {
-    ManSeriesWindows windows;
-    windows.chip_setup_sheet = [](void* items) {
-      CSetupChipInfoSheet sheet(kChipInfoSheetCaption, static_cast<const std::vector<CManConfig*>*>(items), nullptr,
-                                0);
-      const ManChipSheetShow& show = sheet_show();
-      return show && show(sheet) == ui::kSheetOkId ? kManAnswerOk : kManAnswerCancel;
-    };
-    ManSetSeriesWindows(std::move(windows));
+  // The series' chip set-up slot runs the CPU-information sheet; it is
+  // lent to the series here, as it is asked for, since the series lives
+  // below the sheets. With the window layer's view the sheet is shown
+  // at once, so that only the view's modal request reaches the runner.
+  ManSeriesWindows windows;
+  windows.chip_setup_sheet = [](void* items) {
+    CSetupChipInfoSheet sheet(kChipInfoSheetCaption, static_cast<const std::vector<CManConfig*>*>(items), nullptr, 0);
+    const ManChipSheetShow& show = sheet_show();
+    return show && show(sheet) == ui::kSheetOkId ? kManAnswerOk : kManAnswerCancel;
+  };
+  ManSetSeriesWindows(std::move(windows));
+  if (sheet_show()) {
+    CSetupChipInfoSheet sheet(kChipInfoSheetCaption, &projects, nullptr, 0);
+    return run_sheet(sheet);
   }
   std::vector<CManConfig*> list = projects;
   return ManGetCpuSeries().RunChipSetupSheet(&list) == kManAnswerOk ? 1 : 0;

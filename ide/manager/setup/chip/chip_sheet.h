@@ -141,7 +141,7 @@ class CSetupChipExecSheet : public CSetupChipSheet {
 // it (ui::kSheetOkId for OK). Without one the sheets answer Cancel.
 using ManChipSheetShow = std::function<int(CSetupChipSheet& sheet)>;
 void ManSetChipSheetShow(ManChipSheetShow show);
-// The sheets run for the projects through the host's modal request (a
-// script answers them by caption id): 1 for OK, else 0.
+// The sheets run for the projects: shown by the window layer's view, else
+// answered by the host by caption id; 1 for OK, else 0.
 int ManRunChipInfoSheet(const std::vector<CManConfig*>& projects);
 int ManRunChipExecSheet(const std::vector<CManConfig*>& projects);

@@ -47,7 +47,7 @@ constexpr ui::Translation kTexts[] = {
 };
 
 constexpr ui::ControlSpec kBusWidth[] = {
-    {K::kGroupBox, ids::kBusGroup, "External data bus width", 7, 7, 216, 100},
+    {K::kGroupBox, ids::kBusGroup, "External data bus width", 7, 7, 276, 100},
     {K::kLabel, ids::kDataLabel, "&Data bus:", 17, 24, 70, 9},
     {K::kCombo, ids::kData, nullptr, 92, 22, 50, 60},
     {K::kLabel, ids::kIoLabel, "&I/O bus:", 17, 44, 70, 9},
@@ -59,28 +59,28 @@ constexpr ui::ControlSpec kBusWidth[] = {
     {K::kButton, ids::kBusType, "Bus &type...", 152, 22, 64, 14},
 };
 constexpr ui::ControlSpec kOutBus[] = {
-    {K::kGroupBox, ids::kOutGroup, "External bus access area", 7, 7, 216, 136},
+    {K::kGroupBox, ids::kOutGroup, "External bus access area", 7, 7, 276, 136},
     {K::kLabel, ids::kStartLabel, "&Start address:", 17, 22, 70, 9},
     {K::kEdit, ids::kStart, nullptr, 92, 20, 70, 13},
     {K::kLabel, ids::kEndLabel, "&End address:", 17, 40, 70, 9},
     {K::kEdit, ids::kEnd, nullptr, 92, 38, 70, 13},
-    {K::kButton, ids::kAdd, "&Add", 168, 20, 48, 14},
+    {K::kButton, ids::kAdd, "&Add", 218, 20, 56, 14},
     {K::kLabel, ids::kAreaLabel, "Access a&reas:", 17, 58, 90, 9},
-    {K::kCustom, ids::kAreas, nullptr, 17, 70, 145, 66},
-    {K::kButton, ids::kDelete, "De&lete", 168, 70, 48, 14},
+    {K::kCustom, ids::kAreas, nullptr, 17, 70, 195, 66},
+    {K::kButton, ids::kDelete, "De&lete", 218, 70, 56, 14},
 };
 constexpr ui::ControlSpec kRamTrap[] = {
-    {K::kGroupBox, ids::kTrapGroup, "Exception on execution in the internal RAM area", 7, 7, 216, 56},
+    {K::kGroupBox, ids::kTrapGroup, "Exception on execution in the internal RAM area", 7, 7, 276, 56},
     {K::kRadio, ids::kTrapEnable, "&Enable", 17, 24, 100, 10, ui::kGroupStart},
     {K::kRadio, ids::kTrapDisable, "&Disable", 17, 42, 100, 10},
 };
 constexpr ui::ControlSpec kMask[] = {
-    {K::kGroupBox, ids::kMaskGroup, "Instruction RAM write address", 7, 7, 216, 46},
+    {K::kGroupBox, ids::kMaskGroup, "Instruction RAM write address", 7, 7, 276, 46},
     {K::kLabel, ids::kMaskLabel, "&Upper mask (H'00 to H'FF):", 17, 26, 120, 9},
     {K::kEdit, ids::kMask, nullptr, 140, 24, 60, 13},
 };
 constexpr ui::ControlSpec kSpeed[] = {
-    {K::kGroupBox, ids::kSpeedGroup, "Emulator operating speed", 7, 7, 216, 46},
+    {K::kGroupBox, ids::kSpeedGroup, "Emulator operating speed", 7, 7, 276, 46},
     {K::kLabel, ids::kSpeedLabel, "&Speed:", 17, 26, 60, 9},
     {K::kCombo, ids::kSpeed, nullptr, 80, 24, 90, 60},
 };

@@ -135,27 +135,34 @@ TEST_F(ChipSheets, OkWritesEveryProjectFromTheShownPagesAndCancelWritesNothing) 
   EXPECT_EQ(ManChipGetStbycAddress(projects[1]), 0x102u);
 }
 
-TEST_F(ChipSheets, TheSheetsRunThroughTheHostAndTheSeriesSlot) {
+TEST_F(ChipSheets, TheSheetsRunByTheViewElseByTheHostAndTheSeriesSlot) {
   int shown = 0;
   ManSetChipSheetShow([&](CSetupChipSheet& sheet) {
     ++shown;
     EXPECT_TRUE(sheet.Open());
     return sheet.PressOk() == ui::PropertySheet::Result::kOk ? ui::kSheetOkId : ui::kSheetCancelId;
   });
+  EXPECT_EQ(ManRunChipInfoSheet(projects), 1);
+  EXPECT_EQ(ManChipGetStbycAddress(projects[1]), 0x100u);
+  EXPECT_EQ(host.unanswered, 0) << "the view alone asks the runner";
+  // The series' slot lends the same sheet.
+  std::vector<CManConfig*> list = projects;
   host.answer_modal([](const ManModalRequest& r) {
     EXPECT_EQ(r.template_id, kChipInfoSheetCaption);
     return r.show();
   });
-  EXPECT_EQ(ManRunChipInfoSheet(projects), 1);
-  EXPECT_EQ(ManChipGetStbycAddress(projects[1]), 0x100u);
-  host.answer_modal([](const ManModalRequest& r) {
-    EXPECT_EQ(r.template_id, kChipExecSheetCaption);
-    return ui::kSheetCancelId;
-  });
-  EXPECT_EQ(ManRunChipExecSheet(projects), 0);
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(ManGetCpuSeries().RunChipSetupSheet(&list), kManAnswerOk);
+  EXPECT_EQ(shown, 2);
   ManSetChipSheetShow(nullptr);
-  EXPECT_EQ(ManRunChipInfoSheet(projects), 0) << "without a view the sheet answers Cancel";
+
+  // Without a view the host answers by caption.
+  std::vector<int> asked;
+  for (int answer : {kManAnswerOk, kManAnswerOk, kManAnswerCancel})
+    host.answer_modal([&asked, answer](const ManModalRequest& r) { return asked.push_back(r.template_id), answer; });
+  EXPECT_EQ(ManRunChipInfoSheet(projects), 1);
+  EXPECT_EQ(ManRunChipExecSheet(projects), 1);
+  EXPECT_EQ(ManRunChipExecSheet(projects), 0);
+  EXPECT_EQ(asked, (std::vector<int>{kChipInfoSheetCaption, kChipExecSheetCaption, kChipExecSheetCaption}));
 }
 
 }  // namespace

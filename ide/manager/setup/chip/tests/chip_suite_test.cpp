@@ -133,15 +133,18 @@ TEST_F(ChipSuite, CancelWritesNothing) {
   const std::string before = ManGetCpuRunText(beta_debug, 1);
   ManSetChipSheetShow([](CSetupChipSheet& s) {
     EXPECT_TRUE(s.Open());
-    auto* trap = s.find_page<CSetupChipRamTrapPage>();
-    EXPECT_TRUE(s.SetActivePage(s.GetPageIndex(trap)));
-    trap->radios[ids::kTrapEnable] = ids::kTrapEnable;
+    // The execution sheet's switch, the information sheet's address.
+    if (auto* trap = s.find_page<CSetupChipRamTrapPage>(); trap && s.SetActivePage(s.GetPageIndex(trap)))
+      trap->radios[ids::kTrapEnable] = ids::kTrapEnable;
+    if (auto* stbyc = s.find_page<chip_info::CSetupChipStbycPage>(); stbyc && s.SetActivePage(s.GetPageIndex(stbyc)))
+      stbyc->controls.text[chip_info::kStbycEdit] = "0x1234";
     s.PressCancel();
     return ui::kSheetCancelId;
   });
   page.OnExecBehaviour();
   EXPECT_EQ(ManGetCpuRunText(beta_debug, 1), before);
   page.OnCpuInfo();
+  EXPECT_EQ(ManChipGetStbycAddress(beta_debug), 0xA0u);
   EXPECT_TRUE(page.work()->changes.Empty());
   EXPECT_TRUE(owner.applied.empty());
 }
