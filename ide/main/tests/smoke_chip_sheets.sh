@@ -3,21 +3,24 @@
 # On its access-area page the range 1000 to 1FFF is added and the sheet
 # shot (chip-exec-sheet.png), on the next page the exception on execution
 # from internal RAM is enabled; OK closes the sheet, then the settings
-# dialog; the project saved on leaving holds the area and the switch
-# in its chip set-up text. Once more in Japanese, the picture only.
+# dialog; a Make from the build toolbar still makes the module, and the
+# project saved on leaving holds the area and the switch in its chip
+# set-up text. Once more in Japanese, the picture only.
 #
 # Uses smoke.sh's $work, $shots, run, shot_ok and fail; the C example in
 # $work/c.
 
 chip_sheets() {  # chip_sheets SUFFIX
   local sfx=$1 dir=$work/chip$1
-  rm -rf "$dir" && cp -r "$work/c" "$dir"
+  rm -rf "$dir" && cp -r "$work/c" "$dir" && rm -f "$dir/Debug/ABS/app.abs"
   cat > "chip_sheets$sfx.txt" << EOF
 wait 1200
 answer dialog 5284 select 12320 1 6107,ok
 answer dialog 8001 select 12320 1 set 6626 1000 set 6623 1FFF 6620 shot $shots/chip-exec-sheet$sfx.png select 12320 2 check 6619 1 ok
 command 33330
 wait 800
+command 36610
+wait 2500
 answer message yes
 quit
 EOF
@@ -28,4 +31,5 @@ EOF
 chip_sheets ""
 grep -q '0x001000:0x001FFF,0x00001000\.\.0x00001FFF,1' "$work/chip/app.prj" ||
   { echo "the project does not hold the chip set-up the sheet set"; grep -n 0x "$work/chip/app.prj" | head; cat chip_sheets.out; fail=1; }
+[ -f "$work/chip/Debug/ABS/app.abs" ] || { echo "the Make after the chip set-up wrote no module"; cat chip_sheets.out; fail=1; }
 LUMLANG=SJIS chip_sheets _ja

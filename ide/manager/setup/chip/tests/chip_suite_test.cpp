@@ -23,18 +23,6 @@ namespace {
 
 namespace ids = chip_ids;
 
-class WorkOwner : public RecordingOwner {
- public:
-  explicit WorkOwner(ManPrjSetWork& work) : work_(work) {}
-  void ApplyPageChanges(int page_code) override {
-    RecordingOwner::ApplyPageChanges(page_code);
-    work_.ApplyPageChanges(page_code);
-  }
-
- private:
-  ManPrjSetWork& work_;
-};
-
 class ChipSuite : public PrjSetTest {
  protected:
   void SetUp() override {

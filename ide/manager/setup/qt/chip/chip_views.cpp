@@ -10,6 +10,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/text.h"
+#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
 #include "ide/manager/projectwindow/dialogs/dialog_state.h"
 #include "ide/manager/setup/chip/exec_pages.h"
 #include "ide/manager/setup/qt/chip/info/info_views.h"
@@ -22,19 +23,6 @@ namespace {
 std::map<int, ChipPageViewMaker>& makers() {
   static std::map<int, ChipPageViewMaker> m;
   return m;
-}
-
-void show_combo(QComboBox* w, const ManListState& s) {
-  const QSignalBlocker block(w);
-  QStringList texts;
-  for (const std::string& item : s.items) texts << ui::qt::text(item);
-  QStringList now;
-  for (int i = 0; i < w->count(); ++i) now << w->itemText(i);
-  if (now != texts) {
-    w->clear();
-    w->addItems(texts);
-  }
-  w->setCurrentIndex(s.sel);
 }
 
 // A list box's items and, for the access-area page, its selection.
@@ -123,7 +111,7 @@ void ChipPageView::push() {
     e->setText(ui::qt::text(text));
   }
   for (const auto& [id, list] : page_.lists) {
-    if (auto* combo = get<QComboBox>(id)) show_combo(combo, list);
+    if (auto* combo = get<QComboBox>(id)) manager::qt::show_combo(combo, list);
     if (auto* box = get<QListWidget>(id)) show_list(box, list, selection_of(page_));
   }
   for (const auto& [first, chosen] : page_.radios)
@@ -165,10 +153,16 @@ namespace {
 
 // The sheets and the bus-type dialog are shown on the desktop once the
 // module's views are loaded.
+// A program without a QApplication (hqrun) has them answered by the host.
 const bool kInstalled = [] {
-  ManSetChipSheetShow([](CSetupChipSheet& sheet) { return RunChipSheet(sheet, QApplication::activeWindow()); });
+  ManSetChipSheetShow([](CSetupChipSheet& sheet) {
+    if (!manager::qt::on_desktop())
+      return manager::qt::host_answer(sheet.caption_id(), &sheet) == kManAnswerOk ? ui::kSheetOkId : ui::kSheetCancelId;
+    return RunChipSheet(sheet, QApplication::activeWindow());
+  });
   ui::register_dialog<setup_wizard::CSetupBusTypeDialog, ManDialogRequest>(
       "CSetupBusTypeDialog", [](setup_wizard::CSetupBusTypeDialog* d, ManDialogRequest&) {
+        if (!manager::qt::on_desktop()) return manager::qt::host_answer(chip_ids::kBusTypeDialog, d);
         return setup_wizard::qt::RunBusTypeDialog(*d, QApplication::activeWindow()) ? ui::kSheetOkId
                                                                                    : ui::kSheetCancelId;
       });
