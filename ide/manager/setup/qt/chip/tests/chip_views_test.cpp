@@ -159,8 +159,8 @@ TEST_F(ChipViews, TheSheetShownThroughTheRunnerWithItsButtonsInPlace) {
       EXPECT_TRUE(ui::qt::find_control(w, ui::kSheetApplyId)->isHidden());
       EXPECT_EQ(w->tabs()->count(), 5);
       w->show();
-      w->grab().save(lang == ui::Language::kJapanese ? QStringLiteral(M513_SCREENSHOT_DIR "/chip-exec-sheet-sjis.png")
-                                                     : QStringLiteral(M513_SCREENSHOT_DIR "/chip-exec-sheet.png"));
+      w->grab().save(lang == ui::Language::kJapanese ? QStringLiteral(M513_SCREENSHOT_DIR "/chip-exec-view-sjis.png")
+                                                     : QStringLiteral(M513_SCREENSHOT_DIR "/chip-exec-view.png"));
       return ui::kCancel;
     });
     EXPECT_EQ(chip_qt::RunChipSheet(s, nullptr), ui::kCancel);
