@@ -1,19 +1,13 @@
-// The CPU-information sheet's pages on the desktop: one view for the
-// eight page models, which copies their edits, choices, radio buttons and
-// the vector list to the widgets and back and hands the user's clicks and
-// choices to the page.
+// The CPU-information sheet's pages on the desktop. Every page but one is
+// shown by the chip sheet's view of its template; the page of the
+// external interrupt vectors adds its two-column vector list, whose
+// double click and Change button open the ICR dialog. Its view is
+// registered with the chip sheet's views when the module loads.
 #pragma once
-
-class CSetupChipPage;
-class QWidget;
-
-namespace ui::qt {
-class PageView;
-}
 
 namespace chip_info::qt {
 
-// The view of one of the eight pages; null for a page of another kind.
-ui::qt::PageView* MakeInfoPageView(CSetupChipPage& page, QWidget* parent);
+// Registers the vector page's view (again: no harm).
+void RegisterInfoPageViews();
 
 }  // namespace chip_info::qt
