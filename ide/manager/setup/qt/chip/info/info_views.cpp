@@ -71,18 +71,11 @@ class IrqPageView : public chip_qt::ChipPageView {
   QTreeWidget* tree_ = nullptr;
 };
 
-const bool kInstalled = [] {
-  RegisterInfoPageViews();
-  return true;
-}();
-
 }  // namespace
 
-void RegisterInfoPageViews() {
-  chip_qt::RegisterChipPageView(kIrqTemplate, [](CSetupChipPage& page, QWidget* parent) -> ui::qt::PageView* {
-    if (auto* irq = dynamic_cast<CSetupChipIrqPage*>(&page)) return new IrqPageView(*irq, parent);
-    return new chip_qt::ChipPageView(page, parent);
-  });
+ui::qt::PageView* MakeInfoPageView(CSetupChipPage& page, QWidget* parent) {
+  auto* irq = dynamic_cast<CSetupChipIrqPage*>(&page);
+  return irq != nullptr ? new IrqPageView(*irq, parent) : nullptr;
 }
 
 }  // namespace chip_info::qt
