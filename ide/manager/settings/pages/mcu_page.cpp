@@ -78,7 +78,10 @@ bool ManMcuPageServices::has_exec_behaviour(const std::string& chip_kind) {
   return ManGetCpuSeries().IsNotFxFamily(chip_kind) != 0;
 }
 
-int ManMcuPageServices::cpu_info_sheet(std::vector<CManConfig*>& configs) { return ManRunChipInfoSheet(configs); }
+int ManMcuPageServices::cpu_info_sheet(std::vector<CManConfig*>& configs) {
+  ManRegisterChipInfoPages();
+  return ManRunChipInfoSheet(configs);
+}
 
 int ManMcuPageServices::exec_behaviour_sheet(std::vector<CManConfig*>& configs) {
   return ManRunChipExecSheet(configs);

@@ -12,6 +12,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/manager/projectwindow/dialogs/dialog_state.h"
 #include "ide/manager/setup/chip/exec_pages.h"
+#include "ide/manager/setup/qt/chip/info/info_views.h"
 #include "ide/manager/setup/qt/wizard_views.h"
 
 namespace chip_qt {
@@ -145,6 +146,7 @@ void RegisterChipPageView(int template_id, ChipPageViewMaker maker) { makers()[t
 ui::qt::PageView* MakeChipPageView(CSetupChipPage& page, QWidget* parent) {
   const auto it = makers().find(page.template_id());
   if (it != makers().end() && it->second) return it->second(page, parent);
+  if (ui::qt::PageView* info = chip_info::qt::MakeInfoPageView(page, parent)) return info;
   return new ChipPageView(page, parent);
 }
 
