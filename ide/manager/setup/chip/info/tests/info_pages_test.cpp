@@ -137,7 +137,7 @@ TEST_F(InfoPages, TheIoAreasEndIsCheckedAgainstItsStartAndTheIoLimit) {
   }
 }
 
-// Decision of the address fields: a text that is no address names the
+// An address field tells why it refuses: a text that is no address names the
 // kind of address, one above the maximum names the maximum, the focus
 // goes back to the field.
 TEST_F(InfoPages, AddressFieldsSayWhyTheyRefuse) {

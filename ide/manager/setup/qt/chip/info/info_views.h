@@ -1,7 +1,7 @@
-// The CPU-information sheet's pages on the desktop: one view for the
-// eight page models, which copies their edits, choices, radio buttons and
-// the vector list to the widgets and back and hands the user's clicks and
-// choices to the page.
+// The CPU-information sheet's pages on the desktop. Every page but one is
+// shown by the chip sheet's view of its template; the page of the
+// external interrupt vectors adds its two-column vector list, whose
+// double click and Change button open the ICR dialog.
 #pragma once
 
 class CSetupChipPage;
@@ -13,7 +13,8 @@ class PageView;
 
 namespace chip_info::qt {
 
-// The view of one of the eight pages; null for a page of another kind.
+// The view of the vector page; null for any other page (the template
+// view shows it).
 ui::qt::PageView* MakeInfoPageView(CSetupChipPage& page, QWidget* parent);
 
 }  // namespace chip_info::qt

@@ -19,7 +19,7 @@
 #include "common/ui/qt/property_sheet_view.h"
 #include "ide/manager/setup/chip/info/info_pages.h"
 #include "ide/manager/setup/chip/info/tests/info_fixture.h"
-#include "ide/manager/setup/qt/chip/info/info_views.h"
+#include "ide/manager/setup/qt/chip/chip_views.h"
 #include "ide/manager/setup/wizard/wizard_templates.h"
 
 namespace chip_info {
@@ -42,14 +42,10 @@ class InfoViews : public ChipInfoProjects {
     Page* page = sheet.find_page<Page>();
     EXPECT_NE(page, nullptr);
     EXPECT_TRUE(sheet.SetActivePage(sheet.GetPageIndex(page)));
-    PropertySheetView view(
-        sheet,
-        [&sheet](int index, QWidget* holder) {
-          return qt::MakeInfoPageView(dynamic_cast<CSetupChipPage&>(sheet.GetPage(index)), holder);
-        },
-        nullptr);
-    answers.modal(sheet.id(), [&](const ui::ModalUnderTest& d) { return check(view, d); });
-    return view.run();
+    answers.modal(sheet.id(), [&](const ui::ModalUnderTest& d) {
+      return check(*static_cast<PropertySheetView*>(d.widget), d);
+    });
+    return chip_qt::RunChipSheet(sheet, nullptr);
   }
 
   static QWidget* at(QWidget& v, int id) { return ui::qt::find_control(&v, id); }
@@ -118,6 +114,8 @@ TEST_F(InfoViews, TheVectorListOpensTheIcrDialogOnADoubleClick) {
     EXPECT_FALSE(change->isEnabled());
     EXPECT_TRUE(ui::qt::select_control(&v, kIrqList, 1));
     EXPECT_TRUE(change->isEnabled());
+    v.show();
+    v.grab().save(QStringLiteral(M513_SCREENSHOT_DIR "/chip-info-irq.png"));
     answers.modal(setup_wizard::kIcrDialogId, [](const ui::ModalUnderTest& icr) {
       auto* combo = qobject_cast<QComboBox*>(ui::qt::find_control(static_cast<QWidget*>(icr.widget),
                                                                    setup_wizard::kIcrCombo));
@@ -145,6 +143,8 @@ TEST_F(InfoViews, TheSizeChoiceEnablesTheStartsAndAWrongStartIsNamed) {
     EXPECT_FALSE(at(v, kWriteStartLabel)->isEnabled());
     EXPECT_TRUE(ui::qt::select_control(&v, kSizeCombo, 5));
     EXPECT_TRUE(read->isEnabled());
+    v.show();
+    v.grab().save(QStringLiteral(M513_SCREENSHOT_DIR "/chip-info-exeram.png"));
     EXPECT_TRUE(at(v, kWriteStart)->isEnabled());
     EXPECT_TRUE(ui::qt::set_control_text(&v, kReadStart, "xyz"));
     EXPECT_FALSE(d.press(ui::kSheetOkId));
