@@ -7,6 +7,7 @@
 #include "ide/manager/projectwindow/dialogs/mcu_change.h"
 #include "ide/manager/settings/pages/cpu_info_queries.h"
 #include "ide/manager/setup/cpu_info_access.h"
+#include "ide/manager/setup/chip/chip_sheet.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/store/settings_io.h"
@@ -77,13 +78,14 @@ bool ManMcuPageServices::has_exec_behaviour(const std::string& chip_kind) {
   return ManGetCpuSeries().IsNotFxFamily(chip_kind) != 0;
 }
 
-int ManMcuPageServices::cpu_info_sheet(std::vector<ManChipList*>& records) {
-  return ManGetCpuSeries().RunChipSetupSheet(&records) == kManAnswerOk ? 1 : 0;
+int ManMcuPageServices::cpu_info_sheet(std::vector<CManConfig*>& configs) {
+  ManRegisterChipInfoPages();
+  return ManRunChipInfoSheet(configs);
 }
 
-// No execution behaviour sheet is lent to the pages yet: answered as
-// cancelled.
-int ManMcuPageServices::exec_behaviour_sheet(std::vector<ManChipList*>&) { return 0; }
+int ManMcuPageServices::exec_behaviour_sheet(std::vector<CManConfig*>& configs) {
+  return ManRunChipExecSheet(configs);
+}
 
 int ManMcuPageServices::run_mcu_change(CManGuiMcuChange& dialog) { return ManRunMcuChange(dialog); }
 
@@ -322,7 +324,7 @@ void CManGuiTolOptMcu::OnBusWidthChosen(int index) {
 void CManGuiTolOptMcu::OnCpuInfo() {
   CMcuOptionWork* w = work();
   if (w == nullptr) return;
-  if (services_.cpu_info_sheet(w->cpu_info_records) != 1) return;
+  if (services_.cpu_info_sheet(w->cpu_info_configs) != 1) return;
   w->MarkCpuInfoEdited();
   Apply();
 }
@@ -398,7 +400,7 @@ void CManGuiTolOptMcuSeries::Refresh(int level) {
 
 void CManGuiTolOptMcuSeries::EditExecutionBehaviour() {
   CMcuOptionWork* w = work();
-  if (w == nullptr || services_.exec_behaviour_sheet(w->cpu_info_records) != 1) return;
+  if (w == nullptr || services_.exec_behaviour_sheet(w->cpu_info_configs) != 1) return;
   w->MarkExecBehaviourEdited();
   Apply();
 }

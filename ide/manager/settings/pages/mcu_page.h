@@ -42,10 +42,10 @@ class ManMcuPageServices {
   // default.
   virtual void reset_exec_behaviour(CManConfig* config);
   virtual bool has_exec_behaviour(const std::string& chip_kind);
-  // The CPU information sheet on the records: 1 for OK.
-  virtual int cpu_info_sheet(std::vector<ManChipList*>& records);
-  // The execution behaviour sheet on the records: 1 for OK.
-  virtual int exec_behaviour_sheet(std::vector<ManChipList*>& records);
+  // The CPU information sheet on the edited configurations: 1 for OK.
+  virtual int cpu_info_sheet(std::vector<CManConfig*>& configs);
+  // The execution behaviour sheet on the edited configurations: 1 for OK.
+  virtual int exec_behaviour_sheet(std::vector<CManConfig*>& configs);
   // The MCU change dialog run modally: the button that closed it.
   virtual int run_mcu_change(CManGuiMcuChange& dialog);
 };

@@ -14,19 +14,6 @@
 
 namespace {
 
-// The dialog as the page reaches it: every change goes into the copies.
-class WorkOwner : public RecordingOwner {
- public:
-  explicit WorkOwner(ManPrjSetWork& work) : work_(work) {}
-  void ApplyPageChanges(int page_code) override {
-    RecordingOwner::ApplyPageChanges(page_code);
-    work_.ApplyPageChanges(page_code);
-  }
-
- private:
-  ManPrjSetWork& work_;
-};
-
 class McuCommitTest : public PrjSetTest {
  protected:
   std::string option_file(CManConfig* c, const char* ext) {

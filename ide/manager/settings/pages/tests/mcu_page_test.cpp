@@ -29,8 +29,8 @@ class Services : public ManMcuPageServices {
     return kinds;
   }
   void reset_exec_behaviour(CManConfig*) override { ++exec_resets; }
-  int cpu_info_sheet(std::vector<ManChipList*>&) override { return ++sheets, sheet_answer; }
-  int exec_behaviour_sheet(std::vector<ManChipList*>&) override { return ++exec_sheets, sheet_answer; }
+  int cpu_info_sheet(std::vector<CManConfig*>&) override { return ++sheets, sheet_answer; }
+  int exec_behaviour_sheet(std::vector<CManConfig*>&) override { return ++exec_sheets, sheet_answer; }
   int run_mcu_change(CManGuiMcuChange& d) override {
     if (!change) return kManAnswerCancel;
     change(d);
@@ -261,9 +261,9 @@ TEST_F(McuPageTest, EnterOnAnEnabledButtonOpensItsSheet) {
 
 TEST_F(McuPageTest, TheDefaultSheetsAnswerAsCancelled) {
   ManMcuPageServices plain;
-  std::vector<ManChipList*> records{&first};
-  EXPECT_EQ(plain.cpu_info_sheet(records), 0);
-  EXPECT_EQ(plain.exec_behaviour_sheet(records), 0);
+  std::vector<CManConfig*> configs;
+  EXPECT_EQ(plain.cpu_info_sheet(configs), 0);
+  EXPECT_EQ(plain.exec_behaviour_sheet(configs), 0);
 }
 
 TEST_F(McuPageTest, TheMcuChangeDialogsChoiceIsTakenAndResetOnlyWhenItSaysSo) {

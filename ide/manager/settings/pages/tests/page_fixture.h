@@ -8,6 +8,7 @@
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/settings/pages/mcu_page.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
+#include "ide/manager/settings/work/prjset_work.h"
 
 // The MCU page's manager with no debugger running and the MCU change
 // button offered.
@@ -25,6 +26,19 @@ class RecordingOwner : public CManToolPageOwner {
   void ClearPendingChanges() override {}
   std::vector<int> applied;
   bool apply_enabled = false;
+};
+
+// The dialog as the page reaches it: every change goes into the copies.
+class WorkOwner : public RecordingOwner {
+ public:
+  explicit WorkOwner(ManPrjSetWork& work) : work_(work) {}
+  void ApplyPageChanges(int page_code) override {
+    RecordingOwner::ApplyPageChanges(page_code);
+    work_.ApplyPageChanges(page_code);
+  }
+
+ private:
+  ManPrjSetWork& work_;
 };
 
 // A sheet of the pages given; every other slot answers the first.
