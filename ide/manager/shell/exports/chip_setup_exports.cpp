@@ -20,6 +20,7 @@
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/macros.h"
+#include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/save_as.h"
@@ -91,8 +92,16 @@ MAN_EXPORT int UviManDLLGetChipInfo(int n, char* buffer) {
   return ManCopyUnsized(text, buffer);
 }
 
+// The project's own chip answers with the project's items, as its chip
+// set-up sheets left them; any other chip with its row of the file.
 MAN_EXPORT int UviManDLLGetChipItem(int n, const char* chip, char* buffer) {
   ManExportScope scope;
+  CManConfig* c = ManExportCurrentConfig();
+  if (c && n >= 0 && !ManArg(chip).empty() && ManEqualNoCase(c->GetChipName(), ManArg(chip))) {
+    std::string text;
+    if (!ManGetChipInfoItem(n, text, c)) text.clear();
+    return ManCopyUnsized(text, buffer);
+  }
   return ManCopyUnsized(chip_row_field(n, std::string(ManArg(chip))), buffer);
 }
 
@@ -118,6 +127,12 @@ MAN_EXPORT int UviManDLLGetCPURunInfo(int n, char* buffer) {
 
 MAN_EXPORT int UviManDLLGetCPURunItem(int n, const char* chip, char* buffer) {
   ManExportScope scope;
+  CManConfig* c = ManExportActiveConfig();
+  if (c && n >= 0 && !ManArg(chip).empty() && ManEqualNoCase(c->GetChipName(), ManArg(chip))) {
+    std::string text;
+    if (!ManGetCpuRunField(n, text, 0, c)) text.clear();
+    return ManCopyUnsized(text, buffer);
+  }
   return ManCopyUnsized(chip_row_field(n, std::string(ManArg(chip))), buffer);
 }
 

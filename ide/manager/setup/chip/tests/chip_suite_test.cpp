@@ -17,6 +17,8 @@
 extern "C" {
 int UviManDLLGetChipInfo(int, char*);
 int UviManDLLGetCPURunInfo(int, char*);
+int UviManDLLGetChipItem(int, const char*, char*);
+int UviManDLLGetCPURunItem(int, const char*, char*);
 }
 
 namespace {
@@ -79,6 +81,9 @@ TEST_F(ChipSuite, TheExecutionSheetsOkReachesBothProjectFilesAndTheExports) {
   EXPECT_STREQ(buffer, "0x00001000..0x00001FFF");
   EXPECT_EQ(UviManDLLGetCPURunInfo(kChipFieldRamTrap, buffer), 1);
   EXPECT_STREQ(buffer, "1");
+  // Asked by the chip's name, the project's own chip answers the same.
+  EXPECT_EQ(UviManDLLGetCPURunItem(kChipFieldBusAreaText, "kq51242", buffer), 1);
+  EXPECT_STREQ(buffer, "0x00001000..0x00001FFF");
 }
 
 TEST_F(ChipSuite, TheInformationSheetsOkReachesTheProjectFilesAndTheExports) {
@@ -114,6 +119,8 @@ TEST_F(ChipSuite, TheInformationSheetsOkReachesTheProjectFilesAndTheExports) {
   EXPECT_STREQ(buffer, "0x001234");
   EXPECT_EQ(UviManDLLGetChipInfo(kChipItemInterruptLevels, buffer), 1);
   EXPECT_EQ(std::string(buffer).substr(0, 8), "11:5:12:");
+  EXPECT_GT(UviManDLLGetChipItem(kChipItemStbyc, "KQ51242", buffer), 0);
+  EXPECT_STREQ(buffer, "0x001234");
   EXPECT_TRUE(host.box_codes().empty()) << "nothing about the CPU information";
 }
 
