@@ -101,7 +101,11 @@ bool CManGuiTolOptAsm::OnInitDialog() {
   if (IsSheetFailed()) return false;
   find_own_fields();
   UpdateResetButton();
-  return CManGuiToolCategoryPage::OnInitDialog();
+  const bool shown = CManGuiToolCategoryPage::OnInitDialog();
+  // The dialog loads only pages that have their window: one made after the
+  // selection learns the selection's level here.
+  if (auto* d = dynamic_cast<CManGuiPrjSet*>(owner())) Refresh(d->level());
+  return shown;
 }
 
 bool CManGuiTolOptAsm::OnSetActive() {

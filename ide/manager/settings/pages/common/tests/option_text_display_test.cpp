@@ -106,6 +106,27 @@ TEST_F(OptionTextDisplayTest, WithoutOneProjectOrConfigurationTheirMacrosStayAsW
   for (const std::string& m : config_macros) EXPECT_EQ(shown(d, m), m);
 }
 
+TEST_F(OptionTextDisplayTest, EveryPartOfAFileThatExists) {
+  const std::string wsp = w->GetFullPath();
+  write(wsp.substr(dir.size()), "");
+  ASSERT_TRUE(std::filesystem::exists(wsp));
+  CManGuiPrjSet d(w);
+  ASSERT_TRUE(d.OnInitDialog());
+  const std::string folder = ManSplitPathParts(wsp, kManPartsDriveFolder);
+  std::string folder_only = folder;
+  ManRemoveTrailingBackslash(folder_only);
+  const std::string name = ManSplitPathParts(wsp, kManPartName), ext = ManSplitPathParts(wsp, kManPartExt);
+  struct Case {
+    const char* part;
+    std::string value;
+  };
+  // The short forms are the long ones on this system.
+  for (const Case& c : {Case{"", wsp}, Case{"[FULLNAME]", wsp}, Case{"[SHORTFULLNAME]", wsp}, Case{"[PATH]", folder_only},
+                        Case{"[SHORTPATH]", folder_only}, Case{"[NAME]", name}, Case{"[SHORTNAME]", name},
+                        Case{"[EXT]", ext}, Case{"[RELPATH]", "."}, Case{"[OTHER]", "%(WSPFILE[OTHER])"}})
+    EXPECT_EQ(shown(d, std::string("%(WSPFILE") + c.part + ")"), c.value) << c.part;
+}
+
 TEST_F(OptionTextDisplayTest, EnvironmentValuesComeFromTheManagersVariablesFirst) {
   ::setenv("M513_DISPLAY_ONLY", "process", 1);
   ::setenv("M513_DISPLAY_BOTH", "process", 1);

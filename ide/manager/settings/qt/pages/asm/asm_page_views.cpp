@@ -189,6 +189,21 @@ class MacroListView : public ManCheckListView {
  protected:
   void mousePressEvent(QMouseEvent* event) override { press(event); }
   void mouseDoubleClickEvent(QMouseEvent* event) override { press(event); }
+  // Up and Down move the selection, Space clicks the selected line's box.
+  void keyPressEvent(QKeyEvent* event) override {
+    const int sel = m_.selection(), n = m_.list.GetCount();
+    const int key = event->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      const int next = sel < 0 ? 0 : key == Qt::Key_Up ? sel - 1 : sel + 1;
+      if (next >= 0 && next < n) owner_.run([this, next] { m_.OnSelect(next); });
+      return;
+    }
+    if (key == Qt::Key_Space && sel >= 0) {
+      owner_.run([this, sel] { m_.OnListPress(sel, true); });
+      return;
+    }
+    ManCheckListView::keyPressEvent(event);
+  }
 
   void press(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);

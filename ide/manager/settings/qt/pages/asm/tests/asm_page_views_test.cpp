@@ -141,6 +141,14 @@ TEST_F(AsmViewTest, ReturnInTheMacroFieldsPressesSetAndTheTypedNameIsAskedAbout)
   EXPECT_EQ(work.macros.size(), 1u);
   at<QPushButton>(ids::kDelete)->setFocus();
   EXPECT_TRUE(ok()->isDefault());
+  // The list by the keyboard: Down past the last line stays, Space
+  // switches the selected macro off.
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(page.macros.selection(), 0);
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(work.macros.front().state, kAsmMacroUndefined);
 }
 
 TEST_F(AsmViewTest, IncludePathsAddAndMoveWithTheKeyboard) {
