@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "ide/manager/settings/pages/general_page.h"
+#include "ide/manager/settings/pages/lnk/lnk_page.h"
 #include "ide/manager/settings/pages/mcu_page.h"
 #include "ide/manager/settings/pages/page_texts.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
@@ -9,6 +10,7 @@ void ManRegisterSettingsPages() {
   static const bool once = [] {
     ManRegisterToolPage(kManPageGeneral, [] { return std::make_unique<CManGuiTolOptGen>(); });
     ManRegisterToolPage(kManPageMcu, [] { return std::make_unique<CManGuiTolOptMcuSeries>(); });
+    ManRegisterToolPage(kManPageLinker, [] { return std::make_unique<CManGuiTolOptLnkSeries>(); });
     return true;
   }();
   (void)once;
