@@ -13,6 +13,7 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/projectwindow/dialogs/dialog_state.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
+#include "ide/manager/settings/pages/common/option_text_display.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/project_page.h"
@@ -93,6 +94,12 @@ CManGuiPrjSet::~CManGuiPrjSet() {
 }
 
 bool CManGuiPrjSet::IsDebugging() const { return ManGetHost().debug_session_running() != 0; }
+
+std::string CManGuiPrjSet::ExpandOptionText(const std::string& text) {
+  std::string out;
+  ::ExpandOptionText(workspace_, work_, text, out);
+  return out;
+}
 
 MstItem CManGuiPrjSet::ItemOf(const CManItem* object) const {
   auto it = items_.find(object);

@@ -112,6 +112,8 @@ class CManGuiPrjSet : public CManToolPageOwner, public ManPrjSetHost {
     buttons_changed();
   }
   bool IsDebugging() const override;
+  // The macros as the dialog's selection and working copies give them.
+  std::string ExpandOptionText(const std::string& text) override;
 
   // ManPrjSetHost
   void RefreshPage(int page, int level) override;
