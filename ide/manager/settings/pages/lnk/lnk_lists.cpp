@@ -33,7 +33,10 @@ bool line_before(const std::string& a, const std::string& b) {
 // ---- symbol definitions
 
 CManGuiTolOptLnkSym::CManGuiTolOptLnkSym(CManGuiToolPage& page)
-    : CManGuiToolListEditor(page), CManGuiLnkSubState(page) {}
+    : CManGuiToolListEditor(page), CManGuiLnkSubState(page) {
+  // Names and values take what the linker's option lines would.
+  name.limit = value.limit = 4095;
+}
 
 bool CManGuiTolOptLnkSym::ManTrimmedEmpty(const std::string& s) { return ManTrim(s).empty(); }
 
