@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
+#include "common/ui/qt/dialog.h"
 #include "ide/manager/settings/pages/placement/lnk_placement.h"
 
 class QCheckBox;
@@ -19,6 +21,7 @@ class ManLnkPlacementView : public QWidget {
   Q_OBJECT
  public:
   ManLnkPlacementView(CManGuiLnkPlacement& model, QWidget* parent);
+  ~ManLnkPlacementView() override;
   CManGuiLnkPlacement& model() const { return m_; }
   QWidget* control(int id) const;
   // Shows the model: the page's view calls it after each of its steps
@@ -36,8 +39,7 @@ class ManLnkPlacementView : public QWidget {
   void step(F&& f);
   void pull_selection();
   CManGuiLnkPlacement& m_;
-  class Form;
-  Form* form_;
+  std::unique_ptr<ui::qt::TemplateForm> form_;
   QTreeWidget* list_ = nullptr;
   bool pushing_ = false;
 };
