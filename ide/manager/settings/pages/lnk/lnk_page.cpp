@@ -116,10 +116,10 @@ const char* CManGuiTolOptLnkSeries::CategoryText(int index) {
   return ManGetHost().language_id() == kManLanguageJapanese ? kCategories[index].ja : kCategories[index].en;
 }
 
-CManGuiTolOptLnkSeries::CManGuiTolOptLnkSeries()
-    : place(std::make_unique<CManGuiToolSubDialog>(*this)) {
+CManGuiTolOptLnkSeries::CManGuiTolOptLnkSeries() {
+  place.show_category = [this] { ShowCategoryByCaption(CategoryText(1)); };
   AddCategory(CategoryText(0), gen, ids::kGenDialog);
-  AddCategory(CategoryText(1), *place, ids::kPlaceDialog);
+  AddCategory(CategoryText(1), place, ids::kPlaceDialog);
   AddCategory(CategoryText(2), bank, ids::kBankDialog);
   AddCategory(CategoryText(3), sym, ids::kSymDialog);
   AddCategory(CategoryText(4), list, ids::kListDialog);

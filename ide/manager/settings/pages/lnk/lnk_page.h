@@ -19,6 +19,7 @@
 
 #include "ide/manager/projectwindow/dialogs/dialog_state.h"
 #include "ide/manager/settings/pages/common/path_list.h"
+#include "ide/manager/settings/pages/placement/lnk_placement.h"
 #include "ide/manager/settings/sheet/category_page.h"
 #include "ide/manager/settings/sheet/check_list.h"
 #include "ide/manager/settings/work/option_work.h"
@@ -265,7 +266,7 @@ class CManGuiTolOptLnkSeries : public CManGuiTolOptLnk {
   CManGuiTolOptLnkSeries();
   ~CManGuiTolOptLnkSeries() override;
   CManGuiTolOptLnkGen gen{*this};
-  std::unique_ptr<CManGuiToolSubDialog> place;
+  CManGuiLnkPlacement place{*this};
   CManGuiTolOptLnkBank bank{*this};
   CManGuiTolOptLnkSym sym{*this};
   CManGuiTolOptLnkList list{*this};

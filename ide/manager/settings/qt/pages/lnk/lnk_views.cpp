@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "common/ui/qt/text.h"
+#include "ide/manager/settings/qt/pages/placement/lnk_placement_view.h"
 #include "ide/manager/settings/qt/sheet/check_list_view.h"
 
 namespace manager::qt {
@@ -20,11 +21,6 @@ namespace manager::qt {
 namespace {
 
 namespace ids = man_lnk_ids;
-
-LnkPlacementViewMaker& placement_maker() {
-  static LnkPlacementViewMaker m;
-  return m;
-}
 
 int id_of(const QObject* o) {
   const auto* w = qobject_cast<const QWidget*>(o);
@@ -440,8 +436,6 @@ class LibView : public LnkSubView {
 
 }  // namespace
 
-void ManSetLnkPlacementView(LnkPlacementViewMaker maker) { placement_maker() = std::move(maker); }
-
 LnkSubView::LnkSubView(LnkPageView& page, int dialog_id, QWidget* parent)
     : QWidget(parent), page_(page), form_(*this, ManLnkTemplate(dialog_id), [this](int id) {
         step([this, id] { on_button(id); });
@@ -458,7 +452,7 @@ LnkPageView::LnkPageView(CManGuiTolOptLnkSeries& page, QWidget* parent)
           [this, &page](int index, QWidget* host) -> QWidget* {
             switch (index) {
               case 0: return new GenView(*this, page, host);
-              case 1: return placement_maker() ? placement_maker()(*page.place, host) : nullptr;
+              case 1: return ManMakeLnkPlacementView(page.place, host);
               case 2: return new BankView(*this, page, host);
               case 3: return new SymView(*this, page, host);
               case 4: return new ListView(*this, page, host);
@@ -470,6 +464,7 @@ LnkPageView::LnkPageView(CManGuiTolOptLnkSeries& page, QWidget* parent)
           parent),
       m_(page) {
   for (int i = 0; i < m_.CategoryCount(); ++i) subs_.push_back(qobject_cast<LnkSubView*>(sub_widget(i)));
+  placement_ = qobject_cast<ManLnkPlacementView*>(sub_widget(1));
   push();
 }
 
@@ -485,6 +480,7 @@ void LnkPageView::push() {
   }
   for (LnkSubView* s : subs_)
     if (s != nullptr) s->push();
+  if (placement_ != nullptr) placement_->push();
 }
 
 void LnkPageView::run(const std::function<void()>& f) {

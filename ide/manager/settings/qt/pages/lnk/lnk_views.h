@@ -15,6 +15,7 @@
 namespace manager::qt {
 
 class LnkPageView;
+class ManLnkPlacementView;
 
 // A sub-dialog's widget: its template's controls over the sub-dialog's
 // model, run through the page view's steps.
@@ -54,11 +55,7 @@ class LnkPageView : public ManToolCategoryPageView {
  private:
   CManGuiTolOptLnkSeries& m_;
   std::vector<LnkSubView*> subs_;
+  ManLnkPlacementView* placement_ = nullptr;
 };
-
-// The placement category's widget, when its view is joined to the module
-// (else the category shows an empty form).
-using LnkPlacementViewMaker = std::function<QWidget*(CManGuiToolSubDialog& sub, QWidget* parent)>;
-void ManSetLnkPlacementView(LnkPlacementViewMaker maker);
 
 }  // namespace manager::qt
