@@ -60,6 +60,12 @@ void CManGuiLnkSubState::focus(int id, int from, int to) {
 
 CManGuiTolOptLnk::CManGuiTolOptLnk() : CManGuiToolCategoryPage(ManLnkTemplate(ids::kPage), kManPageLinker) {}
 
+bool CManGuiTolOptLnk::OnInitDialog() {
+  if (!CManGuiToolCategoryPage::OnInitDialog()) return false;
+  if (!IsSheetFailed()) Refresh(member_mode() ? kManLevelMembers : kManLevelOneProject);
+  return true;
+}
+
 bool CManGuiTolOptLnk::OnSetActive() {
   if (!IsSheetFailed() && !initialising()) UpdateOptionText();
   return true;
@@ -68,6 +74,18 @@ bool CManGuiTolOptLnk::OnSetActive() {
 void CManGuiTolOptLnk::Refresh(int level) {
   if (CLnkOptionWork* w = work()) link_list = w->RenderLinkOrder();
   CManGuiToolCategoryPage::Refresh(level);
+}
+
+int CManGuiTolOptLnk::CommitPendingEntries() {
+  if (CManGuiToolCategoryPage::CommitPendingEntries() == 0) return 0;
+  CLnkOptionWork* w = work();
+  if (IsSheetFailed() || w == nullptr || w->changes.Empty()) return 1;
+  if (const int bad = CheckValues(1)) {
+    FocusControl(bad);
+    return 0;
+  }
+  Apply();
+  return 1;
 }
 
 void CManGuiTolOptLnk::UpdateOptionText() {

@@ -25,7 +25,7 @@
 #include "ide/manager/settings/work/option_work.h"
 
 namespace man_lnk_ids {
-inline constexpr int kPage = 5236, kOptions = 6164, kCategory = 5736, kCategoryLabel = 5737, kOptionsLabel = 6165;
+inline constexpr int kPage = 5236, kOptions = 6164, kCategory = 5736, kCategoryLabel = 5737;
 // General.
 inline constexpr int kGenDialog = 5239, kStartMessage = 5759, kDebug = 5758, kEntryLabel = 5765, kEntry = 5762,
                      kWarningLabel = 5768, kWarning = 5761, kNoDefaultOptions = 5760, kOtherLabel = 5767,
@@ -252,8 +252,15 @@ class CManGuiTolOptLnk : public CManGuiToolCategoryPage {
   std::string options_text, link_list;
   bool modified = false;
 
+  // The sub-dialogs load the record when the page gets its window: the
+  // dialog may have refreshed the page before it was first shown.
+  bool OnInitDialog() override;
   bool OnSetActive() override;
   void Refresh(int level) override;
+  // The typed entries asked about, then a text typed but not yet applied
+  // (its field still has the focus) checked and applied: 0 when one is
+  // not valid (its field gets the focus).
+  int CommitPendingEntries() override;
   void UpdateOptionText() override;
   // Shows the category of that caption, the page brought to the front.
   void ShowCategoryByCaption(const std::string& caption);

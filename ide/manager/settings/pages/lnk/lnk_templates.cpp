@@ -14,8 +14,9 @@ namespace ids = man_lnk_ids;
 inline constexpr ControlSpec kPageControls[] = {
     {ControlKind::kLabel, ids::kCategoryLabel, "C&ategory:", 7, 8, 50, 9},
     {ControlKind::kCombo, ids::kCategory, nullptr, 60, 6, 143, 120},
-    {ControlKind::kLabel, ids::kOptionsLabel, "Options:", 7, 158, 80, 9},
-    {ControlKind::kEdit, ids::kOptions, nullptr, 7, 168, 196, 46, ui::kReadOnly | ui::kMultiLine},
+    // Below the lowest control of the tallest category (the placement's,
+    // shown from 0, 40 of the page), down to the page's end.
+    {ControlKind::kEdit, ids::kOptions, nullptr, 7, 186, 196, 31, ui::kReadOnly | ui::kMultiLine},
 };
 
 inline constexpr ControlSpec kGenControls[] = {
@@ -100,7 +101,6 @@ inline constexpr ui::DialogSpec kLib{ids::kLibDialog, 0, "", "MS Shell Dlg", 9, 
 inline constexpr ui::Translation kTexts[] = {
     {"Linker", "ﾘﾝｶ"},
     {"C&ategory:", "ｶﾃｺﾞﾘ(&A):"},
-    {"Options:", "ｵﾌﾟｼｮﾝ:"},
     {"Output the start-up &message", "起動ﾒｯｾｰｼﾞを出力(&M)"},
     {"Output &debug information", "ﾃﾞﾊﾞｯｸﾞ情報を出力(&D)"},
     {"&Entry point:", "ｴﾝﾄﾘﾎﾟｲﾝﾄ(&E):"},

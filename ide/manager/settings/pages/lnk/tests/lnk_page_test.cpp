@@ -22,6 +22,22 @@ TEST_F(LnkPageTest, CategoriesInTheirOrder) {
   EXPECT_EQ(page.current_category(), 4);
 }
 
+TEST_F(LnkPageTest, ARefreshBeforeTheWindowLoadsWhenItIsMade) {
+  CToolOptionLnkSeries o;
+  o.SetEntryPoint("__start");
+  o.SetOtherOptions("-rg 0");
+  work.FillFrom(o);
+  page.SetRecord(&work);
+  sheet.SetOwner(&owner);
+  page.Refresh(kManLevelOneProject);
+  EXPECT_EQ(page.gen.entry.text, "");
+  sheet.OnInitDialog();
+  EXPECT_EQ(page.gen.entry.text, "__start");
+  EXPECT_EQ(page.gen.other.text, "-rg 0");
+  EXPECT_EQ(page.gen.warning.sel, 1);
+  EXPECT_TRUE(shows("-rg 0"));
+}
+
 TEST_F(LnkPageTest, JapaneseCaptions) {
   host.language = kManLanguageJapanese;
   CManGuiTolOptLnkSeries ja;
@@ -59,6 +75,20 @@ TEST_F(LnkPageTest, EntryPointBeginningWithADigitKeepsTheCategory) {
   EXPECT_TRUE(shows("-xyz"));
   page.OnCategorySelected(4);
   EXPECT_EQ(page.current_category(), 4);
+}
+
+TEST_F(LnkPageTest, ATextStillBeingTypedIsAppliedOrKeepsThePage) {
+  open();
+  page.gen.OnEditChanged(ids::kEntry, "1go");
+  EXPECT_EQ(page.CommitPendingEntries(), 0);
+  EXPECT_EQ(page.TakeFocus(), ids::kEntry);
+  EXPECT_EQ(applied(), 0);
+  page.gen.OnEditChanged(ids::kEntry, "go");
+  EXPECT_EQ(page.CommitPendingEntries(), 1);
+  EXPECT_EQ(applied(), 1);
+  // Nothing left: nothing applied again.
+  EXPECT_EQ(page.CommitPendingEntries(), 1);
+  EXPECT_EQ(applied(), 1);
 }
 
 TEST_F(LnkPageTest, NothingIsCheckedTowardsTheDialogOrWithoutAnEdit) {
