@@ -16,7 +16,7 @@ inline constexpr ControlSpec kPageControls[] = {
     {ControlKind::kCombo, ids::kCategory, nullptr, 60, 6, 143, 120},
     // Below the lowest control of the tallest category (the placement's,
     // shown from 0, 40 of the page), down to the page's end.
-    {ControlKind::kEdit, ids::kOptions, nullptr, 7, 186, 196, 31, ui::kReadOnly | ui::kMultiLine},
+    {ControlKind::kEdit, ids::kOptions, nullptr, 7, 189, 196, 28, ui::kReadOnly | ui::kMultiLine},
 };
 
 inline constexpr ControlSpec kGenControls[] = {

@@ -93,6 +93,18 @@ TEST_F(LnkViewTest, TheOptionsBoxAndTheCategoryList) {
   EXPECT_FALSE(view->sub_widget(4)->isHidden());
 }
 
+TEST_F(LnkViewTest, ThePlacementCategoryShowsTheAreas) {
+  work.areas = {{"RAM1", "000100", "0004FF", 0, {}}, {"ROM1", "FF8000", "FFFFFF", 1, {}}};
+  page.Refresh(kManLevelOneProject);
+  category(1);
+  QWidget* placement = view->sub_widget(1);
+  ASSERT_NE(placement, nullptr);
+  EXPECT_FALSE(placement->isHidden());
+  EXPECT_NE(find(man_lnk_place_ids::kReset), nullptr);
+  EXPECT_NE(find(man_lnk_place_ids::kWarnLocate), nullptr);
+  shot("settings-linker-placement.png");
+}
+
 TEST_F(LnkViewTest, ARefusedEntryPointKeepsItsFieldAndCategory) {
   auto* entry = get<QLineEdit>(ids::kEntry);
   ASSERT_TRUE(ui::qt::set_control_text(window.get(), ids::kEntry, QStringLiteral("ab-c")));
