@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "ide/manager/build/engine.h"
@@ -31,18 +30,21 @@ namespace {
 namespace fs = std::filesystem;
 namespace ids = man_lnk_ids;
 
-class ToolHost : public RecordingHost {
- public:
+// Runs the tools the build engine asks for; what they print is kept.
+struct ToolHost : RecordingHost {
   int exec_command(const std::string& command, int) override {
     commands.push_back(command);
-    const int code = ManDefaultExecRedirectFile(command, log + ".part");
-    std::ifstream part(log + ".part", std::ios::binary);
-    said << part.rdbuf();
-    return code;
+    const std::string out = log + "." + std::to_string(commands.size());
+    const int status = ManDefaultExecRedirectFile(command, out);
+    said += read_all(out);
+    return status;
   }
+  static std::string read_all(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::string log, said;
   std::vector<std::string> commands;
-  std::string log;
-  std::ostringstream said;
 };
 
 // The settings dialog as the page sees it: the working copies take the
@@ -69,40 +71,39 @@ class WorkOwner : public CManToolPageOwner {
   CManWorkspace*& w_;
 };
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line);
-  }
-  return out;
-}
-
+// The option files and the map end their lines with CR LF.
 bool has_line(const std::string& text, const std::string& line) {
-  for (const std::string& l : lines_of(text))
-    if (l == line) return true;
-  return false;
+  return ("\n" + text).find("\n" + line + "\r\n") != std::string::npos;
+}
+// The line that begins with head, without its line end ("" for none).
+std::string line_with(const std::string& text, const std::string& head) {
+  const size_t at = ("\n" + text).find("\n" + head);
+  if (at == std::string::npos) return {};
+  return text.substr(at, text.find_first_of("\r\n", at) - at);
 }
 
 class LnkRealTools : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
+    const std::string root = fs::path(M513_BIN_DIR).parent_path().string();
     ManCreateSettings();
     ManInstallProjectFileReader();
-    ManGetSettings()->SetEnvVar({"PATH", M513_BIN_DIR});
-    const std::string root = fs::path(M513_BIN_DIR).parent_path().string();
-    ManGetSettings()->SetEnvVar({"LUMTRA", root});
-    tools.log = dir + "tools.log";
+    for (const auto& [name, value] : {std::pair{"PATH", std::string(M513_BIN_DIR)}, std::pair{"LUMTRA", root}})
+      ManGetSettings()->SetEnvVar({name, value});
+    tools.log = dir + "tool";
     w = open_workspace();
-    const std::string folder = mkdir("app") + "/";
-    for (const char* name : {"main.c", "filter.c", "filter.h", "stack.asm"})
-      fs::copy_file(fs::path(M513_SOURCE_DIR) / "examples" / "c" / name, folder + name);
     project = w->CreateProject(new_project("app.prj"));
     ASSERT_NE(project, nullptr);
     w->SetActiveProject(project);
     config = project->GetCurrentConfig();
+    // The C example's sources, its start-up object first.
+    const std::string folder = mkdir("app") + "/";
+    std::vector<std::string> members{std::string(M513_LIB_DIR) + "/crt0_513.obj"};
+    for (const char* name : {"main.c", "filter.c", "filter.h", "stack.asm"}) {
+      fs::copy_file(fs::path(M513_SOURCE_DIR) / "examples" / "c" / name, folder + name);
+      members.push_back(folder + name);
+    }
     // A module of the project asks for the two symbols the page defines
     // and for the library's routine.
     write("app/limits.asm",
@@ -112,10 +113,8 @@ class LnkRealTools : public ModelTest {
           "        .DATA.W  LIMIT, SCALE\n"
           "        .DATA.L  sum_words\n"
           "        .END\n");
-    for (const std::string& path : {std::string(M513_LIB_DIR) + "/crt0_513.obj", folder + "main.c",
-                                    folder + "filter.c", folder + "filter.h", folder + "stack.asm",
-                                    folder + "limits.asm"})
-      ASSERT_NE(ManAddMember(*project, path, 0, nullptr), nullptr) << path;
+    members.push_back(folder + "limits.asm");
+    for (const std::string& path : members) ASSERT_NE(ManAddMember(*project, path, 0, nullptr), nullptr) << path;
     // The assembler writes its listings, which the absolute list reads.
     std::unique_ptr<CToolOption> asm_options = config->GetToolOption(kManToolAssembler, nullptr, 1);
     ASSERT_TRUE(asm_options);
@@ -225,7 +224,7 @@ TEST_F(LnkRealTools, ThePageSettingsLinkTheExample) {
     return d->OnOK() ? kManAnswerOk : kManAnswerCancel;
   });
   page.place.OnSections();
-  ASSERT_EQ(record.areas[rom_row].sections.size(), 7u) << tools.said.str();
+  ASSERT_EQ(record.areas[rom_row].sections.size(), 7u);
 
   // General: the entry point.
   page.gen.OnEditChanged(ids::kEntry, "__start");
@@ -270,31 +269,23 @@ TEST_F(LnkRealTools, ThePageSettingsLinkTheExample) {
     EXPECT_TRUE(has_line(opl, line)) << line << "\n" << opl;
   EXPECT_TRUE(has_line(opl, "-ro UPROM=0x" + hex_of(split) + "/0x" + hex_of(rom_end))) << opl;
 
-  const int built = ManBuild();
-  if (built != 0) {
-    for (const std::string& c : tools.commands) std::cerr << c << "\n";
-    for (const auto& l : tools.lines) std::cerr << l.text << "\n";
-    std::cerr << opl << "\n";
-    std::system(("LUMTRA=" + fs::path(M513_BIN_DIR).parent_path().string() + " " + tools.commands.back() + " 2>&1").c_str());
-  }
-  ASSERT_EQ(built, 0) << tools.said.str();
-  const std::string said = tools.said.str();
+  ASSERT_EQ(ManBuild(), 0) << tools.said;
+  const std::string& said = tools.said;
   // No message of the linker about an option.
   EXPECT_EQ(said.find("L: "), std::string::npos) << said;
-  std::string map_file;
-  for (const std::string& line : lines_of(opl))
-    if (line.rfind("-m ", 0) == 0) map_file = ManSplitCommandText(line).at(1);
-  ASSERT_FALSE(map_file.empty()) << opl;
+  const std::vector<std::string> map_line = ManSplitCommandText(line_with(opl, "-m "));
+  ASSERT_EQ(map_line.size(), 2u) << opl;
+  const std::string map_file = map_line[1];
   const std::string map = read(map_file);
   ASSERT_FALSE(map.empty()) << map_file;
   // CODE in the lower ROM area, the data at 0x1A0, both symbols listed.
   uint32_t code = 0, data = 0;
-  for (const std::string& row : lines_of(map)) {
-    if (row.size() < 8) continue;
-    if (row.find(" CODE ") != std::string::npos && row.find("REL  CODE") != std::string::npos)
-      code = static_cast<uint32_t>(std::stoul(row.substr(0, 8), nullptr, 16));
-    if (row.find(" DIRDATA ") != std::string::npos && data == 0)
-      data = static_cast<uint32_t>(std::stoul(row.substr(0, 8), nullptr, 16));
+  std::istringstream rows(map);
+  for (std::string row; std::getline(rows, row);) {
+    const auto address = [&] { return static_cast<uint32_t>(std::stoul(row.substr(0, 8), nullptr, 16)); };
+    if (row.size() >= 8 && row.find("REL  CODE") != std::string::npos && row.find(" CODE ") != std::string::npos)
+      code = address();
+    if (row.size() >= 8 && data == 0 && row.find(" DIRDATA ") != std::string::npos) data = address();
   }
   EXPECT_GE(code, rom_start) << map;
   EXPECT_LT(code, split) << map;
