@@ -139,17 +139,16 @@ class LnkRealTools : public ModelTest {
     ModelTest::TearDown();
   }
 
-  std::string option_file(const char* extension) {
-    return read(config->GetOptionFolder(1) + ManProjectBaseName(project->GetName()) + extension);
-  }
+  // The option file the build engine wrote for the linker.
+  std::string linker_options() const { return read(config->GetOptionFolder(1) + "app.opl"); }
 
-  ToolHost tools;
-  PrjSetTestHost work_host;
-  ManPrjSetWork work{&work_host};
+  std::string libs;
   CManWorkspace* w = nullptr;
   CManProject* project = nullptr;
   CManConfig* config = nullptr;
-  std::string libs;
+  ToolHost tools;
+  PrjSetTestHost work_host;
+  ManPrjSetWork work{&work_host};
 };
 
 // The area dialog as a user fills it, closed with OK.
@@ -262,7 +261,7 @@ TEST_F(LnkRealTools, ThePageSettingsLinkTheExample) {
   ASSERT_EQ(work.Commit(), kPrjSetCommitDone);
   work.Release();
 
-  const std::string opl = option_file(".opl");
+  const std::string opl = linker_options();
   for (const std::string& line : {std::string("-e __start"), std::string("-rg 0,1"), std::string("-df LIMIT=0x10"),
                                   std::string("-df SCALE=3"), std::string("-L \"") + libs + "\"",
                                   std::string("-l example.lib"), std::string("-alsf \"stack.lst\"")})
