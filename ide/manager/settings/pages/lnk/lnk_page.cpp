@@ -79,7 +79,13 @@ void CManGuiTolOptLnk::Refresh(int level) {
 int CManGuiTolOptLnk::CommitPendingEntries() {
   if (CManGuiToolCategoryPage::CommitPendingEntries() == 0) return 0;
   CLnkOptionWork* w = work();
-  if (IsSheetFailed() || w == nullptr || w->changes.Empty()) return 1;
+  if (IsSheetFailed() || w == nullptr) return 1;
+  // Only the texts wait for their field to lose the focus; every other
+  // edit was applied as it was made.
+  const ManChangeSet& c = w->changes;
+  if (!c.Has(kLnkGroupGeneral, kLnkItemEntry) && !c.Has(kLnkGroupGeneral, kLnkItemOther) &&
+      !c.Has(kLnkGroupLists, kLnkItemPageLength) && !c.Has(kLnkGroupLists, kLnkItemPageWidth))
+    return 1;
   if (const int bad = CheckValues(1)) {
     FocusControl(bad);
     return 0;

@@ -86,7 +86,10 @@ TEST_F(LnkPageTest, ATextStillBeingTypedIsAppliedOrKeepsThePage) {
   page.gen.OnEditChanged(ids::kEntry, "go");
   EXPECT_EQ(page.CommitPendingEntries(), 1);
   EXPECT_EQ(applied(), 1);
-  // Nothing left: nothing applied again.
+  // Nothing left: nothing applied again, nor for a change another page
+  // made to the record.
+  EXPECT_EQ(page.CommitPendingEntries(), 1);
+  work.changes.Add(kLnkGroupPlacement, kLnkItemAreas);
   EXPECT_EQ(page.CommitPendingEntries(), 1);
   EXPECT_EQ(applied(), 1);
 }
