@@ -61,6 +61,7 @@ shot_ok hq513s_new_sheet.png hq513s_new_project.png
 . "$src/smoke_project_road.sh"
 . "$src/smoke_environment.sh"
 . "$src/smoke_settings.sh"
+. "$src/smoke_settings_asm.sh"
 . "$src/smoke_settings_lnk.sh"
 . "$src/smoke_properties.sh"
 . "$src/smoke_custom_build.sh"

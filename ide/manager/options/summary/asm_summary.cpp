@@ -130,13 +130,16 @@ std::string AsmSettingsSummary::MakePreviewText() const {
   if (on(kAsmOfferStartMessage) && start_message == 1) ManAppendSwitchLine(out, name_of(kAsmRecStartMessage));
   if (on(kAsmOfferWarning) && warning_level != kManMixedNumber)
     ManAppendValueLine(out, name_of(kAsmRecWarning), std::to_string(warning_level < 0 ? 2 : warning_level));
-  if (on(kAsmOfferDefine))
-    for (const AsmMacroItem& m : macros) {
-      if (m.state == kAsmMacroDefined)
+  // As the object writes its lists: a macro switched off stays defined
+  // and is undefined again after every definition.
+  if (on(kAsmOfferDefine)) {
+    for (const AsmMacroItem& m : macros)
+      if (m.state == kAsmMacroDefined || m.state == kAsmMacroUndefined)
         ManAppendValueLine(out, name_of(kAsmRecDefine), m.value.empty() ? m.name : m.name + "=" + m.value);
-      else if (m.state == kAsmMacroUndefined && on(kAsmOfferUndefine))
-        ManAppendValueLine(out, name_of(kAsmRecUndefine), m.name);
-    }
+    if (on(kAsmOfferUndefine))
+      for (const AsmMacroItem& m : macros)
+        if (m.state == kAsmMacroUndefined) ManAppendValueLine(out, name_of(kAsmRecUndefine), m.name);
+  }
   if (on(kAsmOfferInclude))
     for (const std::string& i : includes) ManAppendQuotedLine(out, name_of(kAsmRecInclude), i);
   if (on(kAsmOfferOptimize) && optimize_level != kManMixedNumber)

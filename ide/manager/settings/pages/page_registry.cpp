@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "ide/manager/settings/pages/asm/asm_page.h"
 #include "ide/manager/settings/pages/general_page.h"
 #include "ide/manager/settings/pages/lnk/lnk_page.h"
 #include "ide/manager/settings/pages/mcu_page.h"
@@ -10,6 +11,7 @@ void ManRegisterSettingsPages() {
   static const bool once = [] {
     ManRegisterToolPage(kManPageGeneral, [] { return std::make_unique<CManGuiTolOptGen>(); });
     ManRegisterToolPage(kManPageMcu, [] { return std::make_unique<CManGuiTolOptMcuSeries>(); });
+    ManRegisterToolPage(kManPageAssembler, [] { return std::make_unique<CManGuiTolOptAsmSeries>(); });
     ManRegisterToolPage(kManPageLinker, [] { return std::make_unique<CManGuiTolOptLnkSeries>(); });
     return true;
   }();

@@ -16,7 +16,7 @@ void ManPathListEditor::Refresh(bool offered) {
   if (offered) items_ = *bound_;
   sel_ = -1;
   // Emptying the entry is no typing of the user's.
-  entry_edited = 0;
+  set_edited(0);
   buttons();
 }
 
@@ -30,6 +30,11 @@ void ManPathListEditor::buttons() {
   down_enabled_ = sel_ < n - 1;
 }
 
+void ManPathListEditor::set_edited(int value) {
+  entry_edited = value;
+  if (shared_edited_ != nullptr) *shared_edited_ = value;
+}
+
 void ManPathListEditor::focus(int control) {
   if (control != 0 && on_focus) on_focus(control);
 }
@@ -41,14 +46,14 @@ void ManPathListEditor::list_changed() {
 void ManPathListEditor::OnEntryChanged(std::string text) {
   entry_ = std::move(text);
   buttons();
-  entry_edited = 1;
+  set_edited(1);
 }
 
 void ManPathListEditor::OnSelect(int index) {
   sel_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
   entry_ = sel_ >= 0 ? items_[static_cast<size_t>(sel_)] : std::string();
   buttons();
-  entry_edited = 0;
+  set_edited(0);
 }
 
 void ManPathListEditor::OnEntryFocus(bool gained) { default_button_ = gained ? ids_.add : 1; }
@@ -101,7 +106,7 @@ int ManPathListEditor::OnAdd() {
   focus(ids_.edit);
   if (on_update_text) on_update_text();
   buttons();
-  entry_edited = 0;
+  set_edited(0);
   return 1;
 }
 
@@ -119,7 +124,7 @@ void ManPathListEditor::OnDelete() {
   entry_ = sel_ >= 0 ? items_[static_cast<size_t>(sel_)] : std::string();
   focus(ids_.edit);
   if (on_update_text) on_update_text();
-  entry_edited = 0;
+  set_edited(0);
   buttons();
 }
 

@@ -74,6 +74,9 @@ class ManPathListEditor {
   int default_button() const { return default_button_; }
   // 1 when the user typed since the last add, selection or delete.
   int entry_edited = 0;
+  // The owner's own flag (a list editor's, which the category host asks
+  // about and clears) kept equal to entry_edited.
+  void ShareEditedFlag(int* flag) { shared_edited_ = flag; }
 
   // The controls' events.
   void OnEntryChanged(std::string text);
@@ -102,6 +105,7 @@ class ManPathListEditor {
   void list_changed();
   void focus(int control);
   void move(int from, int to, int focused, bool to_top);
+  void set_edited(int value);
 
   ManPathListIds ids_;
   ManPathListRules rules_;
@@ -111,4 +115,5 @@ class ManPathListEditor {
   int sel_ = -1;
   bool up_enabled_ = false, down_enabled_ = false;
   int default_button_ = 1;
+  int* shared_edited_ = nullptr;
 };

@@ -245,6 +245,8 @@ CManGuiTolOptLnkLib::CManGuiTolOptLnkLib(CManGuiToolPage& page)
   };
   paths.on_update_text = [this] { UpdatePageText(); };
   paths.on_focus = [this](int id) { focus(id); };
+  // The category host asks about (and clears) the list editor's flag.
+  paths.ShareEditedFlag(&entry_edited);
 }
 
 void CManGuiTolOptLnkLib::Refresh() {
@@ -285,31 +287,4 @@ void CManGuiTolOptLnkLib::OnBoxClicked(int id, int state) {
   applied(*this);
 }
 
-int CManGuiTolOptLnkLib::AddOrSetEntry() {
-  if (failed()) return 0;
-  return run([&] { return paths.OnAdd(); });
-}
-void CManGuiTolOptLnkLib::OnPathChanged(const std::string& text) {
-  if (!failed()) run([&] { paths.OnEntryChanged(text); });
-}
-void CManGuiTolOptLnkLib::OnPathSelect(int index) {
-  if (!failed()) run([&] { paths.OnSelect(index); });
-}
-void CManGuiTolOptLnkLib::OnPathFocus(bool gained) {
-  if (!failed()) run([&] { paths.OnEntryFocus(gained); });
-}
-void CManGuiTolOptLnkLib::OnBrowse() {
-  if (!failed()) run([&] { paths.OnBrowse(); });
-}
-void CManGuiTolOptLnkLib::OnDelete() {
-  if (!failed()) run([&] { paths.OnDelete(); });
-}
-void CManGuiTolOptLnkLib::OnUp(int focused) {
-  if (!failed()) run([&] { paths.OnUp(focused); });
-}
-void CManGuiTolOptLnkLib::OnDown(int focused) {
-  if (!failed()) run([&] { paths.OnDown(focused); });
-}
-bool CManGuiTolOptLnkLib::OnReturn(int control) {
-  return !failed() && run([&] { return paths.OnReturn(control); });
-}
+int CManGuiTolOptLnkLib::AddOrSetEntry() { return failed() ? 0 : paths.OnAdd(); }

@@ -211,6 +211,7 @@ class CManGuiTolOptLnkLib : public CManGuiToolListEditor, public CManGuiLnkSubSt
  public:
   explicit CManGuiTolOptLnkLib(CManGuiToolPage& page);
   int no_default_library = 0, no_lib_debug_check = 0;
+  // The folder list; the view reports its controls' events to it.
   ManPathListEditor paths;
   bool paths_shown = true;
 
@@ -218,28 +219,6 @@ class CManGuiTolOptLnkLib : public CManGuiToolListEditor, public CManGuiLnkSubSt
   int AddOrSetEntry() override;
   void Refresh() override;
   void OnBoxClicked(int id, int state);
-  // The folder list's events, passed on to its editor (the typed-entry
-  // flag kept in step with the category host's).
-  void OnPathChanged(const std::string& text);
-  void OnPathSelect(int index);
-  void OnPathFocus(bool gained);
-  void OnBrowse();
-  void OnAdd() { AddOrSetEntry(); }
-  void OnDelete();
-  void OnUp(int focused);
-  void OnDown(int focused);
-  bool OnReturn(int control);
-
- private:
-  template <class F>
-  auto run(F f) {
-    paths.entry_edited = entry_edited;
-    struct Sync {
-      CManGuiTolOptLnkLib& s;
-      ~Sync() { s.entry_edited = s.paths.entry_edited; }
-    } sync{*this};
-    return f();
-  }
 };
 
 // The series' linker page: its sub-dialogs in category order and the two

@@ -167,7 +167,7 @@ class LnkLibTest : public LnkPageTest {
     owner.macros["GOOD"] = "/srv";
   }
   int add(const std::string& path) {
-    page.lib.OnPathChanged(path);
+    page.lib.paths.OnEntryChanged(path);
     return page.lib.AddOrSetEntry();
   }
 };
@@ -191,19 +191,19 @@ TEST_F(LnkLibTest, FoldersAreCheckedAsTheLinkerGetsThem) {
 }
 
 TEST_F(LnkLibTest, OnePathHasNoMoves) {
-  page.lib.OnPathSelect(0);
+  page.lib.paths.OnSelect(0);
   EXPECT_FALSE(page.lib.paths.UpEnabled());
   EXPECT_FALSE(page.lib.paths.DownEnabled());
   ASSERT_EQ(add("/b"), 1);
-  page.lib.OnPathSelect(1);
-  page.lib.OnUp(ids::kPathUp);
+  page.lib.paths.OnSelect(1);
+  page.lib.paths.OnUp(ids::kPathUp);
   EXPECT_EQ(work.library_paths, (std::vector<std::string>{"/b", "/opt/lib"}));
   EXPECT_EQ(applied(), 2);
 }
 
 TEST_F(LnkLibTest, ATypedFolderIsAskedAboutWhenTheCategoryChanges) {
   page.OnCategorySelected(6);
-  page.lib.OnPathChanged("/opt/lib");
+  page.lib.paths.OnEntryChanged("/opt/lib");
   EXPECT_EQ(page.lib.entry_edited, 1);
   host.answer(kManAnswerYes);
   page.OnCategorySelected(0);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "common/ui/qt/text.h"
+#include "ide/manager/settings/qt/pages/common/path_list_view.h"
 #include "ide/manager/settings/qt/pages/placement/lnk_placement_view.h"
 #include "ide/manager/settings/qt/sheet/check_list_view.h"
 
@@ -92,14 +93,6 @@ bool is_return(const QEvent* e) {
   if (e->type() != QEvent::KeyPress) return false;
   const int key = static_cast<const QKeyEvent*>(e)->key();
   return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// The settings dialog's default button: the sub-dialog's Set or Add while
-// its entry has the focus, else OK.
-void set_default(QWidget* any, QPushButton* own, bool own_default) {
-  QWidget* top = any->window();
-  if (own != nullptr) own->setDefault(own_default);
-  if (auto* ok = top->findChild<QPushButton*>(QStringLiteral("c1"))) ok->setDefault(!own_default);
 }
 
 // A check list whose presses run as a step: the model's check-change
@@ -337,7 +330,7 @@ class SymView : public LnkSubView {
       if (id == ids::kSymName || id == ids::kSymValue) {
         const bool in = e->type() == QEvent::FocusIn;
         m_.OnEditFocus(id, in);
-        set_default(this, get<QPushButton>(ids::kSymSet), m_.default_button == ids::kSymSet);
+        ManSetDialogDefault(this, m_.default_button == ids::kSymSet ? control(ids::kSymSet) : nullptr);
       }
     }
     if (is_return(e)) {
@@ -358,16 +351,9 @@ class SymView : public LnkSubView {
 class LibView : public LnkSubView {
  public:
   LibView(LnkPageView& page, CManGuiTolOptLnkSeries& model, QWidget* parent)
-      : LnkSubView(page, ids::kLibDialog, parent), m_(model.lib) {
-    list_ = new QListWidget(this);
-    form_.place(ids::kPathList, list_);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-      if (!pushing_) step([&] { m_.OnPathSelect(row); });
-    });
-    auto* e = get<QLineEdit>(ids::kPath);
-    connect(e, &QLineEdit::textEdited, this,
-            [this](const QString& t) { step([&] { m_.OnPathChanged(ui::qt::to_bytes(t)); }); });
-    e->installEventFilter(this);
+      : LnkSubView(page, ids::kLibDialog, parent),
+        m_(model.lib),
+        binder_(m_.paths, form_, [this](const std::function<void()>& f) { step(f); }, this) {
     for (int id : {ids::kNoDefaultLibrary, ids::kNoLibDebugCheck}) {
       auto* b = get<QCheckBox>(id);
       b->setTristate(true);
@@ -376,62 +362,18 @@ class LibView : public LnkSubView {
         step([&] { m_.OnBoxClicked(id, (now + 1) % 3); });
       });
     }
-    for (int id : {ids::kPathBrowse, ids::kPathAdd, ids::kPathDelete, ids::kPathUp, ids::kPathDown})
-      get<QPushButton>(id)->installEventFilter(this);
   }
   void push() override {
-    pushing_ = true;
     show_states(*this, m_.controls);
     show_box(get<QCheckBox>(ids::kNoDefaultLibrary), m_.no_default_library, &m_.control(ids::kNoDefaultLibrary));
     show_box(get<QCheckBox>(ids::kNoLibDebugCheck), m_.no_lib_debug_check, &m_.control(ids::kNoLibDebugCheck));
-    const ManPathListEditor& p = m_.paths;
-    ManLnkEdit entry{p.entry(), true, m_.paths_shown, 4095};
-    show_line(get<QLineEdit>(ids::kPath), entry);
-    QStringList texts;
-    for (const std::string& s : p.items()) texts << ui::qt::text(s);
-    QStringList now;
-    for (int i = 0; i < list_->count(); ++i) now << list_->item(i)->text();
-    if (now != texts) {
-      list_->clear();
-      list_->addItems(texts);
-    }
-    list_->setCurrentRow(p.selection());
-    list_->setVisible(m_.paths_shown);
-    get<QPushButton>(ids::kPathAdd)->setEnabled(p.AddEnabled());
-    get<QPushButton>(ids::kPathDelete)->setEnabled(p.DeleteEnabled());
-    get<QPushButton>(ids::kPathUp)->setEnabled(p.UpEnabled());
-    get<QPushButton>(ids::kPathDown)->setEnabled(p.DownEnabled());
-    pushing_ = false;
-  }
-  void on_button(int id) override {
-    QWidget* f = QApplication::focusWidget();
-    const int focused = f != nullptr ? id_of(f) : 0;
-    if (id == ids::kPathBrowse) m_.OnBrowse();
-    if (id == ids::kPathAdd) m_.OnAdd();
-    if (id == ids::kPathDelete) m_.OnDelete();
-    if (id == ids::kPathUp) m_.OnUp(focused);
-    if (id == ids::kPathDown) m_.OnDown(focused);
-  }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    const int id = id_of(o);
-    if (id == ids::kPath && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
-      m_.OnPathFocus(e->type() == QEvent::FocusIn);
-      set_default(this, get<QPushButton>(ids::kPathAdd), m_.paths.default_button() == ids::kPathAdd);
-    }
-    if (is_return(e)) {
-      bool taken = false;
-      step([&] { taken = m_.OnReturn(id); });
-      if (taken) return true;
-    }
-    return LnkSubView::eventFilter(o, e);
+    binder_.push();
   }
 
  private:
   CManGuiTolOptLnkLib& m_;
-  QListWidget* list_;
-  bool pushing_ = false;
+  // The folder list's controls are the binder's (their presses too).
+  ManPathListBinder binder_;
 };
 
 }  // namespace
