@@ -240,7 +240,7 @@ TEST_F(LnkRealTools, ThePageSettingsLinkTheExample) {
     ASSERT_EQ(page.sym.AddOrSetEntry(), 1);
   }
   // The library folder, and the library named by the option string.
-  page.lib.OnPathChanged(libs);
+  page.lib.paths.OnEntryChanged(libs);
   ASSERT_EQ(page.lib.AddOrSetEntry(), 1);
   page.gen.OnEditChanged(ids::kOther, "-l example.lib");
   page.gen.OnEditKillFocus(ids::kOther);
