@@ -42,7 +42,7 @@ TEST_F(PlacementTest, AreaDialogChecksInOrderAndKeepsTheSeriesDigits) {
       {24, "AREA", 0, "200", "1FF", "E4622W", ids::kStart, 0, -1, "", ""},
   };
   for (const Case& c : cases) {
-    WidthSeries series(c.bits);
+    series.bits = c.bits;
     host.clear();
     CManGuiLnkArea d(placement);
     d.OnInitDialog();
@@ -68,7 +68,7 @@ TEST_F(PlacementTest, AreaDialogChecksInOrderAndKeepsTheSeriesDigits) {
       EXPECT_TRUE(d.name.empty() && d.start.empty()) << "nothing is accepted: " << label;
     }
   }
-  WidthSeries series(20);
+  series.bits = 20;
   host.clear();
   CManGuiLnkArea d(placement);
   d.OnInitDialog();

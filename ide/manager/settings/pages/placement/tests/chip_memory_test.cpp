@@ -24,20 +24,16 @@ class Record {
 
 using Areas = std::vector<std::pair<uint32_t, uint32_t>>;
 
-Areas rom(const ManChipList* r) {
+// Every area the enumeration gives.
+Areas all(int (*next)(int&, uint32_t&, uint32_t&, const ManChipList*), const ManChipList* r) {
   Areas out;
   int i = 0;
   uint32_t s = 0, e = 0;
-  while (ManCpuNextInternalRom(i, s, e, r)) out.push_back({s, e});
+  while (next(i, s, e, r)) out.push_back({s, e});
   return out;
 }
-Areas ram(const ManChipList* r) {
-  Areas out;
-  int i = 0;
-  uint32_t s = 0, e = 0;
-  while (ManCpuNextInternalRam(i, s, e, r)) out.push_back({s, e});
-  return out;
-}
+Areas rom(const ManChipList* r) { return all(ManCpuNextInternalRom, r); }
+Areas ram(const ManChipList* r) { return all(ManCpuNextInternalRam, r); }
 
 TEST(ChipMemory, ListsFirstThenTheSingleFields) {
   struct Case {

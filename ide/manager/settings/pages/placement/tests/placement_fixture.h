@@ -24,16 +24,11 @@
 
 namespace placement_test {
 
-// The series with another address width while it lives.
-class WidthSeries : public CCpuSeriesInfo {
+// The series, with the address width a case asks for.
+class SeriesOfWidth : public CCpuSeriesInfo {
  public:
-  explicit WidthSeries(int32_t bits) : bits_(bits) { previous_ = ManSetCpuSeries(this); }
-  ~WidthSeries() override { ManSetCpuSeries(previous_); }
-  int32_t GetAddressWidth() const override { return bits_; }
-
- private:
-  int32_t bits_;
-  CCpuSeriesBase* previous_ = nullptr;
+  int32_t GetAddressWidth() const override { return bits; }
+  int32_t bits = 24;
 };
 
 class Owner : public CManToolPageOwner {
@@ -100,6 +95,7 @@ class PlacementTest : public ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
+    previous_series_ = ManSetCpuSeries(&series);
     chips = write("cpu/chips.csv",
                   "513,14\n" +
                       chip_row("TWORAM", {{14, "0x00"},
@@ -121,6 +117,11 @@ class PlacementTest : public ManagerTest {
     placement.Refresh();
   }
 
+  void TearDown() override {
+    ManSetCpuSeries(previous_series_);
+    ManagerTest::TearDown();
+  }
+
   // Areas as the record holds them: name, start, end, kind.
   void set_areas(std::vector<LnkSummaryArea> areas) {
     record.areas = std::move(areas);
@@ -133,6 +134,8 @@ class PlacementTest : public ManagerTest {
     return out;
   }
 
+  SeriesOfWidth series;
+  CCpuSeriesBase* previous_series_ = nullptr;
   std::string chips;
   CLnkOptionWork record;
   Page page;

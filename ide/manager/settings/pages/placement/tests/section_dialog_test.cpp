@@ -162,7 +162,7 @@ TEST_F(SectionTest, NamesAndAddressesAreCheckedBeforeASet) {
       {24, "sec", "100000000", "E4420W", ids::kAddress, 0, -1, ""},
   };
   for (const Case& c : cases) {
-    WidthSeries series(c.bits);
+    series.bits = c.bits;
     host.clear();
     CManGuiLnkSection& d = open(kByAddress);
     const int done = set(d, c.name, "", c.address);

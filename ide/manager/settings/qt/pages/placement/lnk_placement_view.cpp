@@ -27,20 +27,10 @@ namespace sc = man_lnk_section_ids;
 QString q(const std::string& s) { return ui::qt::text(s); }
 std::string b(const QString& s) { return ui::qt::to_bytes(s); }
 
-// A drop-down list as the model keeps it; entries only rebuilt when they
-// changed, so an open list is not closed under the user.
+// A drop-down list as the model keeps it, shown or hidden.
 void show_list(QComboBox* w, const ManListState& s, bool shown = true) {
   if (w == nullptr) return;
-  const QSignalBlocker block(w);
-  QStringList texts;
-  for (const std::string& item : s.items) texts << q(item);
-  QStringList now;
-  for (int i = 0; i < w->count(); ++i) now << w->itemText(i);
-  if (now != texts) {
-    w->clear();
-    w->addItems(texts);
-  }
-  w->setCurrentIndex(s.sel);
+  show_combo(w, s);
   w->setVisible(shown && s.shown);
 }
 
