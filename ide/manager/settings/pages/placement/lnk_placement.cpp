@@ -243,7 +243,9 @@ void CManGuiLnkPlacement::OnUp() {
   if (failed() || r == nullptr || selection.empty() || selection.front() == 0) return;
   for (int& row : selection) {
     std::swap(r->areas[static_cast<size_t>(row)], r->areas[static_cast<size_t>(row - 1)]);
-    if (!r->areas[static_cast<size_t>(row - 1)].sections.empty()) changed(kLnkItemSections);
+    // The areas' section lines are written in area order.
+    if (!r->areas[static_cast<size_t>(row - 1)].sections.empty() || !r->areas[static_cast<size_t>(row)].sections.empty())
+      changed(kLnkItemSections);
     if (focused == row) focused = row - 1;
     --row;
   }
@@ -259,7 +261,8 @@ void CManGuiLnkPlacement::OnDown() {
   for (auto it = selection.rbegin(); it != selection.rend(); ++it) {
     int& row = *it;
     std::swap(r->areas[static_cast<size_t>(row)], r->areas[static_cast<size_t>(row + 1)]);
-    if (!r->areas[static_cast<size_t>(row + 1)].sections.empty()) changed(kLnkItemSections);
+    if (!r->areas[static_cast<size_t>(row + 1)].sections.empty() || !r->areas[static_cast<size_t>(row)].sections.empty())
+      changed(kLnkItemSections);
     if (focused == row) focused = row + 1;
     ++row;
   }

@@ -1,5 +1,7 @@
 #include "ide/manager/settings/qt/pages/placement/lnk_placement_view.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -241,7 +243,8 @@ ManLnkPlacementView::ManLnkPlacementView(CManGuiLnkPlacement& model, QWidget* pa
   list_->setColumnCount(4);
   list_->setHeaderLabels({q(ManPlacementText(kManPlaceTextAreaColumn)), q(ManPlacementText(kManPlaceTextStartColumn)),
                           q(ManPlacementText(kManPlaceTextEndColumn)), q(ManPlacementText(kManPlaceTextKindColumn))});
-  const int width = list_->viewport()->width() > 0 ? list_->width() - 4 : 300;
+  // The widths from the list's size as the template places it.
+  const int width = std::max(list_->width() - 4, 100);
   list_->setColumnWidth(0, width * 4 / 13);
   list_->setColumnWidth(1, width / 4 - 2);
   list_->setColumnWidth(2, width / 4 - 2);
