@@ -17,6 +17,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
 #include "ide/manager/settings/pages/placement/placement_texts.h"
+#include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
 
 namespace manager::qt {
 
@@ -276,6 +277,13 @@ template <class F>
 void ManLnkPlacementView::step(F&& f) {
   f();
   push();
+  // The page around shows what the step changed there too: its option
+  // text.
+  for (QWidget* p = parentWidget(); p != nullptr; p = p->parentWidget())
+    if (auto* page = qobject_cast<ManToolPageView*>(p)) {
+      page->push();
+      break;
+    }
 }
 
 void ManLnkPlacementView::pull_selection() {

@@ -24,6 +24,7 @@
 #include "ide/manager/settings/pages/placement/placement_texts.h"
 #include "ide/manager/settings/pages/placement/tests/placement_fixture.h"
 #include "ide/manager/settings/qt/pages/placement/lnk_placement_view.h"
+#include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
 
 namespace {
 
@@ -258,6 +259,26 @@ TEST_F(PlacementViewTest, JapaneseTextsComeFromTheHostsLanguage) {
   EXPECT_EQ(qobject_cast<QComboBox*>(ja.control(pl::kAuto))->itemText(2), ui::qt::from_sjis(ManPlacementText(kManPlaceTextMode2)));
   shot(&ja, "lnk_placement_ja.png");
   ui::set_language(ui::Language::kEnglish);
+}
+
+// The page's option text follows the category's steps: the page around
+// the widget shows itself again after each.
+class CountingPageView : public manager::qt::ManToolPageView {
+ public:
+  using ManToolPageView::ManToolPageView;
+  void push() override { ++pushes; }
+  int pushes = 0;
+};
+
+TEST_F(PlacementViewTest, EveryStepShowsThePageAroundAgain) {
+  CountingPageView around(page, nullptr);
+  auto* inner = new manager::qt::ManLnkPlacementView(placement, &around);
+  raise(&around);
+  ASSERT_TRUE(ui::qt::select_control(inner, pl::kAuto, 1));
+  EXPECT_EQ(around.pushes, 1);
+  EXPECT_EQ(page.texts, 1) << "the page rendered its option text";
+  qobject_cast<QCheckBox*>(inner->control(pl::kWarnRora))->click();
+  EXPECT_EQ(around.pushes, 2);
 }
 
 }  // namespace
