@@ -99,9 +99,10 @@ class AreaView : public ui::qt::Dialog {
     limit_typing(name, ar::kNameLimit);
     limit_typing(start, ar::kAddressLimit);
     limit_typing(end, ar::kAddressLimit);
-    connect(name, &QLineEdit::textChanged, this, [this](const QString& t) { m_.name_text = b(t); });
-    connect(start, &QLineEdit::textChanged, this, [this](const QString& t) { m_.start_text = b(t); });
-    connect(end, &QLineEdit::textChanged, this, [this](const QString& t) { m_.end_text = b(t); });
+    // The field's text as it stands once the limit had its say.
+    connect(name, &QLineEdit::textChanged, this, [this, name] { m_.name_text = b(name->text()); });
+    connect(start, &QLineEdit::textChanged, this, [this, start] { m_.start_text = b(start->text()); });
+    connect(end, &QLineEdit::textChanged, this, [this, end] { m_.end_text = b(end->text()); });
     connect(get<QComboBox>(ar::kKind), &QComboBox::activated, this, [this](int i) { m_.kind.sel = i; });
     name->setFocus();
   }
@@ -130,9 +131,9 @@ class SectionView : public ui::qt::Dialog {
     limit_typing(name, sc::kNameLimit);
     limit_typing(address, sc::kAddressLimit);
     connect(get<QComboBox>(sc::kArea), &QComboBox::activated, this, [this](int i) { step([&] { m_.OnAreaChosen(i); }); });
-    connect(name, &QLineEdit::textEdited, this, [this](const QString& t) { step([&] { m_.OnNameChanged(b(t)); }); });
+    connect(name, &QLineEdit::textEdited, this, [this, name] { step([&] { m_.OnNameChanged(b(name->text())); }); });
     connect(address, &QLineEdit::textEdited, this,
-            [this](const QString& t) { step([&] { m_.OnAddressChanged(b(t)); }); });
+            [this, address] { step([&] { m_.OnAddressChanged(b(address->text())); }); });
     connect(get<QComboBox>(sc::kKind), &QComboBox::activated, this, [this](int i) { step([&] { m_.OnKindChosen(i); }); });
     connect(get<QComboBox>(sc::kAlign), &QComboBox::activated, this,
             [this](int i) { step([&] { m_.OnAlignChosen(i); }); });

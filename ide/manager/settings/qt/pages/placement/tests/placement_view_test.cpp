@@ -181,12 +181,14 @@ TEST_F(PlacementViewTest, AStoredNameLongerThanTheFieldsLimitIsShownWhole) {
     name->end(false);
     QTest::keyClick(name, Qt::Key_X);
     EXPECT_EQ(name->text().size(), static_cast<qsizetype>(long_name.size())) << "typing stops at the limit";
-    QTest::keyClick(name, Qt::Key_Backspace);
-    EXPECT_EQ(name->text().size(), static_cast<qsizetype>(long_name.size()) - 1);
-    return ui::kCancel;
+    return ui::kOk;
   });
+  // The dialog took the name as the field shows it: the area of that name.
+  host.answer(kManAnswerYes);
   ASSERT_TRUE(ui::qt::click_control(view.get(), pl::kAdd));
   EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(host.box_codes(), (std::vector<std::string>{"E4636W"}));
+  ASSERT_EQ(record.areas.size(), 2u);
   EXPECT_EQ(record.areas[0].name, long_name);
 }
 
