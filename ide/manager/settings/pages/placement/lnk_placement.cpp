@@ -314,6 +314,16 @@ void CManGuiLnkPlacement::OnReset() {
 
 void CManGuiLnkPlacement::OnSections() {
   if (failed()) return;
+  // The sections of areas the selected projects do not share cannot be
+  // shown; setting the others would write over theirs.
+  if (const CLnkOptionWork* r = record())
+    for (size_t i = 0; i < r->areas.size(); ++i)
+      if (invalid(r->areas[i])) {
+        ManMessageBox(kMsgInvalidArea);
+        select_only(static_cast<int>(i));
+        update_buttons();
+        return;
+      }
   CManGuiLnkSection dialog(*this);
   dialog.OnInitDialog();
   if (services_.run_section_dialog(dialog) != kManAnswerOk) return;

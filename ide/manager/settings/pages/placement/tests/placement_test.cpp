@@ -197,6 +197,11 @@ TEST_F(PlacementTest, DifferingAreasShowAsOneBlockingRowAndAreKeptUntilChanged) 
   page.Refresh(kManLevelProjects);
   EXPECT_EQ(row_texts().size(), 1u) << "shown once";
 
+  // Their sections cannot be shown either: the section dialog stays shut.
+  placement.OnSections();
+  EXPECT_EQ(services.sections_run, 0);
+  EXPECT_EQ(host.box_codes().back(), "E4633W");
+
   // Another change of the category is applied without the areas.
   placement.OnAutoLocateChosen(1);
   CToolOptionLnkSeries applied(first);
