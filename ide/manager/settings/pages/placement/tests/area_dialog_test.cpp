@@ -6,6 +6,7 @@
 
 #include "ide/manager/settings/pages/placement/tests/placement_fixture.h"
 #include "ide/manager/util/mbcs.h"
+#include "ide/manager/util/message_table.h"
 
 namespace {
 
@@ -78,6 +79,12 @@ TEST_F(PlacementTest, AreaDialogChecksInOrderAndKeepsTheSeriesDigits) {
   d.OnOK();
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text.substr(host.boxes[0].text.size() - 8), "0xFFFFF.") << host.boxes[0].text;
+  // In Japanese the maximum ends the sentence ("...0xFFFFFです。").
+  host.language = kManLanguageJapanese;
+  host.clear();
+  d.OnOK();
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text, ManLoadString(8132, true) + "0xFFFFF\x82\xc5\x82\xb7\x81\x42");
 }
 
 TEST_F(PlacementTest, AreaBeyondTheInternalMemoryIsAskedAboutWhileTheWarningIsOn) {
