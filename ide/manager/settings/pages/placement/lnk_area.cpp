@@ -55,40 +55,33 @@ void CManGuiLnkArea::OnInitDialog() {
 }
 
 bool CManGuiLnkArea::OnOK() {
-  const auto refuse = [&](uint32_t message, int field, int from = 0, int length = -1) {
-    if (message != 0) ManMessageBox(message);
-    focus = field;
-    select_from = from;
-    select_length = length;
-    return false;
-  };
   const std::string n = ManTrim(name_text);
-  if (n.empty()) return refuse(kMsgNoName, ids::kName);
-  if (const int bad = ManCheckIdentifier(n); bad >= 0) return refuse(kMsgBadName, ids::kName, bad, 1);
+  if (n.empty()) return Refuse(kMsgNoName, ids::kName);
+  if (const int bad = ManCheckIdentifier(n); bad >= 0) return Refuse(kMsgBadName, ids::kName, bad, 1);
   const std::string kind_text = kind.sel > 0 ? "ROM" : "RAM";
   const std::string s = ManTrim(start_text), e = ManTrim(end_text);
-  if (s.empty()) return refuse(kMsgNoStart, ids::kStart);
-  if (e.empty()) return refuse(kMsgNoEnd, ids::kEnd);
+  if (s.empty()) return Refuse(kMsgNoStart, ids::kStart);
+  if (e.empty()) return Refuse(kMsgNoEnd, ids::kEnd);
   uint32_t from = 0, to = 0;
-  if (!ManCheckOptionValue(from, s, 16)) return refuse(kMsgBadStart, ids::kStart);
-  if (!ManCheckOptionValue(to, e, 16)) return refuse(kMsgBadEnd, ids::kEnd);
+  if (!ManCheckOptionValue(from, s, 16)) return Refuse(kMsgBadStart, ids::kStart);
+  if (!ManCheckOptionValue(to, e, 16)) return Refuse(kMsgBadEnd, ids::kEnd);
   // A number too wide for 32 bits is as much beyond the chip as one above
   // the mask: it never wraps round to a small address.
   if (!ManCheckOptionValueWhole(from, s, 16) || from > address_mask) {
     ManShowMaxAddress(address_mask);
-    return refuse(0, ids::kStart);
+    return Refuse(0, ids::kStart);
   }
   if (!ManCheckOptionValueWhole(to, e, 16) || to > address_mask) {
     ManShowMaxAddress(address_mask);
-    return refuse(0, ids::kEnd);
+    return Refuse(0, ids::kEnd);
   }
-  if (to < from) return refuse(kMsgStartAfterEnd, ids::kStart);
+  if (to < from) return Refuse(kMsgStartAfterEnd, ids::kStart);
   const CLnkOptionWork* r = opener.record();
   if (r != nullptr && r->check_rora != 0) {
     const ManChipList* chip = opener.chip_record();
     const int inside = kind_text == "ROM" ? ManCpuRangeInInternalRom(from, to, chip) : ManCpuRangeInInternalRam(from, to, chip);
     if (!inside && ManMessageBox(kMsgOutsideInternal, {}, {}, 0, kManBoxYesNo) != kManAnswerYes)
-      return refuse(0, ids::kStart);
+      return Refuse(0, ids::kStart);
   }
   name = n;
   attribute = kind_text;

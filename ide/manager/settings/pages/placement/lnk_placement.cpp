@@ -39,6 +39,21 @@ bool invalid(const LnkSummaryArea& a) {
 
 }  // namespace
 
+bool ManLnkFieldFocus::Refuse(uint32_t message, int field, int from, int length) {
+  if (message != 0) ManMessageBox(message);
+  focus = field;
+  select_from = from;
+  select_length = length;
+  return false;
+}
+
+std::vector<int> ManLnkValidRows(std::vector<int> rows, int count) {
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [&](int i) { return i < 0 || i >= count; }), rows.end());
+  return rows;
+}
+
 int ManLnkPlacementServices::run_area_dialog(CManGuiLnkArea& dialog) {
   return ManRunDialog("CManGuiLnkArea", man_lnk_area_ids::kDialog, dialog);
 }
@@ -143,10 +158,7 @@ void CManGuiLnkPlacement::select_only(int row) {
 void CManGuiLnkPlacement::OnSelectionChanged(std::vector<int> rows, int focused_row) {
   if (failed()) return;
   const int count = record() != nullptr ? static_cast<int>(record()->areas.size()) : 0;
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  rows.erase(std::remove_if(rows.begin(), rows.end(), [&](int i) { return i < 0 || i >= count; }), rows.end());
-  selection = std::move(rows);
+  selection = ManLnkValidRows(std::move(rows), count);
   focused = focused_row >= 0 && focused_row < count ? focused_row : -1;
   update_buttons();
 }
@@ -160,22 +172,20 @@ void CManGuiLnkPlacement::OnAutoLocateChosen(int index) {
   apply_and_show();
 }
 
-void CManGuiLnkPlacement::OnWarnRoraClicked(int state) {
-  CLnkOptionWork* r = record();
-  if (failed() || r == nullptr) return;
-  warn_rora = state == 1 ? 1 : 0;
-  r->check_rora = static_cast<uint8_t>(warn_rora);
-  changed(kLnkItemCheckRora);
+void CManGuiLnkPlacement::set_warning(uint8_t& value, int& shown, uint32_t item, int state) {
+  if (failed() || record() == nullptr) return;
+  shown = state == 1 ? 1 : 0;
+  value = static_cast<uint8_t>(shown);
+  changed(item);
   apply_and_show();
 }
 
+void CManGuiLnkPlacement::OnWarnRoraClicked(int state) {
+  if (CLnkOptionWork* r = record()) set_warning(r->check_rora, warn_rora, kLnkItemCheckRora, state);
+}
+
 void CManGuiLnkPlacement::OnWarnLocateClicked(int state) {
-  CLnkOptionWork* r = record();
-  if (failed() || r == nullptr) return;
-  warn_locate = state == 1 ? 1 : 0;
-  r->check_locate = static_cast<uint8_t>(warn_locate);
-  changed(kLnkItemCheckLocate);
-  apply_and_show();
+  if (CLnkOptionWork* r = record()) set_warning(r->check_locate, warn_locate, kLnkItemCheckLocate, state);
 }
 
 void CManGuiLnkPlacement::OnAdd() {
@@ -233,7 +243,9 @@ void CManGuiLnkPlacement::OnUp() {
   if (failed() || r == nullptr || selection.empty() || selection.front() == 0) return;
   for (int& row : selection) {
     std::swap(r->areas[static_cast<size_t>(row)], r->areas[static_cast<size_t>(row - 1)]);
-    if (!r->areas[static_cast<size_t>(row - 1)].sections.empty()) changed(kLnkItemSections);
+    // The areas' section lines are written in area order.
+    if (!r->areas[static_cast<size_t>(row - 1)].sections.empty() || !r->areas[static_cast<size_t>(row)].sections.empty())
+      changed(kLnkItemSections);
     if (focused == row) focused = row - 1;
     --row;
   }
@@ -249,7 +261,8 @@ void CManGuiLnkPlacement::OnDown() {
   for (auto it = selection.rbegin(); it != selection.rend(); ++it) {
     int& row = *it;
     std::swap(r->areas[static_cast<size_t>(row)], r->areas[static_cast<size_t>(row + 1)]);
-    if (!r->areas[static_cast<size_t>(row + 1)].sections.empty()) changed(kLnkItemSections);
+    if (!r->areas[static_cast<size_t>(row + 1)].sections.empty() || !r->areas[static_cast<size_t>(row)].sections.empty())
+      changed(kLnkItemSections);
     if (focused == row) focused = row + 1;
     ++row;
   }
@@ -301,6 +314,16 @@ void CManGuiLnkPlacement::OnReset() {
 
 void CManGuiLnkPlacement::OnSections() {
   if (failed()) return;
+  // The sections of areas the selected projects do not share cannot be
+  // shown; setting the others would write over theirs.
+  if (const CLnkOptionWork* r = record())
+    for (size_t i = 0; i < r->areas.size(); ++i)
+      if (invalid(r->areas[i])) {
+        ManMessageBox(kMsgInvalidArea);
+        select_only(static_cast<int>(i));
+        update_buttons();
+        return;
+      }
   CManGuiLnkSection dialog(*this);
   dialog.OnInitDialog();
   if (services_.run_section_dialog(dialog) != kManAnswerOk) return;

@@ -47,6 +47,16 @@ inline constexpr const char* kManLnkInvalidArea = "*****";
 class CManGuiLnkArea;
 class CManGuiLnkSection;
 
+// Where a dialog's step leaves the focus: the control, and the part of its
+// text selected (length -1: all of it).
+struct ManLnkFieldFocus {
+  int focus = 0, select_from = 0, select_length = -1;
+  // A refusal: the message shown (none for 0) and the field named; false.
+  bool Refuse(uint32_t message, int field, int from = 0, int length = -1);
+};
+// The rows of a list's selection that exist, in order, each once.
+std::vector<int> ManLnkValidRows(std::vector<int> rows, int count);
+
 // What the placement asks of the manager; a test gives its own.
 class ManLnkPlacementServices {
  public:
@@ -124,6 +134,7 @@ class CManGuiLnkPlacement : public CManGuiToolSubDialog {
   void select_only(int row);
   bool failed() const;
   void show_own_category();
+  void set_warning(uint8_t& value, int& shown, uint32_t item, int state);
 
   ManLnkPlacementServices& services_;
   const ManChipList* given_chip_ = nullptr;
@@ -134,7 +145,7 @@ class CManGuiLnkPlacement : public CManGuiToolSubDialog {
 
 // The area dialog: one area to add, or to put in place of the area of the
 // same name.
-class CManGuiLnkArea {
+class CManGuiLnkArea : public ManLnkFieldFocus {
  public:
   explicit CManGuiLnkArea(CManGuiLnkPlacement& opener);
 
@@ -147,9 +158,6 @@ class CManGuiLnkArea {
   // The fields as the view shows and reports them.
   std::string name_text, start_text, end_text;
   ManListState kind;  // "RAM", "ROM"
-  // After a refusal: the field to focus and the part of its text to
-  // select (length -1: all of it).
-  int focus = 0, select_from = 0, select_length = -1;
 
   void OnInitDialog();
   // False keeps the dialog open (the user has been told why).
@@ -158,7 +166,7 @@ class CManGuiLnkArea {
 
 // The section dialog: the sections of every area and those placed at
 // addresses, on working copies.
-class CManGuiLnkSection {
+class CManGuiLnkSection : public ManLnkFieldFocus {
  public:
   explicit CManGuiLnkSection(CManGuiLnkPlacement& opener);
 
@@ -190,9 +198,6 @@ class CManGuiLnkSection {
   // The button Return presses: kSet while an entry field has the focus,
   // else OK (1).
   int default_button = 1;
-  // After a step: the control to focus and the part of its text to select
-  // (length -1: all of it).
-  int focus = 0, select_from = 0, select_length = -1;
 
   void OnInitDialog();
   void OnAreaChosen(int index);

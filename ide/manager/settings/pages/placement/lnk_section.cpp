@@ -182,10 +182,7 @@ void CManGuiLnkSection::OnAlignChosen(int index) {
 
 void CManGuiLnkSection::OnListSelection(std::vector<int> rows, int caret_row) {
   const int count = static_cast<int>(lines.size());
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  rows.erase(std::remove_if(rows.begin(), rows.end(), [&](int i) { return i < 0 || i >= count; }), rows.end());
-  selection = std::move(rows);
+  selection = ManLnkValidRows(std::move(rows), count);
   caret = caret_row >= 0 && caret_row < count ? caret_row : -1;
   show_current();
   update_buttons();
@@ -195,27 +192,20 @@ void CManGuiLnkSection::OnListSelection(std::vector<int> rows, int caret_row) {
 void CManGuiLnkSection::OnEntryFocus(bool entered) { default_button = entered ? ids::kSet : 1; }
 
 bool CManGuiLnkSection::check_entry(LnkSection& out, std::string& address, int& overwrite) {
-  const auto refuse = [&](uint32_t message, int field, int from = 0, int length = -1) {
-    if (message != 0) ManMessageBox(message);
-    focus = field;
-    select_from = from;
-    select_length = length;
-    return false;
-  };
   const std::string n = ManTrim(name_text);
-  if (n.empty()) return refuse(kMsgNoSection, ids::kName);
-  if (const int bad = bad_section_character(n); bad >= 0) return refuse(kMsgBadSection, ids::kName, bad, 1);
+  if (n.empty()) return Refuse(kMsgNoSection, ids::kName);
+  if (const int bad = bad_section_character(n); bad >= 0) return Refuse(kMsgBadSection, ids::kName, bad, 1);
   address.clear();
   const std::string a = ManTrim(address_text);
   if (address_enabled && !a.empty()) {
-    if (!ManFormatAddress(a, address, kManRadixHexC, 16)) return refuse(kMsgBadAddress, ids::kAddress);
+    if (!ManFormatAddress(a, address, kManRadixHexC, 16)) return Refuse(kMsgBadAddress, ids::kAddress);
     // The series' width would keep only the last digits: a typo would
     // place the sections at some other address without a word.
     uint32_t value = 0;
     if (!ManCheckOptionValueWhole(value, a, 16) || value > address_mask) {
       ManShowMaxAddress(address_mask);
       address.clear();
-      return refuse(0, ids::kAddress);
+      return Refuse(0, ids::kAddress);
     }
   }
   out.name = n;
@@ -225,14 +215,14 @@ bool CManGuiLnkSection::check_entry(LnkSection& out, std::string& address, int& 
   Entry& mine = chosen();
   for (size_t i = 0; i < mine.sections.size(); ++i) {
     if (!duplicates(mine.sections[i], out)) continue;
-    if (ManMessageBox(kMsgSameSection, {}, {}, 0, kManBoxYesNo) != kManAnswerYes) return refuse(0, ids::kName);
+    if (ManMessageBox(kMsgSameSection, {}, {}, 0, kManBoxYesNo) != kManAnswerYes) return Refuse(0, ids::kName);
     overwrite = static_cast<int>(i);
     break;
   }
   for (const Entry& other : entries) {
     if (&other == &mine) continue;
     for (const LnkSection& s : other.sections)
-      if (duplicates(s, out)) return refuse(kMsgUsedElsewhere, ids::kName);
+      if (duplicates(s, out)) return Refuse(kMsgUsedElsewhere, ids::kName);
   }
   return true;
 }

@@ -32,20 +32,20 @@ inline constexpr ControlSpec kPlacementControls[] = {
     {ControlKind::kButton, pl::kSections, "Sectio&n settings...", 7, 122, 96, 14},
     {ControlKind::kButton, pl::kReset, "Reset pla&cement options", 106, 122, 97, 14},
     {ControlKind::kCheck, pl::kWarnRora, "Warn on areas outside the &internal ROM/RAM", 7, 141, 196, 10},
-    {ControlKind::kCheck, pl::kWarnLocate, "Warn on sections placed outside the ROM/RAM areas (&B)", 7, 154, 196, 10},
+    {ControlKind::kCheck, pl::kWarnLocate, "Warn on sections &beyond the ROM/RAM areas", 7, 154, 196, 10},
 };
 
 inline constexpr ControlSpec kAreaControls[] = {
-    {ControlKind::kLabel, ar::kNameLabel, "&ROM/RAM area name:", 7, 9, 72, 9},
-    {ControlKind::kEdit, ar::kName, nullptr, 82, 7, 125, 13},
-    {ControlKind::kLabel, ar::kKindLabel, "Area attri&bute:", 7, 27, 72, 9},
-    {ControlKind::kCombo, ar::kKind, nullptr, 82, 25, 60, 40},
-    {ControlKind::kLabel, ar::kStartLabel, "&Start address:", 7, 45, 72, 9},
-    {ControlKind::kEdit, ar::kStart, nullptr, 82, 43, 80, 13},
-    {ControlKind::kLabel, ar::kEndLabel, "&End address:", 7, 63, 72, 9},
-    {ControlKind::kEdit, ar::kEnd, nullptr, 82, 61, 80, 13},
-    {ControlKind::kDefaultButton, ui::kOk, "OK", 52, 84, 50, 14},
-    {ControlKind::kButton, ui::kCancel, "Cancel", 112, 84, 50, 14},
+    {ControlKind::kLabel, ar::kNameLabel, "&ROM/RAM area name:", 7, 9, 80, 9},
+    {ControlKind::kEdit, ar::kName, nullptr, 90, 7, 125, 13},
+    {ControlKind::kLabel, ar::kKindLabel, "Area attri&bute:", 7, 27, 80, 9},
+    {ControlKind::kCombo, ar::kKind, nullptr, 90, 25, 60, 40},
+    {ControlKind::kLabel, ar::kStartLabel, "&Start address:", 7, 45, 80, 9},
+    {ControlKind::kEdit, ar::kStart, nullptr, 90, 43, 80, 13},
+    {ControlKind::kLabel, ar::kEndLabel, "&End address:", 7, 63, 80, 9},
+    {ControlKind::kEdit, ar::kEnd, nullptr, 90, 61, 80, 13},
+    {ControlKind::kDefaultButton, ui::kOk, "OK", 56, 84, 50, 14},
+    {ControlKind::kButton, ui::kCancel, "Cancel", 116, 84, 50, 14},
 };
 
 inline constexpr ControlSpec kSectionControls[] = {
@@ -71,7 +71,7 @@ inline constexpr ControlSpec kSectionControls[] = {
 
 inline constexpr ui::DialogSpec kPlacementTemplate{pl::kDialog, 0, "Placement/binding", "MS Shell Dlg", 9, 210, 170,
                                                    kPlacementControls};
-inline constexpr ui::DialogSpec kAreaTemplate{ar::kDialog, 0, "ROM/RAM area list entry", "MS Shell Dlg", 9, 214, 106,
+inline constexpr ui::DialogSpec kAreaTemplate{ar::kDialog, 0, "ROM/RAM area list entry", "MS Shell Dlg", 9, 222, 106,
                                               kAreaControls};
 inline constexpr ui::DialogSpec kSectionTemplate{sc::kDialog, 0, "Section settings", "MS Shell Dlg", 9, 230, 210,
                                                  kSectionControls};
@@ -86,7 +86,7 @@ inline constexpr ui::Translation kTexts[] = {
     {"Sectio&n settings...", "ｾｸｼｮﾝの設定(&N)..."},
     {"Reset pla&cement options", "配置/結合ｵﾌﾟｼｮﾝのﾘｾｯﾄ(&C)"},
     {"Warn on areas outside the &internal ROM/RAM", "内蔵ROM/RAM領域外指定で警告を出力(&I)"},
-    {"Warn on sections placed outside the ROM/RAM areas (&B)", "ROM/RAM領域外へのｾｸｼｮﾝ配置で警告を出力(&B)"},
+    {"Warn on sections &beyond the ROM/RAM areas", "ROM/RAM領域外へのｾｸｼｮﾝ配置で警告を出力(&B)"},
     {"ROM/RAM area list entry", "ROM/RAM領域ﾘｽﾄの指定"},
     {"&ROM/RAM area name:", "ROM/RAM領域名(&R):"},
     {"Area attri&bute:", "領域属性(&B):"},

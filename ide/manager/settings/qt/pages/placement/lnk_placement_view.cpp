@@ -1,5 +1,7 @@
 #include "ide/manager/settings/qt/pages/placement/lnk_placement_view.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -15,6 +17,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
 #include "ide/manager/settings/pages/placement/placement_texts.h"
+#include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
 
 namespace manager::qt {
 
@@ -27,20 +30,10 @@ namespace sc = man_lnk_section_ids;
 QString q(const std::string& s) { return ui::qt::text(s); }
 std::string b(const QString& s) { return ui::qt::to_bytes(s); }
 
-// A drop-down list as the model keeps it; entries only rebuilt when they
-// changed, so an open list is not closed under the user.
+// A drop-down list as the model keeps it, shown or hidden.
 void show_list(QComboBox* w, const ManListState& s, bool shown = true) {
   if (w == nullptr) return;
-  const QSignalBlocker block(w);
-  QStringList texts;
-  for (const std::string& item : s.items) texts << q(item);
-  QStringList now;
-  for (int i = 0; i < w->count(); ++i) now << w->itemText(i);
-  if (now != texts) {
-    w->clear();
-    w->addItems(texts);
-  }
-  w->setCurrentIndex(s.sel);
+  show_combo(w, s);
   w->setVisible(shown && s.shown);
 }
 
@@ -106,9 +99,10 @@ class AreaView : public ui::qt::Dialog {
     limit_typing(name, ar::kNameLimit);
     limit_typing(start, ar::kAddressLimit);
     limit_typing(end, ar::kAddressLimit);
-    connect(name, &QLineEdit::textChanged, this, [this](const QString& t) { m_.name_text = b(t); });
-    connect(start, &QLineEdit::textChanged, this, [this](const QString& t) { m_.start_text = b(t); });
-    connect(end, &QLineEdit::textChanged, this, [this](const QString& t) { m_.end_text = b(t); });
+    // The field's text as it stands once the limit had its say.
+    connect(name, &QLineEdit::textChanged, this, [this, name] { m_.name_text = b(name->text()); });
+    connect(start, &QLineEdit::textChanged, this, [this, start] { m_.start_text = b(start->text()); });
+    connect(end, &QLineEdit::textChanged, this, [this, end] { m_.end_text = b(end->text()); });
     connect(get<QComboBox>(ar::kKind), &QComboBox::activated, this, [this](int i) { m_.kind.sel = i; });
     name->setFocus();
   }
@@ -137,9 +131,9 @@ class SectionView : public ui::qt::Dialog {
     limit_typing(name, sc::kNameLimit);
     limit_typing(address, sc::kAddressLimit);
     connect(get<QComboBox>(sc::kArea), &QComboBox::activated, this, [this](int i) { step([&] { m_.OnAreaChosen(i); }); });
-    connect(name, &QLineEdit::textEdited, this, [this](const QString& t) { step([&] { m_.OnNameChanged(b(t)); }); });
+    connect(name, &QLineEdit::textEdited, this, [this, name] { step([&] { m_.OnNameChanged(b(name->text())); }); });
     connect(address, &QLineEdit::textEdited, this,
-            [this](const QString& t) { step([&] { m_.OnAddressChanged(b(t)); }); });
+            [this, address] { step([&] { m_.OnAddressChanged(b(address->text())); }); });
     connect(get<QComboBox>(sc::kKind), &QComboBox::activated, this, [this](int i) { step([&] { m_.OnKindChosen(i); }); });
     connect(get<QComboBox>(sc::kAlign), &QComboBox::activated, this,
             [this](int i) { step([&] { m_.OnAlignChosen(i); }); });
@@ -251,7 +245,8 @@ ManLnkPlacementView::ManLnkPlacementView(CManGuiLnkPlacement& model, QWidget* pa
   list_->setColumnCount(4);
   list_->setHeaderLabels({q(ManPlacementText(kManPlaceTextAreaColumn)), q(ManPlacementText(kManPlaceTextStartColumn)),
                           q(ManPlacementText(kManPlaceTextEndColumn)), q(ManPlacementText(kManPlaceTextKindColumn))});
-  const int width = list_->viewport()->width() > 0 ? list_->width() - 4 : 300;
+  // The widths from the list's size as the template places it.
+  const int width = std::max(list_->width() - 4, 100);
   list_->setColumnWidth(0, width * 4 / 13);
   list_->setColumnWidth(1, width / 4 - 2);
   list_->setColumnWidth(2, width / 4 - 2);
@@ -283,6 +278,13 @@ template <class F>
 void ManLnkPlacementView::step(F&& f) {
   f();
   push();
+  // The page around shows what the step changed there too: its option
+  // text.
+  for (QWidget* p = parentWidget(); p != nullptr; p = p->parentWidget())
+    if (auto* page = qobject_cast<ManToolPageView*>(p)) {
+      page->push();
+      break;
+    }
 }
 
 void ManLnkPlacementView::pull_selection() {

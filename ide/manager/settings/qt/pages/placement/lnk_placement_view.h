@@ -11,8 +11,6 @@
 #include "common/ui/qt/dialog.h"
 #include "ide/manager/settings/pages/placement/lnk_placement.h"
 
-class QCheckBox;
-class QComboBox;
 class QTreeWidget;
 
 namespace manager::qt {
