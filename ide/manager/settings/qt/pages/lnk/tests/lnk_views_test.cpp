@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -122,6 +123,22 @@ TEST_F(LnkViewTest, ARefusedEntryPointKeepsItsFieldAndCategory) {
   EXPECT_EQ(view->get<QComboBox>(ids::kCategory)->currentIndex(), 0);
   EXPECT_FALSE(view->sub_widget(0)->isHidden());
   EXPECT_EQ(QApplication::focusWidget(), entry);
+  EXPECT_TRUE(owner.applied.empty());
+}
+
+TEST_F(LnkViewTest, EscapeInTheOptionStringCancelsTheDialog) {
+  QDialog dialog;
+  new LnkPageView(page, &dialog);
+  dialog.show();
+  auto* other = qobject_cast<QPlainTextEdit*>(ui::qt::find_control(&dialog, ids::kOther));
+  ASSERT_NE(other, nullptr);
+  other->setFocus();
+  QTest::keyClicks(other, "-xyz");
+  EXPECT_EQ(work.other_options, "-xyz");
+  QTest::keyClick(other, Qt::Key_Escape);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_FALSE(dialog.isVisible());
+  // What was typed never reached the projects.
   EXPECT_TRUE(owner.applied.empty());
 }
 
