@@ -50,6 +50,23 @@ void CManGuiLnkSubState::applied(CManGuiToolSubDialog& sub) const {
   sub.UpdatePageText();
 }
 
+void CManGuiLnkSubState::checked(CManGuiToolSubDialog& sub, int& invalid, int id, bool valid, uint32_t message,
+                                 int from, int to) {
+  if (valid) {
+    invalid = 0;
+    // Another field of the sub-dialog may still hold what it refused.
+    if (const int bad = sub.FindInvalidControl())
+      focus(bad);
+    else
+      lnk_.Apply();
+    return;
+  }
+  invalid = id;
+  if (CManGuiTolOpt* s = lnk_.sheet(); s != nullptr && s->GetActivePage() != &lnk_) s->SetActivePage(&lnk_);
+  ManMessageBox(message, {}, {}, 0, kManBoxOk);
+  focus(id, from, to);
+}
+
 void CManGuiLnkSubState::focus(int id, int from, int to) {
   select_from = from;
   select_to = to;
@@ -258,19 +275,7 @@ void CManGuiTolOptLnkGen::OnEditKillFocus(int id, bool towards_dialog) {
   }
   if (id != ids::kEntry || w == nullptr || !w->changes.Has(kLnkGroupGeneral, kLnkItemEntry)) return;
   const int bad = ManCheckIdentifier(entry.text);
-  if (bad == -1) {
-    invalid_control = 0;
-    if (const int other_bad = FindInvalidControl()) {
-      focus(other_bad);
-      return;
-    }
-    lnk().Apply();
-    return;
-  }
-  invalid_control = id;
-  if (CManGuiTolOpt* s = lnk().sheet(); s != nullptr && s->GetActivePage() != &lnk()) s->SetActivePage(&lnk());
-  ManMessageBox(kMsgBadCharacter, {}, {}, 0, kManBoxOk);
-  focus(id, bad, bad + 1);
+  checked(*this, invalid_control, id, bad == -1, kMsgBadCharacter, bad, bad + 1);
 }
 
 bool CManGuiTolOptLnkGen::OnEscape(int id) const { return !failed() && id == ids::kOther; }
@@ -435,19 +440,7 @@ void CManGuiTolOptLnkList::OnEditKillFocus(int id, bool towards_dialog) {
   } else {
     return;
   }
-  if (valid) {
-    invalid_control = 0;
-    if (const int bad = FindInvalidControl()) {
-      focus(bad);
-      return;
-    }
-    lnk().Apply();
-    return;
-  }
-  invalid_control = id;
-  if (CManGuiTolOpt* s = lnk().sheet(); s != nullptr && s->GetActivePage() != &lnk()) s->SetActivePage(&lnk());
-  ManMessageBox(message, {}, {}, 0, kManBoxOk);
-  focus(id);
+  checked(*this, invalid_control, id, valid, message);
 }
 
 // ---- absolute assembly list

@@ -91,6 +91,12 @@ class CManGuiLnkSubState {
   void applied(CManGuiToolSubDialog& sub) const;
   // Focus to the control with a part of its text selected.
   void focus(int id, int from = 0, int to = 0);
+  // A checked text field left: valid, the sub-dialog's other fields are
+  // checked and the edit applied; refused, the field becomes the invalid
+  // one, the page comes to the front and the message is shown, the focus
+  // back in the field (from, to: the part selected).
+  void checked(CManGuiToolSubDialog& sub, int& invalid, int id, bool valid, uint32_t message, int from = 0,
+               int to = 0);
 
  private:
   CManGuiTolOptLnk& lnk_;
