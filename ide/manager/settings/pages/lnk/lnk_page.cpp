@@ -50,6 +50,17 @@ void CManGuiLnkSubState::applied(CManGuiToolSubDialog& sub) const {
   sub.UpdatePageText();
 }
 
+void CManGuiLnkSubState::typed(CManGuiToolSubDialog& sub, uint32_t group, uint32_t item, std::string* into,
+                               const std::string& value) {
+  if (into != nullptr) {
+    *into = value;
+    work()->changes.Add(group, item);
+  }
+  if (CManToolPageOwner* o = lnk_.owner()) o->EnableApply(true);
+  lnk_.modified = true;
+  sub.UpdatePageText();
+}
+
 void CManGuiLnkSubState::checked(CManGuiToolSubDialog& sub, int& invalid, int id, bool valid, uint32_t message,
                                  int from, int to) {
   if (valid) {
@@ -246,22 +257,11 @@ void CManGuiTolOptLnkGen::OnEditChanged(int id, const std::string& text) {
   CLnkOptionWork* w = work();
   if (id == ids::kEntry) {
     entry.text = text;
-    if (w) {
-      w->entry_point = text;
-      w->changes.Add(kLnkGroupGeneral, kLnkItemEntry);
-    }
+    typed(*this, kLnkGroupGeneral, kLnkItemEntry, w ? &w->entry_point : nullptr, text);
   } else if (id == ids::kOther) {
     other.text = text;
-    if (w) {
-      w->other_options = text;
-      w->changes.Add(kLnkGroupGeneral, kLnkItemOther);
-    }
-  } else {
-    return;
+    typed(*this, kLnkGroupGeneral, kLnkItemOther, w ? &w->other_options : nullptr, text);
   }
-  if (CManToolPageOwner* o = lnk().owner()) o->EnableApply(true);
-  lnk().modified = true;
-  UpdatePageText();
 }
 
 void CManGuiTolOptLnkGen::OnEditKillFocus(int id, bool towards_dialog) {
@@ -403,22 +403,12 @@ void CManGuiTolOptLnkList::OnEditChanged(int id, const std::string& text) {
   CLnkOptionWork* w = work();
   if (id == ids::kLines) {
     lines.text = text;
-    if (w) {
-      w->page_length = typed_number(text, any_list(true) && boxes[ids::kNoPageBreak] == kLnkBoxOff);
-      w->changes.Add(kLnkGroupLists, kLnkItemPageLength);
-    }
+    typed(*this, kLnkGroupLists, kLnkItemPageLength, w ? &w->page_length : nullptr,
+          typed_number(text, any_list(true) && boxes[ids::kNoPageBreak] == kLnkBoxOff));
   } else if (id == ids::kColumns) {
     columns.text = text;
-    if (w) {
-      w->page_width = typed_number(text, any_list(true));
-      w->changes.Add(kLnkGroupLists, kLnkItemPageWidth);
-    }
-  } else {
-    return;
+    typed(*this, kLnkGroupLists, kLnkItemPageWidth, w ? &w->page_width : nullptr, typed_number(text, any_list(true)));
   }
-  if (CManToolPageOwner* o = lnk().owner()) o->EnableApply(true);
-  lnk().modified = true;
-  UpdatePageText();
 }
 
 void CManGuiTolOptLnkList::OnEditKillFocus(int id, bool towards_dialog) {

@@ -91,6 +91,10 @@ class CManGuiLnkSubState {
   void applied(CManGuiToolSubDialog& sub) const;
   // Focus to the control with a part of its text selected.
   void focus(int id, int from = 0, int to = 0);
+  // A text typed: stored (into the record's field, when there is one)
+  // with its change, Apply enabled and the option text shown; it is
+  // applied once the field is left.
+  void typed(CManGuiToolSubDialog& sub, uint32_t group, uint32_t item, std::string* into, const std::string& value);
   // A checked text field left: valid, the sub-dialog's other fields are
   // checked and the edit applied; refused, the field becomes the invalid
   // one, the page comes to the front and the message is shown, the focus
