@@ -1,5 +1,7 @@
 #include "ide/manager/settings/pages/lnk/lnk_page.h"
 
+#include <algorithm>
+
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
 #include "ide/manager/util/host.h"
@@ -104,24 +106,6 @@ void CManGuiTolOptLnk::Refresh(int level) {
   CManGuiToolCategoryPage::Refresh(level);
 }
 
-int CManGuiTolOptLnk::CommitPendingEntries() {
-  if (CManGuiToolCategoryPage::CommitPendingEntries() == 0) return 0;
-  CLnkOptionWork* w = work();
-  if (IsSheetFailed() || w == nullptr) return 1;
-  // Only the texts wait for their field to lose the focus; every other
-  // edit was applied as it was made.
-  const ManChangeSet& c = w->changes;
-  if (!c.Has(kLnkGroupGeneral, kLnkItemEntry) && !c.Has(kLnkGroupGeneral, kLnkItemOther) &&
-      !c.Has(kLnkGroupLists, kLnkItemPageLength) && !c.Has(kLnkGroupLists, kLnkItemPageWidth))
-    return 1;
-  if (const int bad = CheckValues(1)) {
-    FocusControl(bad);
-    return 0;
-  }
-  Apply();
-  return 1;
-}
-
 void CManGuiTolOptLnk::UpdateOptionText() {
   if (!has_window() || IsSheetFailed() || initialising()) return;
   CLnkOptionWork* w = work();
@@ -182,6 +166,29 @@ CManGuiTolOptLnkSeries::CManGuiTolOptLnkSeries() {
 }
 
 CManGuiTolOptLnkSeries::~CManGuiTolOptLnkSeries() = default;
+
+int CManGuiTolOptLnkSeries::CommitPendingEntries() {
+  if (CManGuiToolCategoryPage::CommitPendingEntries() == 0) return 0;
+  CLnkOptionWork* w = work();
+  if (IsSheetFailed() || w == nullptr) return 1;
+  // Only the texts wait for their field to lose the focus; every other
+  // edit was applied as it was made. Each is checked before any is
+  // applied: the apply carries them all.
+  const ManChangeSet& c = w->changes;
+  if (c.Has(kLnkGroupGeneral, kLnkItemEntry) && ManCheckIdentifier(gen.entry.text) != -1) {
+    gen.OnEditKillFocus(ids::kEntry);
+    return 0;
+  }
+  for (const auto& [id, item] : {std::pair{ids::kLines, kLnkItemPageLength}, std::pair{ids::kColumns, kLnkItemPageWidth}})
+    if (c.Has(kLnkGroupLists, item) && !list.TextValid(id)) {
+      list.OnEditKillFocus(id);
+      return 0;
+    }
+  if (c.Has(kLnkGroupGeneral, kLnkItemEntry) || c.Has(kLnkGroupGeneral, kLnkItemOther) ||
+      c.Has(kLnkGroupLists, kLnkItemPageLength) || c.Has(kLnkGroupLists, kLnkItemPageWidth))
+    Apply();
+  return 1;
+}
 
 // ---- general
 
@@ -411,26 +418,28 @@ void CManGuiTolOptLnkList::OnEditChanged(int id, const std::string& text) {
   }
 }
 
+bool CManGuiTolOptLnkList::TextValid(int id) const {
+  if (id == ids::kLines) return boxes.at(ids::kNoPageBreak) != kLnkBoxOff || in_range(lines.text, 20, 255);
+  return id != ids::kColumns || in_range(columns.text, 70, 1023);
+}
+
 void CManGuiTolOptLnkList::OnEditKillFocus(int id, bool towards_dialog) {
   if (failed()) return;
   if (invalid_control != 0 && invalid_control != id) return;
   if (towards_dialog) return;
   CLnkOptionWork* w = work();
   if (w == nullptr) return;
-  bool valid = true;
   uint32_t message = 0;
   if (id == ids::kLines) {
     if (!w->changes.Has(kLnkGroupLists, kLnkItemPageLength)) return;
-    valid = boxes[ids::kNoPageBreak] != kLnkBoxOff || in_range(lines.text, 20, 255);
     message = kMsgLines;
   } else if (id == ids::kColumns) {
     if (!w->changes.Has(kLnkGroupLists, kLnkItemPageWidth)) return;
-    valid = in_range(columns.text, 70, 1023);
     message = kMsgColumns;
   } else {
     return;
   }
-  checked(*this, invalid_control, id, valid, message);
+  checked(*this, invalid_control, id, TextValid(id), message);
 }
 
 // ---- absolute assembly list

@@ -150,6 +150,8 @@ class CManGuiTolOptLnkList : public CManGuiToolSubDialog, public CManGuiLnkSubSt
   void OnBoxClicked(int id, int state);
   void OnEditChanged(int id, const std::string& text);
   void OnEditKillFocus(int id, bool towards_dialog = false);
+  // The lines' or the columns' text as leaving its field checks it.
+  bool TextValid(int id) const;
 
  private:
   bool any_list(bool with_mixed) const;
@@ -246,10 +248,6 @@ class CManGuiTolOptLnk : public CManGuiToolCategoryPage {
   bool OnInitDialog() override;
   bool OnSetActive() override;
   void Refresh(int level) override;
-  // The typed entries asked about, then a text typed but not yet applied
-  // (its field still has the focus) checked and applied: 0 when one is
-  // not valid (its field gets the focus).
-  int CommitPendingEntries() override;
   void UpdateOptionText() override;
   // Shows the category of that caption, the page brought to the front.
   void ShowCategoryByCaption(const std::string& caption);
@@ -261,6 +259,11 @@ class CManGuiTolOptLnkSeries : public CManGuiTolOptLnk {
  public:
   CManGuiTolOptLnkSeries();
   ~CManGuiTolOptLnkSeries() override;
+  // The typed entries asked about; then a text typed but not applied yet
+  // (its field still has the focus) is checked as leaving the field checks
+  // it, and applied: 0 when one is refused (its message shown, the focus
+  // in its field).
+  int CommitPendingEntries() override;
   CManGuiTolOptLnkGen gen{*this};
   CManGuiLnkPlacement place{*this};
   CManGuiTolOptLnkBank bank{*this};

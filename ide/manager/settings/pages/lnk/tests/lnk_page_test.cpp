@@ -81,17 +81,30 @@ TEST_F(LnkPageTest, ATextStillBeingTypedIsAppliedOrKeepsThePage) {
   open();
   page.gen.OnEditChanged(ids::kEntry, "1go");
   EXPECT_EQ(page.CommitPendingEntries(), 0);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4605W"});
   EXPECT_EQ(page.TakeFocus(), ids::kEntry);
   EXPECT_EQ(applied(), 0);
   page.gen.OnEditChanged(ids::kEntry, "go");
+  // The lines typed as well are checked before anything is applied, also
+  // with every list off (the linker would get them all the same).
+  for (int id : {ids::kMapList, ids::kCrossRef, ids::kLocalSymbols, ids::kSectionMap})
+    page.list.OnBoxClicked(id, kLnkBoxOff);
+  const int before = applied();
+  page.list.OnEditChanged(ids::kLines, "5");
+  EXPECT_EQ(page.CommitPendingEntries(), 0);
+  EXPECT_EQ(host.box_codes().back(), "E4610W");
+  EXPECT_EQ(page.TakeFocus(), ids::kLines);
+  EXPECT_EQ(applied(), before);
+  page.list.OnEditChanged(ids::kLines, "60");
   EXPECT_EQ(page.CommitPendingEntries(), 1);
-  EXPECT_EQ(applied(), 1);
+  EXPECT_EQ(applied(), before + 1);
+  EXPECT_TRUE(shows("-e go"));
   // Nothing left: nothing applied again, nor for a change another page
   // made to the record.
   EXPECT_EQ(page.CommitPendingEntries(), 1);
   work.changes.Add(kLnkGroupPlacement, kLnkItemAreas);
   EXPECT_EQ(page.CommitPendingEntries(), 1);
-  EXPECT_EQ(applied(), 1);
+  EXPECT_EQ(applied(), before + 1);
 }
 
 TEST_F(LnkPageTest, NothingIsCheckedTowardsTheDialogOrWithoutAnEdit) {
