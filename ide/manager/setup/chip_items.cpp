@@ -29,7 +29,8 @@ std::string colon_field(const std::string& text, int n) {
   return out;
 }
 
-bool scan_hex(const std::string& text, uint32_t& value) { return ManCheckOptionValue(value, text, 16) == 1; }
+// Beyond 32 bits a stored number would wrap round into another value.
+bool scan_hex(const std::string& text, uint32_t& value) { return ManCheckOptionValueWhole(value, text, 16) == 1; }
 
 // A decimal text as the items hold it; a leading "-" is the sign a set of
 // a negative value wrote.
@@ -38,8 +39,9 @@ bool scan_dec(const std::string& text, int32_t& value) {
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   const bool negative = i < text.size() && text[i] == '-';
   uint32_t v = 0;
-  if (ManCheckOptionValue(v, std::string_view(text).substr(negative ? i + 1 : i), 10) != 1) return false;
-  value = negative ? -static_cast<int32_t>(v) : static_cast<int32_t>(v);
+  if (ManCheckOptionValueWhole(v, std::string_view(text).substr(negative ? i + 1 : i), 10) != 1) return false;
+  if (v > (negative ? 0x80000000u : 0x7FFFFFFFu)) return false;
+  value = negative ? static_cast<int32_t>(-static_cast<int64_t>(v)) : static_cast<int32_t>(v);
   return true;
 }
 
@@ -227,6 +229,10 @@ void ManChipGetInterruptLevels(std::vector<int32_t>& levels, CManConfig* config)
     const std::string level_text = colon_field(text, k + 1);
     if (level_text.empty()) break;
     const size_t lead = level_text.find_first_not_of(" \t");
+    if (lead == std::string::npos) {
+      bad_cpu_info();
+      break;
+    }
     if (level_text.compare(lead, 2, "-1") == 0) {
       level = -1;
     } else if (!scan_dec(level_text, level)) {

@@ -197,6 +197,10 @@ bool CSetupChipOutBusPage::Add() {
   const std::string item = area_item(start, end);
   if (std::find(l.items.begin(), l.items.end(), item) != l.items.end()) {
     ManMessageBox(kMsgRangeSet);
+  } else if (l.items.size() >= static_cast<size_t>(kChipMaxAccessAreas)) {
+    // The list is full (Add is grey); the range typed stays in its fields.
+    update_buttons();
+    return Refuse(ids::kStart), false;
   } else {
     try {
       l.items.push_back(item);
@@ -224,7 +228,7 @@ void CSetupChipOutBusPage::Delete() {
   selected.clear();
   l.sel = -1;
   state(ids::kDelete).enabled = false;
-  state(ids::kAdd).enabled = true;
+  update_buttons();
   FocusControl(ids::kStart);
 }
 

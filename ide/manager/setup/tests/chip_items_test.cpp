@@ -94,6 +94,13 @@ TEST_F(ChipItems, InterruptLevelsReadByVectorAndKeepForeignPairsOnWrite) {
   EXPECT_EQ(levels[0], 3);
   EXPECT_EQ(levels[2], -1) << "the reading ends at the bad vector";
   EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4204W"});
+
+  host.clear();
+  put(kChipItemInterruptLevels, "11:3:12: :13:5");  // a level of blanks
+  ManChipGetInterruptLevels(levels, c);
+  EXPECT_EQ(levels[0], 3);
+  EXPECT_EQ(levels[2], -1);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4204W"});
 }
 
 TEST_F(ChipItems, RangesStoreEmptyForAnEndBelowTheStartAndWarnOnceForABadEnd) {
@@ -108,6 +115,11 @@ TEST_F(ChipItems, RangesStoreEmptyForAnEndBelowTheStartAndWarnOnceForABadEnd) {
   ASSERT_EQ(ManChipSetIoArea(0x10, 0x17F, c), 1);
   EXPECT_EQ(get(kChipItemIoArea), "0x000010:0x00017F");
 
+  host.clear();
+  put(kChipItemIoArea, "0x000010:0x100000100");
+  EXPECT_EQ(ManChipGetIoArea(s, e, c), 0) << "beyond 32 bits, not 0x100";
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4204W"});
+  host.clear();
   put(kChipItemIoArea, "0x000010:zz");
   EXPECT_EQ(ManChipGetIoArea(s, e, c), 0);
   EXPECT_EQ(s, 0u);
@@ -136,6 +148,10 @@ TEST_F(ChipItems, DecimalItemsGiveTheirDefaults) {
       {kChipItemDsu, "", ManChipGetDsu, 2, true},
       {kChipItemDsu, "3", ManChipGetDsu, 3, false},
       {kChipItemDsu, "x3", ManChipGetDsu, 2, true},
+      // Beyond 32 bits or the sign's range: no scan, never wrapped round.
+      {kChipItemDelayVector, "4294967326", ManChipGetDelayVector, 42, false},
+      {kChipItemRomImage, "4294967295", ManChipGetRomImage, -1, true},
+      {kChipItemRomImage, "-2147483648", ManChipGetRomImage, INT32_MIN, false},
   };
   for (const DecimalCase& k : cases) {
     host.clear();

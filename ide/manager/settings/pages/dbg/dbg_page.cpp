@@ -367,6 +367,13 @@ void CManGuiTolOptDbgSetup::remove_from_record(const std::string& path, int from
 void CManGuiTolOptDbgSetup::OnNew() {
   if (IsSheetFailed() || !CheckNewName(false)) return;
   const std::string path = PathOfName(name.text);
+  // The wizard would write over a file already there (another
+  // configuration's set-up, one taken off the list) without a word.
+  if (exists(path)) {
+    ManMessageBox(kMsgTwice);
+    dbg_.FocusControl(ids::kName);
+    return;
+  }
   if (work() != nullptr) {
     if (!prepare()) return;
     ManDbgPageServices& s = dbg_.services();

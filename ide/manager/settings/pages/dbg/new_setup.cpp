@@ -9,6 +9,7 @@
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
+#include "ide/manager/util/paths.h"
 #include "ide/manager/util/project_page.h"
 
 namespace {
@@ -23,6 +24,14 @@ bool CManGuiNewSetup::add(const std::string& typed) {
     return false;
   }
   new_member = config->FindSetupFile(file);
+  // The wizard that follows would write over a file already there (another
+  // configuration's set-up, one taken off a list) without a word.
+  if (new_member != nullptr && ManCheckFileExists(new_member->GetFullPath(), 0) == 1) {
+    config->RemoveSetupFile(new_member);
+    new_member = nullptr;
+    ManMessageBox(kMsgTwice);
+    return false;
+  }
   project_.MarkModified();
   return true;
 }
@@ -35,8 +44,7 @@ int ManRunNewSetup(CManProject& project, ManDbgPageServices& services) {
   CManPrjMember* member = dialog.new_member;
   const std::string path = member->GetFullPath();
   if (!services.prepare_wizard(nullptr) || services.run_wizard(path) != 1) {
-    // No set-up was written: the member goes again, and its file with it
-    // only when the wizard left an empty one.
+    // No set-up was written: the member goes again.
     ManPrjPageDeleteItem(member->GetTreeItem());
     if (CManConfig* config = project.GetCurrentConfig()) config->RemoveSetupFile(member);
     ManPrjPageRefreshItem(project.GetConfigFolderItem());

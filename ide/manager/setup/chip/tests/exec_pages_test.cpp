@@ -134,6 +134,13 @@ TEST_F(ExecPages, AccessAreasAddRefuseAndDelete) {
   }
   EXPECT_EQ(page.list(ids::kAreas).items.size(), 32u);
   EXPECT_FALSE(page.state(ids::kAdd).enabled);
+  // A 33rd range typed (Yes to the leaving question adds it) is not taken.
+  page.controls.text[ids::kStart] = "H'F00000";
+  page.controls.text[ids::kEnd] = "H'F00FFF";
+  EXPECT_FALSE(page.Add());
+  EXPECT_EQ(page.list(ids::kAreas).items.size(), 32u);
+  EXPECT_FALSE(page.state(ids::kAdd).enabled);
+  page.TakeFocus();
   page.selected = {3, 0};
   page.OnSelectionChanged(ids::kAreas);
   EXPECT_TRUE(page.state(ids::kDelete).enabled);

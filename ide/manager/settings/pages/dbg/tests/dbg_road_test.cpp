@@ -3,6 +3,7 @@
 // project and its folder hold after the page's edits are committed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "ide/manager/model/config/config_services.h"
@@ -105,6 +106,20 @@ TEST_F(DbgRoadTest, ASetupAnotherConfigurationListsStaysWhenOneListDropsIt) {
   EXPECT_EQ(setups(alpha_debug).size(), 1u);
   EXPECT_TRUE(fs::exists(shared));
   EXPECT_EQ(setups(alpha_release).back(), shared);
+}
+
+// New runs the wizard on <name>.sup: a file already there (here one no
+// list holds) is refused, never written over.
+TEST_F(DbgRoadTest, NewOntoAFileAlreadyThereIsRefusedAndTheFileStays) {
+  const std::string there = write("alpha/Debug/old.sup", "[Information]\nTargetDll=Emu.so\n");
+  open();
+  host.clear();
+  page.setup.OnNameChanged("old");
+  page.setup.OnNew();
+  EXPECT_EQ(host.box_codes(), Names{"E4230W"});
+  EXPECT_EQ(page.TakeFocus(), man_dbg_page_ids::kName);
+  EXPECT_EQ(read(there), "[Information]\nTargetDll=Emu.so\n");
+  EXPECT_EQ(std::count(page.setup.paths.begin(), page.setup.paths.end(), there), 0);
 }
 
 TEST_F(DbgRoadTest, ACopyOntoAnotherConfigurationsSetupIsRefusedAndThatFileStaysAsItWas) {
