@@ -54,6 +54,25 @@ bool split_range(const std::string& range, std::string& start, std::string& end)
 
 std::string automatic() { return std::string(ui::translated("Automatic")); }
 
+// An address the series holds: formatting one beyond it would keep only
+// its low digits and show (and store on OK) another address.
+bool within_series(const std::string& text) {
+  uint32_t value = 0;
+  return ManCheckOptionValueWhole(value, text, 16) && value <= ManSeriesAddressMask();
+}
+
+bool is_number(const std::string& text) {
+  uint32_t value = 0;
+  return ManCheckOptionValue(value, text, 16) != 0;
+}
+
+// A stored range in the page's address form; false when it is none or
+// does not fit the series (shown then as stored).
+bool shown_range(const std::string& start, const std::string& end, std::string& s, std::string& e) {
+  return within_series(start) && within_series(end) && ManFormatAddress(start, s, kManRadixHex, 16) &&
+         ManFormatAddress(end, e, kManRadixHex, 16);
+}
+
 // E4420W naming the series' largest address.
 void report_above_maximum(uint32_t mask) {
   char tail[64];
@@ -80,12 +99,13 @@ void CManGuiTolOptCnvRange::OnInitDialog() {
   std::string shown;
   padding = padding_form(padding, kManRadixHex, shown) ? shown : std::string();
   std::string s, e;
-  if (start.empty() || end.empty() || !ManFormatAddress(start, s, kManRadixHex, 16) ||
-      !ManFormatAddress(end, e, kManRadixHex, 16)) {
+  if (start.empty() || end.empty()) {
     start.clear();
     end.clear();
     return;
   }
+  // A range the series cannot hold stays as stored, for OK to refuse.
+  if (!shown_range(start, end, s, e)) return;
   start = s;
   end = e;
 }
@@ -167,9 +187,10 @@ void CManGuiTolOptCnv::Refresh(int) {
     std::string start, end, s, e;
     if (w->range == kCnvMixedRange)
       range_text.clear();
-    else if (split_range(w->range, start, end) && ManFormatAddress(start, s, kManRadixHex, 16) &&
-             ManFormatAddress(end, e, kManRadixHex, 16))
+    else if (split_range(w->range, start, end) && shown_range(start, end, s, e))
       range_text = s + " .. " + e;
+    else if (split_range(w->range, start, end) && is_number(start) && is_number(end))
+      range_text = start + " .. " + end;
     else
       range_text = automatic();
     other_options = w->other_options;
@@ -303,20 +324,25 @@ void CManGuiTolOptCnv::OnChangeRange() {
   split_range(w->range, dialog.start, dialog.end);
   dialog.padding = w->fill;
   dialog.OnInitDialog();
+  // What the dialog showed: of a mixed selection only what the user
+  // changed reaches the projects.
+  const std::string shown_start = dialog.start, shown_end = dialog.end, shown_padding = dialog.padding;
   if (ManRunDialog("CManGuiTolOptCnvRange", ids::kRangeDialog, dialog) != kManAnswerOk) return;
-  if (dialog.start.empty() || dialog.end.empty()) {
-    range_text = automatic();
-    w->range.clear();
-  } else {
-    range_text = dialog.start + " .. " + dialog.end;
-    std::string s, e;
-    if (ManFormatAddress(dialog.start, s, kManRadixHexC, 16) && ManFormatAddress(dialog.end, e, kManRadixHexC, 16))
-      w->range = s + "," + e;
+  if (dialog.start != shown_start || dialog.end != shown_end || w->range != kCnvMixedRange) {
+    if (dialog.start.empty() || dialog.end.empty()) {
+      range_text = automatic();
+      w->range.clear();
+    } else {
+      range_text = dialog.start + " .. " + dialog.end;
+      std::string s, e;
+      if (ManFormatAddress(dialog.start, s, kManRadixHexC, 16) && ManFormatAddress(dialog.end, e, kManRadixHexC, 16))
+        w->range = s + "," + e;
+    }
+    w->changes.Add(kCnvGroupOptions, kCnvItemRange);
   }
-  w->changes.Add(kCnvGroupOptions, kCnvItemRange);
-  padding_text = dialog.padding;
   std::string stored;
-  if (padding_form(dialog.padding, kManRadixHexC, stored)) {
+  if (dialog.padding != shown_padding && padding_form(dialog.padding, kManRadixHexC, stored)) {
+    padding_text = dialog.padding;
     w->fill = stored;
     w->changes.Add(kCnvGroupOptions, kCnvItemFill);
   }

@@ -34,12 +34,10 @@ class SelectionValues {
     value = "%(" + std::string(raw) + ")";
     if (name == "TEMPFILE") {
       std::string temp;
-      if (ManCreateTempFileName(temp) != 0) {
-        value = "\"" + temp + "\"";
-      } else {
-        ManMessageBox(kManMsgCannotMakeFile);
-        value.clear();
-      }
+      // The box is shown again at every keystroke of an option string:
+      // a name that cannot be reserved stays as written, and the build
+      // tells the user why.
+      if (ManCreateTempFileName(temp) != 0) value = "\"" + temp + "\"";
       return true;
     }
     if (name == "FILE") {

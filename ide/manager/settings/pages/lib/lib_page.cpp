@@ -17,7 +17,8 @@ int clicked_state(int state) { return state == kManMixedFlag ? 0 : state; }
 
 bool in_range(const std::string& text, uint32_t low, uint32_t high) {
   uint32_t value = 0;
-  return ManCheckOptionValue(value, text, 10) != 0 && value >= low && value <= high;
+  // A number beyond 32 bits would wrap round into the range.
+  return ManCheckOptionValueWhole(value, text, 10) != 0 && value >= low && value <= high;
 }
 
 struct Box {
@@ -132,7 +133,8 @@ void CManGuiTolOptLibList::OnEditChanged(int id, const std::string& text) {
   if (lib_.initialising() || IsSheetFailed()) return;
   if (CLibOptionWork* w = lib_.work()) {
     std::string decimal;
-    if (!ManRadixTextToText(text, decimal, kManRadixDec, 10)) {
+    uint32_t whole = 0;
+    if (!ManCheckOptionValueWhole(whole, text, 10) || !ManRadixTextToText(text, decimal, kManRadixDec, 10)) {
       // A text that is no number is not kept where it would count.
       const bool counts = boxes[ids::kMakeList] != 0 && (id == ids::kColumns || boxes[ids::kNoPaging] == 0);
       decimal = counts ? std::string() : text;

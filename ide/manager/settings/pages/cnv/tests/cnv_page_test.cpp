@@ -261,6 +261,35 @@ TEST_F(CnvPageTest, RangeDialogOpensWithTheShownFormsAndStoresTheCForms) {
   EXPECT_EQ(seen.padding, "");
   EXPECT_EQ(work.range, kCnvMixedRange);
   EXPECT_TRUE(work.changes.Empty());
+
+  // Only the padding typed: each project keeps its own range.
+  host.answer_modal([&](const ManModalRequest& r) {
+    auto* d = static_cast<CManGuiTolOptCnvRange*>(r.data);
+    d->padding = "0";
+    return d->OnOK() ? kManAnswerOk : kManAnswerCancel;
+  });
+  page.OnChangeRange();
+  EXPECT_EQ(work.range, kCnvMixedRange);
+  EXPECT_FALSE(work.changes.Has(kCnvGroupOptions, kCnvItemRange));
+  EXPECT_EQ(work.fill, "0x00");
+  EXPECT_TRUE(work.changes.Has(kCnvGroupOptions, kCnvItemFill));
+}
+
+// A stored range the series cannot hold is shown as stored, never cut to
+// its low digits, and the dialog's OK refuses it until it is mended.
+TEST_F(CnvPageTest, AStoredRangeBeyondTheSeriesIsShownAsStoredAndRefusedOnOk) {
+  open();
+  work.range = "0x1000000,0x2000000";
+  page.Refresh(kManLevelOneProject);
+  EXPECT_EQ(page.range_text, "0x1000000 .. 0x2000000");
+  host.answer_modal([&](const ManModalRequest& r) {
+    auto* d = static_cast<CManGuiTolOptCnvRange*>(r.data);
+    EXPECT_EQ(d->start, "0x1000000");
+    return d->OnOK() ? kManAnswerOk : kManAnswerCancel;
+  });
+  page.OnChangeRange();
+  EXPECT_EQ(work.range, "0x1000000,0x2000000");
+  EXPECT_EQ(host.box_texts(), std::vector<std::string>{"E4420W: The maximum address is 0xFFFFFF."});
 }
 
 TEST_F(CnvPageTest, ReturnOnTheChangeButtonOpensTheDialog) {

@@ -129,6 +129,9 @@ TEST_F(LibPageTest, NumbersAreCheckedWhenTheirFieldIsLeft) {
       {ids::kColumns, "H'4B", 0, "75", ""},
       {ids::kColumns, "69", 0, "69", "E4612W"},
       {ids::kColumns, "1024", 0, "1024", "E4612W"},
+      // Beyond 32 bits: refused, never wrapped round to 20 or 75.
+      {ids::kLines, "4294967316", 0, "", "E4610W"},
+      {ids::kColumns, "4294967371", 0, "", "E4612W"},
   };
   for (const auto& c : cases) {
     work.no_paging = c.no_paging;
