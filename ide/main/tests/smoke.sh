@@ -66,6 +66,7 @@ shot_ok hq513s_new_sheet.png hq513s_new_project.png
 . "$src/smoke_settings_cpl.sh"
 . "$src/smoke_settings_asm.sh"
 . "$src/smoke_chip_sheets.sh"
+. "$src/smoke_settings_lnk.sh"
 . "$src/smoke_properties.sh"
 . "$src/smoke_custom_build.sh"
 . "$src/smoke_tools.sh"

@@ -242,7 +242,10 @@ void CToolOptionLnkSummary::Merge(const CToolOptionLnk& o) {
       same = read_area(o, k, theirs) && theirs.name == mine.name && theirs.start == mine.start &&
              theirs.end == mine.end && theirs.kind == mine.kind;
     }
-    if (!same) areas.clear();
+    if (!same) {
+      areas.clear();
+      areas_mixed = 1;
+    }
   }
   if (on(kLnkOfferSections)) {
     std::vector<bool> seen(areas.size(), false);

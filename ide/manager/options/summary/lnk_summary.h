@@ -111,6 +111,8 @@ class CToolOptionLnkSummary {
   uint8_t check_locate = 0, check_rora = 0;
   int auto_locate = 0;
   std::vector<LnkSummaryArea> areas;
+  // 1 when the merged objects' area lists differ (areas is then empty).
+  uint8_t areas_mixed = 0;
   std::vector<LnkSummaryGroup> groups;
   std::array<uint8_t, kLnkBankCount> banks{};
   std::vector<AsmMacroItem> definitions;
