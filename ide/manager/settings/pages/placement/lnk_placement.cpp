@@ -221,7 +221,10 @@ void CManGuiLnkPlacement::OnDelete() {
   bool had_sections = false;
   for (auto it = selection.rbegin(); it != selection.rend(); ++it) {
     const auto at = r->areas.begin() + *it;
-    had_sections = had_sections || !at->sections.empty();
+    // The row of projects with different areas stands for all of theirs:
+    // their sections go with them, or the option file would place
+    // sections in areas no longer there.
+    had_sections = had_sections || !at->sections.empty() || at->name == kManLnkInvalidArea;
     r->areas.erase(at);
   }
   changed(kLnkItemAreas);

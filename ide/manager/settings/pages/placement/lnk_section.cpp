@@ -142,7 +142,10 @@ void CManGuiLnkSection::show_current() {
   }
   const LnkSection& s = e.sections[static_cast<size_t>(caret)];
   name_text = s.name;
-  kind.sel = std::max(0, kind.find_exact(s.kind));
+  // Kinds are keywords: a stored "code" is the listed "CODE".
+  kind.sel = 0;
+  for (size_t i = 0; i < kind.items.size(); ++i)
+    if (ManEqualNoCase(kind.items[i], s.kind)) kind.sel = static_cast<int>(i);
   align.sel = align.items.empty() ? -1 : std::max(0, align.find_exact(s.alignment));
   if (e.by_address) address_text = shown_address(e.addresses[static_cast<size_t>(caret)]);
 }

@@ -230,6 +230,7 @@ TEST_F(PlacementTest, DifferingAreasShowAsOneBlockingRowAndAreKeptUntilChanged) 
   EXPECT_EQ(page.current_category(), 0);
   applied.ApplyChangeSet(record);
   EXPECT_EQ(applied.GetAreaCount(), 0);
+  EXPECT_TRUE(record.changes.Has(kLnkGroupPlacement, kLnkItemSections)) << "their sections go with their areas";
 }
 
 TEST_F(PlacementTest, NothingWorksOnceTheSheetFailed) {
