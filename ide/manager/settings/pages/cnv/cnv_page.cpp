@@ -5,6 +5,7 @@
 
 #include "common/ui/model/resources.h"
 #include "ide/manager/options/number_text.h"
+#include "ide/manager/setup/chip_items.h"
 #include "ide/manager/setup/num_value.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
@@ -15,8 +16,7 @@
 namespace {
 
 namespace ids = man_cnv_page_ids;
-constexpr uint32_t kMsgAddressMaximum = 8132, kMsgStartAboveEnd = 8133, kMsgBadCharacters = 8143,
-                   kMsgNoValue = 8170, kStrMaximumTail = 8433;
+constexpr uint32_t kMsgStartAboveEnd = 8133, kMsgBadCharacters = 8143, kMsgNoValue = 8170;
 
 constexpr const char* kFormats[] = {"Motorola S-format (omf2srec)", "Intel HEX format (omf2ihex)",
                                     "Intel extended HEX format (omf2ehex)", "Intel HEX32 format (omf2hex)"};
@@ -73,13 +73,6 @@ bool shown_range(const std::string& start, const std::string& end, std::string& 
          ManFormatAddress(end, e, kManRadixHex, 16);
 }
 
-// E4420W naming the series' largest address.
-void report_above_maximum(uint32_t mask) {
-  char tail[64];
-  std::snprintf(tail, sizeof tail, ManLoadString(kStrMaximumTail).c_str(), static_cast<unsigned>(mask));
-  ManMessageBox(kMsgAddressMaximum, {}, tail, 0, kManIconExclamation);
-}
-
 struct BoxField {
   int id;
   uint32_t group, item;
@@ -132,7 +125,7 @@ bool CManGuiTolOptCnvRange::OnOK() {
       // Beyond the series' addresses (or beyond 32 bits) a typo would cut
       // the image at another address without a word: refused.
       if (!ManCheckOptionValueWhole(values[i], *texts[i], 16) || values[i] > mask) {
-        report_above_maximum(mask);
+        ManShowAddressLimit(mask);
         focus = fields[i];
         return false;
       }

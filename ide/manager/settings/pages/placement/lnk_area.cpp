@@ -6,6 +6,7 @@
 #include "ide/manager/settings/pages/placement/chip_memory.h"
 #include "ide/manager/settings/pages/placement/lnk_placement.h"
 #include "ide/manager/settings/pages/placement/placement_texts.h"
+#include "ide/manager/setup/chip_items.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
@@ -68,11 +69,11 @@ bool CManGuiLnkArea::OnOK() {
   // A number too wide for 32 bits is as much beyond the chip as one above
   // the mask: it never wraps round to a small address.
   if (!ManCheckOptionValueWhole(from, s, 16) || from > address_mask) {
-    ManShowMaxAddress(address_mask);
+    ManShowAddressLimit(address_mask);
     return Refuse(0, ids::kStart);
   }
   if (!ManCheckOptionValueWhole(to, e, 16) || to > address_mask) {
-    ManShowMaxAddress(address_mask);
+    ManShowAddressLimit(address_mask);
     return Refuse(0, ids::kEnd);
   }
   if (to < from) return Refuse(kMsgStartAfterEnd, ids::kStart);

@@ -6,6 +6,7 @@
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/settings/pages/placement/lnk_placement.h"
 #include "ide/manager/settings/pages/placement/placement_texts.h"
+#include "ide/manager/setup/chip_items.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/message_table.h"
@@ -206,7 +207,7 @@ bool CManGuiLnkSection::check_entry(LnkSection& out, std::string& address, int& 
     // place the sections at some other address without a word.
     uint32_t value = 0;
     if (!ManCheckOptionValueWhole(value, a, 16) || value > address_mask) {
-      ManShowMaxAddress(address_mask);
+      ManShowAddressLimit(address_mask);
       address.clear();
       return Refuse(0, ids::kAddress);
     }

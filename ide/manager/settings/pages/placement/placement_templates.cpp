@@ -18,8 +18,6 @@ namespace pl = man_lnk_place_ids;
 namespace ar = man_lnk_area_ids;
 namespace sc = man_lnk_section_ids;
 
-constexpr uint32_t kMsgMaxAddress = 8132;
-
 inline constexpr ControlSpec kPlacementControls[] = {
     {ControlKind::kLabel, pl::kAutoLabel, "Automatic &placement:", 7, 6, 78, 9},
     {ControlKind::kCombo, pl::kAuto, nullptr, 88, 4, 70, 60},
@@ -137,9 +135,3 @@ void ManRegisterPlacementTexts() {
 const ui::DialogSpec& ManLnkPlacementTemplate() { return kPlacementTemplate; }
 const ui::DialogSpec& ManLnkAreaTemplate() { return kAreaTemplate; }
 const ui::DialogSpec& ManLnkSectionTemplate() { return kSectionTemplate; }
-
-void ManShowMaxAddress(uint32_t mask) {
-  char tail[48];
-  std::snprintf(tail, sizeof tail, japanese() ? "0x%Xです。" : "0x%X.", static_cast<unsigned>(mask));
-  ManMessageBox(kMsgMaxAddress, {}, tail);
-}

@@ -26,6 +26,3 @@ void ManRegisterPlacementTexts();
 const ui::DialogSpec& ManLnkPlacementTemplate();
 const ui::DialogSpec& ManLnkAreaTemplate();
 const ui::DialogSpec& ManLnkSectionTemplate();
-
-// E4420W with the series' highest address.
-void ManShowMaxAddress(uint32_t mask);
