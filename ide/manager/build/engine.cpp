@@ -22,12 +22,7 @@
 
 namespace {
 
-int error_level() {
-  CManSettings* s = ManGetSettings();
-  return s != nullptr ? s->GetErrorLevel() : 3;
-}
-
-bool stopping(int r) { return r < 0 || r >= error_level(); }
+bool stopping(int r) { return ManStopsBuild(r); }
 
 // The worst of two results: the greater, and a negative one replaces.
 void take_worst(int& worst, int r) {
@@ -87,18 +82,36 @@ std::string ManMakeBanner(CManConfig* config) {
   return banner + "--------------------";
 }
 
+namespace {
+ManLineSink* g_line_sink = nullptr;
+}  // namespace
+
+void ManSetLineSink(ManLineSink* sink) { g_line_sink = sink; }
+
 void ManOutputLine(uint32_t id, std::string_view prefix, std::string_view suffix, int colored, uint32_t color) {
   if (CManSettings* s = ManGetSettings()) {
     const std::string banner = s->builder().TakePendingBanner();
-    if (!banner.empty()) ManGetHost().output_line(banner);
+    if (!banner.empty()) {
+      if (g_line_sink != nullptr)
+        g_line_sink->engine_line(banner, 0, 0);
+      else
+        ManGetHost().output_line(banner);
+    }
   }
   std::string line(prefix);
   if (id != 0) line += ManLoadString(id);
   line += suffix;
-  if (colored)
+  if (g_line_sink != nullptr)
+    g_line_sink->engine_line(line, colored, color);
+  else if (colored)
     ManGetHost().output_color_line(line, color);
   else
     ManGetHost().output_line(line);
+}
+
+bool ManStopsBuild(int result) {
+  CManSettings* s = ManGetSettings();
+  return result < 0 || result >= (s != nullptr ? s->GetErrorLevel() : 3);
 }
 
 int ManResultExitCode(int result) { return result >= 0 && result <= 3 ? result : 255; }
@@ -249,32 +262,7 @@ int CManBuilder::BuildConfiguration(CManConfig* config, int make, int& linked) {
   }
 
   if (make) config->RefreshDependencyTimes();
-  const int index = config->GetConfigIndex();
-  bool compiler_checked = false, assembler_checked = false;
-  for (ManPos p = config->GetFirstMemberPos(); p != nullptr;) {
-    ManGetHost().dispatch_paint();
-    CManFileMember* m = config->GetNextMember(p);
-    if (m == nullptr || !m->GetBuildFlag(index)) continue;
-    const int mk = m->GetKind();
-    if (ManIsCompileInput(mk)) {
-      if (make && !NeedsRebuild(config, m, target_time, compiled)) continue;
-      const bool c = ManIsCSource(mk);
-      bool& checked = c ? compiler_checked : assembler_checked;
-      if (!checked) {
-        if (!ManCheckToolInPath(c ? kManToolCompiler : kManToolAssembler)) return -1;
-        checked = true;
-      }
-      const int r = c ? CompileMember(config, m, rewrite) : AssembleMember(config, m, rewrite);
-      compiled = 1;
-      if (stopping(r)) return r;
-      worst = std::max(worst, r);
-    } else if (mk == kManKindObject || mk == kManKindRelocatable || mk == kManKindLibrary ||
-               mk == kManKindKernelObject) {
-      if (relink) continue;
-      const std::string file = m->GetFullPath();
-      if (!ManCheckFileExists(file, 0) || target_time < ManReadFileTime(file)) relink = 1;
-    }
-  }
+  if (const std::optional<int> stop = member_steps(config, make, target_time, worst, relink, compiled)) return *stop;
 
   if (kind == kManProjectVantos) {
     const int r = RunKernelBuildStep(config, config_file, compiled, force);

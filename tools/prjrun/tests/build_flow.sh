@@ -163,21 +163,26 @@ run frobnicate app.prj
 [ "$(rc)" = 1 ] || fail "an unknown command gave $(rc)"
 
 # Ctrl-C during a tool: the tool is stopped, nothing more starts, the run
-# ends as aborted.
-printf '#!/bin/sh\necho $$ > %s/tool.pid\necho qcc513s "$@" >> %s/starts\nexec sleep 30\n' "$WORK" "$WORK" > "$WORK/rec/qcc513s"
+# ends as aborted; one tool at a time, and with both compiles running.
+printf '#!/bin/sh\necho $$ >> %s/tool.pids\necho qcc513s "$@" >> %s/starts\nexec sleep 30\n' "$WORK" "$WORK" > "$WORK/rec/qcc513s"
 chmod +x "$WORK/rec/qcc513s"
-starts > /dev/null
-"$PRJRUN" build app.prj > "$WORK/out" 2> "$WORK/err" &
-pid=$!
-for _ in $(seq 100); do [ -s "$WORK/starts" ] && break; sleep 0.05; done
-kill -INT $pid
-began=$SECONDS
-wait $pid
-code=$?
-[ "$code" = 255 ] && [ $((SECONDS - began)) -lt 10 ] || fail "Ctrl-C gave $code"
-grep -q "Aborting the processing..." "$WORK/out" && grep -q "^Ended.$" "$WORK/out" || fail "Ctrl-C: $(cat "$WORK/out")"
-[ "$(starts | wc -l)" = 1 ] || fail "a tool started after Ctrl-C"
-kill -0 "$(cat "$WORK/tool.pid")" 2> /dev/null && fail "the tool kept running"
+for jobs in 1 4; do
+  starts > /dev/null
+  rm -f "$WORK/tool.pids"
+  running=$((jobs == 1 ? 1 : 2))
+  "$PRJRUN" -j $jobs build app.prj > "$WORK/out" 2> "$WORK/err" &
+  pid=$!
+  for _ in $(seq 200); do [ "$(cat "$WORK/tool.pids" 2> /dev/null | wc -l)" = $running ] && break; sleep 0.05; done
+  kill -INT $pid
+  began=$SECONDS
+  wait $pid
+  code=$?
+  [ "$code" = 255 ] && [ $((SECONDS - began)) -lt 10 ] || fail "-j $jobs: Ctrl-C gave $code"
+  grep -q "Aborting the processing..." "$WORK/out" && grep -q "^Ended.$" "$WORK/out" || fail "-j $jobs: Ctrl-C: $(cat "$WORK/out")"
+  [ "$(starts | grep -c qcc513s)" = $running ] || fail "-j $jobs: a tool started after Ctrl-C"
+  for tool in $(cat "$WORK/tool.pids"); do kill -0 "$tool" 2> /dev/null && fail "-j $jobs: a tool kept running"; done
+  [ -e Debug/OBJ/main.obj ] || [ -e Debug/OPT/main.tpi ] && fail "-j $jobs: the stopped compile left its files"
+done
 
 recorders
 # The assembler example: a library sub-project made by the librarian
