@@ -4,9 +4,9 @@
 # run on the simulator, then makes that run only what is out of date, a
 # single compile, the dependency list, and the failures a user meets: a
 # missing tool, a source with an error, a tool that crashes.
-#   build_flow.sh PRJRUN BIN_DIR SOURCE_DIR
+#   build_flow.sh PRJRUN BIN_DIR SOURCE_DIR FIXED_CLOCK_LIBRARY
 set -u
-PRJRUN=$1 BIN=$2 SRC=$3
+PRJRUN=$1 BIN=$2 SRC=$3 FIXED_CLOCK=$4
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fails=0
@@ -53,6 +53,19 @@ grep -q "No errors were detected." "$WORK/out" || fail "no summary"
 [ "$(starts | tr '\n' ' ')" = "qcc513s main.c qcc513s filter.c qasm513s stack.asm qlnk513s app.opl omf2srec app.opv " ] ||
   fail "build ran other tools"
 ls Debug/OPT | grep -q tmp && fail "a work file was left"
+
+# One tool at a time and four at once: the same lines in the same order,
+# the same objects, module, image and project data, byte for byte (the
+# tools stamp their outputs with the time: both builds read one time).
+LD_PRELOAD=$FIXED_CLOCK run -j 1 build app.prj
+mkdir -p "$WORK/serial" && cp "$WORK/out" "$WORK/serial/out" && cp Debug/OBJ/*.obj Debug/ABS/app.abs Debug/ABS/app.mhx app.dat "$WORK/serial/"
+LD_PRELOAD=$FIXED_CLOCK run -j 4 build app.prj
+diff "$WORK/serial/out" "$WORK/out" > "$WORK/diff" || fail "-j 4 printed otherwise: $(cat "$WORK/diff")"
+for f in "$WORK"/serial/*.obj "$WORK"/serial/app.abs "$WORK"/serial/app.mhx; do
+  cmp -s "$f" Debug/*/"$(basename "$f")" || fail "-j 4 wrote another $(basename "$f")"
+done
+cmp -s "$WORK/serial/app.dat" app.dat || fail "-j 4 recorded other data"
+starts > /dev/null
 
 # The module does what the makefile's does: port 0, sum and average.
 addr() { awk -v s="$1" '$NF == s || $NF == "@"s { print substr($1, 1, 8) }' Debug/LST/app.mp1; }
