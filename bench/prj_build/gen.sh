@@ -39,7 +39,7 @@ for t in qcc513s qlnk513s; do
     "$BIN" "$t" "$DIR" "$t" "$BIN" "$t" > "rec/$t"
   chmod +x "rec/$t"
 done
-PATH=$DIR/rec:$BIN:/usr/bin:/bin "$BIN/prjrun" build app.prj > first.log 2>&1 ||
+PATH=$DIR/rec:$BIN:/usr/bin:/bin "$BIN/prjrun" build -j 1 app.prj > first.log 2>&1 ||
   { echo "gen: the recorded build failed" >&2; cat first.log >&2; exit 1; }
 [ "$(wc -l < rec/qcc513s.cmds)" = $((N + 2)) ] || { echo "gen: the build ran $(wc -l < rec/qcc513s.cmds) compiles" >&2; exit 1; }
 

@@ -15,6 +15,7 @@
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
+#include "platform/signals.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ int make_or_build(int make, CManConfig* config) {
   if (b == nullptr || !ManIsWorkspaceOpen()) return -1;
   if (config == nullptr) return -1;
   if (!b->BeginOperation(make ? kManOpMake : kManOpBuild)) return -1;
+  // A stop signal to a host that takes none itself ends the tools of the
+  // run first, then the program, as it would have ended it.
+  plat::StopSignalWatch stop_watch;
   ManBuildLock lock;
   if (!lock.take(config->GetProject()) || !on_demand_allows() || !save_documents()) {
     b->EndOperation();
@@ -119,6 +123,9 @@ int ManCompileMember(CManFileMember* member) {
   if (!ManCheckFileExists(member->GetFullPath(), 1)) return -1;
   const bool c = ManIsCSource(member->GetKind());
   if (!b->BeginOperation(c ? kManOpCompile : kManOpAssemble)) return -1;
+  // A stop signal to a host that takes none itself ends the tools of the
+  // run first, then the program, as it would have ended it.
+  plat::StopSignalWatch stop_watch;
   ManBuildLock lock;
   if (!lock.take(project)) {
     b->EndOperation();
@@ -153,6 +160,9 @@ int ManLinkProject(CManProject* project) {
   CManConfig* config = project->GetCurrentConfig();
   if (config == nullptr) return -1;
   if (!b->BeginOperation(kManOpBuild)) return -1;
+  // A stop signal to a host that takes none itself ends the tools of the
+  // run first, then the program, as it would have ended it.
+  plat::StopSignalWatch stop_watch;
   ManBuildLock lock;
   if (!lock.take(project) || !on_demand_allows()) {
     b->EndOperation();
@@ -172,6 +182,9 @@ void ManUpdateAllDependencies() {
   CManConfig* config = active_config();
   if (b == nullptr || !ManIsWorkspaceOpen() || config == nullptr) return;
   if (!b->BeginOperation(kManOpUpdateDependencies)) return;
+  // A stop signal to a host that takes none itself ends the tools of the
+  // run first, then the program, as it would have ended it.
+  plat::StopSignalWatch stop_watch;
   ManBuildLock lock;
   if (!lock.take(config->GetProject()) || !ManGetHost().save_all_files(0)) {
     b->EndOperation();

@@ -14,7 +14,9 @@ fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 export XDG_CONFIG_HOME=$WORK/config LUMTRA=$(dirname "$BIN") TMP=$WORK
 
 # Every start of a tool is recorded by a stand-in of the same name ahead
-# of the real one on PATH.
+# of the real one on PATH. Where the order of the starts is checked the
+# build runs one tool at a time: tools started together record their
+# starts in any order.
 mkdir -p "$WORK/rec"
 recorders() {
   for t in qcc513s qasm513s qlnk513s qlib513s omf2srec; do
@@ -46,7 +48,7 @@ run convert app.prj srec
 # either is built.
 cp -r "$P" "$WORK/m"
 
-run build app.prj
+run -j 1 build app.prj
 [ "$(rc)" = 0 ] || fail "build exit $(rc): $(cat "$WORK/out")"
 [ -f Debug/ABS/app.abs ] && [ -f Debug/ABS/app.mhx ] || fail "build wrote no module and image"
 grep -q "No errors were detected." "$WORK/out" || fail "no summary"
@@ -101,7 +103,7 @@ run make app.prj
 grep -q "An up-to-date load module file exists." "$WORK/out" || fail "no up-to-date block"
 
 touch -d "+2 seconds" filter.h
-run make app.prj
+run -j 1 make app.prj
 [ "$(starts | tr '\n' ' ')" = "qcc513s main.c qcc513s filter.c qlnk513s app.opl omf2srec app.opv " ] ||
   fail "a header touched rebuilt otherwise"
 
@@ -216,7 +218,7 @@ run link app.wsp sumlib app
 run options app.wsp linker --other "-check_SCF -sc CODE+LIBCODE+@INIT=_ROM_1_,INIT+VARS+STACK=_RAM_1_ -fill 0xFF8000/0xFFFFCF,0xFF -cs 0xFF8000/0xFFFFCF,CRC16,@0xFFFFD0"
 run convert app.wsp srec
 starts > /dev/null
-run build app.wsp
+run -j 1 build app.wsp
 [ "$(rc)" = 0 ] || fail "asm build: $(cat "$WORK/out")"
 [ "$(starts | tr '\n' ' ')" = "qasm513s sum.asm qlib513s sumlib.opb qasm513s main.asm qasm513s vectors.asm qlnk513s app.opl omf2srec app.opv " ] ||
   fail "the library was not made first"
@@ -232,7 +234,7 @@ vector() {
 run make app.wsp
 [ -z "$(starts)" ] || fail "the second make of the assembler example ran a tool"
 touch -d "+2 seconds" lib/sum.asm
-run make app.wsp
+run -j 1 make app.wsp
 [ "$(starts | tr '\n' ' ')" = "qasm513s sum.asm qlib513s sumlib.opb qlnk513s app.opl omf2srec app.opv " ] ||
   fail "a library source touched did not relink the program"
 

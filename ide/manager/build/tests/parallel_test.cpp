@@ -3,7 +3,9 @@
 // lines still come in member order, that a stopping result starts no
 // further source, and that an abort ends every tool running.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -168,6 +170,41 @@ TEST_F(ParallelBuildTest, AnAbortEndsEveryToolRunningAndStartsNoOther) {
             (std::vector<std::string>{"------------------------------", "Ended.", "------------------------------"}));
   EXPECT_FALSE(fs::exists(object("a")));
   EXPECT_FALSE(fs::exists(object("b")));
+}
+
+// A host that takes no stop signal itself (the IDE, hqrun): SIGTERM during
+// a build ends the tools first, removes what they were writing, then ends
+// the program with the signal, one tool at a time and two at once.
+TEST_F(ParallelBuildTest, AStopSignalEndsTheToolsThenTheProgram) {
+  script("a", "exec sleep 20");
+  script("b", "exec sleep 20");
+  for (int slots : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << slots << " at once");
+    fs::remove(dir + "starts");
+    host.slots = slots;
+    EXPECT_EXIT(
+        {
+          std::thread stop([this, slots] {
+            for (int i = 0; i < 500 && started().size() < static_cast<size_t>(slots); ++i)
+              std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ::kill(::getpid(), SIGTERM);
+          });
+          ManBuild();
+          stop.join();
+          std::exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(started().size(), static_cast<size_t>(slots));
+    for (const char* name : {"a", "b"}) {
+      const std::string pid = read(dir + name + ".pid");
+      if (!pid.empty()) {
+        EXPECT_NE(::kill(std::stoi(pid), 0), 0) << name << "'s tool kept running";
+      }
+      EXPECT_FALSE(fs::exists(object(name)));
+    }
+    fs::remove(dir + "a.pid");
+    fs::remove(dir + "b.pid");
+  }
 }
 
 }  // namespace
