@@ -3,6 +3,8 @@
 // the results combine and where a run stops.
 #include "ide/manager/build/engine.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "ide/manager/model/builder.h"
@@ -174,6 +176,18 @@ int CManBuilder::MakeProject(CManConfig* config, int make, int& linked) {
   return worst;
 }
 
+namespace {
+
+// One look at a file: its time when a file (not a folder) stands there.
+bool file_time_of(const std::string& path, ManFileTime& time) {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  time = {static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int32_t>(st.st_mtim.tv_nsec)};
+  return true;
+}
+
+}  // namespace
+
 int CManBuilder::NeedsRebuild(CManConfig* config, CManFileMember* member, const ManFileTime& target_time,
                               int& link_needed) {
   if (config == nullptr || member == nullptr) return 0;
@@ -181,20 +195,27 @@ int CManBuilder::NeedsRebuild(CManConfig* config, CManFileMember* member, const 
     link_needed = 1;
     return 1;
   };
-  const std::string source = member->GetFullPath();
-  if (!ManCheckFileExists(source, 0)) return rebuild();
+  ManFileTime source_time;
+  if (!file_time_of(member->GetFullPath(), source_time)) return rebuild();
   int tool = -1;
   if (ManIsCSource(member->GetKind())) tool = kManToolCompiler;
   if (member->GetKind() == kManKindAsm) tool = kManToolAssembler;
   if (tool < 0) return 0;
-  std::unique_ptr<CToolOption> option = config->GetToolOption(tool, member, 1);
+  // A member without options of its own reads the configuration's, which
+  // a walk over thousands of members need take in (and mend, when they
+  // are damaged) only once: the object's name comes from the tool alone.
+  const std::pair<CManConfig*, int> shared{config, tool};
+  const bool own = config->FindToolOptionEntryExact(member, tool) != nullptr;
+  const bool known = !own && std::find(options_read_.begin(), options_read_.end(), shared) != options_read_.end();
+  std::unique_ptr<CToolOption> option = config->GetToolOption(tool, member, known ? 0 : 1);
   if (!option) return 0;
+  if (!own && !known && walking_members_) options_read_.push_back(shared);
   std::string object;
   config->GetToolFileName(option.get(), member, object, kManFileObject);
   option.reset();
-  if (object.empty() || !ManCheckFileExists(object, 0)) return rebuild();
-  const ManFileTime object_time = ManReadFileTime(object);
-  if (object_time < ManReadFileTime(source)) return rebuild();
+  ManFileTime object_time;
+  if (object.empty() || !file_time_of(object, object_time)) return rebuild();
+  if (object_time < source_time) return rebuild();
   if (!target_time.IsZero() && target_time < object_time) link_needed = 1;
   // The option stamps are whole seconds, as the data file keeps them.
   if (object_time.seconds < config->GetToolOptionStamp(member, tool)) return rebuild();

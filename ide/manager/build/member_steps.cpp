@@ -50,6 +50,15 @@ bool is_linker_input(int kind) {
 
 std::optional<int> CManBuilder::member_steps(CManConfig* config, int make, const ManFileTime& target_time,
                                              int& worst, int& relink, int& compiled) {
+  // The options read for the names of the objects hold for this walk.
+  struct Walk {
+    CManBuilder& b;
+    explicit Walk(CManBuilder& builder) : b(builder) { b.walking_members_ = true; }
+    ~Walk() {
+      b.walking_members_ = false;
+      b.options_read_.clear();
+    }
+  } walk(*this);
   const int rewrite = make ? 0 : 1;
   const int index = config->GetConfigIndex();
   bool compiler_checked = false, assembler_checked = false;

@@ -142,6 +142,10 @@ class CManBuilder {
   // The configurations the walks are inside: a link that leads back into
   // one of them ends the run instead of recursing without end.
   std::vector<CManConfig*> walking_;
+  // Inside member_steps: the configurations whose shared options of a tool
+  // were read (and mended) in this walk.
+  bool walking_members_ = false;
+  std::vector<std::pair<CManConfig*, int>> options_read_;
   StoredList user_tools_;
   std::array<StoredList, kManCommandListCount> commands_;
 };
