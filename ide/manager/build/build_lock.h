@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/signals.h"
+
 class CManProject;
 
 class ManBuildLock {
@@ -27,4 +29,13 @@ class ManBuildLock {
 
  private:
   std::vector<int> held_;
+};
+
+// What a build operation holds while it runs: its projects' folders, and
+// the watch by which a stop signal to a host that takes none itself (the
+// IDE, hqrun) ends the run's tools first, then the program, as it would
+// have ended it. The lock goes before the watch ends.
+struct ManOperationHold {
+  plat::StopSignalWatch watch;
+  ManBuildLock lock;
 };

@@ -15,7 +15,6 @@
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "platform/signals.h"
 
 namespace {
 
@@ -70,11 +69,8 @@ int make_or_build(int make, CManConfig* config) {
   if (b == nullptr || !ManIsWorkspaceOpen()) return -1;
   if (config == nullptr) return -1;
   if (!b->BeginOperation(make ? kManOpMake : kManOpBuild)) return -1;
-  // A stop signal to a host that takes none itself ends the tools of the
-  // run first, then the program, as it would have ended it.
-  plat::StopSignalWatch stop_watch;
-  ManBuildLock lock;
-  if (!lock.take(config->GetProject()) || !on_demand_allows() || !save_documents()) {
+  ManOperationHold hold;
+  if (!hold.lock.take(config->GetProject()) || !on_demand_allows() || !save_documents()) {
     b->EndOperation();
     return -1;
   }
@@ -123,11 +119,8 @@ int ManCompileMember(CManFileMember* member) {
   if (!ManCheckFileExists(member->GetFullPath(), 1)) return -1;
   const bool c = ManIsCSource(member->GetKind());
   if (!b->BeginOperation(c ? kManOpCompile : kManOpAssemble)) return -1;
-  // A stop signal to a host that takes none itself ends the tools of the
-  // run first, then the program, as it would have ended it.
-  plat::StopSignalWatch stop_watch;
-  ManBuildLock lock;
-  if (!lock.take(project)) {
+  ManOperationHold hold;
+  if (!hold.lock.take(project)) {
     b->EndOperation();
     return -1;
   }
@@ -160,11 +153,8 @@ int ManLinkProject(CManProject* project) {
   CManConfig* config = project->GetCurrentConfig();
   if (config == nullptr) return -1;
   if (!b->BeginOperation(kManOpBuild)) return -1;
-  // A stop signal to a host that takes none itself ends the tools of the
-  // run first, then the program, as it would have ended it.
-  plat::StopSignalWatch stop_watch;
-  ManBuildLock lock;
-  if (!lock.take(project) || !on_demand_allows()) {
+  ManOperationHold hold;
+  if (!hold.lock.take(project) || !on_demand_allows()) {
     b->EndOperation();
     return -1;
   }
@@ -182,11 +172,8 @@ void ManUpdateAllDependencies() {
   CManConfig* config = active_config();
   if (b == nullptr || !ManIsWorkspaceOpen() || config == nullptr) return;
   if (!b->BeginOperation(kManOpUpdateDependencies)) return;
-  // A stop signal to a host that takes none itself ends the tools of the
-  // run first, then the program, as it would have ended it.
-  plat::StopSignalWatch stop_watch;
-  ManBuildLock lock;
-  if (!lock.take(config->GetProject()) || !ManGetHost().save_all_files(0)) {
+  ManOperationHold hold;
+  if (!hold.lock.take(config->GetProject()) || !ManGetHost().save_all_files(0)) {
     b->EndOperation();
     return;
   }

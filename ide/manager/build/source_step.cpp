@@ -31,14 +31,6 @@ inline constexpr uint32_t kMsgNoCommandLine = 8111;
 // by a worse code of one that did, so the build reports it and stops.
 int worse(int a, int b) { return a < 0 || b < 0 ? std::min(a, b) : std::max(a, b); }
 
-std::string current_folder() {
-  std::string folder(PATH_MAX, '\0');
-  if (::getcwd(folder.data(), folder.size()) == nullptr) return {};
-  folder.resize(std::char_traits<char>::length(folder.c_str()));
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
-
 // The file written under a work name beside it and renamed over the
 // target when whole: a failed copy leaves no half list behind.
 bool copy_whole(const std::string& from, const std::string& to) {
@@ -81,12 +73,20 @@ int move_list_file(CManConfig* config, CManFileMember* member) {
 int record_includes(ManSourceStep& step) {
   if (step.include_list.empty()) return 1;
   std::vector<std::string> files, notes;
-  ManReadIncludeList(current_folder(), step.include_list, files, notes);
+  ManReadIncludeList(ManCurrentFolder(), step.include_list, files, notes);
   ManRemoveOutputs({step.include_list});
   return step.config->UpdateMemberDependencies(step.member, std::move(files), kManNameFull) ? 1 : 0;
 }
 
 }  // namespace
+
+std::string ManCurrentFolder() {
+  std::string folder(PATH_MAX, '\0');
+  if (::getcwd(folder.data(), folder.size()) == nullptr) return {};
+  folder.resize(std::char_traits<char>::length(folder.c_str()));
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
 
 void ManEchoStep(CManConfig* config, CToolOption* option, CManPrjMember* member, const std::string& command,
                  const std::string& text) {

@@ -45,6 +45,9 @@ int ManEndSourceStep(CManBuilder& builder, ManSourceStep& step, int result);
 void ManEchoStep(CManConfig* config, CToolOption* option, CManPrjMember* member, const std::string& command,
                  const std::string& text);
 
+// The current folder, ending in '/' (empty when it cannot be told).
+std::string ManCurrentFolder();
+
 // A tool's result that leaves its outputs unfit for use: errors, a fatal
 // error, any higher code and an end by a signal. A tool that did not start
 // touched nothing.

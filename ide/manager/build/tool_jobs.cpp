@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <vector>
 
 #include "ide/manager/build/engine.h"
+#include "ide/manager/build/source_step.h"
 #include "ide/manager/model/builder.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/util/command_text.h"
@@ -27,13 +27,6 @@ enum : int { kOut = 0, kErr = 1 };
 bool run_aborted() {
   CManSettings* s = ManGetSettings();
   return (s != nullptr && s->builder().GetAbortFlag()) || plat::abort_requested();
-}
-
-std::string current_folder() {
-  std::string folder(PATH_MAX, '\0');
-  if (::getcwd(folder.data(), folder.size()) == nullptr) return {};
-  folder.resize(std::char_traits<char>::length(folder.c_str()));
-  return folder;
 }
 
 // A descriptor that becomes readable when the child ends, so that one
@@ -170,7 +163,7 @@ void ManToolJobs::launch(const std::string& command, std::function<int(int)> fin
       request.search_path = true;
       request.stdout_fd = out[1];
       request.stderr_fd = err[1];
-      request.working_folder = current_folder();
+      request.working_folder = ManCurrentFolder();
       request.process_group = plat::SpawnRequest::kOwnGroup;
       int error = 0;
       b->pid = plat::start_program(request, &error);

@@ -58,14 +58,6 @@ CManBuilder* builder() {
   return s != nullptr ? &s->builder() : nullptr;
 }
 
-std::string current_folder() {
-  std::string folder(PATH_MAX, '\0');
-  if (::getcwd(folder.data(), folder.size()) == nullptr) return {};
-  folder.resize(std::char_traits<char>::length(folder.c_str()));
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
-
 }  // namespace
 
 void ManAbortOnStopSignal() {
@@ -155,7 +147,7 @@ int ManCheckConfiguratorInPath() {
 int ManEnterProjectDirectory(CManProject* project) {
   if (project == nullptr) return 0;
   const std::string folder = project->GetFolder();
-  if (current_folder() == folder) return 1;
+  if (ManCurrentFolder() == folder) return 1;
   if (::chdir(folder.c_str()) == 0) return 1;
   ManOutputLine(kManStrNoCurrentDir);
   return 0;
@@ -298,7 +290,7 @@ int CManBuilder::UpdateDependencies(CManConfig* config) {
     const std::string opt = config->GetOptionFolder(1) + m->GetOutputBaseName() + (kind ? ".oai" : ".oci");
     result = command.empty() ? -1 : ManExecRedirectFile(command, out);
     std::vector<std::string> files, notes;
-    ManReadIncludeList(current_folder(), out, files, notes);
+    ManReadIncludeList(ManCurrentFolder(), out, files, notes);
     if (!ManReadOption(kManOptDbgInclude, 0)) {
       ManDeleteFiles(out, 0);
       ManDeleteFiles(opt, 0);

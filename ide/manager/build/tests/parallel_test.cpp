@@ -127,7 +127,7 @@ TEST_F(ParallelBuildTest, AStoppingResultStartsNoFurtherSourceAndWins) {
   // engine knows of the failure. Two at a time: c and d never start.
   host.slots = 2;
   script("b", "", 3);
-  script("a", until("! kill -0 $(cat b.pid) 2> /dev/null"));
+  script("a", until("[ -s b.pid ] && ! kill -0 $(cat b.pid) 2> /dev/null"));
   EXPECT_EQ(ManBuild(), 3);
   EXPECT_EQ(started().size(), 2u);
   const std::vector<std::string> lines = texts();
