@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 
 #include "platform/mapped_input.h"
@@ -168,6 +169,60 @@ void install_signals(const SignalSetup& setup) {
 
 void guard_bus_errors() {
   if (!g_bus_guarded.load(std::memory_order_acquire)) install_bus_handler();
+}
+
+}  // namespace plat
+
+namespace plat {
+
+namespace {
+
+volatile std::sig_atomic_t g_watch_flag = 0;
+int g_watch_depth = 0;
+
+volatile std::sig_atomic_t** program_flag_slot() {
+  using Slot = volatile std::sig_atomic_t** (*)();
+  auto slot = reinterpret_cast<Slot>(::dlsym(RTLD_DEFAULT, "m513_abort_flag_slot"));
+  return slot != nullptr ? slot() : nullptr;
+}
+
+}  // namespace
+
+StopSignalWatch::StopSignalWatch() {
+  if (g_watch_depth++ != 0) return;
+  for (size_t i = 0; i < std::size(kAbortSignals); ++i) {
+    struct sigaction old;
+    if (sigaction(kAbortSignals[i], nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)
+      continue;
+    watched_ |= 1 << i;
+  }
+  if (watched_ == 0) return;
+  g_watch_flag = 0;
+  if (g_abort_flag == nullptr) {
+    g_abort_flag = &g_watch_flag;
+    flag_set_ = true;
+  }
+  // The program's own copy of this layer, and every module's that looks
+  // there, sees the same flag.
+  if (volatile std::sig_atomic_t** slot = program_flag_slot(); slot != nullptr && *slot == nullptr) {
+    *slot = &g_watch_flag;
+    program_flag_set_ = true;
+  }
+  for (size_t i = 0; i < std::size(kAbortSignals); ++i)
+    if (watched_ & (1 << i)) install(kAbortSignals[i], on_abort_signal, 0);
+}
+
+StopSignalWatch::~StopSignalWatch() {
+  if (--g_watch_depth != 0 || watched_ == 0) return;
+  for (size_t i = 0; i < std::size(kAbortSignals); ++i)
+    if (watched_ & (1 << i)) install(kAbortSignals[i], SIG_DFL, 0);
+  if (flag_set_) g_abort_flag = nullptr;
+  if (program_flag_set_)
+    if (volatile std::sig_atomic_t** slot = program_flag_slot()) *slot = nullptr;
+  if (g_watch_flag != 0) {
+    g_watch_flag = 0;
+    ::raise(last_abort_signal());
+  }
 }
 
 }  // namespace plat

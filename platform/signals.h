@@ -45,6 +45,29 @@ int last_abort_signal();
 // too. 0 passes nothing on.
 void pass_signals_to_group(int group);
 
+// For the length of a long run in a program that left the interrupt
+// signals at their default actions (a module's build inside the IDE or
+// another host that takes no signals itself): those signals raise an
+// abort flag that every copy of this layer in the process sees
+// (abort_requested, also in the modules linked with their own copy)
+// instead of ending the program at once, and are passed on to the group
+// of a child as pass_signals_to_group says, so that the run can end the
+// tools it started and remove their files. When the watch ends the
+// signals are as they were, and one that came meanwhile ends the program
+// as it would have. A signal the program handles or ignores itself is
+// left to it; a watch inside another does nothing.
+class StopSignalWatch {
+ public:
+  StopSignalWatch();
+  ~StopSignalWatch();
+  StopSignalWatch(const StopSignalWatch&) = delete;
+  StopSignalWatch& operator=(const StopSignalWatch&) = delete;
+
+ private:
+  int watched_ = 0;  // a bit for each interrupt signal taken
+  bool flag_set_ = false, program_flag_set_ = false;
+};
+
 // Files the crash handler removes. Registering the same name twice keeps
 // one entry; names longer than the fixed slot are refused (false).
 bool register_cleanup_file(const std::string& path);

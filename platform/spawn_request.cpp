@@ -43,7 +43,10 @@ class SpawnSetup {
     int e = 0;
     if (r.stdout_fd >= 0 && r.stdout_fd != STDOUT_FILENO)
       e = posix_spawn_file_actions_adddup2(&actions_, r.stdout_fd, STDOUT_FILENO);
-    if (e == 0 && r.stderr_to_stdout) e = posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO);
+    if (e == 0 && r.stderr_to_stdout)
+      e = posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO);
+    else if (e == 0 && r.stderr_fd >= 0 && r.stderr_fd != STDERR_FILENO)
+      e = posix_spawn_file_actions_adddup2(&actions_, r.stderr_fd, STDERR_FILENO);
     // Entered by the child between fork and exec: this process's folder
     // is never changed, so its other threads never see another one.
     if (e == 0 && !r.working_folder.empty())

@@ -32,6 +32,9 @@ struct SpawnRequest {
   // Standard error goes where standard output goes (the descriptor above,
   // or this process's standard output), in the order the child writes.
   bool stderr_to_stdout = false;
+  // Else the child's standard error: a descriptor of this process, or -1
+  // for this process's own.
+  int stderr_fd = -1;
   // The folder the child starts in; empty: this process's current one.
   // A folder that cannot be entered fails the start (ENOENT, ENOTDIR,
   // EACCES as the system tells it).

@@ -30,23 +30,27 @@ mkdir -p "$work/stand"
 for t in qcc513s qlnk513s; do printf '#!/bin/sh\nexit 0\n' > "$work/stand/$t" && chmod +x "$work/stand/$t"; done
 export PATH=$work/stand:/usr/bin:/bin
 
+ratio() { awk -v a="$(bt_ms "$1")" -v b="$(bt_ms "$2")" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
+# report [SUFFIX]: the figures, then prjrun's against ninja's and make's.
 report() {
+  local x=${1:-}
   echo "$(bt_load) after"
   printf '%-16s %9s %11s %14s  %s\n' run ms "peak KiB" instructions exit
   for n in "${bt_names[@]}"; do
     printf '%-16s %9s %11s %14s  %s\n' "$n" "$(bt_ms "$n")" "$(bt_kib "$n")" "${counted[$n]:--}" "$(bt_rc "$n")"
   done
+  echo "prjrun / ninja -n: $(ratio "prjrun$x" "ninja-n$x") (held to 1.5x); prjrun / make -q: $(ratio "prjrun$x" "make-q$x")"
 }
 
 declare -A counted=()
 prj=("$bin/prjrun" make app.prj)
-bt_add prjrun-make "${prj[@]}"
+bt_add prjrun "${prj[@]}"
 bt_add make-q make -q
 bt_add ninja-n ninja -n
 echo "$SOURCES sources, 50 headers, up to date; $RUNS interleaved rounds; $(bt_load) before"
 bt_run "$RUNS"
 if [ "${INSTR:-1}" = 1 ]; then
-  counted[prjrun-make]=$(bt_count "${prj[@]}")
+  counted[prjrun]=$(bt_count "${prj[@]}")
   counted[make-q]=$(bt_count make -q)
   counted[ninja-n]=$(bt_count ninja -n)
 fi
@@ -65,7 +69,7 @@ echo
 echo "h7.h touched ($(grep -l 'h7.h' src*/*.c | wc -l) sources include it)"
 bt_run "$RUNS"
 counted=()
-report
+report -touched
 
 if [ "${FIRST:-1}" = 1 ]; then
   eval "$restore"

@@ -26,6 +26,14 @@ void ConsoleHost::output_line(std::string_view line) {
   std::fputc('\n', stdout);
 }
 
+void ConsoleHost::tool_line(std::string_view line, int error) {
+  std::FILE* to = error ? stderr : stdout;
+  // What came on standard output before stays before a line on error.
+  if (error) std::fflush(stdout);
+  std::fwrite(line.data(), 1, line.size(), to);
+  std::fputc('\n', to);
+}
+
 int ConsoleHost::message_box(const ManBoxRequest& box) {
   ++boxes_;
   const int buttons = box.style & kManButtonMask;

@@ -29,6 +29,11 @@ class ConsoleHost : public ManHost {
   // reached this program stops the build as the Abort command does.
   int exec_command(const std::string& command, int to_output) override;
   int exec_redirect_file(const std::string& command, const std::string& file) override;
+  // A build runs as many tools at once as it is given (-j); their lines
+  // come on standard output and standard error as each tool wrote them.
+  int parallel_jobs() override { return jobs_; }
+  void tool_line(std::string_view line, int error) override;
+  void set_parallel_jobs(int jobs) { jobs_ = jobs > 0 ? jobs : 1; }
 
   int boxes() const { return boxes_; }
 
@@ -37,4 +42,5 @@ class ConsoleHost : public ManHost {
   int language_;
   ManMemoryPage page_;
   int boxes_ = 0;
+  int jobs_ = 1;
 };

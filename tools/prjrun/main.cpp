@@ -18,11 +18,14 @@
 //   prjrun --module [--answer ...] [--language ...] make FILE | build FILE | compile FILE SOURCE
 //
 // OPTIONS: --answer yes|no|cancel, --language ja|en, --config NAME,
-// --project NAME, --echo, --error-level N. --module runs the build
-// through the IDE's manager module (UxM513.so beside the program) as the
-// IDE runs it.
+// --project NAME, --echo, --error-level N, -j N (--jobs N): how many
+// compiles and assemblies a build runs at once, one per processor unless
+// given. --module runs the build through the IDE's manager module
+// (UxM513.so beside the program) as the IDE runs it, one tool at a time.
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +68,8 @@ constexpr uint32_t kManMsgOpenWorkspaceInstead = 8327, kManMsgCannotSaveWorkspac
 
 // Exit codes besides a build's result.
 constexpr int kExitUsage = 1, kExitRefused = 2, kExitFailed = 255;
+// More tools at once than any machine has processors for gains nothing.
+constexpr int kMaxJobs = 1024;
 
 
 int usage() {
@@ -89,7 +94,7 @@ int usage() {
                "       prjrun [OPTIONS] scc FILE fetch [--folder NAME] [--scc-provider LIB]\n"
                "       prjrun --module [--answer A] [--language L] make FILE | build FILE | compile FILE SOURCE\n"
                "OPTIONS: --answer yes|no|cancel  --language ja|en  --config NAME  --project NAME\n"
-               "         --echo  --error-level N\n");
+               "         --echo  --error-level N  -j N (--jobs N: tools a build runs at once)\n");
   return kExitUsage;
 }
 
@@ -121,7 +126,8 @@ struct Args {
 
 constexpr const char* kValueOptions[] = {"--config", "--project", "--error-level", "--chip",   "--kind",
                                          "--target", "--cpuinfo", "--folder",      "--pattern", "--from",
-                                         "--source", "--other",   "--workspace", "--tool", "--format", "--scc-provider"};
+                                         "--source", "--other",   "--workspace", "--tool", "--format", "--scc-provider",
+                                         "-j",       "--jobs"};
 
 bool parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
@@ -468,14 +474,30 @@ struct SettingsForRun {
   }
 };
 
+// The tools a build runs at once: -j N (--jobs N), else one for each
+// processor this program may run on; 0 for a count that is none.
+int job_count(const Args& a) {
+  for (const char* name : {"-j", "--jobs"})
+    if (a.has(name)) return std::max(number_in(a.value(name), 1, kMaxJobs), 0);
+  cpu_set_t cpus;
+  const int n = ::sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+  return std::clamp(n, 1, kMaxJobs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Args a;
   if (!parse(argc, argv, a) || a.words.empty()) return usage();
+  const int jobs = job_count(a);
+  if (jobs == 0) return usage();
 
   ConsoleHost host(a.answer, a.language);
+  host.set_parallel_jobs(jobs);
   ManSetHost(&host);
+  // A stop signal aborts the run the way Ctrl-C does, whichever road it
+  // takes: the tools started are ended and their outputs removed.
+  frame::start_abort_watch();
   if (a.module) {
     if (a.command != "make" && a.command != "build" && a.command != "compile") return usage();
     return ManRunThroughModule(a.command, a.words, host, a.language);
@@ -492,7 +514,6 @@ int main(int argc, char** argv) {
     if (const char* root = std::getenv("LUMTRA")) settings->SetEnvVar({"LUMTRA", root});
   if (a.echo) settings->switches().display_option = 1;
   if (a.has("--error-level")) settings->SetErrorLevel(std::atoi(a.value("--error-level").c_str()));
-  frame::start_abort_watch();
 
   const std::string base = current_folder();
   const std::string path = absolute(a.words[0], base);

@@ -22,6 +22,7 @@
 #include "platform/child_environment.h"
 #include "platform/named_event.h"
 #include "platform/paths.h"
+#include "platform/signals.h"
 #include "platform/spawn_group.h"
 #include "platform/spawn_request.h"
 
@@ -130,10 +131,16 @@ int CCmdRunner::Run(const std::string& command, const std::string& output_file, 
   const LineSplitter::Sink sink = [&](const std::string& line) {
     if (show && display_) display_(line);
   };
-  bool launcher_running = true;
+  bool launcher_running = true, stopping = false;
   int code = -1;
   char buffer[kReadSize + 1];
   for (;;) {
+    // A stop signal to the program (platform/signals: the host's handler
+    // or a module's watch during its run) ends the tool as Stop does.
+    if (!stopping && plat::abort_requested()) {
+      stopping = true;
+      Stop();
+    }
     if (launcher_running) {
       int status = 0;
       const pid_t done = ::waitpid(pid, &status, WNOHANG);

@@ -3,6 +3,8 @@
 // the results combine and where a run stops.
 #include "ide/manager/build/engine.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "ide/manager/model/builder.h"
@@ -22,12 +24,7 @@
 
 namespace {
 
-int error_level() {
-  CManSettings* s = ManGetSettings();
-  return s != nullptr ? s->GetErrorLevel() : 3;
-}
-
-bool stopping(int r) { return r < 0 || r >= error_level(); }
+bool stopping(int r) { return ManStopsBuild(r); }
 
 // The worst of two results: the greater, and a negative one replaces.
 void take_worst(int& worst, int r) {
@@ -87,18 +84,36 @@ std::string ManMakeBanner(CManConfig* config) {
   return banner + "--------------------";
 }
 
+namespace {
+ManLineSink* g_line_sink = nullptr;
+}  // namespace
+
+void ManSetLineSink(ManLineSink* sink) { g_line_sink = sink; }
+
 void ManOutputLine(uint32_t id, std::string_view prefix, std::string_view suffix, int colored, uint32_t color) {
   if (CManSettings* s = ManGetSettings()) {
     const std::string banner = s->builder().TakePendingBanner();
-    if (!banner.empty()) ManGetHost().output_line(banner);
+    if (!banner.empty()) {
+      if (g_line_sink != nullptr)
+        g_line_sink->engine_line(banner, 0, 0);
+      else
+        ManGetHost().output_line(banner);
+    }
   }
   std::string line(prefix);
   if (id != 0) line += ManLoadString(id);
   line += suffix;
-  if (colored)
+  if (g_line_sink != nullptr)
+    g_line_sink->engine_line(line, colored, color);
+  else if (colored)
     ManGetHost().output_color_line(line, color);
   else
     ManGetHost().output_line(line);
+}
+
+bool ManStopsBuild(int result) {
+  CManSettings* s = ManGetSettings();
+  return result < 0 || result >= (s != nullptr ? s->GetErrorLevel() : 3);
 }
 
 int ManResultExitCode(int result) { return result >= 0 && result <= 3 ? result : 255; }
@@ -161,6 +176,18 @@ int CManBuilder::MakeProject(CManConfig* config, int make, int& linked) {
   return worst;
 }
 
+namespace {
+
+// One look at a file: its time when a file (not a folder) stands there.
+bool file_time_of(const std::string& path, ManFileTime& time) {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  time = {static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int32_t>(st.st_mtim.tv_nsec)};
+  return true;
+}
+
+}  // namespace
+
 int CManBuilder::NeedsRebuild(CManConfig* config, CManFileMember* member, const ManFileTime& target_time,
                               int& link_needed) {
   if (config == nullptr || member == nullptr) return 0;
@@ -168,20 +195,27 @@ int CManBuilder::NeedsRebuild(CManConfig* config, CManFileMember* member, const 
     link_needed = 1;
     return 1;
   };
-  const std::string source = member->GetFullPath();
-  if (!ManCheckFileExists(source, 0)) return rebuild();
+  ManFileTime source_time;
+  if (!file_time_of(member->GetFullPath(), source_time)) return rebuild();
   int tool = -1;
   if (ManIsCSource(member->GetKind())) tool = kManToolCompiler;
   if (member->GetKind() == kManKindAsm) tool = kManToolAssembler;
   if (tool < 0) return 0;
-  std::unique_ptr<CToolOption> option = config->GetToolOption(tool, member, 1);
+  // A member without options of its own reads the configuration's, which
+  // a walk over thousands of members need take in (and mend, when they
+  // are damaged) only once: the object's name comes from the tool alone.
+  const std::pair<CManConfig*, int> shared{config, tool};
+  const bool own = config->FindToolOptionEntryExact(member, tool) != nullptr;
+  const bool known = !own && std::find(options_read_.begin(), options_read_.end(), shared) != options_read_.end();
+  std::unique_ptr<CToolOption> option = config->GetToolOption(tool, member, known ? 0 : 1);
   if (!option) return 0;
+  if (!own && !known && walking_members_) options_read_.push_back(shared);
   std::string object;
   config->GetToolFileName(option.get(), member, object, kManFileObject);
   option.reset();
-  if (object.empty() || !ManCheckFileExists(object, 0)) return rebuild();
-  const ManFileTime object_time = ManReadFileTime(object);
-  if (object_time < ManReadFileTime(source)) return rebuild();
+  ManFileTime object_time;
+  if (object.empty() || !file_time_of(object, object_time)) return rebuild();
+  if (object_time < source_time) return rebuild();
   if (!target_time.IsZero() && target_time < object_time) link_needed = 1;
   // The option stamps are whole seconds, as the data file keeps them.
   if (object_time.seconds < config->GetToolOptionStamp(member, tool)) return rebuild();
@@ -249,32 +283,7 @@ int CManBuilder::BuildConfiguration(CManConfig* config, int make, int& linked) {
   }
 
   if (make) config->RefreshDependencyTimes();
-  const int index = config->GetConfigIndex();
-  bool compiler_checked = false, assembler_checked = false;
-  for (ManPos p = config->GetFirstMemberPos(); p != nullptr;) {
-    ManGetHost().dispatch_paint();
-    CManFileMember* m = config->GetNextMember(p);
-    if (m == nullptr || !m->GetBuildFlag(index)) continue;
-    const int mk = m->GetKind();
-    if (ManIsCompileInput(mk)) {
-      if (make && !NeedsRebuild(config, m, target_time, compiled)) continue;
-      const bool c = ManIsCSource(mk);
-      bool& checked = c ? compiler_checked : assembler_checked;
-      if (!checked) {
-        if (!ManCheckToolInPath(c ? kManToolCompiler : kManToolAssembler)) return -1;
-        checked = true;
-      }
-      const int r = c ? CompileMember(config, m, rewrite) : AssembleMember(config, m, rewrite);
-      compiled = 1;
-      if (stopping(r)) return r;
-      worst = std::max(worst, r);
-    } else if (mk == kManKindObject || mk == kManKindRelocatable || mk == kManKindLibrary ||
-               mk == kManKindKernelObject) {
-      if (relink) continue;
-      const std::string file = m->GetFullPath();
-      if (!ManCheckFileExists(file, 0) || target_time < ManReadFileTime(file)) relink = 1;
-    }
-  }
+  if (const std::optional<int> stop = member_steps(config, make, target_time, worst, relink, compiled)) return *stop;
 
   if (kind == kManProjectVantos) {
     const int r = RunKernelBuildStep(config, config_file, compiled, force);

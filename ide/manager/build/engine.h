@@ -19,6 +19,16 @@ class CManItem;
 // colored is set.
 void ManOutputLine(uint32_t id, std::string_view prefix = {}, std::string_view suffix = {}, int colored = 0,
                    uint32_t color = 0);
+// Where the engine's lines go instead of the host's output window while
+// a source's step runs beside others (its block, build/tool_jobs.h).
+class ManLineSink {
+ public:
+  virtual ~ManLineSink() = default;
+  virtual void engine_line(std::string_view line, int colored, uint32_t color) = 0;
+};
+// Installs sink (null: the host again).
+void ManSetLineSink(ManLineSink* sink);
+
 // The configuration's banner: "--------------------Configuration: app.prj
 // - Debug--------------------" (no configuration name in the older
 // single-configuration layout).
@@ -26,6 +36,8 @@ std::string ManMakeBanner(CManConfig* config);
 
 // The host's runner, refused (-1, nothing started) while the abort flag
 // is set.
+// A stop signal that reached the program (platform/signals) aborts the
+// run as the Abort command does, before a tool starts and after it ended.
 int ManExecCommand(const std::string& command);
 int ManExecRedirectFile(const std::string& command, const std::string& file);
 
@@ -62,6 +74,12 @@ int ManMakeProject(CManProject* project, int make);
 void ManUpdateAllDependencies();
 // The Abort command: the flag, the running tool stopped, 8432.
 void ManAbort();
+// The same when a stop signal raised the program's abort flag.
+void ManAbortOnStopSignal();
+
+// A step's result that ends the run: below 0, or at the manager's error
+// level or above.
+bool ManStopsBuild(int result);
 
 // The exit code a program gives for a run's result: 0 to 3 as they are,
 // 255 for anything else.

@@ -1,6 +1,7 @@
 // The operations the IDE's Build menu and prjrun start: each claims the
 // one slot of a long operation, tells the other modules that a build
 // starts and ends, writes its start line and its summary.
+#include "ide/manager/build/build_lock.h"
 #include "ide/manager/build/engine.h"
 #include "ide/manager/model/builder.h"
 #include "ide/manager/model/config/config.h"
@@ -68,7 +69,8 @@ int make_or_build(int make, CManConfig* config) {
   if (b == nullptr || !ManIsWorkspaceOpen()) return -1;
   if (config == nullptr) return -1;
   if (!b->BeginOperation(make ? kManOpMake : kManOpBuild)) return -1;
-  if (!on_demand_allows() || !save_documents()) {
+  ManOperationHold hold;
+  if (!hold.lock.take(config->GetProject()) || !on_demand_allows() || !save_documents()) {
     b->EndOperation();
     return -1;
   }
@@ -117,6 +119,11 @@ int ManCompileMember(CManFileMember* member) {
   if (!ManCheckFileExists(member->GetFullPath(), 1)) return -1;
   const bool c = ManIsCSource(member->GetKind());
   if (!b->BeginOperation(c ? kManOpCompile : kManOpAssemble)) return -1;
+  ManOperationHold hold;
+  if (!hold.lock.take(project)) {
+    b->EndOperation();
+    return -1;
+  }
   ManNotifyManagerInfo(kManEventBuildStarted, project, config);
   ManOutputMessage(kManStrCompileStarts);
   ManOutputLine(0, ManMakeBanner(config));
@@ -146,7 +153,8 @@ int ManLinkProject(CManProject* project) {
   CManConfig* config = project->GetCurrentConfig();
   if (config == nullptr) return -1;
   if (!b->BeginOperation(kManOpBuild)) return -1;
-  if (!on_demand_allows()) {
+  ManOperationHold hold;
+  if (!hold.lock.take(project) || !on_demand_allows()) {
     b->EndOperation();
     return -1;
   }
@@ -164,7 +172,8 @@ void ManUpdateAllDependencies() {
   CManConfig* config = active_config();
   if (b == nullptr || !ManIsWorkspaceOpen() || config == nullptr) return;
   if (!b->BeginOperation(kManOpUpdateDependencies)) return;
-  if (!ManGetHost().save_all_files(0)) {
+  ManOperationHold hold;
+  if (!hold.lock.take(config->GetProject()) || !ManGetHost().save_all_files(0)) {
     b->EndOperation();
     return;
   }

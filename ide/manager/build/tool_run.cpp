@@ -18,6 +18,7 @@
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
+#include "platform/signals.h"
 #include "platform/spawn_request.h"
 
 namespace {
@@ -135,6 +136,7 @@ int ManToolEntry::Run(const std::string& file, int mode, CManConfig* config, CMa
       delete_temp(temp);
       return -1;
     }
+    plat::StopSignalWatch stop_watch;
     if (!dir.empty() && ::chdir(dir.c_str()) != 0) ManOutputMessage(kManStrNoCurrentDir);
     const std::string command = quoted_command(GetExeName(), args);
     if (mode == kManRunAtBuild && ManGetShowCompileOptions()) ManEchoCommand(command, temp);

@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 
 #include "ide/manager/build/engine.h"
+#include "ide/manager/build/source_step.h"
 #include "ide/manager/model/builder.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
@@ -27,17 +27,14 @@
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/rtos_configurator.h"
+#include "platform/input_file.h"
+#include "platform/signals.h"
 
 namespace {
 
 // The customize-build lists of each step.
 inline constexpr int kListAsmBefore = 0, kListCcBefore = 2, kListLnkBefore = 4, kListLibBefore = 6,
                      kListCnvBefore = 8, kListConfigBefore = 10;
-
-int error_level() {
-  CManSettings* s = ManGetSettings();
-  return s != nullptr ? s->GetErrorLevel() : 3;
-}
 
 // "(name)", after the message of a program not found.
 std::string in_parentheses(const std::string& name) {
@@ -46,7 +43,11 @@ std::string in_parentheses(const std::string& name) {
   return text;
 }
 
-bool stopping(int r) { return r < 0 || r >= error_level(); }
+bool stopping(int r) { return ManStopsBuild(r); }
+
+// An option file is a few lines a switch; a linker's that names thousands
+// of modules is far below this.
+inline constexpr size_t kEchoedFileMax = size_t{16} << 20;
 
 // Two results as one: a run that did not start (below 0) is never hidden
 // by a worse code of one that did, so the build reports it and stops.
@@ -57,86 +58,28 @@ CManBuilder* builder() {
   return s != nullptr ? &s->builder() : nullptr;
 }
 
-std::string current_folder() {
-  std::string folder(PATH_MAX, '\0');
-  if (::getcwd(folder.data(), folder.size()) == nullptr) return {};
-  folder.resize(std::char_traits<char>::length(folder.c_str()));
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
-
-// The echo of a step's command when the manager shows the options: the
-// whole line when DisplayHideOption asks for it, else the display text.
-void echo_step(CManConfig* config, CToolOption* option, CManPrjMember* member, const std::string& command,
-               const std::string& text) {
-  if (!ManGetShowCompileOptions()) return;
-  std::string option_file;
-  config->GetToolFileName(option, member, option_file, kManFileOption);
-  ManEchoCommand(ManReadOption(kManOptDisplayHideOption, 0) ? command : text, option_file);
-}
-
-// The file written under a work name beside it and renamed over the
-// target when whole: a failed copy leaves no half list behind.
-bool copy_whole(const std::string& from, const std::string& to) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const std::string work = to + ".m513tmp";
-  fs::copy_file(from, work, fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    fs::remove(work, ec);
-    return false;
-  }
-  fs::rename(work, to, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(work, ignored);
-    return false;
-  }
-  return true;
-}
-
-// The assembler writes its list beside the project; the list folder is
-// where the configuration keeps it.
-int move_list_file(CManConfig* config, CManFileMember* member) {
-  std::string list;
-  if (!config->GetAssemblerListName(member, list)) return 0;
-  CManProject* project = config->GetProject();
-  const std::string written = project->GetFolder() + ManSplitPathParts(member->GetName(), kManPartName) +
-                              ManSplitPathParts(list, kManPartExt);
-  if (written == list || !ManCheckFileExists(written, 0)) return 0;
-  if (!copy_whole(written, list)) {
-    ManOutputLine(kManStrListNotMoved);
-    return 3;
-  }
-  ManDeleteFiles(written, 1);
-  return 0;
-}
-
-// The include list the tool wrote for the source, recorded as the
-// source's dependencies in the configuration: 1, or 0.
-int record_includes(CManConfig* config, CManFileMember* member, CToolOption* option) {
-  std::string pattern, list;
-  if (!option->GetTpiFileName(pattern, kManNameBuffer)) return 1;
-  ManExpandResponseMacros(pattern, list, config, member);
-  if (list.empty()) return 1;
-  std::vector<std::string> files, notes;
-  ManReadIncludeList(current_folder(), list, files, notes);
-  ManDeleteFiles(list, 0);
-  return config->UpdateMemberDependencies(member, std::move(files), kManNameFull) ? 1 : 0;
-}
-
 }  // namespace
 
+void ManAbortOnStopSignal() {
+  if (plat::abort_requested()) ManAbort();
+}
+
 int ManExecCommand(const std::string& command) {
+  ManAbortOnStopSignal();
   CManBuilder* b = builder();
   if (b != nullptr && b->GetAbortFlag()) return -1;
-  return ManGetHost().exec_command(command, 1);
+  const int r = ManGetHost().exec_command(command, 1);
+  ManAbortOnStopSignal();
+  return r;
 }
 
 int ManExecRedirectFile(const std::string& command, const std::string& file) {
+  ManAbortOnStopSignal();
   CManBuilder* b = builder();
   if (b != nullptr && b->GetAbortFlag()) return -1;
-  return ManGetHost().exec_redirect_file(command, file);
+  const int r = ManGetHost().exec_redirect_file(command, file);
+  ManAbortOnStopSignal();
+  return r;
 }
 
 void ManEchoCommand(const std::string& command, const std::string& option_file) {
@@ -146,11 +89,22 @@ void ManEchoCommand(const std::string& command, const std::string& option_file) 
   ManOutputLine(0, line);
   if (!option_file.empty()) {
     ManOutputLine(0, "( Option File )");
-    std::ifstream in(option_file, std::ios::binary);
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (line.size() > 511) line.resize(511);
-      ManOutputLine(0, line);
+    // Only a regular file within the bound: a FIFO under the option
+    // file's name must not hold the build.
+    plat::InputFile in;
+    plat::InputFileOptions options;
+    options.max = kEchoedFileMax;
+    options.note = false;
+    if (in.read(option_file, options) == plat::InputFault::kNone) {
+      const std::string_view text(reinterpret_cast<const char*>(in.bytes().data()), in.size());
+      for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view piece = text.substr(at, end - at);
+        at = end + 1;
+        if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
+        ManOutputLine(0, piece.substr(0, 511));
+      }
     }
   }
   ManOutputLine(0, "-----");
@@ -193,7 +147,7 @@ int ManCheckConfiguratorInPath() {
 int ManEnterProjectDirectory(CManProject* project) {
   if (project == nullptr) return 0;
   const std::string folder = project->GetFolder();
-  if (current_folder() == folder) return 1;
+  if (ManCurrentFolder() == folder) return 1;
   if (::chdir(folder.c_str()) == 0) return 1;
   ManOutputLine(kManStrNoCurrentDir);
   return 0;
@@ -213,31 +167,9 @@ int CManBuilder::RunCommandList(int list, const std::string& file, CManConfig* c
 }
 
 int CManBuilder::build_step(CManConfig* config, CManFileMember* member, int kind, int rewrite) {
-  if (config == nullptr || member == nullptr || config->GetProject() == nullptr) return -1;
-  const bool c = kind == kManToolCompiler;
-  const int before_list = c ? kListCcBefore : kListAsmBefore;
-  const std::string file = member->GetFullPath();
-  const int before = RunCommandList(before_list, file, config, member);
-  std::string command, text;
-  if (!config->PrepareToolCommand(member, kind, command, text, rewrite)) {
-    ManMessageBox(8111, {}, {}, 1);
-    return -1;
-  }
-  if (!ManEnterProjectDirectory(config->GetProject())) return -1;
-  std::unique_ptr<CToolOption> option = config->GetToolOption(kind, member, 1);
-  if (!option) return -1;
-  echo_step(config, option.get(), member, command, text);
-  ManOutputLine(0, member->GetName());
-  int r = ManExecCommand(command);
-  if (c && r >= 0) {
-    const int moved = move_list_file(config, member);
-    if (moved) r = moved;
-  }
-  if (stopping(r)) return r;
-  int worst = worse(before, r);
-  if (!record_includes(config, member, option.get())) return 3;
-  worst = worse(worst, RunCommandList(before_list + 1, file, config, member));
-  return worst;
+  ManSourceStep step;
+  if (const std::optional<int> ended = ManBeginSourceStep(*this, config, member, kind, rewrite, step)) return *ended;
+  return ManEndSourceStep(*this, step, ManExecCommand(step.command));
 }
 
 int CManBuilder::CompileMember(CManConfig* config, CManFileMember* member, int rewrite) {
@@ -267,7 +199,7 @@ int CManBuilder::link_step(CManConfig* config, int kind, int rewrite) {
     option = config->GetToolOption(kind, nullptr, 1);
     if (!option) return -1;
   }
-  if (option) echo_step(config, option.get(), nullptr, command, text);
+  if (option) ManEchoStep(config, option.get(), nullptr, command, text);
   std::string shown = target;
   if (kind == kManToolLinker) {
     ManOutputLine(kManStrLinking);
@@ -280,6 +212,7 @@ int CManBuilder::link_step(CManConfig* config, int kind, int rewrite) {
     if (!shown.empty()) ManDeleteFiles(shown, 0);
   }
   const int r = ManExecCommand(command);
+  if (ManToolFailed(r)) ManRemoveOutputs({kind == kManToolConverter ? shown : target});
   if (stopping(r)) return r;
   ManOutputLine(0, shown);
   const int after = RunCommandList(before_list + 1, target, config, nullptr);
@@ -346,14 +279,18 @@ int CManBuilder::UpdateDependencies(CManConfig* config) {
     CManFileMember* m = config->GetNextMember(p);
     if (m == nullptr || !m->GetBuildFlag(index) || !ManIsCompileInput(m->GetKind())) continue;
     const int kind = ManIsCSource(m->GetKind()) ? kManToolCompiler : kManToolAssembler;
+    ManOutputLine(0, {}, m->GetFullPath());
+    if (const int refused = ManCheckSourceFile(m->GetFullPath())) {
+      result = refused;
+      continue;
+    }
     std::string command;
     config->PrepareDependencyScan(m, kind, command);
-    ManOutputLine(0, {}, m->GetFullPath());
     const std::string out = config->GetOptionFolder(1) + m->GetOutputBaseName() + ".tpi";
     const std::string opt = config->GetOptionFolder(1) + m->GetOutputBaseName() + (kind ? ".oai" : ".oci");
     result = command.empty() ? -1 : ManExecRedirectFile(command, out);
     std::vector<std::string> files, notes;
-    ManReadIncludeList(current_folder(), out, files, notes);
+    ManReadIncludeList(ManCurrentFolder(), out, files, notes);
     if (!ManReadOption(kManOptDbgInclude, 0)) {
       ManDeleteFiles(out, 0);
       ManDeleteFiles(opt, 0);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -120,6 +121,12 @@ class CManBuilder {
   StoredList& list(int index) { return index < 0 ? user_tools_ : commands_[static_cast<size_t>(index)]; }
 
   int build_step(CManConfig* config, CManFileMember* member, int kind, int rewrite);
+  // BuildConfiguration's walk over the members: the sources compiled or
+  // assembled (side by side where the host's runner allows), the linker
+  // inputs dated against the target. A stopping result, or none with
+  // worst, relink and compiled brought up to date.
+  std::optional<int> member_steps(CManConfig* config, int make, const ManFileTime& target_time, int& worst,
+                                  int& relink, int& compiled);
   int link_step(CManConfig* config, int kind, int rewrite);
   int kernel_step(CManConfig* config, const std::string& config_file, int* compiled, int force);
   // Finds or makes the link of config to the sub-project's configuration;
@@ -135,6 +142,10 @@ class CManBuilder {
   // The configurations the walks are inside: a link that leads back into
   // one of them ends the run instead of recursing without end.
   std::vector<CManConfig*> walking_;
+  // Inside member_steps: the configurations whose shared options of a tool
+  // were read (and mended) in this walk.
+  bool walking_members_ = false;
+  std::vector<std::pair<CManConfig*, int>> options_read_;
   StoredList user_tools_;
   std::array<StoredList, kManCommandListCount> commands_;
 };

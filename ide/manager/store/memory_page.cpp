@@ -88,8 +88,15 @@ ManTreeItem ManMemoryPage::next_sibling_item(ManTreeItem item) {
   Item* i = as_item(item);
   if (i == nullptr) return nullptr;
   const std::vector<Item*>& list = siblings(i->parent);
-  auto it = std::find(list.begin(), list.end(), i);
-  return it == list.end() || it + 1 == list.end() ? nullptr : *(it + 1);
+  if (i->place >= list.size() || list[i->place] != i) {
+    auto it = std::find(list.begin(), list.end(), i);
+    if (it == list.end()) return nullptr;
+    i->place = static_cast<size_t>(it - list.begin());
+  }
+  if (i->place + 1 >= list.size()) return nullptr;
+  Item* next = list[i->place + 1];
+  next->place = i->place + 1;
+  return next;
 }
 
 CManItem* ManMemoryPage::item_object(ManTreeItem item) {

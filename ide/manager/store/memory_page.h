@@ -21,6 +21,9 @@ class ManMemoryPage : public ManProjectPage {
     int image = 0;
     int current = 0;
     std::vector<Item*> children;
+    // Where the item stood among its siblings when last looked for: a
+    // walk over a folder of thousands goes from one to the next at once.
+    size_t place = 0;
   };
 
   ManTreeItem insert_item(ManTreeItem parent, CManItem* object, const std::string& text) override;

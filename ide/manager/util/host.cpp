@@ -109,8 +109,15 @@ int ManDefaultExecCommand(const std::string& command, int stdout_fd) {
 
 int ManDefaultExecRedirectFile(const std::string& command, const std::string& file) {
   if (ManSplitCommandText(command).empty()) return -1;
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+  // A FIFO without a reader under the name would hold the open for ever;
+  // the output goes only into a regular file.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
   if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
+  }
   const int r = ManDefaultExecCommand(command, fd);
   ::close(fd);
   return r;

@@ -117,6 +117,17 @@ class ManHost {
   virtual int exec_command(const std::string& command, int to_output);
   // The same with its standard output written into file.
   virtual int exec_redirect_file(const std::string& command, const std::string& file);
+  // How many tools of a build may run at once. One (the default) runs
+  // each through exec_command; more lets the build run a configuration's
+  // independent sources side by side, itself, with their output taken in
+  // and handed to tool_line in the order one at a time would show it.
+  virtual int parallel_jobs() { return 1; }
+  // A line such a tool wrote, without its line end: from its standard
+  // error when error is set. The default shows it as an output line.
+  virtual void tool_line(std::string_view line, int error) {
+    (void)error;
+    output_line(line);
+  }
   // The words the loaded modules add to the command line of a tool kind
   // for a source (at most 32767 characters); none without modules.
   virtual std::string update_build_info(int tool_kind, const std::string& source) {

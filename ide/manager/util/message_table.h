@@ -39,6 +39,9 @@ inline constexpr uint32_t kManStrHelpLumlang = 8456, kManStrHelpLumtra = 8457, k
                           kManStrHelpLibrary = 8459, kManStrHelpOpt = 8460, kManStrHelpPath = 8461,
                           kManStrHelpTmp = 8462;
 inline constexpr uint32_t kManStrNotForRunDirectory = 8573;
+// The build's own refusals: a project another program is building, a
+// member that is no regular file.
+inline constexpr uint32_t kManStrBuildHeldElsewhere = 8790, kManStrNotRegularFile = 8791;
 // The debugger's load of a new target file after a build.
 inline constexpr uint32_t kManStrTargetLoaded = 8567, kManStrTargetLoadFailed = 8568, kManStrDebuggerBusy = 8569;
 // The two folders a project of the flat forms shows its members in.

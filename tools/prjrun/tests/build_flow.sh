@@ -4,9 +4,9 @@
 # run on the simulator, then makes that run only what is out of date, a
 # single compile, the dependency list, and the failures a user meets: a
 # missing tool, a source with an error, a tool that crashes.
-#   build_flow.sh PRJRUN BIN_DIR SOURCE_DIR
+#   build_flow.sh PRJRUN BIN_DIR SOURCE_DIR FIXED_CLOCK_LIBRARY
 set -u
-PRJRUN=$1 BIN=$2 SRC=$3
+PRJRUN=$1 BIN=$2 SRC=$3 FIXED_CLOCK=$4
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fails=0
@@ -14,7 +14,9 @@ fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 export XDG_CONFIG_HOME=$WORK/config LUMTRA=$(dirname "$BIN") TMP=$WORK
 
 # Every start of a tool is recorded by a stand-in of the same name ahead
-# of the real one on PATH.
+# of the real one on PATH. Where the order of the starts is checked the
+# build runs one tool at a time: tools started together record their
+# starts in any order.
 mkdir -p "$WORK/rec"
 recorders() {
   for t in qcc513s qasm513s qlnk513s qlib513s omf2srec; do
@@ -46,13 +48,26 @@ run convert app.prj srec
 # either is built.
 cp -r "$P" "$WORK/m"
 
-run build app.prj
+run -j 1 build app.prj
 [ "$(rc)" = 0 ] || fail "build exit $(rc): $(cat "$WORK/out")"
 [ -f Debug/ABS/app.abs ] && [ -f Debug/ABS/app.mhx ] || fail "build wrote no module and image"
 grep -q "No errors were detected." "$WORK/out" || fail "no summary"
 [ "$(starts | tr '\n' ' ')" = "qcc513s main.c qcc513s filter.c qasm513s stack.asm qlnk513s app.opl omf2srec app.opv " ] ||
   fail "build ran other tools"
 ls Debug/OPT | grep -q tmp && fail "a work file was left"
+
+# One tool at a time and four at once: the same lines in the same order,
+# the same objects, module, image and project data, byte for byte (the
+# tools stamp their outputs with the time: both builds read one time).
+LD_PRELOAD=$FIXED_CLOCK run -j 1 build app.prj
+mkdir -p "$WORK/serial" && cp "$WORK/out" "$WORK/serial/out" && cp Debug/OBJ/*.obj Debug/ABS/app.abs Debug/ABS/app.mhx app.dat "$WORK/serial/"
+LD_PRELOAD=$FIXED_CLOCK run -j 4 build app.prj
+diff "$WORK/serial/out" "$WORK/out" > "$WORK/diff" || fail "-j 4 printed otherwise: $(cat "$WORK/diff")"
+for f in "$WORK"/serial/*.obj "$WORK"/serial/app.abs "$WORK"/serial/app.mhx; do
+  cmp -s "$f" Debug/*/"$(basename "$f")" || fail "-j 4 wrote another $(basename "$f")"
+done
+cmp -s "$WORK/serial/app.dat" app.dat || fail "-j 4 recorded other data"
+starts > /dev/null
 
 # The module does what the makefile's does: port 0, sum and average.
 addr() { awk -v s="$1" '$NF == s || $NF == "@"s { print substr($1, 1, 8) }' Debug/LST/app.mp1; }
@@ -88,7 +103,7 @@ run make app.prj
 grep -q "An up-to-date load module file exists." "$WORK/out" || fail "no up-to-date block"
 
 touch -d "+2 seconds" filter.h
-run make app.prj
+run -j 1 make app.prj
 [ "$(starts | tr '\n' ' ')" = "qcc513s main.c qcc513s filter.c qlnk513s app.opl omf2srec app.opv " ] ||
   fail "a header touched rebuilt otherwise"
 
@@ -163,21 +178,26 @@ run frobnicate app.prj
 [ "$(rc)" = 1 ] || fail "an unknown command gave $(rc)"
 
 # Ctrl-C during a tool: the tool is stopped, nothing more starts, the run
-# ends as aborted.
-printf '#!/bin/sh\necho $$ > %s/tool.pid\necho qcc513s "$@" >> %s/starts\nexec sleep 30\n' "$WORK" "$WORK" > "$WORK/rec/qcc513s"
+# ends as aborted; one tool at a time, and with both compiles running.
+printf '#!/bin/sh\necho $$ >> %s/tool.pids\necho qcc513s "$@" >> %s/starts\nexec sleep 30\n' "$WORK" "$WORK" > "$WORK/rec/qcc513s"
 chmod +x "$WORK/rec/qcc513s"
-starts > /dev/null
-"$PRJRUN" build app.prj > "$WORK/out" 2> "$WORK/err" &
-pid=$!
-for _ in $(seq 100); do [ -s "$WORK/starts" ] && break; sleep 0.05; done
-kill -INT $pid
-began=$SECONDS
-wait $pid
-code=$?
-[ "$code" = 255 ] && [ $((SECONDS - began)) -lt 10 ] || fail "Ctrl-C gave $code"
-grep -q "Aborting the processing..." "$WORK/out" && grep -q "^Ended.$" "$WORK/out" || fail "Ctrl-C: $(cat "$WORK/out")"
-[ "$(starts | wc -l)" = 1 ] || fail "a tool started after Ctrl-C"
-kill -0 "$(cat "$WORK/tool.pid")" 2> /dev/null && fail "the tool kept running"
+for jobs in 1 4; do
+  starts > /dev/null
+  rm -f "$WORK/tool.pids"
+  running=$((jobs == 1 ? 1 : 2))
+  "$PRJRUN" -j $jobs build app.prj > "$WORK/out" 2> "$WORK/err" &
+  pid=$!
+  for _ in $(seq 200); do [ "$(cat "$WORK/tool.pids" 2> /dev/null | wc -l)" = $running ] && break; sleep 0.05; done
+  kill -INT $pid
+  began=$SECONDS
+  wait $pid
+  code=$?
+  [ "$code" = 255 ] && [ $((SECONDS - began)) -lt 10 ] || fail "-j $jobs: Ctrl-C gave $code"
+  grep -q "Aborting the processing..." "$WORK/out" && grep -q "^Ended.$" "$WORK/out" || fail "-j $jobs: Ctrl-C: $(cat "$WORK/out")"
+  [ "$(starts | grep -c qcc513s)" = $running ] || fail "-j $jobs: a tool started after Ctrl-C"
+  for tool in $(cat "$WORK/tool.pids"); do kill -0 "$tool" 2> /dev/null && fail "-j $jobs: a tool kept running"; done
+  [ -e Debug/OBJ/main.obj ] || [ -e Debug/OPT/main.tpi ] && fail "-j $jobs: the stopped compile left its files"
+done
 
 recorders
 # The assembler example: a library sub-project made by the librarian
@@ -198,7 +218,7 @@ run link app.wsp sumlib app
 run options app.wsp linker --other "-check_SCF -sc CODE+LIBCODE+@INIT=_ROM_1_,INIT+VARS+STACK=_RAM_1_ -fill 0xFF8000/0xFFFFCF,0xFF -cs 0xFF8000/0xFFFFCF,CRC16,@0xFFFFD0"
 run convert app.wsp srec
 starts > /dev/null
-run build app.wsp
+run -j 1 build app.wsp
 [ "$(rc)" = 0 ] || fail "asm build: $(cat "$WORK/out")"
 [ "$(starts | tr '\n' ' ')" = "qasm513s sum.asm qlib513s sumlib.opb qasm513s main.asm qasm513s vectors.asm qlnk513s app.opl omf2srec app.opv " ] ||
   fail "the library was not made first"
@@ -214,7 +234,7 @@ vector() {
 run make app.wsp
 [ -z "$(starts)" ] || fail "the second make of the assembler example ran a tool"
 touch -d "+2 seconds" lib/sum.asm
-run make app.wsp
+run -j 1 make app.wsp
 [ "$(starts | tr '\n' ' ')" = "qasm513s sum.asm qlib513s sumlib.opb qlnk513s app.opl omf2srec app.opv " ] ||
   fail "a library source touched did not relink the program"
 

@@ -1,0 +1,306 @@
+#include "ide/manager/build/tool_jobs.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <vector>
+
+#include "ide/manager/build/engine.h"
+#include "ide/manager/build/source_step.h"
+#include "ide/manager/model/builder.h"
+#include "ide/manager/model/settings.h"
+#include "ide/manager/util/command_text.h"
+#include "ide/manager/util/host.h"
+#include "platform/signals.h"
+#include "platform/spawn_group.h"
+#include "platform/spawn_request.h"
+
+namespace {
+
+enum : int { kOut = 0, kErr = 1 };
+
+bool run_aborted() {
+  CManSettings* s = ManGetSettings();
+  return (s != nullptr && s->builder().GetAbortFlag()) || plat::abort_requested();
+}
+
+// A descriptor that becomes readable when the child ends, so that one
+// poll waits for output and ends alike; -1 where the system has none (the
+// wait then looks at the children every few milliseconds).
+int open_process_fd(pid_t pid) {
+#ifdef SYS_pidfd_open
+  const long fd = ::syscall(SYS_pidfd_open, pid, 0);
+  return fd >= 0 ? static_cast<int>(fd) : -1;
+#else
+  (void)pid;
+  return -1;
+#endif
+}
+
+void close_fd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
+struct ManToolJobs::Block : ManLineSink {
+  struct Line {
+    std::string text;
+    int from;  // -1 the engine, else kOut or kErr of the tool
+    int colored;
+    uint32_t color;
+  };
+  std::vector<Line> pending;
+  bool live = false;
+
+  pid_t pid = -1;
+  int pipes[2] = {-1, -1};
+  int process_fd = -1;
+  std::string rest[2];
+  bool running = false, ended = false, has_result = false;
+  int tool_result = -1, result = 0;
+  std::function<int(int)> finish;
+
+  void engine_line(std::string_view line, int colored, uint32_t color) override {
+    put({std::string(line), -1, colored, color});
+  }
+  void put(Line line) {
+    if (live)
+      show(line);
+    else
+      pending.push_back(std::move(line));
+  }
+  static void show(const Line& l) {
+    ManHost& host = ManGetHost();
+    if (l.from >= 0)
+      host.tool_line(l.text, l.from == kErr ? 1 : 0);
+    else if (l.colored)
+      host.output_color_line(l.text, l.color);
+    else
+      host.output_line(l.text);
+  }
+  void go_live() {
+    if (live) return;
+    live = true;
+    for (const Line& l : pending) show(l);
+    pending.clear();
+  }
+  // The whole lines of a piece the tool wrote; the unended rest waits.
+  void tool_bytes(int which, std::string_view bytes) {
+    std::string& r = rest[which];
+    r.append(bytes);
+    size_t from = 0;
+    for (size_t nl; (nl = r.find('\n', from)) != std::string::npos; from = nl + 1)
+      put({r.substr(from, nl - from), which, 0, 0});
+    r.erase(0, from);
+  }
+  void tool_ended() {
+    for (int which : {kOut, kErr})
+      if (!rest[which].empty()) put({std::exchange(rest[which], std::string()), which, 0, 0});
+  }
+};
+
+ManToolJobs::ManToolJobs(int slots) : slots_(slots > 0 ? slots : 1) {}
+
+ManToolJobs::~ManToolJobs() {
+  if (open_ != nullptr) ManSetLineSink(nullptr);
+  for (auto& b : blocks_) {
+    if (!b->running) continue;
+    ::kill(-b->pid, SIGINT);
+    reap(*b, true);
+  }
+}
+
+int ManToolJobs::running() const {
+  int n = 0;
+  for (const auto& b : blocks_) n += b->running ? 1 : 0;
+  return n;
+}
+
+void ManToolJobs::wait_for_slot() {
+  advance();
+  while (running() >= slots_) pump(-1);
+}
+
+void ManToolJobs::open_block() {
+  blocks_.push_back(std::make_unique<Block>());
+  open_ = blocks_.back().get();
+  ManSetLineSink(open_);
+  advance();
+}
+
+void ManToolJobs::close_block(int result) {
+  Block* b = open_;
+  open_ = nullptr;
+  ManSetLineSink(nullptr);
+  if (b == nullptr) return;
+  b->has_result = true;
+  b->result = result;
+  if (ManStopsBuild(result)) stop_seen_ = true;
+  advance();
+}
+
+void ManToolJobs::launch(const std::string& command, std::function<int(int)> finish) {
+  Block* b = open_;
+  open_ = nullptr;
+  ManSetLineSink(nullptr);
+  if (b == nullptr) return;
+  b->finish = std::move(finish);
+  b->ended = true;
+  const std::vector<std::string> args = ManSplitCommandText(command);
+  int out[2] = {-1, -1}, err[2] = {-1, -1};
+  if (!run_aborted() && !args.empty() && !args[0].empty() && ::pipe2(out, O_CLOEXEC) == 0) {
+    if (::pipe2(err, O_CLOEXEC) == 0) {
+      plat::SpawnRequest request;
+      request.program = args[0];
+      request.args = args;
+      request.search_path = true;
+      request.stdout_fd = out[1];
+      request.stderr_fd = err[1];
+      request.working_folder = ManCurrentFolder();
+      request.process_group = plat::SpawnRequest::kOwnGroup;
+      int error = 0;
+      b->pid = plat::start_program(request, &error);
+      close_fd(err[1]);
+    }
+    close_fd(out[1]);
+  }
+  if (b->pid > 0) {
+    b->pipes[kOut] = out[0];
+    b->pipes[kErr] = err[0];
+    for (int fd : b->pipes) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    b->process_fd = open_process_fd(b->pid);
+    b->running = true;
+    b->ended = false;
+    // An interrupt that came while the tool started reaches it too.
+    if (stopped_tools_) ::kill(-b->pid, SIGINT);
+  } else {
+    close_fd(out[0]);
+    close_fd(err[0]);
+  }
+  advance();
+}
+
+void ManToolJobs::drain() {
+  advance();
+  while (!blocks_.empty()) pump(-1);
+}
+
+void ManToolJobs::read_output(Block& b, int which) {
+  char buffer[16384];
+  int& fd = b.pipes[which];
+  while (fd >= 0) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      b.tool_bytes(which, std::string_view(buffer, static_cast<size_t>(n)));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    // The end, or nothing more for now.
+    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) close_fd(fd);
+    return;
+  }
+}
+
+void ManToolJobs::reap(Block& b, bool wait) {
+  int status = 0;
+  pid_t done;
+  while ((done = ::waitpid(b.pid, &status, wait ? 0 : WNOHANG)) < 0 && errno == EINTR) {
+  }
+  if (done == 0) return;
+  plat::stop_forwarding(b.pid);
+  // What the tool wrote before it ended; a program it left running that
+  // still holds the pipes is not waited for.
+  for (int which : {kOut, kErr}) {
+    read_output(b, which);
+    close_fd(b.pipes[which]);
+  }
+  close_fd(b.process_fd);
+  b.tool_ended();
+  b.running = false;
+  b.ended = true;
+  if (done == b.pid && WIFEXITED(status))
+    b.tool_result = WEXITSTATUS(status);
+  else if (done == b.pid && WIFSIGNALED(status))
+    b.tool_result = 128 + WTERMSIG(status);
+  else
+    b.tool_result = -1;
+  if (ManStopsBuild(b.tool_result)) stop_seen_ = true;
+}
+
+void ManToolJobs::pump(int timeout_ms) {
+  std::vector<pollfd> fds;
+  std::vector<std::pair<Block*, int>> owners;  // kOut, kErr, or 2 for the process
+  bool blind = false;
+  for (auto& b : blocks_) {
+    if (!b->running) continue;
+    for (int which : {kOut, kErr})
+      if (b->pipes[which] >= 0) {
+        fds.push_back({b->pipes[which], POLLIN, 0});
+        owners.push_back({b.get(), which});
+      }
+    if (b->process_fd >= 0) {
+      fds.push_back({b->process_fd, POLLIN, 0});
+      owners.push_back({b.get(), 2});
+    } else {
+      blind = true;
+    }
+  }
+  if (!fds.empty() || blind) {
+    // The abort flag is looked at between waits: a signal ends the wait
+    // at once, the Abort command within a fifth of a second.
+    int wait = timeout_ms < 0 ? 200 : timeout_ms;
+    if (blind && wait > 5) wait = 5;
+    const int n = ::poll(fds.data(), fds.size(), wait);
+    for (size_t i = 0; n > 0 && i < fds.size(); ++i) {
+      if (fds[i].revents == 0) continue;
+      auto [b, which] = owners[i];
+      if (which != 2) read_output(*b, which);
+    }
+    for (auto& b : blocks_)
+      if (b->running) reap(*b, false);
+  }
+  if (!stopped_tools_ && run_aborted()) {
+    // Every tool of the run is stopped, as the Abort command stops the
+    // one a run at a time would have: its group gets the interrupt.
+    stopped_tools_ = true;
+    stop_seen_ = true;
+    const int sig = plat::abort_requested() ? plat::last_abort_signal() : SIGINT;
+    for (auto& b : blocks_)
+      if (b->running) ::kill(-b->pid, sig);
+  }
+  advance();
+}
+
+void ManToolJobs::take_result(int result) {
+  if (first_stop_) return;
+  if (ManStopsBuild(result)) {
+    first_stop_ = result;
+    stop_seen_ = true;
+  } else if (result > worst_) {
+    worst_ = result;
+  }
+}
+
+void ManToolJobs::advance() {
+  while (!blocks_.empty()) {
+    Block& b = *blocks_.front();
+    b.go_live();
+    if (&b == open_ || b.running) return;
+    if (!b.has_result) {
+      // The second half runs in the sources' order, inside its block.
+      ManSetLineSink(&b);
+      b.result = b.finish ? b.finish(b.tool_result) : b.tool_result;
+      ManSetLineSink(open_);
+      b.has_result = true;
+    }
+    take_result(b.result);
+    blocks_.pop_front();
+  }
+}
