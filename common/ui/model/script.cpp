@@ -269,6 +269,13 @@ ScriptParse parse_script(std::string_view text) {
         s.number = static_cast<int>(*ms);
         ok = true;
       }
+    } else if (verb == "until" && w.size() >= 3) {
+      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+        s.kind = ScriptStep::Kind::kUntil;
+        s.number = static_cast<int>(*ms);
+        s.text = words_of(line, 3)[2];
+        ok = true;
+      }
     } else if (verb == "quit" && w.size() == 1) {
       s.kind = ScriptStep::Kind::kQuit;
       ok = true;
