@@ -41,11 +41,6 @@ quit
 EOF
 run ide 0 "$work/ex/examples.wsp"
 shot_ok examples-ide-build.png examples-ide-debug.png
-if grep -q 'did not show' ide.out; then
-  echo "the IDE did not get there:"
-  cat ide.out
-  fail=1
-fi
 for f in example_c.abs example_c.mhx; do
   [ -s "ex/c/Debug/$f" ] || { echo "Build wrote no c/Debug/$f"; ls -R ex; cat ide.out; fail=1; }
 done

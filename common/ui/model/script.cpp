@@ -276,6 +276,15 @@ ScriptParse parse_script(std::string_view text) {
         s.text = words_of(line, 3)[2];
         ok = true;
       }
+    } else if (verb == "until-file" && w.size() >= 4) {
+      const auto ms = number_of(w[1]), bytes = number_of(w[2]);
+      if (ms && *ms >= 0 && bytes && *bytes >= 0) {
+        s.kind = ScriptStep::Kind::kUntilFile;
+        s.number = static_cast<int>(*ms);
+        s.presses = {static_cast<int>(*bytes)};
+        s.text = words_of(line, 4)[3];
+        ok = true;
+      }
     } else if (verb == "quit" && w.size() == 1) {
       s.kind = ScriptStep::Kind::kQuit;
       ok = true;

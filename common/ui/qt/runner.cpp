@@ -31,6 +31,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,6 +71,12 @@ bool model_holds(const QAbstractItemModel& model, const QModelIndex& parent, con
     }
   }
   return false;
+}
+
+// Whether the file holds at least the bytes.
+bool file_holds(const std::string& path, long long bytes) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && st.st_size >= bytes;
 }
 
 // Whether a shown window of the program shows the text in a widget that
@@ -437,11 +445,15 @@ void ScriptRunner::step() {
           std::fprintf(stderr, "cannot save %s\n", s.text->c_str());
         continue;
       case K::kWait: QTimer::singleShot(s.number, this, &ScriptRunner::step); return;
-      case K::kUntil: {
+      case K::kUntil:
+      case K::kUntilFile: {
         // Polled between the program's own events, each look a step of
-        // its own, until the text shows or the bound passes.
+        // its own, until the text shows (the file has grown) or the bound
+        // passes.
         if (!until_clock_.isValid()) until_clock_.start();
-        if (text_shows(QString::fromUtf8(s.text->c_str()))) {
+        const bool there = s.kind == K::kUntil ? text_shows(QString::fromUtf8(s.text->c_str()))
+                                               : file_holds(*s.text, s.presses.empty() ? 0 : s.presses[0]);
+        if (there) {
           until_clock_.invalidate();
           continue;
         }

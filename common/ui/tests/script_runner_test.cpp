@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 #include <functional>
@@ -147,6 +148,26 @@ TEST(ScriptUntil, TheNextStepWaitsForTheTextAndABoundThatPassesIsTold) {
       EXPECT_NE(told.find("line 1: \"never\" did not show within 100 ms"), std::string::npos) << told;
     }
   }
+}
+
+// An until-file step holds the script until the program's log has grown.
+TEST(ScriptUntil, TheNextStepWaitsForTheFileToGrow) {
+  const QString log = QDir::temp().filePath(QStringLiteral("script_until_%1.log").arg(QCoreApplication::applicationPid()));
+  QFile::remove(log);
+  Owner owner;
+  owner.show();
+  QTimer::singleShot(300, &owner, [log] {
+    QFile f(log);
+    if (f.open(QIODevice::WriteOnly)) f.write("0123456789");
+  });
+  ui::ScriptParse p = ui::parse_script("until-file 10000 10 " + log.toStdString() + "\ncommand 1\nquit\n");
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  qint64 seen = -1;
+  ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int) { seen = QFileInfo(log).size(); });
+  runner.start();
+  run_loop();
+  QFile::remove(log);
+  EXPECT_EQ(seen, 10);
 }
 
 TEST(CloseAfterModals, AWindowManagersCloseEndsTheDialogAndThenTheWindow) {
