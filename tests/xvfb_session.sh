@@ -3,7 +3,9 @@
 # private settings and run-time folders, then
 #   run NAME STATUS ARGS...  runs $program answered by $work/NAME.txt, its
 #                            output in $work/NAME.out; a different exit
-#                            status shows the output and sets fail=1
+#                            status, or an until step of the script that
+#                            waited in vain, shows the output and sets
+#                            fail=1
 #   shot_ok PNG...           each picture in $shots there and not blank
 # Set before sourcing: shots (the screenshot folder), smoke (the scratch
 # folder's prefix), optionally screen (default 1024x768), program and
@@ -37,6 +39,12 @@ run() {  # run NAME EXPECTED_STATUS [ARGS...]
   local got=$?
   if [ "$got" -ne "$want" ]; then
     echo "$name: exit status $got, not $want"
+    cat "$work/$name.out"
+    fail=1
+  elif grep -q '^line [0-9]*: ".*" did not show within [0-9]* ms$' "$work/$name.out"; then
+    # An until step whose event never came: what followed it ran on a
+    # window in another state than the script meant.
+    echo "$name: the script waited in vain"
     cat "$work/$name.out"
     fail=1
   fi

@@ -21,7 +21,10 @@ bad() { echo "FAIL: $*"; fail=1; }
 # demo WORK: the demo in its own folder, its output kept.
 demo() { BUILD="$build" DEMO_WORK="$1" sh "$here/demo.sh" > "$1.out" 2>&1; }
 # sources DIR: a copy of both projects and the demo script in DIR.
-sources() { mkdir -p "$1/c" && cp "$here"/Makefile "$here"/*.asm "$here/demo.sh" "$1/" && cp "$here"/c/* "$1/c/"; }
+sources() {
+  mkdir -p "$1/c" && cp "$here"/Makefile "$here"/*.asm "$here"/examples.wsp "$here"/*.prj "$here"/*.dat "$here/demo.sh" "$1/" &&
+    cp "$here"/c/*.* "$here"/c/Makefile "$1/c/"
+}
 
 good=$scratch/good
 demo "$good" || { cat "$good.out"; bad "the demo failed"; exit 1; }
@@ -150,4 +153,8 @@ failing bad_break c/debug.prc 's/^SET BREAK weighted_sum$/SET BREAK no_such_func
 # A broken C source: the demo fails at the compiler and says so.
 failing broken_c c/filter.c 's/return s;/return s/' "a broken C source" \
   'filter.c\([0-9]*\) E[0-9]*C: syntax error' '^\*\*\* demo: the C example did not build'
+# The workspace's C project placing its data elsewhere than the Makefile:
+# its image differs, and the demo says so.
+failing other_placement c/example_c.dat 's/STACK=0x190/STACK=0x1A0/' "a workspace that builds another image" \
+  '^\*\*\* demo: the images of examples.wsp differ'
 exit "$fail"

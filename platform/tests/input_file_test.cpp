@@ -10,6 +10,7 @@
 
 #include "platform/run_inputs.h"
 #include "test_dir.h"
+#include "tests/unprivileged.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(InputFile, ARegularFileOverItsBoundIsRefused) {
 }
 
 TEST(InputFile, AFileThatCannotBeOpenedIsUnreadable) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  if (m513_test::ran_unprivileged()) return;
   plat_test::TestDir dir;
   dir.write("locked", "x");
   ASSERT_EQ(::chmod(dir.file("locked").c_str(), 0), 0);

@@ -192,6 +192,8 @@ void ProjectCommands::OnNewProject() {
     return;
   }
   if (app_.project_open) CloseProject();
+  // A new project is for the family whose compiler the suite has.
+  app_.project.family = FAMILY_513;
   app_.project_folder = folder;
   app_.project_name = name;
   app_.project.output_folder = folder;

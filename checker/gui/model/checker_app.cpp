@@ -137,8 +137,8 @@ bool CheckerApp::step_option_files() {
 
 void CheckerApp::step_target() {
   option_paths();
-  int t = profile_.get_int("Options", "Target", 0);
-  if (t < 0 || t >= kFamilyCount) t = 0;
+  int t = profile_.get_int("Options", "Target", kDefaultFamily);
+  if (t < 0 || t >= kFamilyCount) t = kDefaultFamily;
   m_strCheckOptFile = m_strCheckOptFiles[t];
   m_strCompileOptFile = m_strCompileOptFiles[t];
   m_nTarget = t;

@@ -23,6 +23,8 @@ namespace cverify {
 inline constexpr const char* kRegistryRoot = "Software\\Kelvora\\Meridax\\C Verifier";
 inline constexpr int kFamilyCount = 4;
 inline constexpr std::array<const char*, kFamilyCount> kFamilyNames = {"742", "513", "318", "ANSI32"};
+// The family a user who chose none gets: 513, whose compiler the suite has.
+inline constexpr int kDefaultFamily = 1;
 inline constexpr std::array<const char*, kFamilyCount> kCheckOptNames = {"QCC742CHK.opt", "QCC513CHK.opt",
                                                                          "QCC318CHK.opt", "ANSI32CHK.opt"};
 inline constexpr std::array<const char*, kFamilyCount> kCompileOptNames = {"QCC742CMP.opt", "QCC513CMP.opt",

@@ -269,6 +269,22 @@ ScriptParse parse_script(std::string_view text) {
         s.number = static_cast<int>(*ms);
         ok = true;
       }
+    } else if (verb == "until" && w.size() >= 3) {
+      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+        s.kind = ScriptStep::Kind::kUntil;
+        s.number = static_cast<int>(*ms);
+        s.text = words_of(line, 3)[2];
+        ok = true;
+      }
+    } else if (verb == "until-file" && w.size() >= 4) {
+      const auto ms = number_of(w[1]), bytes = number_of(w[2]);
+      if (ms && *ms >= 0 && bytes && *bytes >= 0) {
+        s.kind = ScriptStep::Kind::kUntilFile;
+        s.number = static_cast<int>(*ms);
+        s.presses = {static_cast<int>(*bytes)};
+        s.text = words_of(line, 4)[3];
+        ok = true;
+      }
     } else if (verb == "quit" && w.size() == 1) {
       s.kind = ScriptStep::Kind::kQuit;
       ok = true;

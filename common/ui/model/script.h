@@ -45,6 +45,13 @@
 //   shot FILE           the main window as the X server shows it, as PNG
 //   screen FILE         the whole screen, with the dialogs beside the window
 //   wait MS
+//   until MS TEXT       waits until TEXT (UTF-8, the rest of the line) shows in
+//                       a window of the program (a label, button, field, text
+//                       view, list, status bar or title), at most MS ms; past
+//                       that it says so on standard error and goes on
+//   until-file MS BYTES PATH
+//                       the same until the file PATH (the rest of the line)
+//                       holds at least BYTES bytes (a log the program writes)
 //   quit
 // Blank lines and lines beginning with '#' are skipped.
 #pragma once
@@ -80,11 +87,14 @@ struct ScriptStep {
     kWait,
     kQuit,
     kType,
-    kMenu
+    kMenu,
+    kUntil,
+    kUntilFile
   } kind = Kind::kQuit;
-  int number = 0;           // answer button, command id, dialog id, wait time
+  int number = 0;           // answer button, command id, dialog id, wait time, bound
   int button = 0;           // a dialog answer's last button
-  std::vector<int> presses;  // a dialog answer's buttons before the last; a drag's X, Y, DX, DY or DX, DY
+  std::vector<int> presses;  // a dialog answer's buttons before the last; a drag's X, Y, DX, DY or DX, DY;
+                             // the bytes a file is waited for
   // A dialog's actions in order; an answer's last button is not among them.
   std::vector<DialogAction> actions;
   std::optional<std::string> text;  // path, keys, shot file; none for a cancelled file

@@ -1,9 +1,12 @@
 #include "common/ui/qt/runner.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -12,16 +15,24 @@
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,6 +59,56 @@ struct ModalScope {
   ModalScope(const ModalScope&) = delete;
   ModalScope& operator=(const ModalScope&) = delete;
 };
+
+// The texts of an item model, rows and their children, up to a bound (a
+// view of a whole program's symbols is not read through on every poll).
+bool model_holds(const QAbstractItemModel& model, const QModelIndex& parent, const QString& text, int& budget) {
+  for (int r = 0; r < model.rowCount(parent) && budget > 0; ++r) {
+    for (int c = 0; c < model.columnCount(parent) && budget > 0; ++c, --budget) {
+      const QModelIndex i = model.index(r, c, parent);
+      if (model.data(i).toString().contains(text)) return true;
+      if (c == 0 && model.hasChildren(i) && model_holds(model, i, text, budget)) return true;
+    }
+  }
+  return false;
+}
+
+// Whether the file holds at least the bytes.
+bool file_holds(const std::string& path, long long bytes) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && st.st_size >= bytes;
+}
+
+// Whether a shown window of the program shows the text in a widget that
+// holds text; views the program paints itself are not read.
+bool text_shows(const QString& text) {
+  constexpr int kItemBudget = 20000;
+  int budget = kItemBudget;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    if (top->windowTitle().contains(text)) return true;
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
+    for (QWidget* w : widgets) {
+      if (!w->isVisible()) continue;
+      QString shown;
+      if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text();
+      else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
+      else if (auto* line = qobject_cast<QLineEdit*>(w)) shown = line->text();
+      else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) shown = plain->toPlainText();
+      else if (auto* rich = qobject_cast<QTextEdit*>(w)) shown = rich->toPlainText();
+      else if (auto* combo = qobject_cast<QComboBox*>(w)) shown = combo->currentText();
+      else if (auto* bar = qobject_cast<QStatusBar*>(w)) shown = bar->currentMessage();
+      else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+        for (int i = 0; i < tabs->count(); ++i) shown += tabs->tabText(i) + QLatin1Char('\n');
+      } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+        if (model_holds(*view->model(), view->rootIndex(), text, budget)) return true;
+      }
+      if (!shown.isEmpty() && shown.contains(text)) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -384,6 +445,27 @@ void ScriptRunner::step() {
           std::fprintf(stderr, "cannot save %s\n", s.text->c_str());
         continue;
       case K::kWait: QTimer::singleShot(s.number, this, &ScriptRunner::step); return;
+      case K::kUntil:
+      case K::kUntilFile: {
+        // Polled between the program's own events, each look a step of
+        // its own, until the text shows (the file has grown) or the bound
+        // passes.
+        if (!until_clock_.isValid()) until_clock_.start();
+        const bool there = s.kind == K::kUntil ? text_shows(QString::fromUtf8(s.text->c_str()))
+                                               : file_holds(*s.text, s.presses.empty() ? 0 : s.presses[0]);
+        if (there) {
+          until_clock_.invalidate();
+          continue;
+        }
+        if (until_clock_.elapsed() >= s.number) {
+          std::fprintf(stderr, "line %d: \"%s\" did not show within %d ms\n", s.line, s.text->c_str(), s.number);
+          until_clock_.invalidate();
+          continue;
+        }
+        --next_;
+        QTimer::singleShot(kUntilPollMs, this, &ScriptRunner::step);
+        return;
+      }
       case K::kQuit:
         if (!quit()) {
           --next_;

@@ -3,6 +3,7 @@
 // names a script, answered from it while its steps drive the program.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -56,8 +57,11 @@ class ScriptRunner : public QObject, public ui::Runner {
   void drag(const ui::ScriptStep& s);
   void double_click(const ui::ScriptStep& s);
   void hover(const ui::ScriptStep& s);
+  static constexpr int kUntilPollMs = 50;
   std::vector<ui::ScriptStep> steps_;
   size_t next_ = 0;
+  // Since when an until step has waited (invalid: none waits).
+  QElapsedTimer until_clock_;
   int quit_tries_ = 0;
   QPointer<QWidget> main_;
   std::function<void(int)> route_;

@@ -136,6 +136,20 @@ TEST(Script, StepsAndErrors) {
   ASSERT_EQ(p.steps.size(), 1u);
   EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kType);
   EXPECT_EQ(p.steps[0].text, "\xe3\x81\x82 b");
+  // The text waited for is the rest of the line too.
+  p = ui::parse_script("until 60000 No errors were detected.\nuntil 100\n");
+  EXPECT_EQ(p.error, "line 2: until 100");
+  ASSERT_EQ(p.steps.size(), 1u);
+  EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kUntil);
+  EXPECT_EQ(p.steps[0].number, 60000);
+  EXPECT_EQ(p.steps[0].text, "No errors were detected.");
+  EXPECT_EQ(ui::parse_script("until soon ready\n").error, "line 1: until soon ready");
+  p = ui::parse_script("until-file 30000 752 logs/ram one.SRL\nuntil-file 100 x a\n");
+  EXPECT_EQ(p.error, "line 2: until-file 100 x a");
+  ASSERT_EQ(p.steps.size(), 1u);
+  EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kUntilFile);
+  EXPECT_EQ(p.steps[0].presses, std::vector<int>{752});
+  EXPECT_EQ(p.steps[0].text, "logs/ram one.SRL");
 }
 
 TEST(Script, ADialogsFieldsAreSetInOrderAndItsLastButtonClosesIt) {

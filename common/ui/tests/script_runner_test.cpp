@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTimer>
 #include <functional>
 
@@ -119,6 +121,54 @@ INSTANTIATE_TEST_SUITE_P(
         // A modal loop no answer ends is ended as Escape ends it.
         QuitCase{"UnansweredModalLoop", "command 1\nwait 100\nquit\n", false, ui::kCancel}),
     [](const ::testing::TestParamInfo<QuitCase>& i) { return std::string(i.param.name); });
+
+// An until step holds the script until the text shows, in a label the
+// program fills later; one whose text never shows is told and the script
+// goes on after its bound.
+TEST(ScriptUntil, TheNextStepWaitsForTheTextAndABoundThatPassesIsTold) {
+  for (const bool shows : {true, false}) {
+    Owner owner;
+    auto* label = new QLabel(&owner);
+    owner.show();
+    if (shows) QTimer::singleShot(300, &owner, [label] { label->setText(QStringLiteral("Build: 0 warnings, all done")); });
+    ui::ScriptParse p =
+        ui::parse_script(shows ? "until 10000 0 warnings, all\ncommand 1\nquit\n" : "until 100 never\ncommand 1\nquit\n");
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    QString seen = QStringLiteral("not run");
+    ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int) { seen = label->text(); });
+    testing::internal::CaptureStderr();
+    runner.start();
+    run_loop();
+    const std::string told = testing::internal::GetCapturedStderr();
+    if (shows) {
+      EXPECT_EQ(seen.toStdString(), "Build: 0 warnings, all done");
+      EXPECT_EQ(told, "");
+    } else {
+      EXPECT_EQ(seen.toStdString(), "") << "the step after the bound did not run";
+      EXPECT_NE(told.find("line 1: \"never\" did not show within 100 ms"), std::string::npos) << told;
+    }
+  }
+}
+
+// An until-file step holds the script until the program's log has grown.
+TEST(ScriptUntil, TheNextStepWaitsForTheFileToGrow) {
+  const QString log = QDir::temp().filePath(QStringLiteral("script_until_%1.log").arg(QCoreApplication::applicationPid()));
+  QFile::remove(log);
+  Owner owner;
+  owner.show();
+  QTimer::singleShot(300, &owner, [log] {
+    QFile f(log);
+    if (f.open(QIODevice::WriteOnly)) f.write("0123456789");
+  });
+  ui::ScriptParse p = ui::parse_script("until-file 10000 10 " + log.toStdString() + "\ncommand 1\nquit\n");
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  qint64 seen = -1;
+  ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int) { seen = QFileInfo(log).size(); });
+  runner.start();
+  run_loop();
+  QFile::remove(log);
+  EXPECT_EQ(seen, 10);
+}
 
 TEST(CloseAfterModals, AWindowManagersCloseEndsTheDialogAndThenTheWindow) {
   Owner owner;

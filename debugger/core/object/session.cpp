@@ -17,6 +17,7 @@
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/target/target_env.h"
 #include "debugger/engine/target/target_settings.h"
+#include "platform/input_file.h"
 #include "platform/paths.h"
 #include "platform/shared_library.h"
 
@@ -55,6 +56,20 @@ bool writable(const std::string& path) {
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   return ::access(dir.c_str(), W_OK) == 0;
+}
+
+// A set-up file not made yet, or made and left empty (a new project's):
+// nothing in it is wrong, the wizard fills it.
+bool blank_setup_file(const std::string& path) {
+  if (plat::input_state(path) == plat::InputState::kMissing) return true;
+  plat::InputFile in;
+  plat::InputFileOptions options;
+  options.max = 4096;
+  options.note = false;
+  if (in.read(path, options) != plat::InputFault::kNone) return false;
+  for (const uint8_t b : in.bytes())
+    if (b != ' ' && b != '\t' && b != '\r' && b != '\n') return false;
+  return true;
 }
 
 // The monitor loader's check results and the messages they give.
@@ -203,6 +218,8 @@ int CDebCore::OpenSession(int force, const char* given) {
   }
   BroadcastReadChangeFlag(path.c_str());
   const bool incomplete = BroadcastLoad(path.c_str()) != 0;
+  // The wizard opens on a new or empty file without an error first.
+  if (incomplete && blank_setup_file(path)) err_clear();
   // An emulator's monitor combination older than the debugger knows (or
   // one the file keeps for another MCU) needs the wizard.
   if (!must_update && setup_.debug_type() == kDebugEmulator && mon_combination_version_old()) {

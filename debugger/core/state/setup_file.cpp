@@ -1,5 +1,7 @@
 #include "debugger/core/state/setup_file.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -67,7 +69,11 @@ int CDebSetupFile::EndWrite() {
   int result = 0;
   if (s.writing) {
     std::unique_ptr<plat::ProfileFile> image = std::move(s.writing);
-    if (image->save()) {
+    // A file made read-only stays as it is: the save's rename of its work
+    // file would replace it wherever the folder may be written.
+    const char* path = image->path().c_str();
+    const bool read_only = ::access(path, F_OK) == 0 && ::access(path, W_OK) != 0;
+    if (!read_only && image->save()) {
       s.kept = std::move(image);
     } else {
       err_push_text(kErrCannotWrite, image->path().c_str());

@@ -50,7 +50,10 @@ EXPORT int32_t UviManDLLGetBootROMPathList(std::vector<std::string>* folders) {
   return 1;
 }
 EXPORT int32_t UviManDLLGetMCUType(char* buffer, int32_t size) { return give(s().mcu_type, buffer, size); }
-EXPORT int32_t UviManSetDebsupfile(const char*) { return s().wizard_answer; }
+EXPORT int32_t UviManSetDebsupfile(const char*) {
+  s().calls.push_back("UviManSetDebsupfile");
+  return s().wizard_answer;
+}
 EXPORT void UviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask) {
   *save = s().save_flag;
   *ask = s().ask_flag;

@@ -7,28 +7,45 @@
 # source windows in the IDE's work area on a Wv513f3 session whose set-up
 # file, program and chip the tests' stand-in manager names; the slots of
 # that configuration as hqrun lists them; a switch the IDE does not know.
+# The roads of its sourced scripts follow.
 #
-#   smoke.sh HQ513S HQRUN BIN_DIR STAND_INS SOURCE_DIR SHOT_DIR
+#   smoke.sh HQ513S HQRUN BIN_DIR STAND_INS SOURCE_DIR SHOT_DIR [PART]
+#
+# PART runs one share of them after the first start (each share a test of
+# its own, so that they run side by side): start (the default), roads,
+# settings, project, debug or zipc; all runs every one.
 set -u
-hq=$1 hqrun=$2 bin=$3 stand_ins=$4 src=$5 shots=$6
+hq=$1 hqrun=$2 bin=$3 stand_ins=$4 src=$5 shots=$6 part=${7:-start}
+case $part in
+  start | roads | settings | project | debug | zipc | all) ;;
+  *) echo "smoke.sh: no part $part"; exit 2 ;;
+esac
+# part NAME: whether this run takes the share NAME.
+part() { [ "$part" = all ] || [ "$part" = "$1" ]; }
 program=$hq smoke=hq513s_smoke screen=1280x900
 . "$src/../../../tests/xvfb_session.sh"
 unset LUMLANG
 cd "$work" || exit 1
 store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/meridax513.reg"
 
-# The first start: nothing registered yet.
-printf 'wait 800\nshot %s\nquit\n' "$shots/hq513s_first_run.png" > first.txt
+# The first start: nothing registered yet. Every share makes it, and the
+# C example's project below; only the start share keeps their pictures
+# (the shares run at once and must not write one file).
+first_shots=$shots
+part start || first_shots=$work
+printf 'wait 800\nshot %s\nquit\n' "$first_shots/hq513s_first_run.png" > first.txt
 run first 0
-shot_ok hq513s_first_run.png
+part start && shot_ok hq513s_first_run.png
 for m in UxCmn.so UxM513.so UxD513.so; do
   grep -q "$bin/$m" "$store" || { echo "the first start did not register $m"; cat "$store"; fail=1; }
 done
 
 # The same modules in Japanese.
-printf 'wait 800\nshot %s\nquit\n' "$shots/hq513s_japanese.png" > japanese.txt
-LUMLANG=SJIS run japanese 0
-shot_ok hq513s_japanese.png
+if part start; then
+  printf 'wait 800\nshot %s\nquit\n' "$shots/hq513s_japanese.png" > japanese.txt
+  LUMLANG=SJIS run japanese 0
+  shot_ok hq513s_japanese.png
+fi
 
 # The C example as a project of the manager module, made with prjrun and
 # opened in the IDE, then made from the build toolbar: the project bar
@@ -40,10 +57,12 @@ mkdir -p c && cp "$src/../../../examples/c/"{main.c,filter.c,filter.h,stack.asm}
     "$bin/prjrun" add app.prj "$root/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm &&
     "$bin/prjrun" options app.prj linker --other "-rg 0 -sc CODE+DCONST+CONST_*+DIRCONST+CONST+DTRANS+DCLEAR=_ROM_1_,DIRDATA+DIRINIT+INIT+DATA+CINIT+STACK=0x190 -e __start"
 ) > prj.out 2>&1 || { echo "the C example's project was not made"; cat prj.out; fail=1; }
-printf 'wait 1000\ncommand 36610\nwait 1500\nshot %s\nanswer message no\nquit\n' "$shots/hq513s_make.png" > make.txt
+printf 'wait 1000\ncommand 36610\nwait 1500\nshot %s\nanswer message no\nquit\n' "$first_shots/hq513s_make.png" > make.txt
 run make 0 "$work/c/app.wsp"
-shot_ok hq513s_make.png
+part start && shot_ok hq513s_make.png
 [ -f c/Debug/ABS/app.abs ] || { echo "the Make from the build toolbar wrote no module"; cat make.out; fail=1; }
+
+if part start; then
 
 # The project page of that workspace given on the command line: the
 # workspace, the project in bold with its folders and members, each with
@@ -58,21 +77,46 @@ printf 'wait 800\nanswer dialog 5206 set 5456 smk set 5455 %s ok shot %s\ncomman
 run newprj 0
 shot_ok hq513s_new_sheet.png hq513s_new_project.png
 [ -f new/two/smk/smk.prj ] || { echo "the new sheet made no project"; ls -R new 2>&1; cat newprj.out; fail=1; }
-. "$src/smoke_project_road.sh"
-. "$src/smoke_environment.sh"
-. "$src/smoke_settings.sh"
-. "$src/smoke_settings_cnv.sh"
-. "$src/smoke_settings_dbg.sh"
-. "$src/smoke_settings_cpl.sh"
-. "$src/smoke_settings_asm.sh"
-. "$src/smoke_chip_sheets.sh"
-. "$src/smoke_settings_lnk.sh"
-. "$src/smoke_properties.sh"
-. "$src/smoke_custom_build.sh"
-. "$src/smoke_tools.sh"
-. "$src/smoke_tree_props.sh"
 # Without a display the same command's sheet is answered by the console: Cancel.
 "$hqrun" --cmd 33002 > hq_new.out 2>&1 || { echo "hqrun --cmd 33002 failed"; cat hq_new.out; fail=1; }
+fi
+if part roads; then
+  . "$src/smoke_project_road.sh"
+  . "$src/smoke_environment.sh"
+  . "$src/smoke_settings.sh"
+fi
+if part settings; then
+  . "$src/smoke_settings_cnv.sh"
+  . "$src/smoke_settings_dbg.sh"
+  . "$src/smoke_settings_cpl.sh"
+  . "$src/smoke_settings_asm.sh"
+  . "$src/smoke_chip_sheets.sh"
+  . "$src/smoke_settings_lnk.sh"
+fi
+if part project; then
+  . "$src/smoke_properties.sh"
+  . "$src/smoke_custom_build.sh"
+  . "$src/smoke_tools.sh"
+  . "$src/smoke_tree_props.sh"
+fi
+
+# The modules of the debug sessions below: the stand-in manager in slot 1.
+stand_in_manager_store() {
+  cat > "$store" << EOF
+REGEDIT4
+
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\Common]
+"PathName"="$bin/UxCmn.so"
+
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\Debugger]
+"PathName"="$bin/UxD513.so"
+
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\Manager]
+"PathName"="$stand_ins/hq_manager.so"
+EOF
+}
+
+if part debug; then
 
 # A debug session inside the IDE: the stand-in manager in slot 1 names the
 # set-up file (which lists the three windows and where they stand), the
@@ -85,18 +129,7 @@ printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0
 printf 'Layer0=1004,\r\nLayer1=1007,\r\nLayer2=2000,main_road.asm\r\nMemory Address=H'"'"'000200\r\n' >> ide.sup
 printf 'MemorySize=610 0 1200 330\r\nCommandSize=610 340 1200 700\r\nSourceSize=0 0 600 700\r\n' >> ide.sup
 printf 'Source0Name=main_road.asm\r\nSource0Size=0 0 600 700\r\nSource0Line=5\r\nSource0Mode=2\r\n' >> ide.sup
-cat > "$store" << EOF
-REGEDIT4
-
-[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\Common]
-"PathName"="$bin/UxCmn.so"
-
-[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\Debugger]
-"PathName"="$bin/UxD513.so"
-
-[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\Manager]
-"PathName"="$stand_ins/hq_manager.so"
-EOF
+stand_in_manager_store
 export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
 # Start debugging, then load the target file (the debugger's own commands).
 printf 'wait 500\ncommand 35573\nwait 1000\ncommand 35575\nwait 1500\nshot %s\nquit\n' "$shots/hq513s_debug_windows.png" > session.txt
@@ -152,6 +185,7 @@ EOF
     "hq513s_keys_$lang.png" "hq513s_key_list_$lang.png" "hq513s_about_$lang.png"
 done
 unset M513_STAND_IN_MANAGER
+fi
 
 # The ZIPC link on a Wv513f3 session of a C and an assembler module: two
 # stand-in emulators are offered by the Connect dialog, the first takes
@@ -161,16 +195,21 @@ unset M513_STAND_IN_MANAGER
 # option sheet and the output window; the stand-in trace window keeps the
 # access library's binding lines. The connected emulator's transcript is
 # compared whole.
-zipc_src="$src/../../addins/zipc/tests/e2e"
-. "$zipc_src/session.sh"
+if part zipc; then
+  part debug || stand_in_manager_store
+  zipc_src="$src/../../addins/zipc/tests/e2e"
+  . "$zipc_src/session.sh"
+fi
 
-bash "$src/smoke_setup_road.sh" "$hq" "$hqrun" "$bin" "$src" "$shots" || fail=1
+part debug && { bash "$src/smoke_setup_road.sh" "$hq" "$hqrun" "$bin" "$src" "$shots" || fail=1; }
 # A switch the IDE does not know stops the start with its message.
-printf 'answer message ok\nquit\n' > bad.txt
-run bad 1 -x
-"$hqrun" -x > bad_hqrun.out 2> bad_hqrun.err
-status=$?
-[ "$status" -eq 1 ] && grep -qx '\*\*\* E4002S: Command qualifier error. "-x"' bad_hqrun.err ||
-  { echo "hqrun -x: status $status"; cat bad_hqrun.out bad_hqrun.err; fail=1; }
+if part start; then
+  printf 'answer message ok\nquit\n' > bad.txt
+  run bad 1 -x
+  "$hqrun" -x > bad_hqrun.out 2> bad_hqrun.err
+  status=$?
+  [ "$status" -eq 1 ] && grep -qx '\*\*\* E4002S: Command qualifier error. "-x"' bad_hqrun.err ||
+    { echo "hqrun -x: status $status"; cat bad_hqrun.out bad_hqrun.err; fail=1; }
+fi
 
 exit "$fail"

@@ -3,8 +3,9 @@
 # of its own, leaving PNGs in the screenshot folder: the C example made a
 # project with prjrun and built with hqrun, then Hq513s with the real
 # common, manager and debugger modules on its workspace; Start debugging
-# finds the project's set-up file empty, the debugger says so and starts
-# the set-up wizard, the script chooses the simulator (its one type serves
+# finds the project's set-up file empty and starts the set-up wizard
+# without an error first (any message box would take the script's later
+# answer and fail the road), the script chooses the simulator (its one type serves
 # Wv513f3 first) with the automatic load and a batch file after it that
 # runs to main, and finishes; the session opens on the file the wizard
 # wrote and the source window shows main. Once in English and once in
@@ -38,7 +39,6 @@ road() {  # road NAME SUFFIX: the road in a project folder of its own
   printf 'SET BREAK main\nGO\n' > "$dir/to_main.prc"
   cat > "$name.txt" << EOF
 wait 1000
-answer message ok
 answer dialog $wizard $next shot $shots/setup-wizard-road-kind$sfx.png select $kinds 1 $next shot $shots/setup-wizard-road-type$sfx.png $next $next check $auto_load 1 set $after_batch $dir/to_main.prc $finish
 command $start_debug
 wait 2000

@@ -52,11 +52,15 @@ enum ManToolKind : int {
 };
 inline constexpr int kManToolKindCount = 6;
 
-// The default option texts by tool kind.
+// The default option texts by tool kind. The linker's places each
+// section by its type in the chip's own ROM or RAM area (-AL 2) and
+// keeps register bank 0, which the C start-up code takes, free of data
+// (-rg 0): placed from address 0 instead, a new project's data would lie
+// over the chip's I/O area and its code outside the ROM.
 inline constexpr std::array<const char*, kManToolKindCount> kMan513DefaultOptions = {
     "-O 0 -model SMALL -w 1 -g -Xdof",
     "-linf ON -lsrc ON -lsec ON -lcros OFF -linc ON -lexp OBJ -pl 60 -pw 100 -tab 8 -w 2 -g -Xdof",
-    "-AL 0 -m -pl 60 -pw 132 -na -Xals -w 1 -g -Xdof",
+    "-AL 2 -rg 0 -m -pl 60 -pw 132 -na -Xals -w 1 -g -Xdof",
     "-dt s,d,r,a -pl 60 -pw 132 -g -Xdof",
     "-Xdof",
     "",

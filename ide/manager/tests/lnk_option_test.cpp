@@ -50,15 +50,15 @@ TEST_F(LnkOptions, SeriesDefault) {
   CToolOptionLnkSeries l;
   std::string text, other = "stale";
   EXPECT_EQ(l.LoadOptions(text, other, 1, 4, nullptr), 0) << "an empty entry takes the default";
-  EXPECT_EQ(text, "-AL 0 -m -pl 60 -pw 132 -na -Xals -w 1 -g -Xdof");
+  EXPECT_EQ(text, "-AL 2 -rg 0 -m -pl 60 -pw 132 -na -Xals -w 1 -g -Xdof");
   EXPECT_EQ(other, "");
-  EXPECT_EQ(l.GetAutoLocate(), 0);
+  EXPECT_EQ(l.GetAutoLocate(), 2);
   EXPECT_EQ(l.GetSymbolPosition(), kLnkByName);
   EXPECT_EQ(l.GetAbsList(), 0);
   EXPECT_EQ(lines(l.RenderOptions(1, 0, 0)),
-            (Lines{"-g", "-AL 0", "-m", "-pl 60", "-pw 132", "-Xals", "-Xalr", "-na", "-w 1", "-Xdof"}));
+            (Lines{"-g", "-AL 2", "-rg 0", "-m", "-pl 60", "-pw 132", "-Xals", "-Xalr", "-na", "-w 1", "-Xdof"}));
   EXPECT_EQ(lines(l.RenderOptions(0, 0, 0)),
-            (Lines{"-g", "-AL 0", "-m \"%(LSTPATH)/%(LOADMODULEFILE[NAME]).mp1\"", "-pl 60", "-pw 132",
+            (Lines{"-g", "-AL 2", "-rg 0", "-m \"%(LSTPATH)/%(LOADMODULEFILE[NAME]).mp1\"", "-pl 60", "-pw 132",
                    "-alin \"%(LSTPATH)\"", "-alout \"%(LSTPATH)\"", "-Xals", "-Xalr", "-na", "-w 1", "-cwno", "-a",
                    "-cpu %(MCU)", "-o \"%(LOADMODULEFILE)\"", "%(LIBDATA)", "%(OBJFILES)"}));
   const Lines both = lines(l.RenderOptions(1, 0, 1));

@@ -174,12 +174,14 @@ ram_buffer() {  # ram_buffer STATUS COUNT: the bytes of a read of COUNT blocks
   printf 'WvdiRamChkGetData 0 0=%s\n' "$(ram_buffer 0x80 1)"
 } > ramcheck.script
 printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=USB\r\n[Ram Check]\r\nPoint0=00000200 0 3 ?\r\nPoint1=00000302 1 3 ?\r\nMode=Enable\r\nLog File=ram.SRL\r\nLog Format=0\r\n' > ramcheck.sup
+# The picture is taken once the log holds its header and a first record
+# (a bound, not a time: a loaded machine polls the emulator later).
 cat > ramcheck.txt << SCRIPT
 wait 300
 command 35516
 wait 300
 command 35550
-wait 800
+until-file 30000 752 ram.SRL
 screen $shots/dbgwin_ramcheck_logging.png
 command 35570
 wait 300
@@ -194,7 +196,7 @@ if [ "$size" -le 512 ] || [ $(((size - 512) % 240)) -ne 0 ]; then
   fail=1
 fi
 # Once more with the Japanese texts, into a log of its own.
-sed "s/dbgwin_ramcheck_logging.png/dbgwin_ramcheck_logging_sjis.png/" ramcheck.txt > ramcheck_sjis.txt
+sed "s/dbgwin_ramcheck_logging.png/dbgwin_ramcheck_logging_sjis.png/; s/ram.SRL/ramsjis.SRL/" ramcheck.txt > ramcheck_sjis.txt
 sed "s/ram.SRL/ramsjis.SRL/" ramcheck.sup > ramcheck_sjis.sup
 M513_SCRIPTED_EMULATOR="$work/ramcheck.script" LUMLANG=SJIS run ramcheck_sjis 0 --answer yes --setup "$work/ramcheck_sjis.sup" \
   "$scripted"

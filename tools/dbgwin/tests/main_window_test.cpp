@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFont>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -243,7 +244,26 @@ TEST_F(MainWindowTest, ARunShowsThatTheTargetRunsUntilItStops) {
   EXPECT_TRUE(state(35552));
 }
 
-TEST_F(MainWindowTest, TheFirstStartsWindowsAndEveryOneOpenedLaterHaveAPlaceOfTheirOwn) {
+// With the machine's fonts and with a font much larger than any desktop's
+// (frames of other sizes, a cascade that leaves the area sooner).
+class MainWindowPlaces : public MainWindowTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    if (GetParam() > 0) {
+      QFont font = QApplication::font();
+      font.setPointSize(GetParam());
+      QApplication::setFont(font);
+    }
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    QApplication::setFont(kept_);
+  }
+  const QFont kept_ = QApplication::font();
+};
+
+TEST_P(MainWindowPlaces, TheFirstStartsWindowsAndEveryOneOpenedLaterHaveAPlaceOfTheirOwn) {
   start("Wv513f3");
   // The first start opened its tiled windows.
   for (const char* title : {"Command", "Disassembly", "Register", "Local", "Watch 1"})
@@ -263,6 +283,10 @@ TEST_F(MainWindowTest, TheFirstStartsWindowsAndEveryOneOpenedLaterHaveAPlaceOfTh
   }
   EXPECT_GE(corners.size(), 7u);
 }
+INSTANTIATE_TEST_SUITE_P(Fonts, MainWindowPlaces, ::testing::Values(0, 20),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return i.param == 0 ? std::string("MachineFont") : "Points" + std::to_string(i.param);
+                         });
 
 }  // namespace
 

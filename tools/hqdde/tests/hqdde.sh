@@ -29,7 +29,11 @@ fail=0
 serve() {  # serve SECONDS: hqrun serving in the background, until it says so
   "$hqrun" --serve-dde "$1" > "$work/server.out" 2>&1 &
   server=$!
-  for _ in $(seq 100); do grep -q '^dde: ' "$work/server.out" && break; sleep 0.05; done
+  # A whole line: the server's "dde: " may be read before the rest of it.
+  for _ in $(seq 100); do
+    grep -q '^dde: ' "$work/server.out" && [ -z "$(tail -c 1 "$work/server.out")" ] && break
+    sleep 0.05
+  done
   grep -qx 'dde: serving' "$work/server.out" || { echo "the server did not start"; cat "$work/server.out"; exit 1; }
 }
 check() {  # check STATUS EXPECTED-OUTPUT ARGS...

@@ -238,5 +238,23 @@ run -j 1 make app.wsp
 [ "$(starts | tr '\n' ' ')" = "qasm513s sum.asm qlib513s sumlib.opb qlnk513s app.opl omf2srec app.opv " ] ||
   fail "a library source touched did not relink the program"
 
+# A new project of the same sources with nothing but the start-up code
+# added and the defaults of a new project builds without a warning (its
+# sections in the chip's ROM and RAM, not over the I/O area) and runs the
+# same.
+D=$WORK/defaults
+mkdir -p "$D" && cp "$SRC"/examples/c/{main.c,filter.c,filter.h,stack.asm} "$D"/
+(cd "$D" && run new app.prj --chip KQ51242 && run add app.prj "$LUMTRA/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm &&
+  run make app.prj)
+[ "$(rc)" = 0 ] && grep -q "No errors were detected." "$WORK/out" && ! grep -q "W0150L" "$WORK/out" ||
+  fail "a new project's defaults: exit $(rc): $(cat "$WORK/out")"
+starts > /dev/null
+daddr() { awk -v s="$1" '$NF == s || $NF == "@"s { print substr($1, 1, 8) }' "$D/Debug/LST/app.mp1"; }
+set -- $("$BIN/ccrun" --print-simulator KQ51242)
+"$BIN/simrun" "$1" -c "chip $2; session open; map 0 FF 3; map 100 4FF 3; map FF8000 FFFFFF 5" \
+  -c "load $D/Debug/ABS/app.abs; reset; until __exit; read 0 1; read $(daddr _sum) 2; read $(daddr _average) 2" > "$WORK/sim"
+grep -q "count=1 \[08\]" "$WORK/sim" && grep -q "count=2 \[1D 01\]" "$WORK/sim" && grep -q "count=2 \[08 00\]" "$WORK/sim" ||
+  fail "the new project's module ran otherwise: $(cat "$WORK/sim")"
+
 [ "$fails" = 0 ] && echo "all passed" || cat "$WORK/all_starts"
 exit $((fails > 0))

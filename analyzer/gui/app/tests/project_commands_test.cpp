@@ -126,6 +126,21 @@ TEST(ProjectCommands, NewSaveCloseOpen) {
   EXPECT_EQ(f.answers.pending(), 0u);
 }
 
+// A closed project leaves its family behind: the next new one is for the
+// 513 family, whose compiler the suite has.
+TEST(ProjectCommands, ANewProjectAfterAClosedOneIsForThe513Family) {
+  Fixture f;
+  f.make_project({"src/a.c"});
+  ASSERT_TRUE(f.app.project_open);
+  EXPECT_EQ(f.app.project.family, FAMILY_513);
+  ASSERT_TRUE(f.cmd().OnCloseProject());
+  f.names = {{f.at("q"), "next"}};
+  f.choices = {{{f.at("src/a.c")}, kKindByExtension}};
+  f.cmd().OnNewProject();
+  ASSERT_TRUE(f.app.project_open);
+  EXPECT_EQ(f.app.project.family, FAMILY_513);
+}
+
 TEST(ProjectCommands, AcceptanceOfAddedFiles) {
   Fixture f;
   f.make_project({"src/a.i", "src/a.h"});

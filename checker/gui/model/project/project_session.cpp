@@ -173,8 +173,8 @@ bool ProjectSession::CreateProjectFiles(bool no_ask) {
         f.set_string(kBaseSection, "SumFile", st_.sum_file);
       }))
     return fail();
-  int t = app_.profile().get_int("Options", "Target", 0);
-  if (t < 0 || t >= kFamilyCount) t = 0;
+  int t = app_.profile().get_int("Options", "Target", kDefaultFamily);
+  if (t < 0 || t >= kFamilyCount) t = kDefaultFamily;
   app_.m_nTarget = t;
   option_file_paths(st_.folder);
   ensure_option_files();

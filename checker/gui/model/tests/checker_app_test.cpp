@@ -102,8 +102,12 @@ TEST_F(Startup, OptionFileThatCannotBeMadeIsReported) {
   EXPECT_EQ(reported.size(), 1u);
 }
 
-TEST_F(Startup, TargetFromTheStoreWithAbsurdValuesGivingThe742Family) {
-  const std::pair<int, int> cases[] = {{1, 1}, {3, 3}, {0, 0}, {-5, 0}, {100000, 0}, {4, 0}};
+// None stored or an absurd value gives the 513 family, whose compiler the
+// suite has.
+TEST_F(Startup, TargetFromTheStoreWithAbsurdValuesGivingThe513Family) {
+  app->step_target();
+  EXPECT_EQ(app->m_nTarget, 1) << "none stored";
+  const std::pair<int, int> cases[] = {{1, 1}, {3, 3}, {0, 0}, {-5, 1}, {100000, 1}, {4, 1}};
   for (auto [stored, want] : cases) {
     app->profile().write_int("Options", "Target", stored);
     app->step_target();

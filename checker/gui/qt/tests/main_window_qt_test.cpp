@@ -123,11 +123,11 @@ void CheckerViews::target_combo_waits_for_the_run() {
   Program p(m513_test::unique_dir("cverify_target"));
   QComboBox* combo = p.window->target_combo();
   QCOMPARE(combo->count(), 4);
-  QCOMPARE(combo->currentIndex(), 0);  // the stored default
-  combo->setCurrentIndex(1);
-  emit combo->activated(1);
-  QCOMPARE(p.app->m_nTarget, 1);
-  QVERIFY(p.app->m_strCheckOptFile.ends_with("QCC513CHK.opt"));
+  QCOMPARE(combo->currentIndex(), 1);  // the default: 513, whose compiler the suite has
+  combo->setCurrentIndex(2);
+  emit combo->activated(2);
+  QCOMPARE(p.app->m_nTarget, 2);
+  QVERIFY(p.app->m_strCheckOptFile.ends_with("QCC318CHK.opt"));
   p.app->m_bCheckRunning = 1;
   p.window->update_target_combo();
   QVERIFY(!combo->isEnabled());

@@ -1,7 +1,9 @@
 #include "debugger/windows/bases/kinds/placement.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "debugger/core/object/core.h"
 #include "debugger/core/state/setup_record.h"
@@ -12,11 +14,13 @@ namespace {
 
 inline constexpr int32_t kCascadeLeast = 16;
 
-// The host's arrangement and how many windows took a cascade place since
-// it was set.
+using Corner = std::pair<int32_t, int32_t>;
+
+// The host's arrangement and the corners the cascade handed out since it
+// was set.
 struct Arrangement {
   std::vector<ArrangedPlace> places;
-  int32_t cascaded = 0;
+  std::set<Corner> cascaded;
 };
 Arrangement& arrangement() {
   static Arrangement a;
@@ -56,24 +60,79 @@ FrameRect default_size(int32_t kind, const FrameMetrics& m) {
   return {0, 0, width, height};
 }
 
-// One step down and right of the last cascaded window, from a tenth into
-// the area and half-way down (a source window keeps its current line in
-// its upper third), so that no two default windows share a corner; back
-// to the first step when the next one would leave the area.
+// The first corner on the cascade's grid that no arranged or cascaded
+// window has and from which a frame of the size lies wholly in the area;
+// false when every one is taken. The grid has the step's pitch through
+// the cascade's origin. The corners are tried as cascades, each down and
+// right from its start until it leaves the area: first from the origin,
+// then from a step right of it and so on to the right edge, then from left
+// of it, then those above the origin's row from that row's top. So the
+// windows cascade as usual while the area holds them, and every further
+// one still finds a corner of its own.
+bool free_corner(int32_t width, int32_t height, int32_t origin_x, int32_t origin_y, int32_t step,
+                 int32_t area_width, int32_t area_height, const std::set<Corner>& taken, Corner& out) {
+  const int32_t max_x = area_width - width, max_y = area_height - height;
+  if (max_x < 0 || max_y < 0) return false;
+  const int32_t x0 = std::min(origin_x, max_x), y0 = std::min(origin_y, max_y);
+  // Grid steps from the origin to the area's edges.
+  const int32_t left = x0 / step, right = (max_x - x0) / step;
+  const int32_t up = y0 / step, down = (max_y - y0) / step;
+  // The cascade from grid step (kx, ky), its rows down to last_ky.
+  auto cascade = [&](int32_t kx, int32_t ky, int32_t last_ky) {
+    for (; ky <= last_ky && kx <= right; ++kx, ++ky) {
+      if (kx < -left) continue;
+      const Corner c{x0 + kx * step, y0 + ky * step};
+      if (!taken.count(c)) {
+        out = c;
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int32_t d = 0; d <= right; ++d)
+    if (cascade(d, 0, down)) return true;
+  for (int32_t d = -1; d >= -(left + down); --d)
+    if (cascade(d, 0, down)) return true;
+  for (int32_t e = -left; up > 0 && e <= right; ++e)
+    if (cascade(e, -up, -1)) return true;
+  for (int32_t row = -up + 1; row < 0; ++row)
+    if (cascade(-left, row, -1)) return true;
+  return false;
+}
+
+// A place of its own for a window of the kind's default size: the
+// cascade's next free corner, from a tenth into the area and half-way down
+// (a source window keeps its current line in its upper third), one step
+// (a title bar's height, or two text lines where the host measured none)
+// down and right of the last. A frame larger than the area is cut to it.
+// Where no corner is left for that size it is made a step smaller, never
+// below what its view needs; where none is left for that either, the
+// steps become the least one (the title bars overlap, the corners still
+// differ). Only an area too small for that puts a frame on another's
+// corner.
 FrameRect cascaded(const FrameRect& size, int32_t area_width, int32_t area_height, const FrameMetrics& m) {
-  // A title bar's height, or two text lines where the host measured none.
-  const int32_t step = std::max({m.decoration_height, 2 * m.char_height, kCascadeLeast});
+  std::set<Corner>& handed_out = arrangement().cascaded;
+  std::set<Corner> taken = handed_out;
+  for (const ArrangedPlace& p : arrangement().places) taken.insert({p.rect.left, p.rect.top});
+  const int32_t least_width = std::min(std::max(m.min_width, kCascadeLeast), area_width);
+  const int32_t least_height = std::min(std::max(m.min_height, kCascadeLeast), area_height);
+  const int32_t cut_width = std::min(size.width(), area_width), cut_height = std::min(size.height(), area_height);
   const int32_t x0 = area_width / 10, y0 = area_height / 2;
-  int32_t& n = arrangement().cascaded;
-  FrameRect r{x0 + n * step, y0 + n * step, 0, 0};
-  if (n > 0 && (r.left + size.width() > area_width || r.top + size.height() > area_height)) {
-    n = 0;
-    r = {x0, y0, 0, 0};
+  const int32_t title_step = std::max({m.decoration_height, 2 * m.char_height, kCascadeLeast});
+  for (const int32_t step : {title_step, kCascadeLeast}) {
+    int32_t width = cut_width, height = cut_height;
+    Corner c;
+    for (;;) {
+      if (free_corner(width, height, x0, y0, step, area_width, area_height, taken, c)) {
+        handed_out.insert(c);
+        return {c.first, c.second, c.first + width, c.second + height};
+      }
+      if (width <= least_width && height <= least_height) break;
+      width = std::max(width - step, std::min(least_width, width));
+      height = std::max(height - step, std::min(least_height, height));
+    }
   }
-  ++n;
-  r.right = r.left + size.width();
-  r.bottom = r.top + size.height();
-  return DebClampToArea(r, area_width, area_height);
+  return DebClampToArea({x0, y0, x0 + cut_width, y0 + cut_height}, area_width, area_height);
 }
 
 }  // namespace
@@ -131,7 +190,7 @@ std::vector<ArrangedPlace> DebTiledArrangement(int32_t w, int32_t h) {
 
 void DebSetArrangement(std::vector<ArrangedPlace> places) {
   arrangement().places = std::move(places);
-  arrangement().cascaded = 0;
+  arrangement().cascaded.clear();
 }
 
 void DebSaveFrameRect(int32_t kind, const FrameRect& rect, const std::string& name) {

@@ -36,9 +36,11 @@ struct FrameMetrics {
 // A source window takes its file's own place when the set-up keeps one,
 // else the place the source windows share. A kept place wins, moved and
 // cut so that the whole frame lies in the area; a kind without one takes
-// the host's arrangement, else its default size one cascade step further
-// than the last window so placed. Reading the place marks the kind as
-// used; a place not kept is written back.
+// the host's arrangement, else its default size at the cascade's next
+// corner that no arranged or cascaded window has, inside the area (cut,
+// or made smaller where the area has no corner left for its size).
+// Reading the place marks the kind as used; a place not kept is written
+// back.
 FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_height, const FrameMetrics& metrics,
                              const std::string& name = {});
 // A normal frame's new rectangle, and a change of show state (a source

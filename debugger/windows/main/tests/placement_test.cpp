@@ -3,6 +3,9 @@
 // place, and the places through a set-up file and back.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "debugger/windows/bases/kinds/placement.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 
@@ -60,12 +63,49 @@ TEST_F(PlacementTest, WithoutAKeptPlaceTheArrangementThenACascadeOfDefaultSizes)
   const FramePlacement memory = DebPlaceFrame(kKindMemory, 1000, 800, m);
   EXPECT_EQ(symbol.rect, (FrameRect{100, 400, 100 + 60 * kCharW + 10, 400 + 200}));
   EXPECT_EQ(memory.rect, (FrameRect{132, 432, 132 + 60 * kCharW + 10, 432 + 200}));
-  // A cascade that would leave the area starts again at its first step.
+  // A cascade past the area's edge goes on a step right of where it
+  // began: no window opens on another's corner.
+  std::set<std::pair<int32_t, int32_t>> corners = {{symbol.rect.left, symbol.rect.top},
+                                                   {memory.rect.left, memory.rect.top}};
   for (int i = 0; i < 40; ++i) {
     const FramePlacement p = DebPlaceFrame(kKindWatch2, 1000, 800, m);
     place(kKindWatch2).rect = {};
     EXPECT_LE(p.rect.right, 1000);
     EXPECT_LE(p.rect.bottom, 800);
+    EXPECT_TRUE(corners.insert({p.rect.left, p.rect.top}).second) << i << ": " << p.rect.left << "," << p.rect.top;
+    // Seven fit down from the first corner; the eighth begins a step right.
+    if (i == 5) {
+      EXPECT_EQ((std::pair{p.rect.left, p.rect.top}), (std::pair{132, 400}));
+    }
+  }
+  DebSetArrangement({});
+}
+
+// The first start's windows and every kind opened after them, on small
+// and large areas with small and large fonts: each frame lies wholly in
+// the area and has a corner of its own.
+TEST_F(PlacementTest, EveryWindowHasACornerOfItsOwnInsideTheAreaWithAnyFontAndScreen) {
+  struct Case {
+    int32_t width, height;
+    FrameMetrics metrics;
+  } const cases[] = {
+      {1174, 678, {8, 17, 8, 28, 200, 80}},   {1174, 678, {11, 24, 8, 34, 260, 100}},
+      {640, 400, {14, 30, 10, 40, 300, 120}}, {1900, 1000, {7, 15, 6, 24, 0, 0}},
+      {400, 300, {20, 44, 10, 50, 200, 120}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " cell " << c.metrics.char_width << "x"
+                                    << c.metrics.char_height);
+    for (const WindowKindRow& row : kWindowKinds) place(row.id) = {};
+    DebSetArrangement(DebTiledArrangement(c.width, c.height));
+    std::set<std::pair<int32_t, int32_t>> corners;
+    for (const WindowKindRow& row : kWindowKinds) {
+      const FrameRect r = DebPlaceFrame(row.id, c.width, c.height, c.metrics).rect;
+      EXPECT_FALSE(r.empty()) << row.name;
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= c.width && r.bottom <= c.height)
+          << row.name << " at " << r.left << "," << r.top << "-" << r.right << "," << r.bottom;
+      EXPECT_TRUE(corners.insert({r.left, r.top}).second) << row.name << " at " << r.left << "," << r.top;
+    }
   }
   DebSetArrangement({});
 }

@@ -157,6 +157,15 @@ TEST_F(ServicesTest, ManagerPathsFallBackToTheWorkspace) {
   EXPECT_EQ(ManGetManagerPath(7), w->GetFolder()) << "never set";
 }
 
+// Without a workspace a new workspace, project or file chooser starts in
+// the folder the program was started in, not in the programs' folder.
+class ManagerPathsWithoutWorkspace : public ModelTest {};
+TEST_F(ManagerPathsWithoutWorkspace, StartInTheCurrentFolder) {
+  ManSetManagerPath(1, "");
+  const std::string cwd = fs::current_path().string();
+  EXPECT_EQ(ManGetManagerPath(1), cwd == "/" ? cwd : cwd + "/");
+}
+
 TEST_F(ServicesTest, AFolderIsRemovedOnlyWhenEmpty) {
   CManProject* p = paged_project();
   ASSERT_NE(p, nullptr);

@@ -1,6 +1,9 @@
 #include "ide/manager/model/config/config_services.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "ide/manager/model/config/config.h"
@@ -460,7 +463,11 @@ std::string ManGetManagerPath(int n) {
     if (!text.empty() && (ManCheckFileExists(text, 0) || ManCheckDirectoryPath(text) == 1)) return text;
   }
   if (ManWorkspaceHasProjects()) return ManGetWorkspace()->GetFolder();
-  std::string dir = ManGetHost().module_dir();
+  // Without a workspace, the folder the program was started in, as a user
+  // of a terminal expects (the programs' own folder is never where one's
+  // projects are).
+  char buf[PATH_MAX];
+  std::string dir = ::getcwd(buf, sizeof buf) != nullptr ? std::string(buf) : ManGetHost().module_dir();
   ManEnsureTrailingBackslash(dir);
   return dir;
 }

@@ -34,6 +34,7 @@ TEST_F(ProjectTest, NewProjectMakesItsFoldersKeysAndFiles) {
   EXPECT_EQ(f.get_string(kBaseSection, "PrjPath"), prj.string());
   EXPECT_EQ(f.get_string(kBaseSection, "SumFile"), (prj / "Summary/demo.sum").string());
   EXPECT_EQ(app->m_strCompileOptFiles[1], (prj / "QCC513CMP.opt").string());
+  EXPECT_EQ(app->m_nTarget, 1) << "for the 513 family, whose compiler the suite has";
   EXPECT_EQ(frame.tab_count(), 2);
   // Closing puts the option files back in the settings folder.
   session.CloseProject();

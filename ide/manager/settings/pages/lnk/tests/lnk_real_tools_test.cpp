@@ -228,10 +228,10 @@ TEST_F(LnkRealTools, ThePageSettingsLinkTheExample) {
   // General: the entry point.
   page.gen.OnEditChanged(ids::kEntry, "__start");
   page.gen.OnEditKillFocus(ids::kEntry);
-  // Register banks 0 and 1.
+  // Register banks 0 and 1 (a new project has bank 0 already).
   for (int n : {0, 1}) {
     page.bank.banks.OnLButtonDown(n, false);
-    page.bank.banks.OnLButtonDown(n, true);
+    if (page.bank.banks.GetCheck(n) != 1) page.bank.banks.OnLButtonDown(n, true);
   }
   // Two symbols.
   for (const auto& [n, v] : {std::pair{"LIMIT", "0x10"}, std::pair{"SCALE", "3"}}) {
