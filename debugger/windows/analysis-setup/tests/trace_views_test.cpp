@@ -182,6 +182,14 @@ TEST_F(TraceViews, TheMultiTraceDelayPageShowsTheRangesOfTheBlockSize) {
     EXPECT_TRUE(ui::qt::select_control(w, M::kBlockSize, 3));
     auto* range = qobject_cast<QLabel*>(control(d, M::kBlockRange));
     EXPECT_EQ(range ? range->text().toStdString() : "", "<   0 -    63>");
+    // The buffer in blocks and the two delays have their pictures.
+    for (const auto& [id, image] : {std::pair{4273, 2433}, std::pair{4271, 2436}, std::pair{4272, 2437}}) {
+      QWidget* picture = control(d, id);
+      EXPECT_NE(picture, nullptr) << id;
+      if (!picture) continue;
+      EXPECT_EQ(picture->property("picture").toInt(), image) << id;
+      EXPECT_TRUE(picture->isVisibleTo(w)) << id;
+    }
     return ui::kCancel;
   });
   EXPECT_EQ(DebCmdMultiTraceSettings(nullptr), 0);
