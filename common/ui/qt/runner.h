@@ -55,6 +55,7 @@ class ScriptRunner : public QObject, public ui::Runner {
   void queue_dialog_answer(const ui::ScriptStep& s);
   void drag(const ui::ScriptStep& s);
   void double_click(const ui::ScriptStep& s);
+  void right_click(const ui::ScriptStep& s);
   void hover(const ui::ScriptStep& s);
   std::vector<ui::ScriptStep> steps_;
   size_t next_ = 0;

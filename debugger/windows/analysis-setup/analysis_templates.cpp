@@ -183,7 +183,7 @@ constexpr ui::ControlSpec kPerformancePage[] = {
     {K::kCombo, F::kEndKind, nullptr, 20, 83, 50, 60},
     {K::kEdit, F::kEndAddress, nullptr, 76, 83, 100, 12},
     {K::kButton, F::kEndDetail, "...", 180, 83, 18, 12},
-    {K::kLine, 4166, nullptr, 14, 104, 192, 1},
+    {K::kLine, 4166, nullptr, 14, 103, 192, 3},
     {K::kLabel, 4167, "State control:", 14, 110, 50, 8},
     {K::kRadio, F::kEnabled, "&Enabled", 66, 109, 50, 10, ui::kGroupStart},
     {K::kRadio, F::kDisabled, "&Disabled", 118, 109, 50, 10},

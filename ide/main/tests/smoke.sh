@@ -99,8 +99,8 @@ REGEDIT4
 EOF
 export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
 # Start debugging, then load the target file (the debugger's own commands).
-# Then the source window's pop-up menu from the keyboard.
-printf 'wait 500\ncommand 35573\nwait 1000\ncommand 35575\nwait 1500\nshot %s\nkey Shift+F10\nwait 400\nscreen %s\nkey Escape\nquit\n' \
+# Then the source window's pop-up menu of a right click in its text.
+printf 'wait 500\ncommand 35573\nwait 1000\ncommand 35575\nwait 1500\nshot %s\nright source_pane 136 169\nwait 400\nscreen %s\nkey Escape\nquit\n' \
   "$shots/hq513s_debug_windows.png" "$shots/hq513s_source_menu.png" > session.txt
 run session 0
 shot_ok hq513s_debug_windows.png hq513s_source_menu.png

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,11 @@ TEST_F(TraceViews, TheProbeTriggerPageWithTheFpgaBitOffersEveryKindAndSetsFromTh
     EXPECT_EQ(list ? list->topLevelItemCount() : 0, 1);
     EXPECT_EQ(list ? list->columnCount() : 0, 5) << "with the action column";
     EXPECT_TRUE(control(d, T::kDeleteAll)->isEnabled());
+    // The single trace's delay page, the last, with its picture.
+    auto* tabs = w->findChild<QTabWidget*>();
+    EXPECT_TRUE(tabs && ui::qt::select_control(w, ui::kSheetTabId, tabs->count() - 1));
+    QWidget* picture = control(d, 4418);
+    EXPECT_TRUE(picture && picture->property("picture").toInt() == 2432 && picture->isVisibleTo(w));
     return ui::kCancel;
   });
   EXPECT_EQ(DebCmdTraceTrigger(nullptr), 0);

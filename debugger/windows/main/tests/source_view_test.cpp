@@ -127,6 +127,14 @@ TEST_F(SourceViewTest, ThePopUpMenuNamesTheCaretsWordAndRunsItsCommands) {
   EXPECT_FALSE(action(35543)->isEnabled());
   EXPECT_FALSE(action(35543)->text().contains("  "));
 
+  // A right click on a word moves the caret there: the menu names it.
+  QTest::mousePress(pane_->viewport(), Qt::RightButton, {}, pane_->cell_point(kMarginColumns + kTextColumn + 1, 4));
+  QContextMenuEvent click(QContextMenuEvent::Mouse, pane_->cell_point(kMarginColumns + kTextColumn + 1, 4),
+                          pane_->viewport()->mapToGlobal(pane_->cell_point(kMarginColumns + kTextColumn + 1, 4)));
+  QApplication::sendEvent(pane_->viewport(), &click);
+  menu = frame_->last_menu();
+  EXPECT_TRUE(action(35543)->text().startsWith("line5  ")) << action(35543)->text().toStdString();
+
   frame_->RunCommand(kCmdMixedDisplay);
   EXPECT_EQ(pane_->pane().mode(), kModeMixed);
   menu = menu_at_caret({0, 0}, 0);
