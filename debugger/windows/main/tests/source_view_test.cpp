@@ -6,6 +6,7 @@
 
 #include "common/ui/model/answers.h"
 #include "debugger/core/dialogs/jump_dialog.h"
+#include "debugger/core/module/module_exports.h"
 #include "debugger/core/state/var_table.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/main/source/qt/source_widget.h"
@@ -150,6 +151,20 @@ TEST_F(SourceViewTest, ThePopUpMenuNamesTheCaretsWordAndRunsItsCommands) {
   const int32_t active = core_->setup().display().source_active;
   frame_->RunCommand(kCmdSourceActivate);
   EXPECT_EQ(core_->setup().display().source_active, active ? 0 : 1);
+}
+
+// The IDE's find dialog hands its text to the debugger, which searches it
+// in the source window the way the dialog set.
+TEST_F(SourceViewTest, TheFindDialogsTextIsSearchedInTheSourceWindow) {
+  CSrcView& v = pane_->pane();
+  v.SetCaret({0, 0}, kTextColumn);
+  SetFindDirect(1);
+  EXPECT_EQ(FindStringCmd("line7"), 0);
+  EXPECT_EQ(v.caret().line, 6);
+  EXPECT_EQ(v.SelectedText(), "line7");
+  SetFindDirect(0);
+  FindStringCmd("line2");
+  EXPECT_EQ(v.caret().line, 1);
 }
 
 TEST_F(SourceViewTest, ASplitAddsASecondPaneAtTheFirstOnesPlace) {
