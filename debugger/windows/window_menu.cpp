@@ -65,3 +65,15 @@ int DebShowSourceAtPc() {
   show.value = static_cast<int32_t>(pc.address);
   return core->window_list().RequestKind(kKindSource, show);
 }
+
+bool DebContextAddress(uint32_t& address) {
+  CDebCore* core = DebGetCore();
+  if (!core || !core->IsSessionOpen()) return false;
+  deb_addr pc{};
+  if (reg_get_addr(kRegisterPc, &pc) != 0) {
+    err_clear();
+    return false;
+  }
+  address = pc.address;
+  return true;
+}

@@ -31,3 +31,8 @@ WindowMenuState DebWindowMenuState(const WindowMenuItem& item);
 // The source entry's command: 1 when a source or disassembly window shows
 // the program counter afterwards.
 int DebShowSourceAtPc();
+
+// The address a window of addresses opens at when nothing else names one,
+// the one the jump dialog starts with: the program counter's. False
+// without a session or when it cannot be read (nothing is left pending).
+bool DebContextAddress(uint32_t& address);

@@ -186,8 +186,8 @@ void MainWindow::command(int id) {
   }
   if (area_ && DebRunWindowCommand(*area_, id)) return;
   // A command no menu of this program lists (the source window's go to
-  // definition, whose pop-up menu is still to come) ends at the module, as
-  // the class library's routing ends at the application.
+  // definition, which its pop-up menu offers) ends at the module, as the
+  // class library's routing ends at the application.
   if (!app_.lists(id)) {
     if (DebIsCommandEnabled(id)) OnCmdMsg(static_cast<unsigned>(id), ide::kCommandRun, nullptr, nullptr);
     return;

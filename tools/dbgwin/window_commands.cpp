@@ -8,6 +8,8 @@
 #include "debugger/core/module/module_exports.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/main/watch/watch_doc.h"
+#include "debugger/core/windows/window_list.h"
+#include "debugger/windows/window_menu.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,9 +32,18 @@ bool DebOpenWindowOfKind(int32_t kind) {
   // A watch window opens with the list the set-up keeps for it, which the
   // module's own command hands over: opened empty, it would store an
   // empty list over it when it closes.
+  // A memory window opened afresh shows the address of the current
+  // context, the one the module's jump dialog would start with.
+  DebWindowRequest at_context;
+  uint32_t address = 0;
+  const bool fresh_memory = kind == kKindMemory && !holder->FindDocument(nullptr) && DebContextAddress(address);
+  if (fresh_memory) {
+    at_context.kind = kSelectionAddress;
+    at_context.value = static_cast<int32_t>(address);
+  }
   if (row && (DebWatchNumber(kind) >= 0 || opens_through_command(kind)) && !holder->FindDocument(nullptr))
     OnCmdMsg(row->show_command, 0, nullptr, nullptr);
-  else if (holder->OpenWindow({}, nullptr) != 1)
+  else if (holder->OpenWindow({}, fresh_memory ? &at_context : nullptr) != 1)
     return false;
   return holder->FindDocument(nullptr) != nullptr;
 }

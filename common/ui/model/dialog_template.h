@@ -26,6 +26,8 @@ enum class ControlKind {
   kProgress,
   kSpin,        // up-down control bound to the control before it
   kCustom,      // the program places its own widget here
+  kPicture,     // a static picture: the image the program registered under `picture`, filling the box
+  kLine,        // a static etched line along the box's longer side (a separator)
 };
 
 enum ControlFlags : unsigned {
@@ -44,6 +46,7 @@ struct ControlSpec {
   const char* text;  // English text of the template (null: none)
   int x, y, cx, cy;  // dialog units
   unsigned flags = kNone;
+  int picture = 0;  // a picture's image (bitmap resource) id
 };
 
 struct DialogSpec {

@@ -244,8 +244,10 @@ ScriptParse parse_script(std::string_view text) {
       s.kind = verb == "key" ? ScriptStep::Kind::kKey : verb == "shot" ? ScriptStep::Kind::kShot : ScriptStep::Kind::kScreen;
       s.text = words_of(line, 2)[1];
       ok = true;
-    } else if ((verb == "double" || verb == "hover") && w.size() == 4) {
-      s.kind = verb == "double" ? ScriptStep::Kind::kDoubleClick : ScriptStep::Kind::kHover;
+    } else if ((verb == "double" || verb == "hover" || verb == "right") && w.size() == 4) {
+      s.kind = verb == "double"  ? ScriptStep::Kind::kDoubleClick
+               : verb == "right" ? ScriptStep::Kind::kRightClick
+                                 : ScriptStep::Kind::kHover;
       s.text = w[1];
       const auto x = number_of(w[2]), y = number_of(w[3]);
       ok = x.has_value() && y.has_value();

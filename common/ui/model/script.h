@@ -35,6 +35,10 @@
 //                       inside another
 //   double NAME X Y     a left-button double click at the point X,Y of the
 //                       widget of that object name (a path as for drag)
+//   right NAME X Y      a right-button click at the point X,Y of the widget of
+//                       that object name (a path as for drag; of several, the
+//                       one in the active sub-window), with the pop-up menu
+//                       request a person's click makes
 //   hover NAME X Y      the mouse resting at the point X,Y of the widget of
 //                       that object name (a path as for drag): the widget
 //                       is asked for its tip there
@@ -81,6 +85,7 @@ struct ScriptStep {
     kKey,
     kDrag,
     kDoubleClick,
+    kRightClick,
     kHover,
     kShot,
     kScreen,

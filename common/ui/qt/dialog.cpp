@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,9 +19,36 @@
 
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
 
 namespace ui::qt {
+
+namespace {
+
+// A static picture of a template: the program's painter of the image
+// draws it over the whole box, at whatever size the dialog's font makes
+// the box. The image's id stays readable as the widget's "picture".
+class PictureControl : public QWidget {
+ public:
+  PictureControl(int picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+    setProperty("picture", picture);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!has_icon(picture_)) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw_icon(p, picture_, rect());
+  }
+
+ private:
+  int picture_;
+};
+
+}  // namespace
 
 ui::DialogUnits dialog_units(const QFont& font) {
   const QFontMetrics fm(font);
@@ -97,6 +126,14 @@ TemplateForm::TemplateForm(QWidget& host, const ui::DialogSpec& spec, std::funct
       case ui::ControlKind::kProgress: w = new QProgressBar(&host); break;
       case ui::ControlKind::kSpin: w = nullptr; break;
       case ui::ControlKind::kCustom: w = nullptr; break;
+      case ui::ControlKind::kPicture: w = new PictureControl(c.picture, &host); break;
+      case ui::ControlKind::kLine: {
+        auto* f = new QFrame(&host);
+        f->setFrameShape(c.cx >= c.cy ? QFrame::HLine : QFrame::VLine);
+        f->setFrameShadow(QFrame::Sunken);
+        w = f;
+        break;
+      }
     }
     if (w == nullptr) {
       pending_labels.clear();  // place() gives a custom control its label

@@ -145,7 +145,21 @@ bool print(QWidget* parent, const PrintJob& job, bool direct) {
   return render_all(printer, job);
 }
 
+namespace {
+
+std::function<std::unique_ptr<QPrinter>()>& printer_source() {
+  static std::function<std::unique_ptr<QPrinter>()> source;
+  return source;
+}
+
+}  // namespace
+
+void set_measuring_printer_source(std::function<std::unique_ptr<QPrinter>()> source) {
+  printer_source() = std::move(source);
+}
+
 std::unique_ptr<QPrinter> measuring_printer() {
+  if (printer_source()) return printer_source()();
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setPageLayout(chosen_layout());
   if (QPrinterInfo::availablePrinters().isEmpty()) printer->setOutputFormat(QPrinter::PdfFormat);

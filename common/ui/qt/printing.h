@@ -54,8 +54,12 @@ std::unique_ptr<QPrinter> choose_printer(QWidget* parent, const QString& title, 
 // otherwise, and a job that failed says so. The job's result.
 bool finish_printing(QPrinter& printer, const PrintChoice& choice, bool ok);
 // The printer a print would go to, to measure pages by: the system's
-// default one, else a PDF printer of the chosen page set-up.
+// default one (not valid when its driver cannot be opened), else a PDF
+// printer of the chosen page set-up.
 std::unique_ptr<QPrinter> measuring_printer();
+// Tests stand in for the system's printers, a null printer for one that
+// cannot be had (a null source puts them back).
+void set_measuring_printer_source(std::function<std::unique_ptr<QPrinter>()> source);
 // The message of a job that could not be printed (or written).
 void report_print_failure(const QString& target);
 

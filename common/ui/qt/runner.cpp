@@ -5,6 +5,10 @@
 #include <QAbstractScrollArea>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QContextMenuEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCursor>
@@ -249,6 +253,51 @@ void ScriptRunner::double_click(const ui::ScriptStep& s) {
   send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
+namespace {
+
+bool in_active_subwindow(QWidget* w) {
+  for (QWidget* up = w; up; up = up->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(up)) return sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+  return false;
+}
+
+}  // namespace
+
+void ScriptRunner::right_click(const ui::ScriptStep& s) {
+  QWidget* at = main_;
+  for (const QString& name : QString::fromLatin1(s.text->c_str()).split(QLatin1Char('/'))) {
+    if (at == nullptr) break;
+    // Of several windows with the widget the active one is meant, as a
+    // person clicks the window in front.
+    const QList<QWidget*> all = at->findChildren<QWidget*>(name);
+    QWidget* chosen = all.isEmpty() ? nullptr : all.front();
+    for (QWidget* w : all)
+      if (in_active_subwindow(w)) {
+        chosen = w;
+        break;
+      }
+    at = chosen;
+  }
+  if (at == nullptr || s.presses.size() != 2) {
+    std::fprintf(stderr, "no widget %s to right-click\n", s.text->c_str());
+    return;
+  }
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(at)) at = area->viewport();
+  const QPoint local(s.presses[0], s.presses[1]);
+  const QPoint global = at->mapToGlobal(local);
+  const QPointer<QWidget> alive(at);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(global), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(alive, &press);
+  if (!alive) return;
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), QPointF(global), Qt::RightButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(alive, &release);
+  if (!alive) return;
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, local, global);
+  QApplication::sendEvent(alive, &menu);
+}
+
 void ScriptRunner::hover(const ui::ScriptStep& s) {
   QWidget* at = main_;
   for (const QString& name : QString::fromLatin1(s.text->c_str()).split(QLatin1Char('/')))
@@ -366,6 +415,7 @@ void ScriptRunner::step() {
       }
       case K::kDrag: drag(s); break;
       case K::kDoubleClick: double_click(s); break;
+      case K::kRightClick: right_click(s); break;
       case K::kHover: hover(s); break;
       case K::kCommand:
         if (route_) route_(s.number);

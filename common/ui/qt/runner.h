@@ -56,6 +56,7 @@ class ScriptRunner : public QObject, public ui::Runner {
   void queue_dialog_answer(const ui::ScriptStep& s);
   void drag(const ui::ScriptStep& s);
   void double_click(const ui::ScriptStep& s);
+  void right_click(const ui::ScriptStep& s);
   void hover(const ui::ScriptStep& s);
   static constexpr int kUntilPollMs = 50;
   std::vector<ui::ScriptStep> steps_;

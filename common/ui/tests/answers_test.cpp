@@ -129,6 +129,11 @@ TEST(Script, StepsAndErrors) {
   EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kHover);
   EXPECT_EQ(p.steps[0].text, "bar/grid");
   EXPECT_EQ(p.steps[0].presses, (std::vector<int>{40, -3}));
+  p = ui::parse_script("right source_pane 120 30\nright source_pane 120\n");
+  EXPECT_EQ(p.error, "line 2: right source_pane 120");
+  ASSERT_EQ(p.steps.size(), 1u);
+  EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kRightClick);
+  EXPECT_EQ(p.steps[0].presses, (std::vector<int>{120, 30}));
   // What is typed is the rest of the line, blanks inside kept.
   p = ui::parse_script("type \xe3\x81\x82 b  \ntype\n");
   EXPECT_EQ(p.error, "line 2: type");

@@ -280,15 +280,15 @@ int DebCmdEditFindText(const DebCmdRequest* request) {
                           : active == kKindSymbol || active == kKindLocal || active == kKindWatch1 ||
                               active == kKindWatch2 || active == kKindWatch3 || active == kKindWatch4;
   if (!searchable || !focus_allows(list, active, request)) return -1;
-  if (!text.empty()) {
-    DebWindowRequest r;
-    r.kind = kRequestViewFind;
-    r.text = text;
-    r.value = direction(request);
-    r.mode = request_has(request, kRequestValue3) ? request->value3 : core->find_case();
-    list.RequestKind(active, r);
-  }
-  return 0;
+  // Without a text the caller only asks whether this window could search.
+  if (text.empty()) return 0;
+  DebWindowRequest r;
+  r.kind = kRequestViewFind;
+  r.text = text;
+  r.value = direction(request);
+  r.mode = request_has(request, kRequestValue3) ? request->value3 : core->find_case();
+  // A miss is no answer: the search goes on to the other windows.
+  return list.RequestKind(active, r) == 1 ? 0 : -1;
 }
 
 int DebCmdEditJumpActive(const DebCmdRequest*) {

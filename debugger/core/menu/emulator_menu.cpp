@@ -249,6 +249,10 @@ void DebSetPowerLowerVoltage(double volts) {
 
 int DebCmdPowerOnDebug(const DebCmdRequest*) {
   CDebStateGuard guard;
+  // Only the emulator models that have it switch power-on debugging; on
+  // any other target (the simulators among them) the engine keeps it
+  // unavailable, and a voltage asked for would change nothing.
+  if (target_settings_state().power_on == -1) return -1;
   const bool pair = CallWvdiEnvGetMonitorID() == emu::kModel336;
   int r = 0;
   switch (power_on_debug_get()) {

@@ -47,6 +47,9 @@ class EmulatorMenu : public envtest::EnvFixture {
     err_clear();
     host_.boxes.clear();
   }
+  // The session as on a chip whose information offers power-on debugging
+  // (no chip of the table does).
+  static void offer_power_on() { target_settings_state().power_on = 0; }
   std::string stored_coverage_name() {
     std::string name;
     DebGetCore()->emulator_environment().GetCoverageFileName(name);
@@ -172,6 +175,7 @@ TEST_F(EmulatorMenu, TheMenuSaveUsesTheLastFileAndACancelledChooserIsNoFailure) 
 
 TEST_F(EmulatorMenu, PowerOnDebuggingCancelledChangesNothing) {
   open_336();
+  offer_power_on();
   ::testing::internal::CaptureStderr();
   host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
   EXPECT_EQ(DebCmdPowerOnDebug(nullptr), 0);
@@ -183,6 +187,7 @@ TEST_F(EmulatorMenu, PowerOnDebuggingCancelledChangesNothing) {
 
 TEST_F(EmulatorMenu, PowerOnDebuggingWithTheLowerVoltageNotBelowTheUpperPushes1036) {
   open_336();
+  offer_power_on();
   CEmuEnvironment& e = DebGetCore()->emulator_environment();
   e.SetUpperVoltage(3.0);
   e.SetLowerVoltage(3.0);
@@ -193,6 +198,34 @@ TEST_F(EmulatorMenu, PowerOnDebuggingWithTheLowerVoltageNotBelowTheUpperPushes10
   EXPECT_NE(box_texts().find("1036"), std::string::npos) << box_texts();
   EXPECT_TRUE(calls_of(log, "Wvdi16EnvSetPowerONDebugMode").empty()) << log;
   EXPECT_EQ(power_on_debug_get(), 0);
+}
+
+// The simulators have no power-on debugging: the command asks for no
+// voltage and says it did nothing, instead of answering success with the
+// mode still off.
+TEST_F(EmulatorMenu, PowerOnDebuggingOnASimulatorAsksNothingAndFails) {
+  open_simulator();
+  host_.dialogs.clear();
+  EXPECT_EQ(DebCmdPowerOnDebug(nullptr), -1);
+  EXPECT_TRUE(host_.dialogs.empty());
+  EXPECT_EQ(power_on_debug_get(), 0);
+}
+
+// The last coverage file belongs to its session: the next session's save
+// to the last file has none and writes nothing.
+TEST_F(EmulatorMenu, TheLastCoverageFileIsForgottenWhenTheSessionEnds) {
+  open_simulator();
+  const cov_area area{{0xFF8000, 0, 0}, 0xFF80FF};
+  ASSERT_EQ(cov_set_area(&area), 0);
+  const std::string base = dir_ + "/first";
+  ASSERT_EQ(DebCoverageSaveFile(base.c_str()), 0) << box_texts();
+  ASSERT_EQ(stored_coverage_name(), base + ".cov");
+  ASSERT_EQ(DebGetCore()->EndSession(), 0);
+  EXPECT_EQ(stored_coverage_name(), "");
+  std::filesystem::remove(base + ".cov");
+  open_simulator();
+  EXPECT_EQ(DebCoverageSaveLast(), 0);
+  EXPECT_FALSE(std::filesystem::exists(base + ".cov"));
 }
 
 // The second simulator keeps no coverage: its refusal is shown at once,

@@ -95,6 +95,10 @@ DEB_EXPORT int UxDebGetICETransSpeed(int type, int* count, int** speeds);
 DEB_EXPORT int UxDebMonitoringGetElapse();
 DEB_EXPORT void UxDebIsPrintErrorToDialog(int* out);
 DEB_EXPORT void UxDebSetPrintErrorToDialog(int bits);
+// The debugger's system-information lines: their count, and one into a
+// buffer of at least 2049 bytes (empty for an index outside them).
+DEB_EXPORT int UxDebGetSysInfoCount();
+DEB_EXPORT void UxDebGetSysInfo(int index, char* out);
 
 // Commands and execution.
 DEB_EXPORT int UxDebExecCommand(const char* line);

@@ -325,9 +325,15 @@ void CloseAllWindows() {
 int FindReplaceCmd(uintptr_t, intptr_t) {
   return DebEntry(0, [] { return 0; });
 }
+// The find dialog's text: kept, then searched for in the way the dialog
+// set (the answer stays 0: the dialog records its text either way).
 int FindStringCmd(const char* text) {
   return DebEntry(0, [&] {
-    if (CDebCore* core = DebGetCore()) core->SetFindText(text ? text : "");
+    CDebCore* core = DebGetCore();
+    if (!core) return 0;
+    core->SetFindText(text ? text : "");
+    if (core->find_down()) DebCmdEditFindNext(nullptr);
+    else DebCmdEditFindPrevious(nullptr);
     return 0;
   });
 }

@@ -8,6 +8,7 @@
 #include "debugger/core/module/entry.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/messages.h"
+#include "debugger/core/object/service_texts.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/registers/register_cache.h"
@@ -62,6 +63,14 @@ int UxDebGetSaveFlag() {
     CDebCore* core = DebGetCore();
     return core ? core->setup().save_flag() : 0;
   });
+}
+
+int UxDebGetSysInfoCount() {
+  return DebEntry(0, [] { return DebGetSystemLineCount(); });
+}
+
+void UxDebGetSysInfo(int index, char* out) {
+  DebEntry([&] { DebGetSystemLine(index, out); });
 }
 
 int UxDebCheckDebug() {

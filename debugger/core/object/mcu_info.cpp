@@ -576,6 +576,9 @@ McuSetup CDebMcuInfo::ToSetup() const {
     s.rom_table[i].start.address = rom[i].start;
     s.rom_table[i].end.address = rom[i].end;
   }
+  // Column 45 says the chip has power-on debugging; without it in the
+  // record the engine keeps the mode unavailable on every emulator.
+  s.power_on_debug = column45_;
   s.lower_volt = limit_voltage_;
   s.command9_flag = command9_;
   return s;

@@ -434,6 +434,11 @@ int CDebCore::EndSession() {
   FreeTargetDll();
   om_option_ = 0;
   emulator_state_.Reset();
+  // The coverage file of this session is not the next one's to save over,
+  // nor is its power-on debugging the next target's: that one's set-up
+  // says whether it has any.
+  emulator_environment_.SetCoverageFileName("");
+  target_settings_state().power_on = -1;
   DebDialogSet().DeleteAll();
   return 0;
 }

@@ -133,6 +133,14 @@ TEST_F(EditViewCommands, WithTheFocusConditionOnlyAViewHoldingTheFocusIsActedOn)
     EXPECT_EQ(requests_of(source, kRequestViewFind), static_cast<size_t>(focused));
     EXPECT_EQ(requests_of(source, kRequestViewToggleBookmark), static_cast<size_t>(focused));
   }
+  // A window that does not find the text answers no, so that the search
+  // goes on to the other modules; without a text it only says it could.
+  source.refuses_requests = 1;
+  EXPECT_EQ(DebCmdEditFindText(&find), -1);
+  DebCmdRequest asking = find;
+  asking.text = "";
+  EXPECT_EQ(DebCmdEditFindText(&asking), 0);
+  source.refuses_requests = 0;
   source.document.erase(kQueryViewFocus);
   source.requests.clear();
   const DebCmdRequest anywhere = words(kRequestValue | kRequestValue3, 0, 0, 1);

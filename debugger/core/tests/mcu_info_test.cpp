@@ -65,6 +65,9 @@ TEST(McuInfo, ARowWithTheFamilyAloneKeepsEveryDefault) {
   EXPECT_EQ(s.reset_vector[0], 8u);
   EXPECT_EQ(s.reset_vector[1], 0xFFFFDCu);
   EXPECT_EQ(s.max_interrupt, -1) << "no interrupt count known: the target keeps its own";
+  EXPECT_EQ(s.power_on_debug, 0);
+  // Column 45 gives the record its power-on debugging.
+  EXPECT_EQ(read(Texts({{1, "RQN16LX"}, {45, "1"}})).ToSetup().power_on_debug, 1);
 }
 
 TEST(McuInfo, AFamilyOutsideTheRootReadsNothingElse) {

@@ -6,6 +6,8 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+
 #include "debugger/core/tests/api_fixture.h"
 
 namespace {
@@ -18,7 +20,7 @@ constexpr const char* kStateExecutionMemoryMessages[] = {
     "UxDebCheckProperty", "UxDebCheckAllSelect", "UxDebCheckPrjWinProperty", "UxDebGetExecuteLine",
     "UxDebGetBreakMCUStatus", "UxDebGetDebuggerDLLType", "UxDebGetICETransType", "UxDebGetICETransSpeed",
     "UxDebGetActivePfmWindow", "UxDebPfmCopy", "UxDebMonitoringGetElapse", "UxDebIsPrintErrorToDialog",
-    "UxDebSetPrintErrorToDialog",
+    "UxDebSetPrintErrorToDialog", "UxDebGetSysInfoCount", "UxDebGetSysInfo",
     // Commands and execution.
     "UxDebExecCommand", "UxDebDDESetExecCommand", "UxDebDDECheckExecCommand", "UxDebDDEClearAbortCommand",
     "UxDebExecCall", "UxDebRunGo", "UxDebRunStepInto", "UxDebRunStepOver", "UxDebRunStepOut", "UxDebRunStop",
@@ -36,7 +38,7 @@ constexpr const char* kStateExecutionMemoryMessages[] = {
     "UxDebGetErrorMessage", "UxDebErrorClear", "UxDebErrorRegistNumber", "UxDebErrorOutput",
     "UxDebErrorOutputString", "UxDebErrorGetCount", "UxDebErrorGetNumber", "UxDebErrorGetString",
 };
-static_assert(std::size(kStateExecutionMemoryMessages) == 74);
+static_assert(std::size(kStateExecutionMemoryMessages) == 76);
 
 class Names : public Api {};
 
@@ -63,6 +65,24 @@ TEST_F(Names, TheWindowCallsAnswerASessionWithoutWindows) {
   EXPECT_TRUE(host_.lines.empty()) << lines();
   EXPECT_EQ(entry<int (*)(const char*, int)>("UxDebFileLoadSource")("", 1), 0);
   close_session();
+}
+
+// The system-information lines come through the module one by one, and
+// an index outside them leaves the buffer empty rather than old.
+TEST_F(Names, TheSystemInformationLinesComeOneByOne) {
+  const int count = entry<int (*)()>("UxDebGetSysInfoCount")();
+  ASSERT_GE(count, 1);
+  auto get = entry<void (*)(int, char*)>("UxDebGetSysInfo");
+  char line[2049] = "old";
+  get(0, line);
+  EXPECT_STRNE(line, "");
+  EXPECT_STRNE(line, "old");
+  for (int outside : {count, -1}) {
+    std::strcpy(line, "old");
+    get(outside, line);
+    EXPECT_STREQ(line, "") << outside;
+  }
+  get(0, nullptr);
 }
 
 }  // namespace

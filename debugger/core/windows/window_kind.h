@@ -72,6 +72,9 @@ struct DebWindowQuery {
 
 inline constexpr int32_t kQueryStoreState = 1, kQuerySelectionText = 2, kQuerySelection = 3,
                          kQueryProperties = 12, kQueryDump = 18, kQueryRunReady = 19;
+// The question the source kind answers with 1 when one of its windows
+// shows the query's address (the disassembly then stays behind it).
+inline constexpr int32_t kQueryAddressShown = 41;
 // Selection kinds.
 inline constexpr int32_t kSelectionNone = 0, kSelectionSymbol = 1, kSelectionLine = 2, kSelectionAddress = 4;
 

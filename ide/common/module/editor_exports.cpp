@@ -19,6 +19,7 @@
 #include "ide/common/shell/find_routing.h"
 #include "ide/common/shell/profile.h"
 #include "ide/common/shell/texts.h"
+#include "ide/shared/host_link.h"
 #include "ide/shared/window_font.h"
 #include "common/ui/model/prompts.h"
 #include "platform/paths.h"
@@ -27,6 +28,19 @@ namespace {
 
 // The selection as the callers' buffers take it.
 constexpr size_t kSelectionMax = 2047;
+
+// The main window's notice that files a path among its recent text files.
+inline constexpr uintptr_t kNoticeRecentSource = 9;
+
+void note_recent_source(const std::string& path) {
+  ide::MainWindowSink* main = ide::main_window();
+  if (!main) return;
+  ide::HostNotice n;
+  n.message = ide::kNoticeStatus;
+  n.wparam = kNoticeRecentSource;
+  n.text = path;
+  main->send(std::move(n));
+}
 
 cmn::CEditorDocs* docs() { return cmn::editor_docs(); }
 cmn::CUxoEdDoc* active() { return docs() ? docs()->active() : nullptr; }
@@ -257,8 +271,11 @@ CMN_EXPORT int UviCmnOpenFileDialog() {
   const std::vector<std::string> paths = cmn::choose_files(dialog);
   if (paths.empty()) return 0;
   // Each in its window, the last chosen active; the folder is remembered
-  // even when one of them could not be opened (the user was told).
-  for (const std::string& p : paths) UviCmnOpenFile(p.c_str());
+  // even when one of them could not be opened (the user was told). Every
+  // file opened goes into the main program's recent files, which itself
+  // only hears of the active one.
+  for (const std::string& p : paths)
+    if (UviCmnOpenFile(p.c_str()) == 1) note_recent_source(p);
   m->source_dir = plat::directory_of(paths.front());
   return 1;
 }

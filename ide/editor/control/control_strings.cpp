@@ -41,6 +41,8 @@ inline constexpr ui::StringEntry kTexts[] = {
     {kStrHelpPrintSet, "Print Settings Dialog", "印刷設定ダイアログ"},
     {kStrWindowTooSmall, "The window is too small for the font.", "ﾌｫﾝﾄに対してｳｨﾝﾄﾞｳが小さすぎます。"},
     {kStrNoRoomForText, "The margins and columns leave no room for text.", "余白と段組の設定では文字を印刷する場所がありません。"},
+    {kStrPrinting, "Printing...", "印刷中..."},
+    {kStrCancelPrinting, "Cancel", "ｷｬﾝｾﾙ"},
 };
 
 }  // namespace

@@ -36,6 +36,8 @@ enum ControlStringId : int {
   kStrHelpPrintSet = 1458,
   kStrWindowTooSmall = 1459,
   kStrNoRoomForText = 1476,
+  kStrPrinting = 1477,  // the box a running print shows, with its Cancel
+  kStrCancelPrinting = 1478,
 };
 
 // The control's text of an id, else the engine's.

@@ -633,7 +633,9 @@ int16_t CNewUxoEdCtrl::LoadFileEx(const std::string& fileName, const int16_t fil
   std::string name = fileName;
   std::replace(name.begin(), name.end(), '\\', '/');
   const uint16_t type = static_cast<uint16_t>(fileType);
-  if ((type >> 8) > 1 || (type & 0xFF) > 4) {
+  // Codes 1-4 and the two line-end forms 5 and 6 the editor's settings
+  // may hold.
+  if ((type >> 8) > 1 || (type & 0xFF) > 6) {
     repaint();
     return 0;
   }

@@ -282,7 +282,9 @@ bool CNewUxoEdCtrl::CaretLineColumn(int32_t pos, int32_t& column, int32_t& line)
 }
 
 std::string CNewUxoEdCtrl::caret_report() {
-  if (busy_ || metrics_.height == 0 || metrics_.average_width == 0) return {};
+  // A window not painted yet has no caret to report; a control without a
+  // window (a host with no display) reports the caret of its text.
+  if (busy_ || (window_ && (metrics_.height == 0 || metrics_.average_width == 0))) return {};
   int32_t s, e;
   engine_.GetSel(s, e);
   int32_t column = 0, line = 0;

@@ -76,7 +76,7 @@ class Walk {
     const int passes = j_.collate && j_.copies > 1 ? j_.copies : 1;
     if (j_.range && j_.last_page <= 0) return 0;
     int pages = 0;
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < passes && !cancelled_; ++pass) {
       pages = 0;
       page_ = 0;
       open_ = false;
@@ -130,6 +130,7 @@ class Walk {
         emit(f);
       }
       emit(cmd(PageCommand::kPageEnd));
+      if (sink_->Cancelled()) stopped_ = cancelled_ = true;
     }
     if (j_.range && page_ >= j_.last_page) stopped_ = true;
   }
@@ -207,7 +208,7 @@ class Walk {
   const WalkSource& src_;
   PageSink* sink_;
   int page_ = 0, row_ = 1, column_ = 1;
-  bool open_ = false, stopped_ = false;
+  bool open_ = false, stopped_ = false, cancelled_ = false;
 };
 
 }  // namespace

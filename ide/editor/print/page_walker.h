@@ -44,6 +44,9 @@ class PageSink {
  public:
   virtual ~PageSink() = default;
   virtual void Command(const PageCommand& command) = 0;
+  // Asked after every page handed over: true ends the walk there (the
+  // user cancelled a running print).
+  virtual bool Cancelled() { return false; }
 };
 
 // What is walked: logical lines first_line to last_line of a store, the

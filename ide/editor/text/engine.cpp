@@ -692,7 +692,7 @@ bool TextEngine::LoadFileEx(const std::string& name, uint16_t type, bool read_on
   load_fault_ = plat::InputFault::kNone;
   if (name.empty() || !plat::path_fits(name)) return false;
   const int high = type >> 8, code = type & 0xFF;
-  if (high > 1 || code > kTypeDetect) return false;
+  if (high > 1 || code > kTypeEucCrlf) return false;
   CTextFileIO io(*this);
   if (!io.ReadWholeFile(name)) {
     load_fault_ = io.fault();

@@ -228,7 +228,7 @@ bool CTextFileIO::LoadIntoControl(uint16_t request) {
   if (data_.empty()) {
     // An empty file is an empty text, not the previous file's under the
     // new name.
-    if (code_request < kTypeSjisCrlf || code_request > kTypeDetect) return false;
+    if (code_request < kTypeSjisCrlf || code_request > kTypeEucCrlf) return false;
     c.ResetText({});
     c.marks_.ClearMarks(0);
     file_type_ = code_request == kTypeDetect ? static_cast<uint8_t>(kTypeSjisCrlf) : static_cast<uint8_t>(code_request);
@@ -244,6 +244,11 @@ bool CTextFileIO::LoadIntoControl(uint16_t request) {
   } else if (code_request >= kTypeSjisCrlf && code_request <= kTypeEucLf) {
     file_type_ = static_cast<uint8_t>(code_request);
     code = code_request;
+  } else if (code_request == kTypeSjisLf || code_request == kTypeEucCrlf) {
+    // The store's two line-end forms: read in their character code, and
+    // kept as the file's type so that a save writes their line ends.
+    file_type_ = static_cast<uint8_t>(code_request);
+    code = code_request == kTypeSjisLf ? kCodeSjis : kCodeEuc;
   } else {
     return false;
   }
@@ -282,8 +287,11 @@ bool CTextFileIO::LoadIntoControl(uint16_t request) {
       skip = 2;
     }
     if (lf && first_break) {
+      // The first line end says which of a code's two forms the file is.
       if (file_type_ == kTypeSjisCrlf && skip == 1) file_type_ = kTypeSjisLf;
-      if (file_type_ == kTypeEucLf && skip == 2) file_type_ = kTypeEucCrlf;
+      else if (file_type_ == kTypeSjisLf && skip == 2) file_type_ = kTypeSjisCrlf;
+      else if (file_type_ == kTypeEucLf && skip == 2) file_type_ = kTypeEucCrlf;
+      else if (file_type_ == kTypeEucCrlf && skip == 1) file_type_ = kTypeEucLf;
       first_break = false;
     }
     line.assign(data_.substr(pos, end - pos));

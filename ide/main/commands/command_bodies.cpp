@@ -248,6 +248,19 @@ int IdeCommandBodies::NotSupported() {
   return 0;
 }
 
+int IdeCommandBodies::ReplaceAgain(int even_id) {
+  NotSupported();
+  // The frame keeps no search text of its own: the newest of the find
+  // dialog's texts is the one a find ran with last.
+  const std::vector<std::string>& texts = app_.find_texts().entries();
+  if (texts.empty() || texts.front().empty()) return -1;
+  const Export fan = even_id == 33124   ? Export::kEditReplaceNext
+                     : even_id == 33126 ? Export::kEditReplacePrevious
+                                        : Export::kEditReplaceAll;
+  FanEdit(app_.module_slots(), fan, 1);
+  return 0;
+}
+
 int IdeCommandBodies::Property() {
   std::array<char, kNameBuffer> item{};
   if (CallUviManDLLGetPrjSelectItem(item.data(), kNameBuffer)) CallUviManProperty();
@@ -397,7 +410,7 @@ bool IdeCommandBodies::Run(int id, int& result) {
     case 33116: return plain((CallUviCmnEditFindText(1, 1), 0));
     case 33118: return plain((CallUviCmnEditFindText(0, 1), 0));
     case 33120: return call(CallUviCmnUxoEdFindFile);
-    case 33124: case 33126: case 33128: return plain(NotSupported());
+    case 33124: case 33126: case 33128: return plain(ReplaceAgain(e));
     case 33132: return call(CallUviCmnOutputSearchPreviewErrorLine);
     case 33134: return call(CallUviCmnOutputSearchNextErrorLine);
     case 33136: return call(CallUviCmnOutputSearchTopErrorLine);

@@ -38,6 +38,9 @@ class IdeCommandBodies final : public CommandBodies {
   // on every module in turn.
   int Edit(int even_id);
   int NotSupported();
+  // Replace next, previous or all: the message, then the modules' own
+  // replace with the text the find dialog searched last; -1 without one.
+  int ReplaceAgain(int even_id);
   int Property();
   int Bookmark(int even_id, const CommandArgs& args);
   int SetActiveProject(const CommandArgs& args);

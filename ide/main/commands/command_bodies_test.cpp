@@ -43,12 +43,38 @@ TEST_F(Bodies, OpenSourceWithoutADebugSessionDoesNothing) {
   EXPECT_TRUE(asked().empty());
 }
 
-TEST_F(Bodies, ReplaceNextOnlySaysItIsNotSupported) {
+// Replace next, previous and all: the message first, always; without a
+// text the find dialog searched nothing goes on and the body fails, with
+// one the modules' own replace runs.
+TEST_F(Bodies, ReplaceAgainSaysItIsNotSupportedThenFansOutWithAFindText) {
   start_with("");
-  answers_->message(ui::kOk);
-  EXPECT_TRUE(run(33125));
-  EXPECT_EQ(asked(), std::vector<std::string>{"Sorry!! This command is not supported"});
+  for (int id : {33124, 33126, 33128}) {
+    answers_->message(ui::kOk);
+    int result = 0;
+    ASSERT_TRUE(static_cast<hq::IdeCommandBodies&>(app_->bodies()).Run(id, result));
+    pump();
+    EXPECT_EQ(result, -1) << id;
+  }
+  EXPECT_EQ(asked(), std::vector<std::string>(3, "Sorry!! This command is not supported"));
   for (const std::string& l : log()) EXPECT_EQ(l.find("EditReplace"), std::string::npos) << l;
+
+  app_->find_texts().add("count");
+  struct Case {
+    int id;
+    const char* fan;
+  };
+  for (const Case& c : {Case{33125, "EditReplaceNext"}, Case{33127, "EditReplacePrevious"},
+                        Case{33129, "EditReplaceAll"}}) {
+    clear_log();
+    answers_->clear();
+    answers_->message(ui::kOk);
+    int result = -1;
+    ASSERT_TRUE(static_cast<hq::IdeCommandBodies&>(app_->bodies()).Run(c.id, result));
+    pump();
+    EXPECT_EQ(result, 0) << c.id;
+    EXPECT_EQ(asked().size(), 1u) << c.id;
+    EXPECT_FALSE(log_of(std::string("manager ") + c.fan).empty()) << c.id;
+  }
 }
 
 TEST_F(Bodies, BothIdsOfAPairRunTheSameBody) {

@@ -30,8 +30,12 @@ bool RefreshesLabel(int id) {
          e == 33300 || in(e, 33320, 33348) || in(e, 33400, 33412);
 }
 
+// A label and its key, a tab apart; a command without a key shows its
+// name alone, with no tab left hanging at its end.
 std::string LabelWithKey(const std::string& label, const std::string& key_text) {
-  return label.substr(0, label.find('\t')) + '\t' + key_text;
+  std::string text = label.substr(0, label.find('\t'));
+  if (!key_text.empty()) text += '\t' + key_text;
+  return text;
 }
 
 std::string CompileLabel(const IdeStateSource& s, bool english, const std::string& key_text) {
@@ -39,7 +43,7 @@ std::string CompileLabel(const IdeStateSource& s, bool english, const std::strin
   const int kind = file.empty() ? 0 : s.file_kind(file);
   std::string label(pair_text(kind == 2 ? 8044 : 8042, english));
   if (!file.empty()) label += ' ' + base_name(file);
-  return label + '\t' + key_text;
+  return LabelWithKey(label, key_text);
 }
 
 bool DecideCommand(int id, const IdeStateSource& s, ui::CommandState& out) {
@@ -158,7 +162,7 @@ std::vector<ListItem> NameItems(const std::vector<std::string>& names, int first
   if (names.empty()) return {{first_id, std::string(pair_text(8418, english)), false, false}};
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string key = i < key_texts.size() ? key_texts[i] : std::string();
-    items.push_back({first_id + 2 * static_cast<int>(i), numbered(static_cast<int>(i) + 1, names[i]) + '\t' + key,
+    items.push_back({first_id + 2 * static_cast<int>(i), LabelWithKey(numbered(static_cast<int>(i) + 1, names[i]), key),
                      enabled, !active.empty() && plat::equal_nocase(names[i], active)});
   }
   return items;

@@ -125,7 +125,7 @@ TEST(MenuState, BarsWithoutABarAreLeftToTheModules) {
 
 TEST(MenuState, Labels) {
   EXPECT_EQ(hq::LabelWithKey("&Undo", "Ctrl+Z"), "&Undo\tCtrl+Z");
-  EXPECT_EQ(hq::LabelWithKey("&Undo\tAlt+U\tx", ""), "&Undo\t");
+  EXPECT_EQ(hq::LabelWithKey("&Undo\tAlt+U\tx", ""), "&Undo");
   EXPECT_TRUE(hq::RefreshesLabel(33101));
   EXPECT_FALSE(hq::RefreshesLabel(33205));
   State s;
@@ -136,6 +136,7 @@ TEST(MenuState, Labels) {
   s.compile = "/w/src/main.c";
   s.kind = 1;
   EXPECT_EQ(hq::CompileLabel(s, true, "F8"), "&Compile main.c\tF8");
+  EXPECT_EQ(hq::CompileLabel(s, true, ""), "&Compile main.c");
 }
 
 TEST(ListMenus, RecentNewestFirstAndNamesChecked) {
@@ -149,7 +150,7 @@ TEST(ListMenus, RecentNewestFirstAndNamesChecked) {
 
   const auto names = hq::NameItems({"alpha", "Beta"}, 33301, true, "BETA", true, {"", "Ctrl+B"});
   ASSERT_EQ(names.size(), 2u);
-  EXPECT_EQ(names[0].label, "&1 alpha\t");
+  EXPECT_EQ(names[0].label, "&1 alpha");
   EXPECT_FALSE(names[0].checked);
   EXPECT_EQ(names[1].label, "&2 Beta\tCtrl+B");
   EXPECT_EQ(names[1].id, 33303);

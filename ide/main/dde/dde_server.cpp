@@ -1,5 +1,8 @@
 #include "ide/main/dde/dde_server.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <chrono>
 
 #include "platform/nocase.h"
@@ -152,8 +155,39 @@ void CDdeServer::RunPendingCommand() {
   replying_ = false;
 }
 
+namespace {
+
+// The debugger's numbered messages, "*** E4...S: text", "*** F9..." and
+// "*** W1...": the item that hears the line besides OUTPUT.
+std::optional<DdeItem> diagnostic_item(std::string_view line) {
+  constexpr std::string_view kMark = "*** ";
+  // The mark, a letter, four digits and "S:".
+  if (!line.starts_with(kMark) || line.size() < kMark.size() + 7) return std::nullopt;
+  const std::string_view code = line.substr(kMark.size(), 5);
+  const bool digits = std::all_of(code.begin() + 1, code.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits || line.substr(kMark.size() + 5, 2) != "S:") return std::nullopt;
+  if ((code[0] == 'E' && code[1] == '4') || (code[0] == 'F' && code[1] == '9')) return DdeItem::kError;
+  if (code[0] == 'W' && code[1] == '1') return DdeItem::kWarn;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void CDdeServer::SendDiagnostics(const std::string& text) {
+  if (!advised(DdeItem::kError) && !advised(DdeItem::kWarn)) return;
+  size_t at = 0;
+  for (size_t lf; (lf = text.find('\n', at)) != std::string::npos; at = lf + 1) {
+    std::string line = text.substr(at, lf - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (const std::optional<DdeItem> item = diagnostic_item(line); item && advised(*item)) Advise(*item, line);
+  }
+}
+
 int CDdeServer::SendOutput(const std::string& text) {
-  if (!advised(DdeItem::kOutput) || !replying_) return 0;
+  if (!replying_) return 0;
+  // The command's errors and warnings go to their own items as well.
+  SendDiagnostics(text);
+  if (!advised(DdeItem::kOutput)) return 0;
   std::string t = text.substr(0, std::min(text.size(), kDdeHeldLimit + 1));
   int result = 1;
   size_t at = 0;

@@ -51,6 +51,8 @@ class CDdeServer {
   void AnnounceTermination();
   void RunPendingCommand();
   void NotifyControl(const std::string& text);
+  // The command's output lines on OUTPUT; its numbered error and fatal
+  // messages also on ERROR, its warnings on WARN.
   int SendOutput(const std::string& text);
   int Advise(DdeItem item, const std::string& text);
   // Serves the conversations (up to timeout_ms for the first).
@@ -73,6 +75,7 @@ class CDdeServer {
   };
   plat::dde::Message Handle(int conversation, const plat::dde::Message& m);
   void EndAdvise(ItemState& item);
+  void SendDiagnostics(const std::string& text);
   ItemState* find_item(const std::string& name);
 
   DdeHost& host_;

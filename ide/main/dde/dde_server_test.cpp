@@ -175,6 +175,24 @@ TEST_F(Dde, OutputComesALineAPostAndAHeldLineBeforeTheEnd) {
   EXPECT_EQ(host_.cleared, 1);
 }
 
+// A command's numbered messages reach ERROR and WARN as well as OUTPUT;
+// an item nobody watches hears nothing, and plain lines stay on OUTPUT.
+TEST_F(Dde, ErrorsAndWarningsReachTheirItems) {
+  host_.output = {"*** E4102S: symbol not found\n", "*** W1003S: no debug information\n", "plain *** E4 line\n",
+                  "*** F9205S: boot ROM missing\n"};
+  run([&](Client& c) {
+    ASSERT_TRUE(c.connect(service_, "CTRL"));
+    advise(c, {"CTRL", "OUTPUT", "ERROR"});
+    c.transact({Kind::kExecute, 0, {}, "SET BREAK nowhere"});
+    c.until_end();
+  });
+  EXPECT_EQ(client_.got(), (std::vector<std::string>{
+                               "ERROR *** E4102S: symbol not found", "OUTPUT *** E4102S: symbol not found",
+                               "OUTPUT *** W1003S: no debug information", "OUTPUT plain *** E4 line",
+                               "ERROR *** F9205S: boot ROM missing", "OUTPUT *** F9205S: boot ROM missing",
+                               "CTRL END"}));
+}
+
 TEST_F(Dde, WithoutADebugSessionTheAnswerIsBusy) {
   host_.debugging = false;
   run([&](Client& c) {

@@ -188,7 +188,9 @@ std::vector<KeyCombo> CKeyAssignTable::ListKeys(int command) const {
 
 std::string CKeyAssignTable::GetKeyText(int command, std::string_view label) const {
   std::string text(label.substr(0, label.find('\t')));
-  return text + '\t' + key_text(command);
+  const std::string key = key_text(command);
+  if (!key.empty()) text += '\t' + key;
+  return text;
 }
 
 std::vector<std::pair<std::string, std::string>> CKeyAssignTable::ListChangedKeys() const {

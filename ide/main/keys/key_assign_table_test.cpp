@@ -130,7 +130,9 @@ TEST(KeyNames, FormatAndParse) {
 TEST_F(Keys, MenuLabelsCarryTheFirstKey) {
   EXPECT_EQ(t.GetKeyText(33512, "&Refresh window"), "&Refresh window\tAlt+Shift+Ctrl+W");
   EXPECT_EQ(t.GetKeyText(33100, "&Undo\tOld"), "&Undo\tCtrl+Z");
-  EXPECT_EQ(t.GetKeyText(33002, "New &Project"), "New &Project\t");
+  // Without a key the label is the name alone, an old key text cut off.
+  EXPECT_EQ(t.GetKeyText(33002, "New &Project"), "New &Project");
+  EXPECT_EQ(t.GetKeyText(33002, "New &Project\tCtrl+Q"), "New &Project");
   t.SetKey(112, true, true, true, 33342, false);  // F1's row comes before F8's
   EXPECT_EQ(t.key_text(33342), "Alt+Shift+Ctrl+F1");
   EXPECT_EQ(t.CountKeys(33342), 2);

@@ -119,16 +119,12 @@ TEST(Binders, TablesHoldTheirNamesInOrder) {
   EXPECT_STREQ(hq::debugger_bound_names()[90].name, "UviDebIsExecuting");
 }
 
-// The real debugger module: every name it exports is bound, and the names
-// it lacks are the two it never provides.
-TEST(Binders, TheDebuggerModuleLacksOnlyTheNamesItNeverProvides) {
+// The real debugger module: every name the program binds is exported.
+TEST(Binders, TheDebuggerModuleProvidesEveryBoundName) {
   void* module = dlopen(M513_DEBUGGER_MODULE, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   ASSERT_NE(module, nullptr) << dlerror();
   hq::CreateDebFuncWrap([module](const char* name) { return dlsym(module, name); });
-  // The module never exports these two: the program binds them and never
-  // calls them.
-  const std::vector<std::string> missing = {"UxDebGetSysInfoCount", "UxDebGetSysInfo"};
-  EXPECT_EQ(hq::DebFuncWrap()->missing_names(), missing);
+  EXPECT_TRUE(hq::DebFuncWrap()->missing_names().empty());
   for (size_t i = 0; i < hq::kDebBoundCount; ++i) {
     if (dlsym(module, hq::debugger_bound_names()[i].name)) {
       EXPECT_NE(hq::DebFuncWrap()->entry(i), nullptr) << hq::debugger_bound_names()[i].name;

@@ -132,9 +132,11 @@ printf 'Source0Name=main_road.asm\r\nSource0Size=0 0 600 700\r\nSource0Line=5\r\
 stand_in_manager_store
 export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
 # Start debugging, then load the target file (the debugger's own commands).
-printf 'wait 500\ncommand 35573\nwait 1000\ncommand 35575\nwait 1500\nshot %s\nquit\n' "$shots/hq513s_debug_windows.png" > session.txt
+# Then the source window's pop-up menu of a right click in its text.
+printf 'wait 500\ncommand 35573\nwait 1000\ncommand 35575\nwait 1500\nshot %s\nright source_pane 136 169\nwait 400\nscreen %s\nkey Escape\nquit\n' \
+  "$shots/hq513s_debug_windows.png" "$shots/hq513s_source_menu.png" > session.txt
 run session 0
-shot_ok hq513s_debug_windows.png
+shot_ok hq513s_debug_windows.png hq513s_source_menu.png
 "$hqrun" --slots > "$shots/hq513s_slots.txt" 2>&1 || { echo "hqrun --slots failed"; cat "$shots/hq513s_slots.txt"; fail=1; }
 grep -q "^slot 6: Debugger $bin/UxD513.so 30.14.0.0 loaded$" "$shots/hq513s_slots.txt" ||
   { echo "the debugger module is not in slot 6"; cat "$shots/hq513s_slots.txt"; fail=1; }

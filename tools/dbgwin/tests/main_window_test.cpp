@@ -174,6 +174,27 @@ TEST_F(MainWindowTest, TheChosenWindowComesToTheFrontWhileAnotherIsMaximised) {
   }
 }
 
+// Windows > Memory opens a first memory window at the address of the
+// current context, the program counter's, not at address 0.
+TEST_F(MainWindowTest, TheMemoryWindowOpensAtTheProgramCounter) {
+  start("Wv513f3");
+  UxDebExecCommand("SET REGISTER PC=1234");
+  uint32_t pc = 0;
+  ASSERT_TRUE(DebContextAddress(pc));
+  ASSERT_EQ(pc & 0xFFFF, 0x1234u);
+  QMenu* menu = windows_menu();
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  for (QAction* a : menu->actions())
+    if (a->text().remove('&') == "Memory") a->trigger();
+  CDebWindowKind* memory = DebGetCore()->window_list().Kind(kKindMemory);
+  ASSERT_NE(memory, nullptr);
+  DebWindowQuery q;
+  q.code = kQuerySelection;
+  ASSERT_EQ(memory->Query(q), 1);
+  EXPECT_EQ(q.address, pc);
+}
+
 // The terminal window shares the I/O-port set-up's command, which must
 // still open the port sheet, from the menu and from a script alike.
 TEST_F(MainWindowTest, TheIoPortCommandOpensThePortSheetAndNoTerminal) {

@@ -14,10 +14,12 @@ dbgwin=$1 bin=$2 lib=$3 src=$4 shots=$5
 printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n' > c.sup
 # Ctrl+F2 bookmarks the caret line, Ctrl+F11 mixes in the instructions,
 # Ctrl+F12 splits.
-printf 'wait 600\nkey Ctrl+F2\nwait 200\nshot %s\nkey Ctrl+F11\nwait 300\nshot %s\nkey Ctrl+F11\nkey Ctrl+F12\nwait 300\nshot %s\nquit\n' \
-  "$shots/source_c_Wv513f3.png" "$shots/source_c_mixed_Wv513f3.png" "$shots/source_c_split_Wv513f3.png" > c.txt
+# Then the pop-up menu of a right click on "local" in line 9, naming the word.
+printf 'wait 600\nkey Ctrl+F2\nwait 200\nshot %s\nkey Ctrl+F11\nwait 300\nshot %s\nkey Ctrl+F11\nkey Ctrl+F12\nwait 300\nshot %s\nright source_pane 200 65\nwait 300\nscreen %s\nkey Escape\nquit\n' \
+  "$shots/source_c_Wv513f3.png" "$shots/source_c_mixed_Wv513f3.png" "$shots/source_c_split_Wv513f3.png" \
+  "$shots/source_c_menu_Wv513f3.png" > c.txt
 run c 0 --answer yes --setup "$work/c.sup" Wv513f3 -c "LOAD watched.abs" -c "SET BREAK work" -c "GO" -c "STEP" \
   -c "SET BREAK work"
-shot_ok source_c_Wv513f3.png source_c_mixed_Wv513f3.png source_c_split_Wv513f3.png
+shot_ok source_c_Wv513f3.png source_c_mixed_Wv513f3.png source_c_split_Wv513f3.png source_c_menu_Wv513f3.png
 
 exit "$fail"

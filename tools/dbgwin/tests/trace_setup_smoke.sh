@@ -73,6 +73,20 @@ SCRIPT
 M513_SCRIPTED_EMULATOR="$work/multi.script" run multi 0 --answer yes "$scripted"
 shot_ok dbgwin_trace_multi_delay.png
 
+# The same emulator in the single trace: the delay page is the sheet's
+# last, with its picture of the trace going on after the trigger.
+printf 'WvdiEnvGetMonitorID 328\nWvdi16EnvReadFPGAInfo 1\nWvdiEnvGetChip 64\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtRead 3\nWvdi16EvtReadMode 0 0=0\n' \
+  > single.script
+cat > single.txt << SCRIPT
+wait 300
+answer dialog 2296 select 12320 3 set 4412 "200" shot $shots/dbgwin_trace_delay.png cancel
+command 35444
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/single.script" run single 0 --answer yes "$scripted"
+shot_ok dbgwin_trace_delay.png
+
 # The trace window after a few steps of a program: on Wv513f3 in the
 # instruction and source kinds with the time measurement's reference
 # frame and a search hit, with the search sheet beside it; on Wd513e2

@@ -59,7 +59,8 @@ register "Common=$modules/hq_common.so" "Manager=$modules/hq_manager.so" "Debugg
 expect keys.out "key Ctrl+B=PrjBuild: assigned"
 expect keys.out "key Alt+K=PrjMake: refused"
 expect keys.out "  33101 &Undo	Ctrl+Z"
-expect keys.out "  33013 &Save...	"
+# A label whose key was taken away ends with its name, no tab after it.
+expect keys.out "  33013 &Save..."
 "$hqrun" --key-list > list.out 2>&1
 expect list.out "Ctrl+B          : Build"
 grep -q "^Ctrl+S " list.out && { echo "Ctrl+S is still assigned"; cat list.out; fail=1; }

@@ -33,6 +33,7 @@ void register_model() {
 }  // namespace
 
 void DebRegisterAnalysisSetupViews() {
+  DebRegisterAnalysisPictures();
   DebRegisterDialog(kEventSheetDialog, run_sheet<CAnlEvtSheet>);
   DebRegisterDialog(kSequencerSheetDialog, run_sheet<CAnlSeqSheet>);
   DebRegisterDialog(kPerformanceSheetDialog, run_sheet<CAnlPfmSheet>);

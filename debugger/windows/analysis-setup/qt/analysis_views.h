@@ -3,3 +3,6 @@
 #pragma once
 
 void DebRegisterAnalysisSetupViews();
+
+// The painters of the pages' pictures (the diagrams' arrows, the delays).
+void DebRegisterAnalysisPictures();

@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFrame>
+#include <QImage>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <filesystem>
@@ -30,6 +32,27 @@
 namespace {
 
 using P = CAnlEvtPage;
+
+// The pictures of a page: each control is the image it names, and it
+// draws something (its ink is not the page's blank).
+struct Picture {
+  int control, image;
+};
+void expect_pictures(const ui::ModalUnderTest& d, std::initializer_list<Picture> pictures) {
+  for (const Picture& p : pictures) {
+    QWidget* c = ui::qt::find_control(static_cast<QWidget*>(d.widget), p.control);
+    ASSERT_NE(c, nullptr) << p.control;
+    EXPECT_EQ(c->property("picture").toInt(), p.image) << p.control;
+    EXPECT_GT(c->width(), 0) << p.control;
+    QImage shot(c->size(), QImage::Format_ARGB32);
+    shot.fill(Qt::white);
+    c->render(&shot);
+    bool ink = false;
+    for (int y = 0; y < shot.height() && !ink; ++y)
+      for (int x = 0; x < shot.width() && !ink; ++x) ink = qGray(shot.pixel(x, y)) < 128;
+    EXPECT_TRUE(ink) << "picture " << p.control << " draws nothing";
+  }
+}
 
 class AnalysisViews : public envtest::EnvFixture {
  protected:
@@ -169,6 +192,7 @@ TEST_F(AnalysisViews, TheProbeSequencerPageWithTheFpgaFeatureOffersTheEndAction)
     EXPECT_FALSE(control(d, Q::kDelete)->isEnabled());
     ui::qt::set_control_text(w, Q::kAddress[1], "H'F000");
     EXPECT_TRUE(qobject_cast<QPushButton*>(control(d, Q::kSet))->isDefault());
+    expect_pictures(d, {{4001, 2413}, {4006, 2414}, {4011, 2414}, {4016, 2412}, {4022, 2420}});
     return ui::kCancel;
   });
   host_.answers = {ide::kAnswerNo};
@@ -189,6 +213,9 @@ TEST_F(AnalysisViews, TheModel336PerformanceSheetHasTwoCodeAreasWithoutDetails) 
     EXPECT_FALSE(control(d, F::kStartDetail)->isEnabled());
     EXPECT_FALSE(control(d, F::kEndDetail)->isEnabled());
     EXPECT_FALSE(control(d, F::kEventList)->isVisibleTo(widget(d)));
+    expect_pictures(d, {{4161, 2414}});
+    auto* separator = qobject_cast<QFrame*>(control(d, 4166));
+    EXPECT_TRUE(separator && separator->frameShape() == QFrame::HLine);
     return ui::kCancel;
   });
   EXPECT_EQ(DebCmdOpenEventSheet(nullptr), 0);
@@ -225,6 +252,7 @@ TEST_F(AnalysisViews, TheAdapterSequencerPageAndItsDetailKeepOneBusMasterTicked)
     EXPECT_FALSE(d.press(A::kSet));
     auto* list = qobject_cast<QTreeWidget*>(control(d, A::kList));
     EXPECT_EQ(list ? list->columnCount() : 0, 7);
+    expect_pictures(d, {{4503, 2413}, {4508, 2414}, {4509, 2412}, {4518, 2414}, {4519, 2412}, {4528, 2412}});
     return ui::kCancel;
   });
   EXPECT_EQ(DebCmdSequence(nullptr), 0);

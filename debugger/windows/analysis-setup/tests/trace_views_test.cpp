@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,11 @@ TEST_F(TraceViews, TheProbeTriggerPageWithTheFpgaBitOffersEveryKindAndSetsFromTh
     EXPECT_EQ(list ? list->topLevelItemCount() : 0, 1);
     EXPECT_EQ(list ? list->columnCount() : 0, 5) << "with the action column";
     EXPECT_TRUE(control(d, T::kDeleteAll)->isEnabled());
+    // The single trace's delay page, the last, with its picture.
+    auto* tabs = w->findChild<QTabWidget*>();
+    EXPECT_TRUE(tabs && ui::qt::select_control(w, ui::kSheetTabId, tabs->count() - 1));
+    QWidget* picture = control(d, 4418);
+    EXPECT_TRUE(picture && picture->property("picture").toInt() == 2432 && picture->isVisibleTo(w));
     return ui::kCancel;
   });
   EXPECT_EQ(DebCmdTraceTrigger(nullptr), 0);
@@ -182,6 +188,14 @@ TEST_F(TraceViews, TheMultiTraceDelayPageShowsTheRangesOfTheBlockSize) {
     EXPECT_TRUE(ui::qt::select_control(w, M::kBlockSize, 3));
     auto* range = qobject_cast<QLabel*>(control(d, M::kBlockRange));
     EXPECT_EQ(range ? range->text().toStdString() : "", "<   0 -    63>");
+    // The buffer in blocks and the two delays have their pictures.
+    for (const auto& [id, image] : {std::pair{4273, 2433}, std::pair{4271, 2436}, std::pair{4272, 2437}}) {
+      QWidget* picture = control(d, id);
+      EXPECT_NE(picture, nullptr) << id;
+      if (!picture) continue;
+      EXPECT_EQ(picture->property("picture").toInt(), image) << id;
+      EXPECT_TRUE(picture->isVisibleTo(w)) << id;
+    }
     return ui::kCancel;
   });
   EXPECT_EQ(DebCmdMultiTraceSettings(nullptr), 0);

@@ -1,5 +1,7 @@
 #include "debugger/windows/analysis-setup/trace/trace_templates.h"
 
+#include "debugger/windows/analysis-setup/analysis_pictures.h"
+
 #include "debugger/windows/analysis-setup/trace/trace_sheet.h"
 
 namespace {
@@ -159,6 +161,8 @@ constexpr ui::ControlSpec kDelay[] = {
     {K::kLabel, 4417, "frames", 180, 21, 40, 8},
     {K::kLabel, 4415, "Range:", 14, 41, 110, 8},
     {K::kLabel, CAnlTrcKIVEDlyPage::kRange, nullptr, 126, 41, 90, 8},
+    // The trace going on for the delay after its trigger hit.
+    {K::kPicture, 4418, nullptr, 7, 71, 220, 36, ui::kNone, kPictureSingleDelay},
 };
 
 constexpr ui::ControlSpec kMultiDelay[] = {
@@ -169,15 +173,19 @@ constexpr ui::ControlSpec kMultiDelay[] = {
     {K::kLabel, CAnlTrcKIVEMltDlyPage::kBlocks, nullptr, 140, 20, 88, 8},
     {K::kGroupBox, 4269, "Trace buffer", 7, 40, 226, 24},
     {K::kLabel, 4270, "65536 frames", 14, 50, 120, 8},
+    // The buffer in blocks, beside the block size and the buffer.
+    {K::kPicture, 4273, nullptr, 240, 10, 96, 52, ui::kNone, kPictureBlockSize},
     {K::kGroupBox, 4419, "Delay", 7, 68, 226, 82},
     {K::kLabel, 4254, "After the trace-end trigger:", 14, 82, 130, 8},
     {K::kEdit, CAnlTrcKIVEMltDlyPage::kFrameDelay, nullptr, 146, 80, 46, 12},
     {K::kLabel, 4258, "frames", 196, 82, 34, 8},
+    {K::kPicture, 4271, nullptr, 240, 72, 96, 36, ui::kNone, kPictureFrameDelay},
     {K::kLabel, 4256, "Range:", 14, 98, 130, 8},
     {K::kLabel, CAnlTrcKIVEMltDlyPage::kFrameRange, nullptr, 146, 98, 80, 8},
     {K::kLabel, 4411, "After the multi-trace-end trigger:", 14, 116, 130, 8},
     {K::kEdit, CAnlTrcKIVEMltDlyPage::kBlockDelay, nullptr, 146, 114, 46, 12},
     {K::kLabel, 4259, "blocks", 196, 116, 34, 8},
+    {K::kPicture, 4272, nullptr, 240, 110, 96, 40, ui::kNone, kPictureBlockDelay},
     {K::kLabel, 4415, "Range:", 14, 132, 130, 8},
     {K::kLabel, CAnlTrcKIVEMltDlyPage::kBlockRange, nullptr, 146, 132, 80, 8},
 };
@@ -190,8 +198,8 @@ constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateTrcTrgPage, 0, "Trace Trigger", nullptr, 9, 267, 239, kTriggerPage},
     {kTemplateTrcTrgDetail, 0, "Trace Trigger Detail", nullptr, 9, 213, 214, kTriggerDetail},
     {kTemplateTrgDetail, 0, "Trace Trigger Detail", nullptr, 9, 205, 225, kAdapterDetail},
-    {kTemplateTrcKIVEDlyPage, 0, "Trace Delay", nullptr, 9, 234, 74, kDelay},
-    {kTemplateTrcKIVEMltDlyPage, 0, "Multi Trace Delay", nullptr, 9, 240, 157, kMultiDelay},
+    {kTemplateTrcKIVEDlyPage, 0, "Trace Delay", nullptr, 9, 234, 112, kDelay},
+    {kTemplateTrcKIVEMltDlyPage, 0, "Multi Trace Delay", nullptr, 9, 343, 157, kMultiDelay},
 };
 
 }  // namespace

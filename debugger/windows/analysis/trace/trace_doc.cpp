@@ -749,6 +749,10 @@ int CTrcDoc::OnCommand(int id) {
     case 35449: clear_command(); return 1;
     case 35539: run_core(DebCmdEventHitInfo); return 1;
     case 35458: return 1;
+    // The listing file: the user names it; one already open stays.
+    case kCmdTraceLogFile:
+      if (log_path_.empty()) OpenLogFile("", append_);
+      return 1;
     default: return 0;
   }
 }
@@ -773,6 +777,7 @@ bool CTrcDoc::IsCommandEnabled(int id) const {
     case 35498: return v.kind() >= 0 && v.kind() <= 2 && count > 0;
     case 35449: case 35539: return true;
     case 35444: return e.command_enabled(35444);
+    case kCmdTraceLogFile: return log_path_.empty();
     default: return true;
   }
 }

@@ -30,6 +30,8 @@ inline constexpr int32_t kTraceQuerySelection = 2, kTraceQueryAddress = 4, kTrac
                          kTraceQueryBackNext = 21, kTraceQueryKind = 22, kTraceQueryRange = 27,
                          kTraceQueryBlock = 28;
 inline constexpr int32_t kTracePageFrames = 65536;
+// The window's own command that starts the listing file.
+inline constexpr int kCmdTraceLogFile = 34008;
 
 // A frame as the document keeps it, with a code-fetch block's bytes.
 struct CachedFrame {

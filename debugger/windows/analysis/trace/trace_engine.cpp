@@ -148,6 +148,10 @@ void TraceEngine::output_errors() { DebShowPendingMessages(); }
 void TraceEngine::end_progress() {
   if (CDebCore* core = DebGetCore()) core->EndProgress();
 }
+bool TraceEngine::progress_aborted() {
+  CDebCore* core = DebGetCore();
+  return core && core->CheckProgressAbort(1) != 0;
+}
 void TraceEngine::status_text(const std::string& text) {
   if (ide::HostServicesLink* h = ide::host()) h->set_pane_text(0, text);
 }

@@ -75,6 +75,9 @@ class TraceEngine {
   virtual void output_errors();
   // Closes the progress box a long search opened.
   virtual void end_progress();
+  // Offers the progress box during a long scan of frames; true when the
+  // user aborted it.
+  virtual bool progress_aborted();
   // The status bar's message pane.
   virtual void status_text(const std::string& text);
   virtual bool command_enabled(int id);

@@ -202,7 +202,9 @@ bool CTrcView::block_before(int32_t n) {
   CTrcDoc::HoldRun& run = doc_.hold_run();
   const TraceList list = shown_list();
   const int32_t floor = doc_.scan_floor() < n ? doc_.scan_floor() : first;
-  for (int32_t m = n - 1; m >= floor; --m) {
+  for (int32_t m = n - 1, steps = 1; m >= floor; --m, ++steps) {
+    // A long look back offers the progress box, whose abort ends it.
+    if (steps % kTraceBackLookPoll == 0 && poll_abort()) return false;
     if (run.list == list && m > run.start && m <= run.top) {
       run.top = std::max(run.top, n);
       return run.block;
@@ -249,14 +251,26 @@ bool CTrcView::ListingLines(TraceList list, int32_t n, std::vector<std::string>&
   return true;
 }
 
+bool CTrcView::poll_abort() {
+  if (!aborted_ && trace_engine().progress_aborted()) aborted_ = true;
+  return aborted_;
+}
+
+bool CTrcView::polls_progress() const {
+  return !multi_ && (kind_ == kTraceKindInstr || kind_ == kTraceKindSource);
+}
+
 int CTrcView::NextFrameWithLines(int32_t& n) {
   int32_t first = 0, last = 0, count = 0;
   shown_range(&first, &last, &count);
-  for (int32_t m = n + 1, steps = 0; m <= last && steps < kTraceEmptyRun && !aborted_; ++m, ++steps)
+  const bool polls = polls_progress();
+  for (int32_t m = n + 1, steps = 0; m <= last && steps < kTraceEmptyRun && !aborted_; ++m, ++steps) {
+    if (polls && steps > 0 && steps % kTraceForwardPoll == 0 && poll_abort()) break;
     if (FrameLineCount(m) > 0) {
       n = m;
       return 1;
     }
+  }
   n = last;
   return 0;
 }
@@ -264,12 +278,15 @@ int CTrcView::NextFrameWithLines(int32_t& n) {
 int CTrcView::PrevFrameWithLines(int32_t& n) {
   int32_t first = 0, last = 0, count = 0;
   shown_range(&first, &last, &count);
+  const bool polls = polls_progress();
   for (int32_t m = std::min(n, last + 1) - 1, steps = 0; m >= first && steps < kTraceEmptyRun && !aborted_;
-       --m, ++steps)
+       --m, ++steps) {
+    if (polls && steps > 0 && steps % kTraceBackwardPoll == 0 && poll_abort()) break;
     if (FrameLineCount(m) > 0) {
       n = m;
       return 1;
     }
+  }
   n = first;
   return 0;
 }

@@ -27,6 +27,9 @@ inline constexpr int kTraceSlotText = 0, kTraceSlotReference = 3, kTraceSlotHit 
 inline constexpr int kTraceThumbRange = 16384;
 // Frames in a row without a line after which a scan gives up.
 inline constexpr int32_t kTraceEmptyRun = 16384;
+// How often a long scan offers the progress box, in frames: a forward
+// scan, a backward one, and model 336's look back for a fetch block.
+inline constexpr int32_t kTraceForwardPoll = 500, kTraceBackwardPoll = 50, kTraceBackLookPoll = 500;
 
 struct TracePos {
   int32_t frame = 0;
@@ -83,6 +86,7 @@ class CTrcView : public CCmnView {
   // The back trace starts from the caret's line, not a remembered one.
   void SelectCaretScreenLine();
   void clear_aborted() { aborted_ = false; }
+  bool aborted() const { return aborted_; }
   void set_right_click_frame(int32_t n) { right_click_ = n; }
   int32_t right_click_frame() const { return right_click_; }
   // The listing line of a frame as the pane formats it (the back trace's
@@ -131,6 +135,11 @@ class CTrcView : public CCmnView {
   int frame_lines336(int32_t n, std::vector<Line>* out);
   bool read_shown(int32_t n, TraceFrame* out, const std::vector<uint8_t>** fetch = nullptr);
   bool block_before(int32_t n);
+  // Offers the progress box; true (and the aborted flag set) on an abort.
+  bool poll_abort();
+  // Whether the scans of this pane offer the progress box (the single
+  // trace's instruction and source kinds).
+  bool polls_progress() const;
   void add_source_lines(const TraceFrame& f, std::vector<Line>* out);
   void draw();
   void update_thumb();

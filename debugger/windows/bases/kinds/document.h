@@ -69,6 +69,9 @@ class CCmnDoc {
   virtual bool CanClose() const { return true; }
   // Whether the pop-up menu's entry carries a check mark.
   virtual bool IsCommandChecked(int id) const { return (void)id, false; }
+  // What stands before the entry's caption, two blanks apart (a source
+  // window's word for its go-to-definition entry); empty: nothing.
+  virtual std::string PopupItemPrefix(int id) const { return (void)id, std::string(); }
   // Activation with the argument an open of an open window carried.
   virtual void OnActivateArgument(const DebWindowRequest& argument) { (void)argument; }
 

@@ -97,6 +97,34 @@ inline constexpr PopupItem kDisassemblyMenu[] = {
     {kSeparator, 0, nullptr},
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
+// The source window's: the editor, its find and jump, the program
+// counter and the definition of the word at the caret, the breaks, the
+// dialogs of the current line and the display switches.
+inline constexpr PopupItem kSourceMenu[] = {
+    {kCommand, 34013, "Edit", "編集"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35307, "Line Assemble...", "ﾗｲﾝｱｾﾝﾌﾞﾙ..."},
+    {kCommand, 35309, "Find...", "検索..."},
+    {kCommand, 35317, "Jump...", "ｼﾞｬﾝﾌﾟ..."},
+    {kCommand, 35403, "Go to Current PC", "ｶﾚﾝﾄPC移動"},
+    {kCommand, 35543, "Go to Definition Line", "定義行へ移動"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35567, "Set/Clear Break", "ﾌﾞﾚｰｸ設定・解除"},
+    {kCommand, 35581, "Enable/Disable Break", "ﾌﾞﾚｰｸ有効・無効"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35561, "Break...", "ﾌﾞﾚｰｸ..."},
+    {kCommand, 35437, "Watch...", "ｳｫｯﾁ..."},
+    {kCommand, 35610, "Call Stack...", "ｺｰﾙｽﾀｯｸ..."},
+    {kCommand, 35471, "Coverage Setup...", "ｶﾊﾞﾚｯｼﾞ設定..."},
+    {kCommand, 34001, "Properties...", "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35405, "Mixed Display", "混在表示"},
+    {kCommand, 35404, "Coverage Display", "ｶﾊﾞﾚｯｼﾞ表示"},
+    {kCommand, 35409, "Activate on Stop", "停止時にｱｸﾃｨﾌﾞ"},
+    {kCommand, 35780, "Refresh", "更新"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
 inline constexpr PopupItem kRegisterMenu[] = {
     {kCommand, 35411, "Display Settings...", "表示設定..."},
     {kCommand, 35412, "Edit...", "編集..."},
@@ -283,7 +311,7 @@ struct MenuRow {
   uint32_t id;
   std::span<const PopupItem> items;
 };
-inline constexpr MenuRow kMenus[] = {{2350, kSymbolMenu}, {2352, kDisassemblyMenu}, {2354, kRegisterMenu},
+inline constexpr MenuRow kMenus[] = {{2350, kSymbolMenu}, {2352, kDisassemblyMenu}, {2374, kSourceMenu}, {2354, kRegisterMenu},
                                      {2356, kMemoryMenu}, {2358, kLocalMenu},        {2360, kWatchMenu},
                                      {2362, kCommandMenu}, {2376, kTerminalMenu}, {2388, kRamCheckMenu},
                                      {2364, kObjectMenu}, {2370, kCoverageMenu}, {2372, kPerformanceMenu},

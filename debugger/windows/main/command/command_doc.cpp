@@ -217,9 +217,12 @@ void CCmdDoc::BeforeClose() {
 bool CCmdDoc::IsCommandEnabled(int id) const {
   const bool log_open = DebCommandLog().query().state != kLogNone;
   switch (id) {
-    case kCmdLogStart: return !log_open;
+    case kCmdLogStart:
+    case kCmdOpenLog: return !log_open;
     case kCmdLogStatus:
-    case kCmdLogEnd: return log_open;
+    case kCmdLogEnd:
+    case kCmdLoggingStatus:
+    case kCmdCloseLog: return log_open;
     default: return true;
   }
 }
@@ -236,6 +239,18 @@ int CCmdDoc::OnCommand(int id) {
     case kCmdLogStart: DebCmdLogOpen(nullptr); return 1;
     case kCmdLogStatus: DebCmdLogStatus(nullptr); return 1;
     case kCmdLogEnd: DebCmdLogEnd(nullptr); return 1;
+    case kCmdEditDefinitions: DebCmdCommandSheet(nullptr); return 1;
+    // The log's own commands act only in the state they are enabled in,
+    // whoever sends them.
+    case kCmdOpenLog:
+      if (IsCommandEnabled(id)) DebCmdLogOpen(nullptr);
+      return 1;
+    case kCmdLoggingStatus:
+      if (IsCommandEnabled(id)) log_settings(DebCommandLog());
+      return 1;
+    case kCmdCloseLog:
+      if (IsCommandEnabled(id)) DebCommandLog().close();
+      return 1;
     default: return 0;
   }
   report_pending();

@@ -38,6 +38,10 @@ class CmdViewLink : public DocView {
 // The commands of the window's pop-up menu.
 inline constexpr int kCmdRunProcedure = 35201, kCmdOpenAlias = 35205, kCmdDefinitions = 35481, kCmdLogStart = 35482,
                      kCmdLogStatus = 35483, kCmdLogEnd = 35486;
+// The frame's own commands, which no menu of the window lists: the
+// definitions sheet and the log's open, settings and close.
+inline constexpr int kCmdEditDefinitions = 34005, kCmdOpenLog = 34006, kCmdLoggingStatus = 34007,
+                     kCmdCloseLog = 34008;
 
 class CCmdDoc : public CCmnDoc, public DebCmdOutputIf {
  public:

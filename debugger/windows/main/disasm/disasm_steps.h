@@ -20,6 +20,3 @@ int DebIsSourceStep();
 // while a frame host can show windows.
 void DebRegisterSourceStep();
 
-// The question the source kind answers with 1 when one of its windows
-// shows the query's address (the disassembly then stays behind it).
-inline constexpr int32_t kQueryAddressShown = 41;

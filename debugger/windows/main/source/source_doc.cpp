@@ -3,10 +3,14 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/menu/edit_menu.h"
+#include "debugger/core/menu/run_menu.h"
+#include "debugger/core/menu/setup_menu.h"
+#include "debugger/core/menu/view_menu.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/commands/run_settings.h"
 #include "debugger/windows/bases/kinds/holder.h"
@@ -197,6 +201,12 @@ void CSrcDoc::OnActivateArgument(const DebWindowRequest& argument) {
 }
 
 int CSrcDoc::OnCommand(int id) {
+  constexpr int kOwn[] = {kCmdEditSource,       kCmdFind,           kCmdMixedDisplay,   kCmdSourceLineAssemble,
+                          kCmdSourceJump,       kCmdSourceBreak,    kCmdSourceProperties, kCmdSourceCoverage,
+                          kCmdSourceRefresh};
+  if (std::find(std::begin(kOwn), std::end(kOwn), id) == std::end(kOwn)) return 0;
+  // A greyed entry of the window's own does nothing, whoever sends it.
+  if (!IsCommandEnabled(id)) return 1;
   switch (id) {
     case kCmdEditSource:
       CallUviCmnOpenFileLine(requested_.c_str(), first_->caret().line + 1);
@@ -208,7 +218,46 @@ int CSrcDoc::OnCommand(int id) {
       first_->SetMode(-1);
       UpdateAllViews();
       return 1;
+    case kCmdSourceLineAssemble: DebCmdLineAssemble(nullptr); break;
+    case kCmdSourceJump: DebCmdEditJumpSource(nullptr); break;
+    // The break sheet opens on the code page with the caret line's place.
+    case kCmdSourceBreak: DebCmdSetBreakpoint(nullptr); break;
+    case kCmdSourceProperties: DebCmdEditProperty(nullptr); break;
+    case kCmdSourceCoverage: DebCmdCoverageDisplay(nullptr); break;
+    case kCmdSourceRefresh: DebCmdWindowRefresh(nullptr); break;
     default: return 0;
+  }
+  DebShowPendingMessages();
+  return 1;
+}
+
+// The word under the caret, or the selection, that go to definition
+// looks up; trimmed, empty when there is none.
+std::string CSrcDoc::PopupItemPrefix(int id) const {
+  if (id != kCmdGoToDefinition || !first_) return {};
+  std::string word = first_->has_selection() ? first_->SelectedText() : first_->CaretWord();
+  const size_t from = word.find_first_not_of(" \t\r\n");
+  if (from == std::string::npos) return {};
+  word = word.substr(from, word.find_last_not_of(" \t\r\n") - from + 1);
+  return word;
+}
+
+bool CSrcDoc::IsCommandEnabled(int id) const {
+  switch (id) {
+    case kCmdEditSource: return true;
+    case kCmdSourceProperties: return services_.CommandEnabled(35320);
+    case kCmdSourceCoverage: return services_.CommandEnabled(35466) && services_.CommandEnabled(id);
+    case kCmdGoToDefinition: return services_.CommandEnabled(id) && !PopupItemPrefix(id).empty();
+    default: return services_.CommandEnabled(id);
+  }
+}
+
+bool CSrcDoc::IsCommandChecked(int id) const {
+  switch (id) {
+    case kCmdMixedDisplay: return first_ && first_->mode() != kModeSource;
+    case kCmdSourceCoverage: return services_.Settings().coverage_mode;
+    case kCmdSourceActivate: return services_.Settings().active_mode;
+    default: return false;
   }
 }
 

@@ -20,6 +20,9 @@ class CSrcView;
 
 // Menu commands of the source window.
 inline constexpr int kCmdEditSource = 34013, kCmdFind = 35309, kCmdMixedDisplay = 35405;
+inline constexpr int kCmdSourceLineAssemble = 35307, kCmdSourceJump = 35317, kCmdSourceBreak = 35561,
+                     kCmdSourceProperties = 34001, kCmdSourceCoverage = 35404, kCmdSourceRefresh = 35780,
+                     kCmdGoToDefinition = 35543, kCmdSourceActivate = 35409;
 // What command 35309 opens: the IDE's find dialog, or the stand-in a
 // host puts up for it.
 void DebSetSourceFindHook(std::function<void(CSrcView&)> hook);
@@ -62,8 +65,13 @@ class CSrcDoc : public CCmnDoc {
   int SaveState() override;
   // The text under a point of the frame in whichever pane holds it.
   std::string GetTipText(int x, int y) override;
-  // The pop-up menu's commands the window handles itself.
+  // The pop-up menu's commands the window handles itself; the others go
+  // on to the module.
   int OnCommand(int id) override;
+  bool IsCommandEnabled(int id) const override;
+  bool IsCommandChecked(int id) const override;
+  // The word the go-to-definition entry names.
+  std::string PopupItemPrefix(int id) const override;
 
   // Positions the first view; 1 when the target lay in the file.
   int GotoLine(int line, bool activate);

@@ -250,6 +250,7 @@ int CSrcWindowKind::Query(DebWindowQuery& query) {
     case 11: return 1;
     case kQueryProperties: return ShowFileDialog();
     case kQueryFirstDocument: query.value = documents().empty() ? 0 : 1; return 1;
+    case kQueryAddressShown: return IsAddressShown(query.address);
     case kQueryNextDocument: {
       const size_t at = static_cast<size_t>(query.value);
       if (at == 0 || at > documents().size()) return 0;

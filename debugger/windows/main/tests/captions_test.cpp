@@ -35,7 +35,7 @@ TEST_F(Captions, EveryCommandTheModulesMenusShowHasBothLanguages) {
 }
 
 TEST_F(Captions, ThePopUpMenusItemsAllFollowTheLanguage) {
-  for (uint32_t menu : {2350u, 2352u, 2354u, 2356u, 2358u, 2360u, 2362u, 2376u, 2370u, 2372u}) {
+  for (uint32_t menu : {2350u, 2352u, 2354u, 2356u, 2358u, 2360u, 2362u, 2374u, 2376u, 2370u, 2372u}) {
     for (const PopupItem& item : DebPopupMenu(menu)) {
       if (item.entry == PopupEntry::kSeparator || item.entry == PopupEntry::kSubmenuEnd) continue;
       ui::set_language(ui::Language::kEnglish);

@@ -149,6 +149,48 @@ TEST_F(CommandDocTest, AnUnopenableLogIsReportedAndLeavesLoggingOff) {
   EXPECT_EQ(state.value, kLogNone);
 }
 
+// The frame's own commands: the log's open, settings and close each act
+// only while the log is in the state that enables them, and the
+// definitions sheet opens with its caption whatever the log does.
+TEST_F(CommandDocTest, TheFramesLogCommandsFollowTheLogsState) {
+  CCmdDoc& doc = open();
+  const std::string log = dir_ + "frame.log";
+  EXPECT_TRUE(doc.IsCommandEnabled(kCmdEditDefinitions));
+  EXPECT_TRUE(doc.IsCommandEnabled(kCmdOpenLog));
+  EXPECT_FALSE(doc.IsCommandEnabled(kCmdLoggingStatus));
+  EXPECT_FALSE(doc.IsCommandEnabled(kCmdCloseLog));
+  // Closing or asking about a log that is not open does nothing.
+  host_.dialogs.clear();
+  EXPECT_EQ(doc.OnCommand(kCmdCloseLog), 1);
+  EXPECT_EQ(doc.OnCommand(kCmdLoggingStatus), 1);
+  EXPECT_TRUE(host_.dialogs.empty());
+
+  host_.chosen = {log};
+  EXPECT_EQ(doc.OnCommand(kCmdOpenLog), 1);
+  DebCommandOutput(kOutLine, "logged");
+  EXPECT_FALSE(doc.IsCommandEnabled(kCmdOpenLog));
+  EXPECT_TRUE(doc.IsCommandEnabled(kCmdCloseLog));
+  // A second open while one is open asks for no file.
+  host_.choosers.clear();
+  doc.OnCommand(kCmdOpenLog);
+  EXPECT_TRUE(host_.choosers.empty());
+
+  EXPECT_EQ(doc.OnCommand(kCmdLoggingStatus), 1);
+  ASSERT_EQ(host_.dialogs.size(), 1u);
+  EXPECT_EQ(host_.dialogs[0], "CCmdLogSettingDlg");
+  EXPECT_EQ(doc.OnCommand(kCmdCloseLog), 1);
+  DebCommandOutput(kOutLine, "not logged");
+  EXPECT_EQ(read_file(log), "logged\n");
+  EXPECT_TRUE(doc.IsCommandEnabled(kCmdOpenLog));
+
+  host_.dialog_requests.clear();
+  EXPECT_EQ(doc.OnCommand(kCmdEditDefinitions), 1);
+  ASSERT_EQ(host_.dialog_requests.size(), 1u);
+  EXPECT_EQ(host_.dialog_requests[0].name, "CViewCmdSheet");
+  ASSERT_FALSE(host_.dialog_requests[0].texts.empty());
+  EXPECT_FALSE(host_.dialog_requests[0].texts[0].empty());
+}
+
 TEST_F(CommandDocTest, HelpContextsOfTheTypedCommandWord) {
   CCmdDoc& doc = open();
   EXPECT_EQ(doc.HelpContext(""), 0);

@@ -424,8 +424,9 @@ TEST_F(SourceDocTest, BookmarkRequestsToggleAtTheCaretAndJumpInTheirDirection) {
 }
 
 // The IDE's find box and the debugger's find next reach the window
-// through the edit commands; a search that finds nothing is still done.
-TEST_F(SourceDocTest, FindRequestsSelectTheHitAndAnswerEvenWhenNothingIsFound) {
+// through the edit commands; a search that finds nothing is still done,
+// and answered as a miss, so that the search goes on to other windows.
+TEST_F(SourceDocTest, FindRequestsSelectTheHitAndAnswerAMissAsNone) {
   CSrcDoc* doc = open("main.asm");
   ASSERT_NE(doc, nullptr);
   CSrcView& v = doc->first_view();
@@ -441,7 +442,7 @@ TEST_F(SourceDocTest, FindRequestsSelectTheHitAndAnswerEvenWhenNothingIsFound) {
     find.flags = kRequestText | kRequestValue | kRequestValue2 | kRequestValue3;
     find.text = c.text;
     find.value = 0, find.value2 = c.forward, find.value3 = c.match_case;
-    EXPECT_EQ(DebCmdEditFindText(&find), 0) << c.text << " " << c.forward;
+    EXPECT_EQ(DebCmdEditFindText(&find), c.line ? 0 : -1) << c.text << " " << c.forward;
     ASSERT_FALSE(fake_.statuses.empty());
     EXPECT_EQ(fake_.statuses.back(), c.line ? kStringFound : kStringNotFound) << c.text << " " << c.forward;
     EXPECT_EQ(v.caret().line + 1, c.line ? c.line : before + 1) << c.text << " " << c.forward;

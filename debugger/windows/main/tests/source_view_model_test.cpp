@@ -150,6 +150,14 @@ TEST_F(SourceViewModelTest, TheMixedDisplayInterleavesInstructionRows) {
   EXPECT_FALSE(v.IsAddressVisible(0x205));
   EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x206), 1);
   EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x205), 0);  // mid-instruction: no row of its own
+  // The disassembly window asks the kind the same, to stay behind a
+  // source window that shows the stop.
+  DebWindowQuery shown;
+  shown.code = kQueryAddressShown;
+  shown.address = 0x206;
+  EXPECT_EQ(DebSourceHolder()->Query(shown), 1);
+  shown.address = 0x205;
+  EXPECT_EQ(DebSourceHolder()->Query(shown), 0);
   DebSourceHolder()->ForgetModules();
   EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x206), 0);
 }

@@ -4,12 +4,16 @@
 
 #include "debugger/windows/main/tests/view_fixture.h"
 
+#include "common/ui/model/answers.h"
+#include "debugger/core/dialogs/jump_dialog.h"
+#include "debugger/core/module/module_exports.h"
 #include "debugger/core/state/var_table.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/main/source/qt/source_widget.h"
 #include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/tests/source_fake.h"
 
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QScrollBar>
@@ -92,6 +96,75 @@ TEST_F(SourceViewTest, ShiftArrowsSelectAndTheSelectionIsTheQueriedText) {
   EXPECT_EQ(q.text, "line");
   QTest::keyClick(pane_, Qt::Key_Right);
   EXPECT_FALSE(pane_->pane().has_selection());
+}
+
+// The pop-up menu: every command of the window in its place, go to
+// definition named after the caret's word and greyed without one, the
+// display switches checked as they are, and a command the window leaves
+// to the module run there.
+TEST_F(SourceViewTest, ThePopUpMenuNamesTheCaretsWordAndRunsItsCommands) {
+  auto menu_at_caret = [this](SrcPos at, int column) {
+    pane_->pane().SetCaret(at, column);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), pane_->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(pane_->viewport(), &request);
+    return frame_->last_menu();
+  };
+  QMenu* menu = menu_at_caret({2, 0}, kTextColumn + 2);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(shown_items_, (std::vector<int>{34013, 0, 35307, 35309, 35317, 35403, 35543, 0, 35567, 35581, 0, 35561,
+                                            35437, 35610, 35471, 34001, 0, 35405, 35404, 35409, 35780, 0, 34003}));
+  auto action = [&menu](int id) -> QAction* {
+    for (QAction* a : menu->actions())
+      if (a->data().toInt() == id) return a;
+    return nullptr;
+  };
+  ASSERT_NE(action(35543), nullptr);
+  EXPECT_TRUE(action(35543)->text().startsWith("line3  ")) << action(35543)->text().toStdString();
+  EXPECT_TRUE(action(35543)->isEnabled());
+  EXPECT_FALSE(action(35405)->isChecked());
+
+  // The caret in the line number: no word, so nothing to look up.
+  menu = menu_at_caret({2, 0}, 2);
+  EXPECT_FALSE(action(35543)->isEnabled());
+  EXPECT_FALSE(action(35543)->text().contains("  "));
+
+  // A right click on a word moves the caret there: the menu names it.
+  QTest::mousePress(pane_->viewport(), Qt::RightButton, {}, pane_->cell_point(kMarginColumns + kTextColumn + 1, 4));
+  QContextMenuEvent click(QContextMenuEvent::Mouse, pane_->cell_point(kMarginColumns + kTextColumn + 1, 4),
+                          pane_->viewport()->mapToGlobal(pane_->cell_point(kMarginColumns + kTextColumn + 1, 4)));
+  QApplication::sendEvent(pane_->viewport(), &click);
+  menu = frame_->last_menu();
+  EXPECT_TRUE(action(35543)->text().startsWith("line5  ")) << action(35543)->text().toStdString();
+
+  frame_->RunCommand(kCmdMixedDisplay);
+  EXPECT_EQ(pane_->pane().mode(), kModeMixed);
+  menu = menu_at_caret({0, 0}, 0);
+  EXPECT_TRUE(action(35405)->isChecked());
+
+  // The jump dialog is the window's own; activate on stop the module's.
+  {
+    ui::TestAnswers answers;
+    answers.modal(CJumpDlg::kTemplate, ui::kCancel);
+    frame_->RunCommand(kCmdSourceJump);
+    EXPECT_EQ(answers.pending(), 0u) << "the jump dialog was shown";
+  }
+  const int32_t active = core_->setup().display().source_active;
+  frame_->RunCommand(kCmdSourceActivate);
+  EXPECT_EQ(core_->setup().display().source_active, active ? 0 : 1);
+}
+
+// The IDE's find dialog hands its text to the debugger, which searches it
+// in the source window the way the dialog set.
+TEST_F(SourceViewTest, TheFindDialogsTextIsSearchedInTheSourceWindow) {
+  CSrcView& v = pane_->pane();
+  v.SetCaret({0, 0}, kTextColumn);
+  SetFindDirect(1);
+  EXPECT_EQ(FindStringCmd("line7"), 0);
+  EXPECT_EQ(v.caret().line, 6);
+  EXPECT_EQ(v.SelectedText(), "line7");
+  SetFindDirect(0);
+  FindStringCmd("line2");
+  EXPECT_EQ(v.caret().line, 1);
 }
 
 TEST_F(SourceViewTest, ASplitAddsASecondPaneAtTheFirstOnesPlace) {

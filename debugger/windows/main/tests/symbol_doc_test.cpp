@@ -135,7 +135,8 @@ TEST_F(SymbolDocTest, AFindSelectsTheNextShownItemWithTheText) {
   request.value2 = 1;
   for (const int match_case : {1, 0}) {
     request.value3 = match_case;
-    EXPECT_EQ(DebCmdEditFindText(&request), 0) << "found or not, the search was done";
+    // Searched either way; a miss is answered as one.
+    EXPECT_EQ(DebCmdEditFindText(&request), match_case ? -1 : 0) << match_case;
     const TreeItem* selected = doc_->tree().GetFirstSelectedItem();
     ASSERT_NE(selected, nullptr);
     EXPECT_EQ(selected->label.rfind("fill", 0) == 0, match_case == 0) << selected->label;

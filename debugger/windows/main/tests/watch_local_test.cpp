@@ -308,7 +308,7 @@ TEST_F(WatchDocTest, AFindSelectsTheNextItemNamedAndTheFocusConditionAsksTheTree
     const char* status;
   } cases[] = {
       {"c", 0, 1, false, 0, "c", "Found"},
-      {"zz", 0, 1, false, 0, nullptr, "Not found"},
+      {"zz", 0, 1, false, -1, nullptr, "Not found"},  // searched, and answered as a miss
       {"a", 0, 0, false, 0, "a", "Found"},
       {"b", 1, 1, false, -1, nullptr, nullptr},
       {"b", 1, 1, true, 0, "b", "Found"},

@@ -5,6 +5,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/text.h"
+#include "ide/addins/tbar/model/texts.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace tbar::qt {
@@ -37,6 +38,7 @@ ui::Exchange ParameterView::exchange_ok() {
 }
 
 void install_parameter_dialog() {
+  register_template_texts();
   ui::register_dialog<CustomBar, ParameterRequest>(kParameterDialog, [](CustomBar*, ParameterRequest& r) {
     ParameterView view(r, ide::qt::frame_widgets().main);
     return view.run();

@@ -12,6 +12,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/qt/text.h"
+#include "ide/addins/tbar/model/texts.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace tbar::qt {
@@ -24,12 +25,12 @@ inline constexpr ui::ControlSpec kSettingsControls[] = {
     {ControlKind::kList, kRowList, nullptr, 7, 16, 300, 96},
     {ControlKind::kLabel, 12532, "&Number:", 7, 119, 40, 9},
     {ControlKind::kCombo, kNumberCombo, nullptr, 50, 117, 40, 80},
-    {ControlKind::kLabel, 12537, "&Kind:", 100, 119, 30, 9},
+    {ControlKind::kLabel, 12537, "&Kind of entry:", 96, 119, 34, 9},
     {ControlKind::kCombo, kKindCombo, nullptr, 132, 117, 70, 60},
     {ControlKind::kLabel, -1, "En&try:", 7, 137, 40, 9},
     {ControlKind::kEdit, kEntryEdit, nullptr, 50, 135, 200, 13},
     {ControlKind::kButton, kBrowseButton, "&Browse...", 255, 135, 52, 14},
-    {ControlKind::kGroupBox, 12546, "Batch file", 7, 153, 300, 52},
+    {ControlKind::kGroupBox, 12546, "Batch File", 7, 153, 300, 52},
     {ControlKind::kLabel, 12552, "&Parameter:", 14, 166, 40, 9},
     {ControlKind::kEdit, kParameterEdit, nullptr, 57, 164, 243, 13},
     {ControlKind::kCheck, kDialogCheck, "Show the parameter dialog(&C)", 14, 181, 140, 10},
@@ -41,7 +42,7 @@ inline constexpr ui::ControlSpec kSettingsControls[] = {
     {ControlKind::kEdit, kToolProgram, nullptr, 80, 164, 220, 13, ui::kHidden | ui::kReadOnly},
     {ControlKind::kLabel, 12603, "&Options:", 14, 181, 60, 9, ui::kHidden},
     {ControlKind::kEdit, kToolOptions, nullptr, 80, 179, 220, 13, ui::kHidden | ui::kReadOnly},
-    {ControlKind::kLabel, 12605, "&Directory:", 14, 196, 60, 9, ui::kHidden},
+    {ControlKind::kLabel, 12605, "Run in &directory:", 14, 196, 60, 9, ui::kHidden},
     {ControlKind::kEdit, kToolDirectory, nullptr, 80, 194, 220, 13, ui::kHidden | ui::kReadOnly},
     {ControlKind::kCheck, kToolAsk, "Ask for more options(&T)", 14, 211, 130, 10, ui::kHidden | ui::kDisabled},
     {ControlKind::kCheck, kToolOutput, "Use the output window(&W)", 150, 211, 130, 10, ui::kHidden | ui::kDisabled},
@@ -73,7 +74,8 @@ SettingsView::SettingsView(CCustomBarDlg& model, QWidget* parent)
   if (texts) setWindowTitle(q(texts->text(kStrBarTitle)));
   if (auto* list = get<QTreeWidget>(kRowList)) {
     list->setColumnCount(2);
-    list->setHeaderLabels({"No.", "Entry"});
+    list->setHeaderLabels({texts ? q(texts->text(kStrColumnNumber)) : QString(),
+                           texts ? q(texts->text(kStrColumnEntry)) : QString()});
     list->setRootIsDecorated(false);
     list->setColumnWidth(0, 40);
     connect(list, &QTreeWidget::itemClicked, this, [this, list](QTreeWidgetItem* item) {
@@ -210,6 +212,7 @@ bool ToolSelectView::press_other(int id) {
 }
 
 void install_settings_dialogs() {
+  register_template_texts();
   ui::register_dialog<CCustomBarDlg, CCustomBarDlg>(kSettingsDialog, [](CCustomBarDlg* m, CCustomBarDlg&) {
     SettingsView view(*m, ide::qt::frame_widgets().main);
     return view.run();

@@ -4,7 +4,10 @@
 // window registered as the frame's.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <cstdio>
 #include <fstream>
+#include <algorithm>
 #include <set>
 
 #include "common/ui/model/answers.h"
@@ -216,6 +220,53 @@ TEST_F(BarViewTest, SettingsDialogEditsTheRows) {
   EXPECT_EQ(bar_.entries()[0].prc_file_name, "a.prc");
   EXPECT_EQ(bar_.flag(3), 0);
   delete_module_object();
+}
+
+// The three dialogs in either language: every label, button and group of
+// the templates and the list's two column titles are in the session's
+// language, Japanese ones as the resources give them.
+TEST_F(BarViewTest, TheDialogsTextsFollowTheLanguage) {
+  auto texts_of = [](QWidget& d) {
+    std::vector<QString> out;
+    for (QLabel* l : d.findChildren<QLabel*>()) out.push_back(l->text());
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) out.push_back(b->text());
+    for (QGroupBox* g : d.findChildren<QGroupBox*>()) out.push_back(g->title());
+    std::erase_if(out, [](const QString& t) { return t.isEmpty(); });
+    return out;
+  };
+  auto ascii = [](const QString& t) {
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x80; });
+  };
+  for (int language : {9, 17}) {
+    const bool japanese = language == 17;
+    ui::set_language(japanese ? ui::Language::kJapanese : ui::Language::kEnglish);
+    create_module_object();
+    module_object()->init_dll(nullptr, language);
+    CCustomBarDlg model(*module_object());
+    ToolSelectRequest tools;
+    ParameterRequest parameter;
+    qt::SettingsView settings(model, &main_);
+    qt::ToolSelectView select(tools, &main_);
+    qt::ParameterView ask(parameter, &main_);
+    for (QWidget* d : std::initializer_list<QWidget*>{&settings, &select, &ask}) {
+      const std::vector<QString> shown = texts_of(*d);
+      EXPECT_GE(shown.size(), 3u);
+      for (const QString& t : shown) {
+        if (t != "OK") {
+          EXPECT_EQ(ascii(t), !japanese) << language << " " << t.toStdString();
+        }
+      }
+      EXPECT_EQ(ascii(d->windowTitle()), !japanese) << d->windowTitle().toStdString();
+    }
+    QTreeWidgetItem* header = settings.get<QTreeWidget>(qt::kRowList)->headerItem();
+    EXPECT_EQ(header->text(0), japanese ? QString::fromUtf8("番号") : QString("No."));
+    EXPECT_EQ(header->text(1), japanese ? QString::fromUtf8("ｴﾝﾄﾘ") : QString("Entry"));
+    if (japanese) {
+      EXPECT_EQ(settings.control(12605)->property("text").toString(), QString::fromUtf8("実行時のﾃﾞｨﾚｸﾄﾘ(&P):"));
+    }
+    delete_module_object();
+  }
+  ui::set_language(ui::Language::kEnglish);
 }
 
 }  // namespace

@@ -102,10 +102,13 @@ menu 2/26
 wait 400
 screen $shots/tbar_view_menu_$lang.png
 menu close
+answer dialog 12503 cancel shot $shots/tbar_settings_$lang.png
+command 12591
+wait 300
 quit
 EOF
   if [ "$lang" = ja ]; then LUMLANG=SJIS run "menu_$lang" 0; else run "menu_$lang" 0; fi
-  shot_ok "tbar_view_menu_$lang.png"
+  shot_ok "tbar_view_menu_$lang.png" "tbar_settings_$lang.png"
 done
 # The external I/O dialog on the sample peripheral.
 cat > iodef.txt << EOF

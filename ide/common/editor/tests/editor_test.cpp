@@ -31,6 +31,7 @@
 #include "ide/common/shell/window_fonts.h"
 #include "ide/common/tests/cmn_fixture.h"
 #include "ide/editor/control/tests/control_fixture.h"
+#include "ide/shared/host_link.h"
 #include "tests/unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -784,11 +785,20 @@ TEST_F(ModuleDocsTest, OpenDialogOpensEveryChosenFile) {
   EXPECT_NE(ChooserAnswer::seen.filter.find("*.c"), std::string::npos);
 
   // Each file in its own window, the last active; one already open is
-  // not opened twice, and the folder is remembered.
+  // not opened twice, and the folder is remembered. Every file goes into
+  // the main window's recent files, in the order chosen.
   ASSERT_EQ(UviCmnOpenFile(paths[1].c_str()), 1);
   cmn::manage()->source_dir = "/nowhere";
   ChooserAnswer::files = paths;
+  std::vector<std::string> recent;
+  ide::MainWindowSink sink([&recent](const ide::HostNotice& n) -> intptr_t {
+    if (n.message == ide::kNoticeStatus && n.wparam == 9 && n.text) recent.push_back(*n.text);
+    return 0;
+  });
+  ide::register_main_window(&sink);
   EXPECT_EQ(UviCmnOpenFileDialog(), 1);
+  ide::register_main_window(nullptr);
+  EXPECT_EQ(recent, paths);
   cmn::set_chooser_runner(nullptr);
   ASSERT_EQ(docs->docs().size(), 3u);
   for (const std::string& p : paths) EXPECT_NE(docs->Find(p), nullptr) << p;

@@ -90,15 +90,22 @@ TEST_F(ControlTest, TheCaretReportCountsTabsAndDoubleByteCharacters) {
   }
 }
 
-TEST(ControlWithoutPaint, StaysReadOnlyWithoutAFontAndReportsNoCaret) {
+// Without a window no key edits the text, but the caret's place is still
+// the text's, so the edit states of a host without a display keep their
+// lines.
+TEST(ControlWithoutPaint, StaysReadOnlyWithoutAFontYetReportsItsCaret) {
   ui::TestAnswers answers;
   RecordingSink sink;
   uxo::CNewUxoEdCtrl control(&sink, nullptr);
-  control.SetText("abc");
+  control.SetText("abc\r\nde");
   control.Key(uxo::KeyRecord{'X'}, "x");
-  EXPECT_EQ(control.GetText(), "abc");
-  EXPECT_EQ(control.GetCsrPos(), "");
-  EXPECT_EQ(sink.cursor_reports, 0);
+  EXPECT_EQ(control.GetText(), "abc\r\nde");
+  control.SetCaretPos(6);  // between "d" and "e"
+  const std::string report = control.GetCsrPos();
+  ASSERT_EQ(report.size(), 20u);
+  EXPECT_EQ(std::atoi(report.substr(0, 10).c_str()), 2);
+  EXPECT_EQ(std::atoi(report.substr(10).c_str()), 2);
+  EXPECT_EQ(sink.cursor, std::make_pair(2, 2));
 }
 
 TEST_F(ControlTest, DoubleClickSelectsByTheDelimiters) {
@@ -268,6 +275,17 @@ TEST_F(ControlTest, BackupNamesAndLoadTypesAreChecked) {
   EXPECT_EQ(control.GetText(), "int x;\r\n");
   EXPECT_EQ(control.GetFileType(), 5);
   EXPECT_EQ(control.GetRDOnly(), 0);
+  // The settings' two line-end forms load in their code; the file's own
+  // line ends decide the type it keeps. Beyond them nothing loads.
+  struct LoadCase {
+    int16_t code, type;
+  };
+  for (const LoadCase c : {LoadCase{5, 5}, LoadCase{6, 3}, LoadCase{1, 5}, LoadCase{3, 3}}) {
+    EXPECT_EQ(control.LoadFileEx(file, c.code, 0), 1) << c.code;
+    EXPECT_EQ(control.GetText(), "int x;\r\n") << c.code;
+    EXPECT_EQ(control.GetFileType(), c.type) << c.code;
+  }
+  EXPECT_EQ(control.LoadFileEx(file, 7, 0), 0);
   EXPECT_EQ(control.LoadFileEx(dir + "/missing.c", 0, 0), 0);
   EXPECT_EQ(control.GetText(), "int x;\r\n");
   EXPECT_EQ(control.LoadFileEx(std::string(300, 'a'), 0, 0), 0);

@@ -308,7 +308,7 @@ void PreviewFrame::closeEvent(QCloseEvent* event) {
 
 PreviewFrame* OpenPreview(CNewUxoEdCtrl& control, QWidget* editor) {
   std::unique_ptr<QPrinter> printer = ui::qt::measuring_printer();
-  if (!printer) {
+  if (!printer || !printer->isValid()) {
     control.ShowMessageId(kStrNoPrinter, kStyleInformation);
     return nullptr;
   }

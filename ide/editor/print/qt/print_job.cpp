@@ -1,5 +1,8 @@
 #include "ide/editor/print/qt/print_job.h"
 
+#include <QCoreApplication>
+#include <QProgressDialog>
+
 #include <QFile>
 #include <cmath>
 #include <QFontDatabase>
@@ -106,7 +109,8 @@ std::vector<std::string> EmphasisWords(int kind, bool& match_case) {
   });
 }
 
-std::optional<int> PrintOn(CNewUxoEdCtrl& control, QPrinter& printer, const JobSelection& job) {
+std::optional<int> PrintOn(CNewUxoEdCtrl& control, QPrinter& printer, const JobSelection& job,
+                           std::function<bool()> cancel) {
   PrintSettings& s = control.print_settings();
   const PrintFonts fonts = MakePrintFonts(s, printer.logicalDpiY(), CNewUxoEdCtrl::font_charset());
   PrinterMetrics m = MeasurePrinter(printer, fonts.text);
@@ -135,7 +139,15 @@ std::optional<int> PrintOn(CNewUxoEdCtrl& control, QPrinter& printer, const JobS
   QPainter painter;
   if (!painter.begin(&printer)) return -1;
   PainterSink sink(painter, &printer, fonts);
+  sink.set_cancel(std::move(cancel));
   WalkPages(s, *layout, job, src, sink);
+  if (sink.cancelled()) {
+    // The spooler drops what it was given; a PDF's work file is removed by
+    // the caller.
+    printer.abort();
+    painter.end();
+    return kPrintCancelled;
+  }
   if (!painter.end()) return -1;
   return sink.pages();
 }
@@ -159,9 +171,23 @@ void PrintText(CNewUxoEdCtrl& control, QWidget* parent) {
     // The passes are the job's own: the printer makes one copy of them.
     printer->setCopyCount(1);
   }
-  const std::optional<int> pages = PrintOn(control, *printer, job);
-  if (!pages) {
-    // Said already; nothing was begun on the printer.
+  // A running print shows its box with Cancel, which is looked at after
+  // every page.
+  const ui::Language lang = control.language();
+  QProgressDialog box(from_cp932(ControlText(kStrPrinting, lang)), from_cp932(ControlText(kStrCancelPrinting, lang)),
+                      0, 0, parent);
+  box.setWindowModality(Qt::WindowModal);
+  box.setMinimumDuration(0);
+  box.setAutoClose(false);
+  box.setAutoReset(false);
+  box.show();
+  const std::optional<int> pages = PrintOn(control, *printer, job, [&box] {
+    QCoreApplication::processEvents();
+    return box.wasCanceled();
+  });
+  box.close();
+  if (!pages || *pages == kPrintCancelled) {
+    // Said already, or the user's own choice: nothing is left behind.
     if (!choice.work_file.isEmpty()) QFile::remove(choice.work_file);
     return;
   }

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ class PainterSink : public PageSink {
   PainterSink(QPainter& painter, QPrinter* printer, const PrintFonts& fonts);
   void Command(const PageCommand& c) override;
   int pages() const { return pages_; }
+  // Asked after every page: true stops the print there.
+  void set_cancel(std::function<bool()> cancel) { cancel_ = std::move(cancel); }
+  bool Cancelled() override { return cancelled_ = cancelled_ || (cancel_ && cancel_()); }
+  bool cancelled() const { return cancelled_; }
 
  private:
   void text_at(int x, int y, const std::string& bytes, const QFont& font);
@@ -48,15 +53,23 @@ class PainterSink : public PageSink {
   std::string row_;  // the last row, for the emphasis runs over it
   int row_x_ = 0;
   int pages_ = 0;
+  std::function<bool()> cancel_;
+  bool cancelled_ = false;
 };
 
 // The words of a keyword kind (0-7), none without a list.
 std::vector<std::string> EmphasisWords(int kind, bool& match_case);
 
+// What PrintOn answers for a print the user cancelled while it ran.
+inline constexpr int kPrintCancelled = -2;
+
 // Lays the control's whole text out on the printer and prints the job's
 // selection; false with the no-room message when the layout leaves no
-// room. What was printed: the pages handed to the printer.
-std::optional<int> PrintOn(CNewUxoEdCtrl& control, QPrinter& printer, const JobSelection& job);
+// room. What was printed: the pages handed to the printer, -1 when the
+// printer failed, kPrintCancelled when `cancel` said so after a page (the
+// job is aborted on the printer).
+std::optional<int> PrintOn(CNewUxoEdCtrl& control, QPrinter& printer, const JobSelection& job,
+                           std::function<bool()> cancel = {});
 
 // The print request: the print dialog, then the job.
 void PrintText(CNewUxoEdCtrl& control, QWidget* parent);

@@ -177,6 +177,29 @@ TEST(PageWalker, PageRangeAndCollatedCopies) {
   }
 }
 
+// A sink that cancels after its second page: the walk ends there, in the
+// middle of a pass and without starting the next copy.
+TEST(PageWalker, ACancelEndsTheWalkAfterThePageItFollows) {
+  struct Cancelling : Recorder {
+    bool Cancelled() override { return of(PageCommand::kPageEnd).size() >= 2; }
+  };
+  TextStore store;
+  store.SetText(lines(20));
+  PrintSettings settings;
+  auto layout = ComputeLayout(settings, metrics());
+  ASSERT_TRUE(layout.has_value());
+  WalkSource src;
+  src.store = &store;
+  src.now = fixed_time;
+  JobSelection copies;
+  copies.collate = true;
+  copies.copies = 3;
+  Cancelling sink;
+  WalkPages(settings, *layout, copies, src, sink);
+  EXPECT_EQ(sink.pages(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(sink.of(PageCommand::kRow).back().text, "L8");
+}
+
 TEST(PageWalker, SelectionOfOneLine) {
   TextStore store;
   store.SetText(lines(9));

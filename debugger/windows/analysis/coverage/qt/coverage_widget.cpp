@@ -216,11 +216,16 @@ class CoverageFrameView : public QWidget {
     });
     if (doc.restore_split() > 0) {
       const int at = doc.restore_split();
-      QTimer::singleShot(0, this, [this, at] {
+      QTimer::singleShot(0, this, [this, at, &frame] {
         if (!doc_) return;
+        // A window saved minimised splits at its own size, then goes back
+        // to its icon.
+        const bool minimised = frame.isMinimized();
+        if (minimised) frame.showNormal();
         split_->SplitRow(at);
         doc_->set_split_position(split_->sizes().value(0));
-        if (split_->count() > 1) split_->widget(1)->setFocus();
+        if (minimised) frame.showMinimized();
+        else if (split_->count() > 1) split_->widget(1)->setFocus();
       });
     }
   }

@@ -16,6 +16,7 @@
 #include "debugger/engine/coverage/coverage.h"
 #include "debugger/windows/analysis/coverage/coverage_doc.h"
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
+#include "debugger/windows/bases/kinds/placement.h"
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
 
 namespace {
@@ -104,6 +105,27 @@ TEST_F(CoverageView, TheRestoredSplitOpensWithBothPanes) {
   ASSERT_EQ(doc().pane_count(), 2);
   EXPECT_EQ(doc().GetView(1)->top(), 0x9000u);
   EXPECT_EQ(doc().GetView(1)->unit(), 1);
+}
+
+// A window saved minimised with its split: the split is made at the
+// window's own size, and the window is an icon again afterwards.
+TEST_F(CoverageView, ARestoredSplitOfAMinimisedWindowSplitsThenMinimisesAgain) {
+  ::CoverageView v;
+  v.first = {0x100, 0, 0};
+  v.second = {0x9000, 0, 0};
+  v.split_row = 120;
+  core_->emulator_environment().SetCoverageView(v);
+  DebSaveFrameRect(kCoverageKind, {10, 10, 610, 410}, "");
+  DebSaveFrameState(kCoverageKind, 1, "");
+  ASSERT_EQ(DebCmdOpenCoverageWindow(nullptr), 0);
+  QApplication::processEvents();
+  ASSERT_EQ(doc().pane_count(), 2);
+  CCmnFrame* frame = host_frames_->FrameOf(doc());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->isMinimized());
+  auto* split = frame->widget()->findChild<CSplitFrame*>("coverage_split");
+  ASSERT_NE(split, nullptr);
+  EXPECT_GT(split->sizes().value(0), 20) << "split at the window's size, not the icon's";
 }
 
 }  // namespace

@@ -104,6 +104,10 @@ class FakeTrace : public TraceEngine {
   void status_text(const std::string& text) override { status = text; }
   void end_progress() override { ++progress_ends; }
   int progress_ends = 0;
+  // The progress box's polls; the abort answered from the poll numbered
+  // abort_at on (0: never).
+  bool progress_aborted() override { return ++progress_polls >= abort_at && abort_at > 0; }
+  int progress_polls = 0, abort_at = 0;
   std::string status;
   // The searches asked, and the answers given in turn (found frame, result).
   std::vector<WvdiTraceSearch> searches;

@@ -384,6 +384,43 @@ TEST_F(TraceModel, AToolHoldRunBeyondTheLookBackBelongsToItsBlock) {
   EXPECT_GT(view().FrameLineCount(5), 0);
 }
 
+// The look back over a long run of tool-hold frames offers the progress
+// box every 500 frames; an abort ends it with the aborted flag set and the
+// floor where it was.
+TEST_F(TraceModel, AnAbortedLookBackStopsAndKeepsTheFloor) {
+  fake_.monitor = kModel336;
+  fake_.last[0] = 20010;
+  fake_.abort_at = 1;
+  fake_.shape = [](int32_t n, TraceFrame& f) {
+    set_frame_kind(f, n == 5 ? kFrameFetchBlock : n > 5 && n <= 20005 ? kFrameToolHold : kFrameInstruction);
+    if (n == 5) f.word[kTwFetchAddress] = 0x2000, f.word[kTwFetchLength] = 2;
+  };
+  open();
+  view().FrameLineCount(20005);
+  EXPECT_TRUE(view().aborted());
+  EXPECT_GE(fake_.progress_polls, 1);
+  EXPECT_LT(doc_->scan_floor(), 5) << "the block was never reached";
+}
+
+// The instruction kind's scans for a frame with lines offer the box every
+// 50 frames backward and every 500 forward, and stop at the abort.
+TEST_F(TraceModel, ScansForLinesOfferTheProgressBoxAndStopAtItsAbort) {
+  fake_.last[0] = 40000;
+  fake_.empty = [](int32_t n) { return n > 10 && n < 39990; };
+  open();
+  request(kTraceSetKind, kTraceKindInstr);
+  fake_.abort_at = fake_.progress_polls + 3;
+  int32_t n = 39000;
+  EXPECT_EQ(view().PrevFrameWithLines(n), 0);
+  EXPECT_EQ(fake_.progress_polls, fake_.abort_at);
+  EXPECT_TRUE(view().aborted());
+  view().clear_aborted();
+  fake_.abort_at = fake_.progress_polls + 2;
+  n = 20;
+  EXPECT_EQ(view().NextFrameWithLines(n), 0);
+  EXPECT_EQ(fake_.progress_polls, fake_.abort_at);
+}
+
 TEST_F(TraceModel, AnAbsurdFetchLengthReadsNoMemory) {
   fake_.monitor = kModel336;
   fake_.last[0] = 2;
@@ -423,6 +460,26 @@ TEST_F(TraceModel, AListingThatCannotBeOpenedShows515AndStaysClosed) {
   EXPECT_EQ(doc_->Control(r), -1);
   EXPECT_EQ(err_number_at(0), 515u);
   EXPECT_TRUE(doc_->log_path().empty());
+}
+
+// The listing-file command is there only while no listing is open; sent
+// anyway it keeps the open one, and a cancelled choice opens none.
+TEST_F(TraceModel, TheListingFileCommandStartsOnlyWithoutAnOpenListing) {
+  open();
+  EXPECT_TRUE(doc_->IsCommandEnabled(kCmdTraceLogFile));
+  EXPECT_EQ(doc_->OnCommand(kCmdTraceLogFile), 1);
+  EXPECT_TRUE(doc_->log_path().empty());
+  const std::string path = ::testing::TempDir() + "trace_kept.log";
+  DebWindowRequest r;
+  r.kind = kRequestListOpen;
+  r.text = path;
+  ASSERT_EQ(doc_->Control(r), 0);
+  EXPECT_FALSE(doc_->IsCommandEnabled(kCmdTraceLogFile));
+  EXPECT_EQ(doc_->OnCommand(kCmdTraceLogFile), 1);
+  EXPECT_EQ(doc_->log_path(), path);
+  doc_->CloseLogFile();
+  EXPECT_TRUE(doc_->IsCommandEnabled(kCmdTraceLogFile));
+  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -84,8 +84,11 @@ QMenu* CCmnFrame::BuildContextMenu() {
         at = top;
         break;
       case PopupEntry::kCommand: {
-        QAction* a = at->addAction(ui::qt::without_accel(ui::qt::text(DebPopupCaption(item))));
         const int id = item.id;
+        QString caption = ui::qt::without_accel(ui::qt::text(DebPopupCaption(item)));
+        if (const std::string prefix = doc_->PopupItemPrefix(id); !prefix.empty())
+          caption = ui::qt::text(prefix) + QStringLiteral("  ") + caption;
+        QAction* a = at->addAction(caption);
         a->setData(id);
         a->setEnabled(id == kCmdCloseWindow ? doc_->CanClose() : doc_->IsCommandEnabled(id));
         any_enabled = any_enabled || a->isEnabled();
@@ -118,7 +121,10 @@ void CCmnFrame::RunCommand(int id) {
     close();
     return;
   }
-  if (doc_) doc_->OnCommand(id);
+  // What the window leaves goes on to the module, as the class library's
+  // routing goes from the view to the application.
+  if (doc_ && doc_->OnCommand(id) == 0)
+    if (CDebCore* core = DebGetCore()) core->OnCmdMsg(static_cast<unsigned>(id), ide::kCommandRun, nullptr, nullptr);
 }
 
 void CCmnFrame::OnDisplayChange() {

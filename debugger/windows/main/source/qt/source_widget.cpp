@@ -215,6 +215,9 @@ void SourceWidget::mousePressEvent(QMouseEvent* e) {
   if (!pane_) return;
   const int col = static_cast<int>(e->position().x()) / cw_, row = static_cast<int>(e->position().y()) / lh_;
   if (e->button() == Qt::RightButton) {
+    // The pane clicked is the one the pop-up menu's commands act on.
+    setFocus(Qt::MouseFocusReason);
+    pane_->document().SetFirstView(*pane_);
     if (!pane_->IsInSelection(col, row) && col >= kMarginColumns) pane_->ButtonDown(col, row, false);
     sync();
     return;

@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "common/ui/model/prompts.h"
 #include "common/ui/qt/dialog.h"
@@ -218,6 +221,56 @@ TEST_F(PrintViews, PdfPrintFailuresAndAPage) {
   WalkPages(control.print_settings(), *layout, first, src, sink);
   painter.end();
   EXPECT_TRUE(page.save(QStringLiteral(M513_SCREENSHOT_DIR "/uxo_printed_page.png")));
+}
+
+// A print cancelled while it runs: the walk stops after the page the box
+// was cancelled on, the printer's job is dropped, no file is left and no
+// failure is reported.
+TEST_F(PrintViews, ACancelledPrintLeavesNothingBehind) {
+  Set("|" + lines(2000));
+  int asked = 0;
+  std::unique_ptr<QPrinter> printer = ui::qt::measuring_printer();
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(dir.filePath("direct.pdf"));
+  EXPECT_EQ(uxo::qt::PrintOn(control, *printer, JobSelection{}, [&asked] { return ++asked == 2; }),
+            uxo::qt::kPrintCancelled);
+  EXPECT_EQ(asked, 2) << "asked after each page until it said so";
+
+  // Through the menu: the running print's box is cancelled as soon as it
+  // shows.
+  const QString out = dir.filePath("cancelled.pdf");
+  answers.file(out.toStdString());
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&canceller] {
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible()) {
+        box->cancel();
+        canceller.stop();
+      }
+  });
+  canceller.start(0);
+  control.MenuPrint();
+  canceller.stop();
+  EXPECT_FALSE(QFile::exists(out));
+  EXPECT_EQ(QDir(dir.path()).entryList({"*.part"}, QDir::Files).size(), 0);
+  EXPECT_TRUE(answers.messages().empty());
+}
+
+// A default printer that cannot be had: the preview says so (message
+// 1448) and does not open.
+TEST_F(PrintViews, NoPrinterMeansNoPreview) {
+  ui::qt::set_measuring_printer_source([] { return std::unique_ptr<QPrinter>(); });
+  QString said;
+  answers.modal(kMessageTemplate, [&said](const ui::ModalUnderTest& t) {
+    if (auto* d = static_cast<ui::qt::Dialog*>(t.widget))
+      if (auto* e = d->get<QPlainTextEdit>(kMessageText)) said = e->toPlainText();
+    return ui::kOk;
+  });
+  Set("|" + lines(3));
+  control.MenuPreview();
+  ui::qt::set_measuring_printer_source(nullptr);
+  EXPECT_EQ(control.preview(), nullptr);
+  EXPECT_TRUE(said.contains("printer driver")) << said.toStdString();
 }
 
 }  // namespace
