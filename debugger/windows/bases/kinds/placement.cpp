@@ -60,10 +60,10 @@ FrameRect default_size(int32_t kind, const FrameMetrics& m) {
 // the area and half-way down (a source window keeps its current line in
 // its upper third), so that no two default windows share a corner; back
 // to the first step when the next one would leave the area.
-FrameRect cascaded(const FrameRect& size, int32_t area_width, int32_t area_height, const FrameMetrics& m) {
+FrameRect cascaded(const FrameRect& size, int32_t area_width, int32_t area_height, const FrameMetrics& m,
+                   int32_t x0, int32_t y0) {
   // A title bar's height, or two text lines where the host measured none.
   const int32_t step = std::max({m.decoration_height, 2 * m.char_height, kCascadeLeast});
-  const int32_t x0 = area_width / 10, y0 = area_height / 2;
   int32_t& n = arrangement().cascaded;
   FrameRect r{x0 + n * step, y0 + n * step, 0, 0};
   if (n > 0 && (r.left + size.width() > area_width || r.top + size.height() > area_height)) {
@@ -105,9 +105,20 @@ FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_heig
   if (const ArrangedPlace* a = arranged(kind)) {
     out.rect = DebClampToArea(a->rect, area_width, area_height);
   } else {
-    const FrameRect size = default_size(kind, metrics);
+    FrameRect size = default_size(kind, metrics);
     if (size.empty()) return out;
-    out.rect = cascaded(size, area_width, area_height, metrics);
+    if (is_source_kind(kind)) {
+      // The window a person reads the program in opens as large as the
+      // first start's arrangement makes it, from the area's corner.
+      const std::vector<ArrangedPlace> tiles = DebTiledArrangement(area_width, area_height);
+      if (!tiles.empty()) {
+        const FrameRect& t = tiles.front().rect;
+        size = {0, 0, std::max(size.width(), t.width()), std::max(size.height(), t.height())};
+      }
+      out.rect = cascaded(size, area_width, area_height, metrics, 0, 0);
+    } else {
+      out.rect = cascaded(size, area_width, area_height, metrics, area_width / 10, area_height / 2);
+    }
   }
   if (saved) saved->rect = {out.rect.left, out.rect.top, out.rect.right, out.rect.bottom};
   return out;
