@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <filesystem>
@@ -128,4 +131,38 @@ TEST(FileChooser, F1AsksForTheHelpContext) {
 TEST(FileChooser, APlainDialogFiltersByTheRealPatternsNotTheLabels) {
   EXPECT_EQ(ui::qt::qt_filter("Programs (*.exe;*.com)|*|All (*.*)|*||"), QStringLiteral("Programs (*);;All (*)"));
   EXPECT_EQ(ui::qt::qt_filter("Load modules (*.abs)|*.abs|"), QStringLiteral("Load modules (*.abs *.ABS)"));
+}
+
+// The font chooser opens on the style of the weight and slant it was
+// given, whatever the face calls its plain style.
+TEST(FontChooser, OpensOnTheStyleItWasGiven) {
+  QStringList families = QFontDatabase::families();
+  families.prepend(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  int faces = 0;
+  for (const QString& family : families) {
+    if (faces == 8) break;
+    if (QFontDatabase::styles(family).size() < 2) continue;
+    ++faces;
+    for (const bool italic : {false, true}) {
+      QFont shown;
+      QTimer::singleShot(0, [&shown] {
+        if (auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+          shown = d->currentFont();
+          d->reject();
+        }
+      });
+      ui::qt::QtRunner runner;
+      EXPECT_FALSE(runner.font_dialog({family.toLocal8Bit().toStdString(), 10, false, italic}));
+      if (!QFontDatabase::styles(shown.family()).contains(shown.styleName())) continue;
+      bool has_slant = false;
+      for (const QString& s : QFontDatabase::styles(shown.family()))
+        has_slant = has_slant || (QFontDatabase::font(shown.family(), s, 10).style() != QFont::StyleNormal) == italic;
+      const QFont styled = QFontDatabase::font(shown.family(), shown.styleName(), 10);
+      if (has_slant)
+        EXPECT_EQ(styled.style() != QFont::StyleNormal, italic)
+          << family.toStdString() << ": " << shown.styleName().toStdString();
+      EXPECT_LT(QFontDatabase::weight(shown.family(), shown.styleName()), static_cast<int>(QFont::DemiBold))
+          << family.toStdString() << ": " << shown.styleName().toStdString();
+    }
+  }
 }
