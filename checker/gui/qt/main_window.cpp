@@ -171,7 +171,11 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   check_run_ = std::make_unique<run::CheckRun>(app_, *message_model_, *run_sink_);
   check_run_->project = project_session_.get();
   check_run_->add_log_line = [log](const std::string& l) { log->add_line(l); };
-  check_run_->finished = [this] { actions_->update_all(); };
+  // The end of a run gives the family back to the user.
+  check_run_->finished = [this] {
+    actions_->update_all();
+    update_target_combo();
+  };
   check_run_->active_source = [this] { return source_windows_->active_source(); };
   check_run_->save_modified_sources = [this] { return source_windows_->save_modified(); };
   messages->open_at = [this](const std::string& p, int line) { show_source_at(p, line); };
@@ -198,7 +202,10 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   compile_run_ = std::make_unique<run::CompileRun>(app_, *message_model_, *run_sink_);
   compile_run_->project = project_session_.get();
   compile_run_->add_log_line = [log](const std::string& l) { log->add_line(l); };
-  compile_run_->finished = [this] { actions_->update_all(); };
+  compile_run_->finished = [this] {
+    actions_->update_all();
+    update_target_combo();
+  };
   compile_run_->active_source = [this] { return source_windows_->active_source(); };
   compile_run_->save_modified_sources = [this] { return source_windows_->save_modified(); };
   compile_run_->check_thread_exists = [this] { return check_run_->thread_exists(); };
