@@ -152,11 +152,13 @@ void CDllManage::init_dll(void* common, const char* series, int language, const 
 
 Hooks CDllManage::hooks() {
   Hooks h;
+  // The version answer that asks for the box arrives in the emulator's
+  // message, which waits for its reply: the box opens after the reply has
+  // gone, so that neither waits on the other and the emulator may end
+  // while the box is open.
   h.show_about = [this] {
-    AboutRequest r{kAboutText, AboutStateText(state_)};
-    r.about.resize(std::min(r.about.size(), kAboutLimit));
-    r.state.resize(std::min(r.state.size(), kAboutLimit));
-    ui::show_dialog(kAboutDialog, r);
+    if (services_.later) services_.later(0, [this] { show_about_now(); });
+    else show_about_now();
   };
   if (trace_window_ != 0) h.trace = [this](std::string_view l) { trace(l); };
   h.paint = [this] {
@@ -317,7 +319,14 @@ void CDllManage::DisconnectEmulator(bool notify) {
 
 void CDllManage::About() {
   if (!link_) return;
-  if (link_->About()) link_->hooks().show_about();
+  if (link_->About()) show_about_now();
+}
+
+void CDllManage::show_about_now() {
+  AboutRequest r{kAboutText, AboutStateText(state_)};
+  r.about.resize(std::min(r.about.size(), kAboutLimit));
+  r.state.resize(std::min(r.state.size(), kAboutLimit));
+  ui::show_dialog(kAboutDialog, r);
 }
 
 int CDllManage::Option() {

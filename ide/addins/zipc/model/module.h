@@ -192,6 +192,8 @@ class CDllManage : public Channel {
   void start_emulator();
   void search_after_start(int rounds_left);
   Hooks hooks();
+  // The About box with the link's state as it is now.
+  void show_about_now();
 
   addins::ModuleTexts texts_;
   addins::MenuInsertion menu_;
