@@ -206,6 +206,17 @@ void CDllManage::AddZipcMenu() {
   menu_.insert(popup, kProjectMenu);
 }
 
+// The link stays until Termination, as the emulator never said it ended:
+// Start is grey meanwhile, so the user is told once what to do.
+void CDllManage::tell_if_emulator_gone() {
+  const bool gone = state_.connected != 0 && services_.alive && !services_.alive(state_.connected);
+  if (gone && !told_gone_) {
+    if (services_.status) services_.status(text(kStrEmulatorGone));
+    else DisplayMessage(kStrEmulatorGone);
+  }
+  told_gone_ = gone;
+}
+
 int CDllManage::DisplayMessage(int id) {
   const std::string line = text(id) + "\r\n";
   api_.DisplayString(line.c_str(), 1);
@@ -250,6 +261,7 @@ int CDllManage::on_cmd_msg(unsigned id, int code, void* extra) {
     // About and Option have no rule: the host greys a command no module
     // answers for, so they are answered as enabled.
     if (auto* u = static_cast<ide::CommandUpdate*>(extra)) u->enabled = enabled(id);
+    if (id == kCmdConnect) tell_if_emulator_gone();
     return 1;
   }
   if (code != ide::kCommandRun) return 0;

@@ -206,6 +206,28 @@ TEST_F(ModuleTest, TheAboutBoxOfTheVersionAnswerOpensAfterTheReply) {
   EXPECT_NE(shown[0].find("ZIPC"), std::string::npos) << shown[0];
 }
 
+// An emulator that ended without saying so keeps the link until
+// Termination: the status line says so once.
+TEST_F(ModuleTest, AnEmulatorGoneWithoutItsEndIsToldInTheStatusLine) {
+  ready();
+  std::vector<std::string> status;
+  m_->services().status = [&status](const std::string& t) { status.push_back(t); };
+  windows = {0x22};
+  ui::register_dialog<ui::NoModel, zipc::ConnectRequest>(
+      zipc::kConnectDialog, [](ui::NoModel*, zipc::ConnectRequest& r) { return r.selected = 0, ide::kAnswerOk; });
+  m_->on_cmd_msg(zipc::kCmdConnect, ide::kCommandRun, nullptr);
+  ide::CommandUpdate u;
+  m_->on_cmd_msg(zipc::kCmdConnect, ide::kCommandUpdate, &u);
+  EXPECT_TRUE(status.empty());
+  gone.insert(0x22);
+  for (int i = 0; i < 2; ++i) m_->on_cmd_msg(zipc::kCmdConnect, ide::kCommandUpdate, &u);
+  ASSERT_EQ(status.size(), 1u);
+  EXPECT_NE(status[0].find("Termination"), std::string::npos) << status[0];
+  m_->on_cmd_msg(zipc::kCmdDisconnect, ide::kCommandRun, nullptr);
+  m_->on_cmd_msg(zipc::kCmdConnect, ide::kCommandUpdate, &u);
+  EXPECT_EQ(status.size(), 1u);
+}
+
 TEST_F(ModuleTest, ConnectCancelledChangesNothing) {
   ready();
   windows = {0x11};
