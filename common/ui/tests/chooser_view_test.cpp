@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QImage>
+#include <QPainter>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "common/ui/model/help.h"
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/file_chooser.h"
+#include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/runner.h"
 
 namespace {
@@ -165,4 +168,44 @@ TEST(FontChooser, OpensOnTheStyleItWasGiven) {
           << family.toStdString() << ": " << shown.styleName().toStdString();
     }
   }
+}
+
+// A thin line leaves out its end point alone, as GDI's does: the four
+// lines of a box meet at its corners, with no pixel missing there.
+TEST(PainterCanvas, ThinLinesLeaveOutTheirEndPointOnly) {
+  QImage image(20, 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    ui::qt::PainterCanvas c(painter);
+    c.set_pen(0, 1);
+    c.move_to(2, 3);
+    c.line_to(12, 3);
+    c.line_to(12, 10);
+    c.line_to(2, 10);
+    c.line_to(2, 3);
+  }
+  const auto ink = [&image](int x, int y) { return image.pixelColor(x, y) != QColor(Qt::white); };
+  for (int x = 2; x <= 12; ++x) {
+    EXPECT_TRUE(ink(x, 3)) << x;
+    EXPECT_TRUE(ink(x, 10)) << x;
+  }
+  for (int y = 3; y <= 10; ++y) {
+    EXPECT_TRUE(ink(2, y)) << y;
+    EXPECT_TRUE(ink(12, y)) << y;
+  }
+  EXPECT_FALSE(ink(13, 3));
+  EXPECT_FALSE(ink(12, 11));
+  // An open line: its last point stays blank.
+  QImage line(20, 4, QImage::Format_RGB32);
+  line.fill(Qt::white);
+  {
+    QPainter painter(&line);
+    ui::qt::PainterCanvas c(painter);
+    c.set_pen(0, 1);
+    c.move_to(0, 1);
+    c.line_to(10, 1);
+  }
+  EXPECT_NE(line.pixelColor(9, 1), QColor(Qt::white));
+  EXPECT_EQ(line.pixelColor(10, 1), QColor(Qt::white));
 }
