@@ -566,6 +566,26 @@ void MainWindow::open_in_window(const std::string& path) {
     source_windows_->open_at(path, 0, false);
 }
 
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (shown_once_) return;
+  shown_once_ = true;
+  QTimer::singleShot(0, this, [this] { settle_panes(); });
+}
+
+void MainWindow::settle_panes() {
+  const QByteArray kept = srcgui::qt::stored_bar_state(app_.profile(), kBarState);
+  if (!kept.isEmpty()) restoreState(kept, srcgui::qt::kDockStateVersion);
+  // The findings and the log get room for a dozen lines when the kept
+  // layout leaves them fewer than six.
+  const int six = 6 * message_.widget->fontMetrics().height();
+  QList<QDockWidget*> short_panes;
+  for (QDockWidget* pane : {static_cast<QDockWidget*>(message_.widget), static_cast<QDockWidget*>(log_.widget)})
+    if (pane->isVisible() && !pane->isFloating() && pane->widget() && pane->widget()->height() < six)
+      short_panes.push_back(pane);
+  if (!short_panes.isEmpty()) resizeDocks(short_panes, QList<int>(short_panes.size(), 240), Qt::Vertical);
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
   // No driver is left running: the user agrees to wait for its file.
   if (!closed_ && (!check_run_->close_while_running() || !source_windows_->save_modified())) {

@@ -171,6 +171,10 @@ void CheckerViews::layout_comes_back() {
     QVERIFY(!p.window->bar(ids::kLogBar)->isVisible());
     QVERIFY(!p.window->toolbar(ids::kToolBarRun)->isVisible());
     QVERIFY(p.window->bar(ids::kMessageBar)->isVisible());
+    // The findings keep room for a few lines, as they had before.
+    QWidget* findings = p.window->bar(ids::kMessageBar)->widget();
+    const int line = p.window->bar(ids::kMessageBar)->fontMetrics().height();
+    QTRY_VERIFY2(findings->height() >= 6 * line, qPrintable(QString::number(findings->height())));
     p.store->set_string("Window", "MainWindowPos", "0,1,-1,-1,-1,-1,-500000,-500000,-499000,-499000");
     QVERIFY(!p.window->RestoreWindowPlacement());
   }
