@@ -128,12 +128,8 @@ void CUxoEdDoc::UpdateFile(const std::string& path) {
       drop_mark();
       set_modified(false);
       const int32_t line = leading_number(c.GetCsrPos());
-      // A load starts the control afresh: the bookmarks go back on their
-      // lines (those the new text still has), as the caret does.
-      const std::vector<uint32_t> marks = Tags();
       if (load(path)) {
         if (line > 0) c.JumpLine(line);
-        for (uint32_t mark : marks) c.SetTag(static_cast<int32_t>(mark));
       } else {
         // The control kept the text it had: the user's changes stay, marked.
         set_modified(true);

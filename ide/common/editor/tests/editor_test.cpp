@@ -509,21 +509,6 @@ TEST_F(EditorDocsTest, ReloadCheck) {
   EXPECT_EQ(control(d).engine().store().GetText(), lines(150));
 }
 
-// The bookmarks of a file read again stay on their lines, as far as the
-// new text reaches.
-TEST_F(EditorDocsTest, AReloadKeepsTheBookmarks) {
-  const std::string p = dir.file("marks.c");
-  write(p, lines(200));
-  cmn::CUxoEdDoc* d = docs.Open(p);
-  ASSERT_NE(d, nullptr);
-  for (int32_t line : {3, 90, 180}) control(d).SetTag(line);
-  touch_later(p, lines(150));
-  answers.message(ui::kOk);
-  d->UpdateFile(p);
-  EXPECT_EQ(control(d).engine().store().GetText(), lines(150));
-  EXPECT_EQ(d->Tags(), (std::vector<uint32_t>{3, 90}));
-}
-
 TEST_F(EditorDocsTest, ReloadThatFailsKeepsTheText) {
   const std::string p = dir.file("gone.c");
   write(p, "keep\r\n");
