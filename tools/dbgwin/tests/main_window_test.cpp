@@ -179,6 +179,11 @@ TEST_F(MainWindowTest, TheChosenWindowComesToTheFrontWhileAnotherIsMaximised) {
 TEST_F(MainWindowTest, TheCallStackEntryOpensItsDialogWithoutAComplaint) {
   start("Wv513f3");
   window_->type_line(std::string("LOAD \"") + M513_CORE_PROGRAMS + "/runs.abs\"");
+  // From a window whose own commands have no call stack, as the command
+  // window's are.
+  QMdiSubWindow* command = frame_titled("Command");
+  ASSERT_NE(command, nullptr);
+  area()->setActiveSubWindow(command);
   window_->statusBar()->clearMessage();
   window_->command(35610);
   ASSERT_NE(DebDialogSet().call_stack(), nullptr);
