@@ -17,6 +17,7 @@ inline constexpr int32_t kCascadeLeast = 16;
 struct Arrangement {
   std::vector<ArrangedPlace> places;
   int32_t cascaded = 0;
+  int32_t sources_cascaded = 0;  // the source windows' steps from the corner, a cascade of their own
 };
 Arrangement& arrangement() {
   static Arrangement a;
@@ -61,10 +62,9 @@ FrameRect default_size(int32_t kind, const FrameMetrics& m) {
 // its upper third), so that no two default windows share a corner; back
 // to the first step when the next one would leave the area.
 FrameRect cascaded(const FrameRect& size, int32_t area_width, int32_t area_height, const FrameMetrics& m,
-                   int32_t x0, int32_t y0) {
+                   int32_t x0, int32_t y0, int32_t& n) {
   // A title bar's height, or two text lines where the host measured none.
   const int32_t step = std::max({m.decoration_height, 2 * m.char_height, kCascadeLeast});
-  int32_t& n = arrangement().cascaded;
   FrameRect r{x0 + n * step, y0 + n * step, 0, 0};
   if (n > 0 && (r.left + size.width() > area_width || r.top + size.height() > area_height)) {
     n = 0;
@@ -115,9 +115,10 @@ FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_heig
         const FrameRect& t = tiles.front().rect;
         size = {0, 0, std::max(size.width(), t.width()), std::max(size.height(), t.height())};
       }
-      out.rect = cascaded(size, area_width, area_height, metrics, 0, 0);
+      out.rect = cascaded(size, area_width, area_height, metrics, 0, 0, arrangement().sources_cascaded);
     } else {
-      out.rect = cascaded(size, area_width, area_height, metrics, area_width / 10, area_height / 2);
+      out.rect = cascaded(size, area_width, area_height, metrics, area_width / 10, area_height / 2,
+                          arrangement().cascaded);
     }
   }
   if (saved) saved->rect = {out.rect.left, out.rect.top, out.rect.right, out.rect.bottom};
@@ -143,6 +144,7 @@ std::vector<ArrangedPlace> DebTiledArrangement(int32_t w, int32_t h) {
 void DebSetArrangement(std::vector<ArrangedPlace> places) {
   arrangement().places = std::move(places);
   arrangement().cascaded = 0;
+  arrangement().sources_cascaded = 0;
 }
 
 void DebSaveFrameRect(int32_t kind, const FrameRect& rect, const std::string& name) {
