@@ -21,7 +21,9 @@ for f in bin/qasm513s bin/Wv513f3.so bin/Wv513f1.so bin/Wd513s1.so bin/simrun bi
          bin/chkcpp bin/ppcores lib/513/cpp513_a.chk lib/513/cpp513_s.chk lib/513/cpp513_e.chk \
          lib/513/qcc513p_a.msg lib/513/qcc513p_s.msg lib/513/qcc513p_e.msg \
          bin/qcc513s bin/UxoTee bin/chkpick lib/513/qcc513_a.usg lib/513/qcc513_s.usg lib/513/qcc513_e.usg \
-         lib/513/qcc513_@.usg lib/513/BootROM/KQ58300_S.mhx; do
+         lib/513/qcc513_@.usg lib/513/BootROM/KQ58300_S.mhx \
+         lib/513/CKWFile.txt lib/513/AsmKWFile.txt lib/513/ExtKWFile.txt lib/513/CppKWFile.txt \
+         lib/513/CKWFileEx.txt lib/513/AsmKWFileEx.txt lib/513/ExtKWFileEx.txt lib/513/CppKWFileEx.txt; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 # The start-up object and the four models' libraries of every series.

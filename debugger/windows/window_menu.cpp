@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "debugger/core/dialogs/call_stack.h"
 #include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
@@ -50,6 +51,11 @@ WindowMenuState DebWindowMenuState(const WindowMenuItem& item) {
   if (s.rule.refusal != CommandRefusal::kNone) s.refusal = WindowRefusal::kRule;
   else if (!in_program(item)) s.refusal = WindowRefusal::kNotInProgram;
   return s;
+}
+
+bool DebWindowMenuDialogOpen(int command) {
+  const CCallStackDlg* d = DebDialogSet().call_stack();
+  return command == kCmdCallStack && d && d->open;
 }
 
 int DebShowSourceAtPc() {

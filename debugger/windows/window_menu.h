@@ -27,6 +27,8 @@ struct WindowMenuState {
   CommandAvailability rule;  // with kRule
 };
 WindowMenuState DebWindowMenuState(const WindowMenuItem& item);
+// Whether the entry's dialog is open: the call-stack entry opens no window.
+bool DebWindowMenuDialogOpen(int command);
 
 // The source entry's command: 1 when a source or disassembly window shows
 // the program counter afterwards.

@@ -172,8 +172,9 @@ void MainWindow::run_window_entry(int id) {
   if (id == kCmdShowSource) shown = DebShowSourceAtPc() != 0;
   else shown = DebRunWindowCommand(*area_, id);
   if (!shown) OnCmdMsg(static_cast<unsigned>(id), ide::kCommandRun, nullptr, nullptr);
+  shown = shown || DebWindowMenuDialogOpen(id);
   // A window kind this program has opens or comes to the front; say so
-  // when nothing came of the entry (a dialog still to come in this program).
+  // when nothing came of the entry.
   if (frames_of(*area_) == before && area_->activeSubWindow() == active && !shown)
     statusBar()->showMessage(ui::qt::text(format_text(kTextOpenedNothing, plain_caption(id))));
 }

@@ -42,8 +42,10 @@ void OptionSignature::Build(const CInspectApp& app) {
   for (const std::string& m : r.MacroList) append(bytes_, m + "*");
   bytes_.push_back(0);
   const size_t c = bytes_.size() - head - a - b;
+  // The stack files are the compiles' own listings, which every refresh
+  // enters again from the stack folder: no change of the user's.
   for (const std::unique_ptr<CProjectFile>& f : app.project_files) {
-    if (!f) continue;
+    if (!f || f->kind == kKindStack) continue;
     append(bytes_, f->path() + "&");
     bytes_.push_back(static_cast<uint8_t>(f->kind));
   }

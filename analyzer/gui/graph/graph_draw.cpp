@@ -231,7 +231,7 @@ void GraphViewModel::draw_edges_up(CGraphSurface& s, size_t rowIndex, const DbFu
       if (sel_.ShowRouteOnly && ef->routeCaller != c) continue;
       if (!c->placement || c->placement->level < 0) continue;
       const int cl = c->placement->level, cc = c->placement->column;
-      const int cx = ColumnLeft(cc) + W_ / 2, cy = H_ * (2 * T() - 2 * cl) - printY_;
+      const int cx = ColumnLeft(cc) + W_ / 2, cy = H_ * (2 * T() - 2 * cl) - printY_ + top();
       if (cx < -lim || cx > lim || cy < -lim || cy > lim) continue;
       const bool route = ef->routeCaller == c;
       if (c == ef) {

@@ -144,10 +144,10 @@ void CMarkList::DrawAll(CGraphSurface& s, int scrollX, int scrollY) {
 void CNavigationOverview::Setup(int graphWidth, int graphHeight, CMarkList* marks) {
   graphW = graphWidth;
   graphH = graphHeight;
-  frameW = 100;
-  frameH = 70;
-  rightMargin = 50;
-  bottomMargin = 30;
+  frameW = kFrameW;
+  frameH = kFrameH;
+  rightMargin = kRightMargin;
+  bottomMargin = kBottomMargin;
   marks_ = marks;
 }
 

@@ -75,6 +75,9 @@ class CMarkList {
 class CNavigationOverview : public COffscreenBitmap {
  public:
   explicit CNavigationOverview(BackingFactory factory) : COffscreenBitmap(std::move(factory)) {}
+  // The frame and margins the view sets, and the picture's height with them.
+  static constexpr int kFrameW = 100, kFrameH = 70, kRightMargin = 50, kBottomMargin = 30, kFrameTop = 20;
+  static constexpr int kPictureHeight = kFrameTop + kFrameH + kBottomMargin;
   // The graph's size, the frame's and the marks shown, as the view sets
   // them at every update.
   void Setup(int graphWidth, int graphHeight, CMarkList* marks);

@@ -104,6 +104,13 @@ void GraphViewModel::EndPrinting() {
 }
 
 bool GraphViewModel::ExportBitmap(const std::string& path) {
+  // The bitmap is the graph alone, without the room the view keeps for
+  // its overview.
+  struct Exporting {
+    bool& on;
+    explicit Exporting(bool& flag) : on(flag) { on = true; }
+    ~Exporting() { on = false; }
+  } exporting(exporting_);
   long long w, h;
   if (state_.twoDirection) {
     w = (2LL * widest() + 1) * W_;

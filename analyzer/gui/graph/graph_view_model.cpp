@@ -160,8 +160,10 @@ bool GraphViewModel::OnUpdate(ui::Canvas& measure) {
       sizeWarningPending_ = false;
     }
   }
+  // The first row starts below the overview's picture.
+  top_ = std::max(0, CNavigationOverview::kPictureHeight - H_);
   totalW_ = static_cast<int>(w);
-  totalH_ = static_cast<int>(h);
+  totalH_ = static_cast<int>(std::min<long long>(h + top_, L()));
   columnsFigure_ = 24 * (widest() + 1);
   linesFigure_ = state_.twoDirection ? 6 * (T + D) : 6 * D + 3;
   repaint_.erase = true;

@@ -175,8 +175,11 @@ class GraphViewModel {
 
   // Geometry, no print offsets.
   int ColumnLeft(int column) const { return W_ * (2 * column + 1) - printX_; }
-  int CalleeRowTop(int level) const { return H_ * (2 * T() + 2 * level - 1) - printY_; }
-  int CallerRowTop(int level) const { return H_ * (2 * T() - 2 * level - 1) - printY_; }
+  int CalleeRowTop(int level) const { return H_ * (2 * T() + 2 * level - 1) - printY_ + top(); }
+  int CallerRowTop(int level) const { return H_ * (2 * T() - 2 * level - 1) - printY_ + top(); }
+  // How far the view lays the graph down, so that the navigation overview
+  // in the top-left corner covers no box; a page or a bitmap has none.
+  int top() const { return printing_ || exporting_ ? 0 : top_; }
   std::optional<ui::Rect> BoxOf(const DbFunction* f) const;
   DbFunction* HitTestFunction(int x, int y) const;
 
@@ -245,6 +248,7 @@ class GraphViewModel {
   int ch() const { return ch_; }
   int boxWidth() const { return W_; }
   int boxHeight() const { return H_; }
+  int graphTop() const { return top(); }
   int totalWidth() const { return totalW_; }
   int totalHeight() const { return totalH_; }
   int focusLevel() const { return focusLevel_; }
@@ -303,6 +307,8 @@ class GraphViewModel {
   int totalW_ = 0, totalH_ = 0;
   int printX_ = 0, printY_ = 0;
   bool printing_ = false;
+  bool exporting_ = false;
+  int top_ = 0;
   bool printFont_ = false;
   int columnsFigure_ = 0, linesFigure_ = 0;
   PrintLayout print_;

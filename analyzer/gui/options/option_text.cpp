@@ -24,7 +24,9 @@ std::string include_folder(std::string path, const std::string& folder, bool bar
   if (path.empty()) return {};
   if (bare && path.compare(0, 2, "NF") == 0) return {};  // the -INF switch
   if (path == ".") return folder;
-  if (path.compare(0, 2, "..") == 0 || path.compare(0, 2, "./") == 0) {
+  // Every relative folder is the project's: the compiles run elsewhere
+  // (in the output folder), where "inc" would name another folder.
+  if (path.front() != '/' && path.front() != '%') {
     std::string joined = JoinPath(folder, path.compare(0, 2, "./") == 0 ? path.substr(2) : path);
     NormalizePath(joined);
     // NormalizePath keeps "..": fold them so the folder compares as listed.

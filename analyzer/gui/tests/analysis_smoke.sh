@@ -28,7 +28,8 @@ examples=$(cd "$(dirname "$0")/../../../examples/c" && pwd)
 mkdir -p "$work/demo/out"
 cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/demo/"
 printf 'int parse(const char *s);\nint report(int v);\nint run(void)\n{\n  return report(parse("42"));\n}\n' > "$work/demo/run.c"
-printf "int digit(char c)\n{\n  return c - '0';\n}\n\nint tens(int v)\n{\n  return v * 10;\n}\n\nint parse(const char *s)\n{\n  return tens(digit(s[0])) + digit(s[1]);\n}\n" > "$work/demo/parse.c"
+# parse has a loop and an if with its else, whose rows the flow chart brackets.
+printf "int digit(char c)\n{\n  return c - '0';\n}\n\nint tens(int v)\n{\n  return v * 10;\n}\n\nint parse(const char *s)\n{\n  int i;\n  int v = tens(digit(s[0])) + digit(s[1]);\n  for (i = 0; i < 2; i++) {\n    if (v > 50)\n      v = v - 1;\n    else\n      v = v + 1;\n  }\n  return v;\n}\n" > "$work/demo/parse.c"
 printf "int digit(char c);\nint report(int v)\n{\n  return v > 9 ? report(v / 10) + digit('1') : v;\n}\n" > "$work/demo/report.c"
 # A function defined without a prototype, called with one argument too few.
 printf 'int scale();\nint legacy(void)\n{\n  return scale(2);\n}\n\nint scale(a, b)\nint a, b;\n{\n  return a * b;\n}\n' > "$work/demo/legacy.c"

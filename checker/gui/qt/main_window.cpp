@@ -171,7 +171,11 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   check_run_ = std::make_unique<run::CheckRun>(app_, *message_model_, *run_sink_);
   check_run_->project = project_session_.get();
   check_run_->add_log_line = [log](const std::string& l) { log->add_line(l); };
-  check_run_->finished = [this] { actions_->update_all(); };
+  // The end of a run gives the family back to the user.
+  check_run_->finished = [this] {
+    actions_->update_all();
+    update_target_combo();
+  };
   check_run_->active_source = [this] { return source_windows_->active_source(); };
   check_run_->save_modified_sources = [this] { return source_windows_->save_modified(); };
   messages->open_at = [this](const std::string& p, int line) { show_source_at(p, line); };
@@ -198,7 +202,10 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   compile_run_ = std::make_unique<run::CompileRun>(app_, *message_model_, *run_sink_);
   compile_run_->project = project_session_.get();
   compile_run_->add_log_line = [log](const std::string& l) { log->add_line(l); };
-  compile_run_->finished = [this] { actions_->update_all(); };
+  compile_run_->finished = [this] {
+    actions_->update_all();
+    update_target_combo();
+  };
   compile_run_->active_source = [this] { return source_windows_->active_source(); };
   compile_run_->save_modified_sources = [this] { return source_windows_->save_modified(); };
   compile_run_->check_thread_exists = [this] { return check_run_->thread_exists(); };
@@ -557,6 +564,26 @@ void MainWindow::open_in_window(const std::string& path) {
     source_windows_->editors().open_new();
   else
     source_windows_->open_at(path, 0, false);
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (shown_once_) return;
+  shown_once_ = true;
+  QTimer::singleShot(0, this, [this] { settle_panes(); });
+}
+
+void MainWindow::settle_panes() {
+  const QByteArray kept = srcgui::qt::stored_bar_state(app_.profile(), kBarState);
+  if (!kept.isEmpty()) restoreState(kept, srcgui::qt::kDockStateVersion);
+  // The findings and the log get room for a dozen lines when the kept
+  // layout leaves them fewer than six.
+  const int six = 6 * message_.widget->fontMetrics().height();
+  QList<QDockWidget*> short_panes;
+  for (QDockWidget* pane : {static_cast<QDockWidget*>(message_.widget), static_cast<QDockWidget*>(log_.widget)})
+    if (pane->isVisible() && !pane->isFloating() && pane->widget() && pane->widget()->height() < six)
+      short_panes.push_back(pane);
+  if (!short_panes.isEmpty()) resizeDocks(short_panes, QList<int>(short_panes.size(), 240), Qt::Vertical);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -85,6 +85,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
 
@@ -151,6 +152,10 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<run::CheckRun> check_run_;
   std::unique_ptr<run::CompileRun> compile_run_;
   bool closed_ = false;
+  // The panes' layout is laid out again once the window has its size: a
+  // state restored before that leaves the findings a line or two.
+  bool shown_once_ = false;
+  void settle_panes();
   bool was_inactive_ = false;
 };
 

@@ -70,15 +70,20 @@ ui::Size PainterCanvas::text_extent(std::string_view bytes) const {
 void PainterCanvas::move_to(int x, int y) { at_ = QPoint(x, y); }
 
 void PainterCanvas::line_to(int x, int y) {
-  QPoint end(x, y);
-  // GDI leaves out the end point of a thin line; an axis-parallel one is
-  // shortened by that pixel, so that joined lines never double a pixel.
-  QPoint last = end;
-  if (pen_width_ == 1) {
-    if (at_.y() == y && at_.x() != x) last.rx() += at_.x() < x ? -1 : 1;
-    if (at_.x() == x && at_.y() != y) last.ry() += at_.y() < y ? -1 : 1;
+  const QPoint end(x, y);
+  // GDI leaves out the end point of a thin line, so that joined lines
+  // never double a pixel and the lines of a box meet at its corners: an
+  // axis-parallel solid one is filled pixel for pixel from its start up to
+  // its end (Qt's own rule for a flat cap leaves out a pixel more).
+  const bool thin_solid = pen_width_ == 1 && p_.pen().style() == Qt::SolidLine;
+  if (thin_solid && (at_.y() == y) != (at_.x() == x)) {
+    QRect r;
+    if (at_.y() == y) r = at_.x() < x ? QRect(at_.x(), y, x - at_.x(), 1) : QRect(x + 1, y, at_.x() - x, 1);
+    else r = at_.y() < y ? QRect(x, at_.y(), 1, y - at_.y()) : QRect(x, y + 1, 1, at_.y() - y);
+    p_.fillRect(r, p_.pen().color());
+  } else if (at_ != end) {
+    p_.drawLine(at_, end);
   }
-  if (at_ != end) p_.drawLine(at_, last);
   at_ = end;
 }
 

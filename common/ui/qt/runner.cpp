@@ -15,7 +15,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -178,10 +180,39 @@ std::optional<uint32_t> QtRunner::colour_dialog(uint32_t initial) {
   return colorref_of(c);
 }
 
+namespace {
+
+QFont chooser_font(const ui::FontChoice& initial) {
+  const int weight = initial.bold ? QFont::Bold : QFont::Normal;
+  QFont f(QString::fromLocal8Bit(initial.face.c_str()), initial.point_size, weight, initial.italic);
+  // The chooser selects its style by name, and a face whose plain style
+  // is not called "Regular" (DejaVu's "Book") would open on another one;
+  // so the font names the face's own style of that weight and slant.
+  const QString family = QFontInfo(f).family();
+  // The nearest weight among the styles of that slant (an oblique style
+  // slants as an italic one does), else among them all.
+  QString style;
+  int nearest = 0;
+  bool slant_matched = false;
+  for (const QString& s : QFontDatabase::styles(family)) {
+    const bool slanted = QFontDatabase::font(family, s, initial.point_size).style() != QFont::StyleNormal;
+    const bool matched = slanted == initial.italic;
+    const int distance = std::abs(QFontDatabase::weight(family, s) - weight);
+    if (style.isEmpty() || (matched && !slant_matched) || (matched == slant_matched && distance < nearest))
+      style = s, nearest = distance, slant_matched = matched;
+  }
+  if (!style.isEmpty()) {
+    f.setFamily(family);
+    f.setStyleName(style);
+  }
+  return f;
+}
+
+}  // namespace
+
 std::optional<ui::FontChoice> QtRunner::font_dialog(const ui::FontChoice& initial) {
   const ModalScope scope;
-  QFont f(QString::fromLocal8Bit(initial.face.c_str()), initial.point_size, initial.bold ? QFont::Bold : QFont::Normal,
-          initial.italic);
+  const QFont f = chooser_font(initial);
   bool ok = false;
   QFontDialog::FontDialogOptions options;
   if (initial.fixed_pitch_only) options |= QFontDialog::MonospacedFonts;

@@ -6,6 +6,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QImage>
+#include <QPainter>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <filesystem>
@@ -15,6 +20,7 @@
 #include "common/ui/model/help.h"
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/file_chooser.h"
+#include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/runner.h"
 
 namespace {
@@ -128,4 +134,78 @@ TEST(FileChooser, F1AsksForTheHelpContext) {
 TEST(FileChooser, APlainDialogFiltersByTheRealPatternsNotTheLabels) {
   EXPECT_EQ(ui::qt::qt_filter("Programs (*.exe;*.com)|*|All (*.*)|*||"), QStringLiteral("Programs (*);;All (*)"));
   EXPECT_EQ(ui::qt::qt_filter("Load modules (*.abs)|*.abs|"), QStringLiteral("Load modules (*.abs *.ABS)"));
+}
+
+// The font chooser opens on the style of the weight and slant it was
+// given, whatever the face calls its plain style.
+TEST(FontChooser, OpensOnTheStyleItWasGiven) {
+  QStringList families = QFontDatabase::families();
+  families.prepend(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  int faces = 0;
+  for (const QString& family : families) {
+    if (faces == 8) break;
+    if (QFontDatabase::styles(family).size() < 2) continue;
+    ++faces;
+    for (const bool italic : {false, true}) {
+      QFont shown;
+      QTimer::singleShot(0, [&shown] {
+        if (auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+          shown = d->currentFont();
+          d->reject();
+        }
+      });
+      ui::qt::QtRunner runner;
+      EXPECT_FALSE(runner.font_dialog({family.toLocal8Bit().toStdString(), 10, false, italic}));
+      if (!QFontDatabase::styles(shown.family()).contains(shown.styleName())) continue;
+      bool has_slant = false;
+      for (const QString& s : QFontDatabase::styles(shown.family()))
+        has_slant = has_slant || (QFontDatabase::font(shown.family(), s, 10).style() != QFont::StyleNormal) == italic;
+      const QFont styled = QFontDatabase::font(shown.family(), shown.styleName(), 10);
+      if (has_slant)
+        EXPECT_EQ(styled.style() != QFont::StyleNormal, italic)
+          << family.toStdString() << ": " << shown.styleName().toStdString();
+      EXPECT_LT(QFontDatabase::weight(shown.family(), shown.styleName()), static_cast<int>(QFont::DemiBold))
+          << family.toStdString() << ": " << shown.styleName().toStdString();
+    }
+  }
+}
+
+// A thin line leaves out its end point alone, as GDI's does: the four
+// lines of a box meet at its corners, with no pixel missing there.
+TEST(PainterCanvas, ThinLinesLeaveOutTheirEndPointOnly) {
+  QImage image(20, 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    ui::qt::PainterCanvas c(painter);
+    c.set_pen(0, 1);
+    c.move_to(2, 3);
+    c.line_to(12, 3);
+    c.line_to(12, 10);
+    c.line_to(2, 10);
+    c.line_to(2, 3);
+  }
+  const auto ink = [&image](int x, int y) { return image.pixelColor(x, y) != QColor(Qt::white); };
+  for (int x = 2; x <= 12; ++x) {
+    EXPECT_TRUE(ink(x, 3)) << x;
+    EXPECT_TRUE(ink(x, 10)) << x;
+  }
+  for (int y = 3; y <= 10; ++y) {
+    EXPECT_TRUE(ink(2, y)) << y;
+    EXPECT_TRUE(ink(12, y)) << y;
+  }
+  EXPECT_FALSE(ink(13, 3));
+  EXPECT_FALSE(ink(12, 11));
+  // An open line: its last point stays blank.
+  QImage line(20, 4, QImage::Format_RGB32);
+  line.fill(Qt::white);
+  {
+    QPainter painter(&line);
+    ui::qt::PainterCanvas c(painter);
+    c.set_pen(0, 1);
+    c.move_to(0, 1);
+    c.line_to(10, 1);
+  }
+  EXPECT_NE(line.pixelColor(9, 1), QColor(Qt::white));
+  EXPECT_EQ(line.pixelColor(10, 1), QColor(Qt::white));
 }

@@ -360,20 +360,36 @@ int CEmuEnvironment::save_monitor() {
 
 // ---- "Window" ----
 
+PerformanceDisplay CEmuEnvironment::performance_display() const {
+  PerformanceDisplay d;
+  if (CDebCore* core = DebGetCore()) {
+    int mode = d.mode, automatic = d.automatic, scale = d.scale;
+    core->target_info().performance.GetAll(&mode, &automatic, &scale, &d.lower, &d.interval);
+    d.mode = mode, d.automatic = automatic, d.scale = scale;
+  }
+  return d;
+}
+
+void CEmuEnvironment::SetPerformanceDisplay(const PerformanceDisplay& d) {
+  if (CDebCore* core = DebGetCore()) core->target_info().performance.SetAll(d.mode, d.automatic, d.scale, d.lower, d.interval);
+}
+
 void CEmuEnvironment::load_window() {
   SetSection("Window");
   window_flag_ = ReadBool("Flag", 1);
-  performance_ = PerformanceDisplay{};
+  PerformanceDisplay performance;
   coverage_view_ = CoverageView{};
+  SetPerformanceDisplay(performance);
   if (!window_flag_) return;
   std::string text;
   uint32_t n = 0;
-  if (ReadString("Perfomance Mode", text) == 0 && number_of(text, n)) performance_.mode = static_cast<int32_t>(n & 0xFFFF);
+  if (ReadString("Perfomance Mode", text) == 0 && number_of(text, n)) performance.mode = static_cast<int32_t>(n & 0xFFFF);
   if (ReadString("Perfomance Scale", text) == 0) {
     int a = 0, b = 0;
     double c = 0, d = 0;
-    if (std::sscanf(text.c_str(), "%d %d %lf %lf", &a, &b, &c, &d) == 4) performance_ = {performance_.mode, a, b, c, d};
+    if (std::sscanf(text.c_str(), "%d %d %lf %lf", &a, &b, &c, &d) == 4) performance = {performance.mode, a, b, c, d};
   }
+  SetPerformanceDisplay(performance);
   const struct {
     const char* address_key;
     const char* unit_key;
@@ -400,7 +416,7 @@ int CEmuEnvironment::save_window() {
       if (DeleteKey(key) != 0) return -1;
     return 0;
   }
-  const PerformanceDisplay& p = performance_;
+  const PerformanceDisplay p = performance_display();
   const CoverageView& c = coverage_view_;
   int r = WriteString("Perfomance Mode", number_text(static_cast<uint32_t>(p.mode)).c_str());
   r |= WriteString("Perfomance Scale", format("%d %d %f %f", p.automatic, p.scale, p.lower, p.interval).c_str());

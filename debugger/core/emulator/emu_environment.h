@@ -91,8 +91,10 @@ class CEmuEnvironment : public CDebSetupFile {
   std::string GetCoverageFolder() const;
   const CoverageView& GetCoverageView() const { return coverage_view_; }
   void SetCoverageView(const CoverageView& view) { coverage_view_ = view; }
-  const PerformanceDisplay& performance_display() const { return performance_; }
-  void SetPerformanceDisplay(const PerformanceDisplay& d) { performance_ = d; }
+  // The display the performance window and its range dialog keep for the
+  // session (the core's one copy); what the Window step reads and writes.
+  PerformanceDisplay performance_display() const;
+  void SetPerformanceDisplay(const PerformanceDisplay& d);
   // The watch voltages (the engine's limits).
   void SetUpperVoltage(double volts);
   void SetLowerVoltage(double volts);
@@ -210,7 +212,6 @@ class CEmuEnvironment : public CDebSetupFile {
   int realtime_memory_window_ = 0;
   std::string break_debug_file_, ram_check_debug_file_;
   int window_flag_ = 1;
-  PerformanceDisplay performance_;
   CoverageView coverage_view_;
   uint32_t realtime_change_colour_ = kRealtimeChangeColour, realtime_invalid_colour_ = kRealtimeInvalidColour,
            trace_start_colour_ = kTraceStartColour;

@@ -74,7 +74,10 @@ void DebSetCommandTap(std::function<void(const std::string&)> tap) { command_tap
 
 void DebCommandOutput(int32_t kind, const std::string& text) {
   CommandLog& log = DebCommandLog();
-  if (const auto& tap = command_tap(); tap && (kind == kOutLine || kind == kOutPart))
+  // An open command window hands every text it shows to the host, which
+  // passes it to the program that sent the line: the tap is for the output
+  // no window shows.
+  if (const auto& tap = command_tap(); tap && !g_output && (kind == kOutLine || kind == kOutPart))
     tap(kind == kOutLine ? text + "\n" : text);
   if (kind == kOutRecord) {
     log.list_line(text);

@@ -88,5 +88,6 @@ void DebCommandOutput(int32_t kind, const std::string& text);
 void DebCommandEnded();
 // While a command line another program sent runs, its output goes to that
 // program as well: each line with its line feed, a part of a line as it comes
-// (empty: none).
+// (empty: none). With a command window open the window's own copy to the
+// host goes there instead.
 void DebSetCommandTap(std::function<void(const std::string&)> tap);

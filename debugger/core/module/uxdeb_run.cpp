@@ -153,11 +153,12 @@ int UxDebProgramStopped(int how) {
     // The windows show where the run ended before its report goes on.
     if (core->IsSessionOpen()) core->window_list().RefreshForSession();
     const int result = core->OnProgramStopped(how);
-    // The modules read the cause as a break-point record (the handle of
-    // the break that stopped the run), not as the core's stop status.
+    // The modules read the cause as a break-point record, not as the
+    // core's stop status: a stop at no break still gives the program
+    // counter and its line, which an editor follows after a step.
     DebBreakpointRecord cause{};
-    const bool named = UxDebGetBreakInformation(&cause) != 0;
-    CallUviCmnUpdateDebuggerInfo(kInfoStopped, named ? &cause : nullptr);
+    UxDebGetBreakInformation(&cause);
+    CallUviCmnUpdateDebuggerInfo(kInfoStopped, &cause);
     return result;
   });
 }

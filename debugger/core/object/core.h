@@ -263,6 +263,8 @@ class CDebCore {
   std::array<int, kPaneCount> status_panes_{-1, -1, -1, -1, -1, -1};
   int target_ready_ = 0;
   int om_option_ = 0;
+  // The set-up wizard wrote the session's set-up file as it opened.
+  bool set_up_by_wizard_ = false;
   int session_open_ = 0;
   int toolbars_enabled_ = 1;
   void* target_dll_ = nullptr;

@@ -172,7 +172,10 @@ int CDebCore::StartSession(int force, const char* path) {
   if (DebCmdFileRunProcedure(setup_.target().start_batch.c_str(), 0, nullptr, 0) == kCancelled) return -1;
   send(kCommandSession, kSendLoaded);
   wait_cursor();
-  if (setup_.target().auto_load) {
+  // The session the set-up wizard has just made loads the project's
+  // program, as a user who asked to debug the project expects, whether or
+  // not the new set-up asks for loading at every start.
+  if (setup_.target().auto_load || set_up_by_wizard_) {
     DebCmdLoadTarget();
     if (!session_open_) return -1;
   }
@@ -235,6 +238,7 @@ int CDebCore::OpenSession(int force, const char* given) {
       setup_.release_gathered();
       return 0;
     }
+    set_up_by_wizard_ = true;
     setup_file_forget();
     if (BroadcastLoad(path.c_str()) != 0) {
       DebShowPendingMessages();
@@ -433,6 +437,7 @@ int CDebCore::EndSession() {
   WvdiWrapUnbind();
   FreeTargetDll();
   om_option_ = 0;
+  set_up_by_wizard_ = false;
   emulator_state_.Reset();
   // The coverage file of this session is not the next one's to save over,
   // nor is its power-on debugging the next target's: that one's set-up

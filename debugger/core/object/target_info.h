@@ -7,8 +7,8 @@
 #include "targets/iface/records.h"
 
 // The performance window's display settings, shared by the window, its
-// document and the display settings dialog for one run of the debugger;
-// read and written whole, kept in no file.
+// document and the display settings dialog; read and written whole. The
+// environment's Window section loads them and saves what they hold then.
 class DebPfmSettings {
  public:
   void GetAll(int* display_type, int* range_mode, int* section, double* lower, double* width) const {

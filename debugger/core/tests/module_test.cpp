@@ -355,6 +355,33 @@ TEST_F(Module, RunsTheLoadedProgramToItsBreakAndReadsItsResult) {
   EXPECT_TRUE(host_.boxes.empty()) << host_.boxes[0];
 }
 
+// A plain step stops at no break: the modules still hear where it stopped.
+TEST_F(Module, TheStopAfterAStepTellsTheModulesWhereItStopped) {
+  ide_->setup_file = write("sim.sup", kSimulatorSetup);
+  ide_->mcu_type = "KQ51242";
+  start_module(17);
+  ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0) << (host_.boxes.empty() ? "" : host_.boxes[0]);
+  ASSERT_EQ(entry<int (*)(const char*)>("UxDebExecCommand")("LOAD \"" M513_MODULE_PROGRAMS "/result.abs\""), 0);
+  report_stops_ = true;
+  for (int step = 0; step < 2; ++step) {
+    const size_t before = stop_results_.size();
+    entry<void (*)()>("UxDebRunStepInto")();
+    for (int i = 0; i < 5000 && stop_results_.size() == before; ++i) {
+      window_->pump();
+      usleep(1000);
+    }
+    ASSERT_EQ(stop_results_.size(), before + 1) << "the step never ended";
+  }
+  report_stops_ = false;
+  ASSERT_EQ(ide_->stop_pcs.size(), 2u);
+  uint32_t pc = 0;
+  ASSERT_EQ(entry<int (*)(const char*, uint32_t*)>("UxoDebuggerReadRegister")("PC", &pc), 0);
+  EXPECT_EQ(ide_->stop_pcs.back() & 0xFFFF, static_cast<int64_t>(pc & 0xFFFF)) << "the register has the low 16 bits";
+  EXPECT_NE(ide_->stop_pcs.front(), ide_->stop_pcs.back());
+  EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
+  entry<void (*)()>("ExitDLL")();
+}
+
 // A break that lets the program go on: the stop report runs its commands
 // and the go goes on to the break that stops.
 TEST_F(Module, TheStopReportResumesTheGoAfterABreakThatDoesNotStop) {

@@ -218,6 +218,22 @@ TEST_F(Session, AFileTheManagerWantsUpdatedAsksAndCancelEndsTheStart) {
   EXPECT_EQ(core->EndSession(), 0);
 }
 
+// The session that follows the set-up wizard's Finish loads the project's
+// program; a later start keeps to the set-up's own choice.
+TEST_F(Session, TheSessionTheWizardMadeLoadsTheProjectsProgram) {
+  const std::string path = write_setup("new.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3\nMonitor Load=0\n");
+  ide_->wizard_answer = 1;
+  ide_->target_file = M513_MODULE_PROGRAMS "/locals.abs";
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->StartSession(1, path.c_str()), 0) << box_texts();
+  EXPECT_NE(core->var_table().GetLoadModuleName().find("locals.abs"), std::string::npos)
+      << core->var_table().GetLoadModuleName();
+  EXPECT_EQ(core->EndSession(), 0);
+  ASSERT_EQ(core->StartSession(0, path.c_str()), 0) << box_texts();
+  EXPECT_EQ(core->var_table().GetLoadModuleName(), "");
+  EXPECT_EQ(core->EndSession(), 0);
+}
+
 TEST_F(Session, AModuleThatIsNoSharedObjectIsNotLoaded) {
   const std::string fake = root_ + "bin/Wv513xx.so";
   write_setup("Wv513xx.so", "not an object");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "debugger/core/menu/run_menu.h"
 #include "debugger/core/tests/stand_in_ide.h"
 
 namespace {
@@ -15,8 +16,9 @@ StandInIde g_state;
 
 EXPORT StandInIde* StandInIdeState() { return &g_state; }
 EXPORT void* UviCmnGetDLLInstance(int32_t slot) { return slot == 1 ? g_state.manager : nullptr; }
-EXPORT void UviCmnUpdateDebuggerInfo(int32_t kind, const void*) {
+EXPORT void UviCmnUpdateDebuggerInfo(int32_t kind, const void* data) {
   g_state.calls.push_back("UpdateDebuggerInfo " + std::to_string(kind));
+  if (kind == 10) g_state.stop_pcs.push_back(data ? static_cast<const DebBreakpointRecord*>(data)->pc : -1);
 }
 EXPORT int32_t UviCmnCreateBackupFile(const char* tag, const char*) {
   g_state.calls.push_back(std::string("CreateBackupFile ") + tag);

@@ -24,6 +24,8 @@ struct StandInIde {
   // The common module.
   void* manager = nullptr;
   std::vector<std::string> calls;
+  // The program counter of each program-stopped record; -1 for none.
+  std::vector<int64_t> stop_pcs;
   std::vector<int32_t> timeouts;
   std::vector<int32_t> monitoring;  // the IDE's monitoring switched off (0) and on (1)
   std::vector<std::string> displayed;  // the output window's texts

@@ -95,9 +95,17 @@ ui::Exchange PrintSetModel::Ok(const std::string& top, const std::string& left, 
   if (!ParseMillimetres(top, v_.top_mm)) return ui::ExchangeRefusal{whole, kTopMarginEdit};
   if (!ParseMillimetres(left, v_.left_mm)) return ui::ExchangeRefusal{whole, kLeftMarginEdit};
   if (fits && !fits(v_)) {
+    // The focus goes to the field whose value takes the room: the columns
+    // when one column fits, else the margin without which it would.
     PrintSetValues one = v_;
     one.column_choice = 0;
-    return ui::ExchangeRefusal{no_room, fits(one) ? kColumn1 + v_.column_choice : kTopMarginEdit};
+    if (fits(one)) return ui::ExchangeRefusal{no_room, kColumn1 + v_.column_choice};
+    PrintSetValues no_left = one;
+    no_left.left_mm = 0;
+    PrintSetValues no_top = one;
+    no_top.top_mm = 0;
+    const int blamed = fits(no_left) && !fits(no_top) ? kLeftMarginEdit : kTopMarginEdit;
+    return ui::ExchangeRefusal{no_room, blamed};
   }
   const bool item = v_.kind_index >= 0 && size_t(v_.kind_index) < items_.size();
   v_.emphasis_kind = v_.emphasise && item ? items_[size_t(v_.kind_index)].data : -1;

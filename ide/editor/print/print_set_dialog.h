@@ -77,7 +77,7 @@ class PrintSetModel {
   // OK with the margins as typed: a refusal names the field. fits, when
   // given, says whether values leave room for text on the printer; when
   // they do not, no_room is the refusal, on the columns when one column
-  // would fit, else on the top margin.
+  // would fit, else on the margin that takes the room (the top one when both do).
   using Fits = std::function<bool(const PrintSetValues&)>;
   ui::Exchange Ok(const std::string& top, const std::string& left, const Fits& fits = {},
                   const std::string& no_room = {});

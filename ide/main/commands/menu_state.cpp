@@ -79,9 +79,11 @@ bool DecideCommand(int id, const IdeStateSource& s, ui::CommandState& out) {
     case 33142: on = !focus_elsewhere && s.editor_active() && s.undo_possible(); return true;
     case 33102:
     case 33144: on = !focus_elsewhere && s.editor_active() && s.redo_possible(); return true;
+    // Replace works on the whole text, not on a selection: the editor's
+    // own context menu offers it whenever the editor has the focus.
+    case 33122: on = !focus_elsewhere && s.editor_active(); return true;
     case 33104:
     case 33110:
-    case 33122:
     case 33124:
     case 33126:
     case 33128: on = !focus_elsewhere && s.editor_active() && s.editor_selection(); return true;

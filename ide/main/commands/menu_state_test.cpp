@@ -74,6 +74,8 @@ TEST(MenuState, EnablingFollowsTheModulesState) {
       {33101, kEditor | kUndo | kPage, false}, {33101, kEditor, false},
       {33100, kUndo, false},                   {33105, kEditor | kSelection, true},
       {33105, kEditor, false},                 {33125, kEditor | kSelection, true},
+      {33123, kEditor, true},                  {33123, kEditor | kOutput, false},
+      {33123, 0, false},
       {33107, kOutput | kSelection, true},     {33107, kOutput, false},
       {33107, kPage | kEditor | kSelection, false},
       {33109, kEditor | kClipboard, true},     {33109, kEditor, false},

@@ -9,7 +9,8 @@
 # Wv513f3 first) with the automatic load and a batch file after it that
 # runs to main, and finishes; the session opens on the file the wizard
 # wrote and the source window shows main. Once in English and once in
-# Japanese.
+# Japanese; then once with the wizard's pages left as they come, where the
+# session the wizard made still loads the program.
 #
 #   smoke_setup_road.sh HQ513S HQRUN BIN_DIR SOURCE_DIR SHOT_DIR
 set -u
@@ -25,8 +26,8 @@ root=$(dirname "$bin")
 wizard=5271 next=12324 finish=12325 kinds=5881 auto_load=5918 after_batch=5911
 start_debug=35573
 
-road() {  # road NAME SUFFIX: the road in a project folder of its own
-  local name=$1 sfx=$2 dir=$work/$1
+road() {  # road NAME SUFFIX [plain]: the road in a project folder of its own
+  local name=$1 sfx=$2 plain=${3:-} dir=$work/$1
   mkdir -p "$dir" && cp "$src/../../../examples/c/"{main.c,filter.c,filter.h,stack.asm} "$dir/" && (
     cd "$dir" && "$bin/prjrun" new app.prj --chip KQ51242 &&
       "$bin/prjrun" add app.prj "$root/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm &&
@@ -37,9 +38,12 @@ road() {  # road NAME SUFFIX: the road in a project folder of its own
   [ -s "$dir/Debug/app.sup" ] && { echo "$name: the new project's set-up file is not empty"; fail=1; }
   # After the automatic load the program runs to main.
   printf 'SET BREAK main\nGO\n' > "$dir/to_main.prc"
+  local pages="check $auto_load 1 set $after_batch $dir/to_main.prc"
+  # Plain: the wizard's pages as they come, Finish at once.
+  [ -n "$plain" ] && pages=""
   cat > "$name.txt" << EOF
 wait 1000
-answer dialog $wizard $next shot $shots/setup-wizard-road-kind$sfx.png select $kinds 1 $next shot $shots/setup-wizard-road-type$sfx.png $next $next check $auto_load 1 set $after_batch $dir/to_main.prc $finish
+answer dialog $wizard $next shot $shots/setup-wizard-road-kind$sfx.png select $kinds 1 $next shot $shots/setup-wizard-road-type$sfx.png $next $next $pages $finish
 command $start_debug
 wait 2000
 shot $shots/setup-wizard-road-session$sfx.png
@@ -50,7 +54,11 @@ EOF
   # The wizard's file, as the session that ran on it saved it again: the
   # simulator, the automatic load, the source window of main.c.
   local sup=$dir/Debug/app.sup key
-  for key in 'Type=1' 'Virtual CPU File=Wv513f3.so' 'AutoLoad=Enable' 'Layer[0-9]*=2000,main.c'; do
+  local keys=('Type=1' 'Virtual CPU File=Wv513f3.so' 'AutoLoad=Enable' 'Layer[0-9]*=2000,main.c')
+  # Without the automatic load the session the wizard made loads the
+  # program all the same.
+  [ -n "$plain" ] && keys=('Type=1' 'Virtual CPU File=Wv513f3.so')
+  for key in "${keys[@]}"; do
     tr -d '\r' < "$sup" | grep -qx "$key" || { echo "$name: the set-up file has no $key"; fail=1; }
   done
   shot_ok "setup-wizard-road-kind$sfx.png" "setup-wizard-road-type$sfx.png" "setup-wizard-road-session$sfx.png"
@@ -58,5 +66,6 @@ EOF
 
 road english ""
 LUMLANG=SJIS road japanese "-sjis"
+road plain "-plain" plain
 
 exit "$fail"

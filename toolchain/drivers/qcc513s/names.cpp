@@ -7,10 +7,15 @@
 namespace qcc {
 
 std::string quoted(std::string_view text) {
+  // The response file reads \" as a quote of the name, and a backslash
+  // before any other character as itself.
   std::string s;
   s.reserve(text.size() + 2);
   s += '"';
-  s += text;
+  for (char c : text) {
+    if (c == '"') s += '\\';
+    s += c;
+  }
   s += '"';
   return s;
 }

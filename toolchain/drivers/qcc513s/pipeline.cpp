@@ -151,6 +151,7 @@ class SourceSteps {
     if (run_.opt.assembly_copy) copy_product(run_, output, *run_.opt.assembly_copy);
     if (on(kAssemblyBeside)) copy_product(run_, output, plat::directory_of(name_) + base_ + ".asm");
     input_ = output;
+    compiled_ = true;
     return true;
   }
 
@@ -193,6 +194,12 @@ class SourceSteps {
     v.push_back(checked_module_name());
     const int code = run_tool(run_, kAssembler, v);
     if (!on(kNoObject) && code < 2) copy_product(run_, output, destination(".obj"));
+    // The assembler's messages name the work file the compiler wrote: it
+    // stays where they point, and the user is told which source it is.
+    if (code >= 2 && compiled_ && !on(kKeepTemporaries)) {
+      keep_temporary(run_, input);
+      say(message_line(run_, Msg::kAssemblyKept, name_ + ": " + input) + "\n");
+    }
   }
 
   QccRun& run_;
@@ -200,6 +207,7 @@ class SourceSteps {
   const std::string shown_;  // as the completion line shows it
   const std::string base_;   // what its products are named after
   std::string input_;        // the work file the next step reads
+  bool compiled_ = false;    // input_ is the compiler's assembler source
 };
 
 }  // namespace

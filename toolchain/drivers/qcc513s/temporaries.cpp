@@ -66,6 +66,11 @@ std::string temporary_name(QccRun& run, std::string_view ext, const std::string*
   return name;
 }
 
+void keep_temporary(QccRun& run, const std::string& name) {
+  std::erase(run.temp_list, name);
+  plat::unregister_cleanup_file(name);
+}
+
 void clean_up(QccRun& run) {
   if (run.cleaning) return;
   run.cleaning = true;

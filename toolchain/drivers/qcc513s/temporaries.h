@@ -20,6 +20,10 @@ std::string temporary_directory();
 // base name in the current folder, which stays.
 std::string temporary_name(QccRun& run, std::string_view ext, const std::string* input = nullptr);
 
+// Takes a temporary file off the clean-up's list: it stays, with the
+// run's folder, for the user to read.
+void keep_temporary(QccRun& run, const std::string& name);
+
 // The clean-up of the end of a run and of every error: with -@v
 // "delete..." and the names; each listed file that is there deleted (one
 // that is a folder, or that cannot be deleted, is E4019D), then the run's

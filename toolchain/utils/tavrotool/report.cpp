@@ -48,7 +48,10 @@ struct Writer {
     source_line(f);
     std::string line;
     if (s().verbose) {
-      line = std::to_string(function_in_force() ? f.own : f.total) + "\t" + f.kind + marks(f, true);
+      // The stack a function uses is its total, also when it was named
+      // (-func, or the -maxroute start _main): the analyser's call graph
+      // reads these lines; the list format has the own frames.
+      line = std::to_string(f.total) + "\t" + f.kind + marks(f, true);
     } else {
       line = std::to_string(f.total) + (f.incomplete ? "+" : "") + "\t" + f.kind + marks(f, false);
     }

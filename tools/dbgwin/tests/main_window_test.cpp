@@ -7,6 +7,8 @@
 
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for their own.
+#include "debugger/core/dialogs/call_stack.h"
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/core.h"
 #include "debugger/windows/window_menu.h"
@@ -193,6 +195,22 @@ TEST_F(MainWindowTest, TheMemoryWindowOpensAtTheProgramCounter) {
   q.code = kQuerySelection;
   ASSERT_EQ(memory->Query(q), 1);
   EXPECT_EQ(q.address, pc);
+}
+
+// The call-stack entry opens its dialog and no window: that is no failure.
+TEST_F(MainWindowTest, TheCallStackEntryOpensItsDialogWithoutAComplaint) {
+  start("Wv513f3");
+  window_->type_line(std::string("LOAD \"") + M513_CORE_PROGRAMS + "/runs.abs\"");
+  // From a window whose own commands have no call stack, as the command
+  // window's are.
+  QMdiSubWindow* command = frame_titled("Command");
+  ASSERT_NE(command, nullptr);
+  area()->setActiveSubWindow(command);
+  window_->statusBar()->clearMessage();
+  window_->command(35610);
+  ASSERT_NE(DebDialogSet().call_stack(), nullptr);
+  EXPECT_TRUE(DebDialogSet().call_stack()->open);
+  EXPECT_EQ(window_->statusBar()->currentMessage().toStdString(), "");
 }
 
 // The terminal window shares the I/O-port set-up's command, which must

@@ -2,7 +2,8 @@
 # The memory window under an Xvfb of its own, leaving PNGs in the
 # screenshot folder: on Wv513f3 with a C program built with debug
 # directives and stopped in a function after steps, two panes with the
-# units the steps changed coloured, a bookmark and the ASCII column; on
+# units the steps changed coloured, a bookmark and the ASCII column, a
+# jump to an address from its Jump dialog and the call stack's dialog; on
 # Wd513s1, which has no access check, memory all the same (the bytes past
 # its memory map's end as unreadable).
 #
@@ -66,12 +67,29 @@ type_address() {
   echo "shot $shots/dbgwin_memory.png"
   echo "quit"
 } > memory.txt
+# Jump... from the memory window names it, and it moves there; then the
+# call stack of the stop in fill, in its dialog.
+cat > jump.txt << SCRIPT
+wait 300
+command 35421
+wait 400
+answer dialog 2021 set 2569 "H'1A0" ok shot $shots/dbgwin_memory_jump_dialog.png
+command 35318
+wait 300
+shot $shots/dbgwin_memory_jumped.png
+command 35610
+wait 400
+screen $shots/dbgwin_call_stack.png
+quit
+SCRIPT
 # A set-up file that gives the memory window room for both panes.
 printf 'wait 200\ncommand 35421\nwait 200\nquit\n' > prepare.txt
 run prepare 0 --answer yes --setup "$work/kept.sup" Wv513f3
 sed -i 's/^MemorySize=.*/MemorySize=0 0 1000 540\r/' kept.sup
 run memory 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD keep/fill.abs" -c "SET BREAK $fill" -c "GO"
 shot_ok dbgwin_memory.png
+run jump 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD keep/fill.abs" -c "SET BREAK $fill" -c "GO"
+shot_ok dbgwin_memory_jump_dialog.png dbgwin_memory_jumped.png dbgwin_call_stack.png
 
 {
   echo "wait 300"

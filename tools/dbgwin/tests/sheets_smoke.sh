@@ -8,8 +8,9 @@
 # scripted emulator: as model 328 the event list with a watch break and
 # two trace triggers (once with the Japanese texts); as model 336 the emulator code page with a hardware
 # and a software break, its data page's detail dialog and the guarded-area
-# page; Wd513e2 over the stand-in emulator: the memory-map sheet's list and
-# the add-map sheet's internal-ROM page.
+# page; the performance display range over two sessions; Wd513e2 over the
+# stand-in emulator: the memory-map sheet's list and the add-map sheet's
+# internal-ROM page.
 #
 #   sheets_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR SCRIPTED_EMULATOR
 set -u
@@ -98,6 +99,29 @@ printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonit
 M513_SCRIPTED_EMULATOR="$work/emu336.script" run model336 0 --answer yes --mcu KQ5F782 --setup "$work/emu336.sup" \
   "$work/emu/$(basename "$scripted")"
 shot_ok dbgwin_break_emu_code.png dbgwin_break_emu_soft.png dbgwin_break_emu_data_detail.png dbgwin_map_guarded.png
+
+# The performance display range set to Manual in one session is what
+# the next one shows: the Window section keeps it in the set-up file.
+printf 'WvdiEnvGetMonitorID 320\nWvdiEnvGetChip 64\n' > emu320.script
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=USB\r\n[Window]\r\nFlag=Enable\r\n' > perf.sup
+cat > perf_set.txt << SCRIPT
+wait 300
+answer dialog 2230 check 3306 1 set 3310 5 set 3312 3 shot $shots/dbgwin_performance_range_set.png ok
+command 35474
+wait 200
+quit
+SCRIPT
+cat > perf_kept.txt << SCRIPT
+wait 300
+answer dialog 2230 shot $shots/dbgwin_performance_range_kept.png cancel
+command 35474
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/emu320.script" run perf_set 0 --answer yes --setup "$work/perf.sup" "$work/emu/$(basename "$scripted")"
+grep -q "Perfomance Scale=0 0 5.000000 3.000000" perf.sup || { echo "the range was not kept:"; cat perf.sup; fail=1; }
+M513_SCRIPTED_EMULATOR="$work/emu320.script" run perf_kept 0 --answer yes --setup "$work/perf.sup" "$work/emu/$(basename "$scripted")"
+shot_ok dbgwin_performance_range_set.png dbgwin_performance_range_kept.png
 
 # Wd513e2 over the stand-in emulator playing model 328 over the fast
 # simulator: the memory-map sheet's list with the emulator's memory types.

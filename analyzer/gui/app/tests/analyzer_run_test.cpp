@@ -672,6 +672,25 @@ namespace {
 
 // The stack files a refresh enters, beside the databases or in rp/, and
 // the missing ones named once for the project.
+// The stack files a compile leaves are entered by the next refresh: that
+// is no change of the user's, and the project asks for no saving.
+TEST(ProjectRefresh, TheStackFilesOfACompileLeaveTheProjectUnmodified) {
+  ControlFixture f;
+  srcgui::set_details_shower([](srcgui::CMessageDetailsDlg&) { return ui::kOk; });
+  ProjectRefresh& r = f.control->refresh();
+  f.app.project.family = 1;
+  f.app.project.tavro = 1;
+  std::ofstream(f.dir.out + "/a.stk") << "stack\n";
+  ASSERT_TRUE(r.RefreshProjectTree());
+  f.app.project.modified = false;
+  // A compile writes every source's listing.
+  for (const char* s : {"a", "b", "c"}) std::ofstream(f.dir.out + "/" + s + ".stk") << "stack again\n";
+  ASSERT_TRUE(r.RefreshProjectTree());
+  EXPECT_EQ(f.app.project.stack_count, 3);
+  EXPECT_FALSE(f.app.project.modified);
+  srcgui::set_details_shower(nullptr);
+}
+
 TEST(ProjectRefresh, StackFilesAndMissingFiles) {
   ControlFixture f;
   Answers answers;

@@ -291,11 +291,15 @@ TEST_F(GraphTest, MeasuresFromTheFontAndPlacesTheBoxes) {
   EXPECT_EQ(model->boxWidth(), 54);
   EXPECT_EQ(model->boxHeight(), 43);
   EXPECT_EQ(model->totalWidth(), 3 * 54);
-  EXPECT_EQ(model->totalHeight(), 5 * 43);
+  // The rows start below the navigation overview in the corner.
+  const int top = model->graphTop();
+  EXPECT_EQ(top, CNavigationOverview::kPictureHeight - 43);
+  EXPECT_EQ(model->totalHeight(), 5 * 43 + top);
+  EXPECT_GE(model->BoxOf(fn("main"))->top, CNavigationOverview::kPictureHeight);
   const auto box = model->BoxOf(fn("sub"));
   ASSERT_TRUE(box);
   EXPECT_EQ(box->left, 54);
-  EXPECT_EQ(box->top, 3 * 43);
+  EXPECT_EQ(box->top, 3 * 43 + top);
   EXPECT_EQ(model->HitTestFunction(box->left, box->bottom), fn("sub"));  // borders included
   EXPECT_EQ(model->HitTestFunction(box->left - 1, box->top), nullptr);
 }
@@ -415,10 +419,11 @@ TEST_F(GraphTest, CallersShownRootRowOnce) {
   int midBoxes = 0;
   for (const std::string& t : c.texts()) midBoxes += t == "mid";
   EXPECT_EQ(midBoxes, 1);
-  // The caller row starts one box height below the top.
-  EXPECT_EQ(model->BoxOf(fn("main"))->top, model->boxHeight());
-  EXPECT_EQ(model->BoxOf(fn("mid"))->top, 3 * model->boxHeight());
-  EXPECT_EQ(model->totalHeight(), 2 * model->boxHeight() * (2 + 2));
+  // The caller row starts one box height below the overview's room.
+  const int top = model->graphTop();
+  EXPECT_EQ(model->BoxOf(fn("main"))->top, model->boxHeight() + top);
+  EXPECT_EQ(model->BoxOf(fn("mid"))->top, 3 * model->boxHeight() + top);
+  EXPECT_EQ(model->totalHeight(), 2 * model->boxHeight() * (2 + 2) + top);
 }
 
 TEST_F(GraphTest, SizeWarningOncePerChange) {
@@ -694,7 +699,8 @@ TEST_F(GraphTest, ExportedBitmapSizeAndFailure) {
   ASSERT_TRUE(model->ExportBitmap(path));
   std::ifstream in(path, std::ios::binary);
   const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-  const int w = model->totalWidth(), h = model->totalHeight();  // 162 x 215
+  // The graph alone: without the room the view keeps for its overview.
+  const int w = model->totalWidth(), h = model->totalHeight() - model->graphTop();  // 162 x 215
   const size_t stride = static_cast<size_t>((w + 3) / 4 * 4);
   EXPECT_EQ(bytes.size(), 1078 + stride * static_cast<size_t>(h));
   EXPECT_EQ(bytes[0], 'B');

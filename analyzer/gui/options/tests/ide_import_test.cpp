@@ -80,8 +80,8 @@ TEST(IdeImport, OneConfigurationWithOptions) {
   EXPECT_NE(answers.messages()[0].find(f.at("lib/a.c")), std::string::npos);
   const CCompOptSettings& s = f.p.options[FAMILY_513];
   EXPECT_EQ(s.CpuTypeList.front(), "KQ99999");
-  // ".." is taken beside the project folder.
-  EXPECT_EQ(s.IncludeList, (std::vector<std::string>{f.dir.parent_path().string() + "/lib", "src"}));
+  // ".." is taken beside the project folder, a plain relative folder in it.
+  EXPECT_EQ(s.IncludeList, (std::vector<std::string>{f.dir.parent_path().string() + "/lib", f.at("src")}));
   EXPECT_EQ(s.MacroList, (std::vector<std::string>{"A=1", "B"}));
   EXPECT_EQ(s.DefaultOptionFile, 1);
   // Only "-I " with its blank is a known switch.

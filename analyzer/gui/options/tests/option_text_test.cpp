@@ -11,9 +11,9 @@ TEST(OptionText, IncludeFolders) {
   CCompOptSettings s;
   s.IncludeList = {"/stale"};
   ExtractOptionText("-I \"../inc\"\n-I\"./sub\\x\"\n-I/abs/dir/\n-INF LIST\n-I \"/opt/m/lib/qcc513/include\"\n-I\"../inc\"\n"
-                    "-I .\n-I\"\"\n",
+                    "-I .\n-I\"\"\n-I \"inc\"\n-Iplain/sub\n",
                     OptionTextMode::kIde, "/prj/p", {"/opt/m/lib/qcc513/include"}, s);
-  EXPECT_EQ(s.IncludeList, (Names{"/prj/inc", "/prj/p/sub/x", "/abs/dir"}));
+  EXPECT_EQ(s.IncludeList, (Names{"/prj/inc", "/prj/p/inc", "/prj/p/sub/x", "/abs/dir", "/prj/p/plain/sub"}));
 }
 
 TEST(OptionText, UnterminatedQuotesEndAtTheLine) {

@@ -47,7 +47,7 @@ void replace_all(std::string& s, std::string_view from, std::string_view to) {
 }  // namespace
 
 bool BuildDirectHeader(const DirectCandidates& c, std::string_view projectTitle, std::string* text) {
-  Lines anonymous, typedefs, functionStatics, main, includes;
+  Lines anonymous, typedefs, functionStatics, fileStatics, main, includes;
   for (const DirectCandidate& d : c.candidates()) {
     if (!c.selectedForOutput(d) || d.state == 2) continue;
     if (d.declaration.empty()) return false;
@@ -60,6 +60,10 @@ bool BuildDirectHeader(const DirectCandidates& c, std::string_view projectTitle,
       typedefs.add(line + "\n", skip);
     } else if (d.staticKind == 2) {
       functionStatics.add(line + " /* " + d.path + " */\n", false);
+    } else if (d.staticKind == 1) {
+      // An extern declaration of a file's static would clash with its
+      // definition: like a function's static it is only shown, with its file.
+      fileStatics.add(line + " /* " + d.path + " */\n", false);
     } else {
       main.add(line + "\n", skip);
       if (d.references)
@@ -78,11 +82,12 @@ bool BuildDirectHeader(const DirectCandidates& c, std::string_view projectTitle,
     put(main);
   }
   if (c.settings.invalidity) s += " \n/* #define __direct */\n";
-  if (!anonymous.empty() || !typedefs.empty() || !functionStatics.empty()) {
+  if (!anonymous.empty() || !typedefs.empty() || !functionStatics.empty() || !fileStatics.empty()) {
     s += " \n#if 0\n";
     if (!anonymous.empty()) s += "/* anonymous */\n", put(anonymous);
     if (!typedefs.empty()) s += "/* typedef */\n", put(typedefs);
     if (!functionStatics.empty()) s += "/* Static definition variable in a function */\n", put(functionStatics);
+    if (!fileStatics.empty()) s += "/* Static definition variable in a file */\n", put(fileStatics);
     s += "#endif\n";
   }
   if (!includes.empty()) {

@@ -377,10 +377,14 @@ TEST_F(DirectPlacement, HeaderAndOptionFileGoldens) {
   const std::string a = std::string(find(c, "x")->path), b = std::string(find(c, "x", 1)->path);
   // "__direct " goes one past the part the declaration shares with the
   // type; a repeated line of a duplicate name is written once.
+  // A file's static is no extern: it is shown in the #if 0 block with its
+  // file, as a function's static is.
   EXPECT_EQ(h, "#ifndef PROJ_DIRECT_ANA\n#define PROJ_DIRECT_ANA\n \nextern int  __direct big[200];\n"
-               "extern int __direct x;\nextern int __direct s1;\n \n#if 0\n"
+               "extern int __direct x;\n \n#if 0\n"
                "/* Static definition variable in a function */\nextern int __direct cnt; /* " +
-                   find(c, "cnt")->path + " */\n#endif\n \n/*\n" + a + "\n" + b + "\n*/\n \n#endif\n");
+                   find(c, "cnt")->path + " */\n/* Static definition variable in a file */\nextern int __direct s1; /* " +
+                   find(c, "s1")->path + " */\nextern int __direct s1; /* " + find(c, "s1", 1)->path +
+                   " */\n#endif\n \n/*\n" + a + "\n" + b + "\n*/\n \n#endif\n");
   const std::string opt = BuildDirectOptionFile(c, false, {});
   EXPECT_EQ(opt, "001 cmp_fullpath\n<F>\n-dp=cnt\n-de=big\n-de=x\n</F>\n<F> " + a + "\n-df=s1\n</F>\n<F> " + b +
                      "\n-df=s1\n</F>\n");

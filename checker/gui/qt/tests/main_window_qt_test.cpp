@@ -22,6 +22,8 @@
 #include "checker/gui/model/import_notice.h"
 #include "checker/gui/model/keyword_list.h"
 #include "checker/gui/model/resources.h"
+#include "checker/gui/model/run/check_run.h"
+#include "checker/gui/model/run/compile_run.h"
 #include "checker/gui/qt/main_window.h"
 #include "checker/gui/qt/source/source_windows.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
@@ -137,6 +139,15 @@ void CheckerViews::target_combo_waits_for_the_run() {
   p.window->update_target_combo();
   QVERIFY(combo->isEnabled());
   QCOMPARE(combo->currentText(), QStringLiteral("ANSI32"));
+  // A run's end alone, without a command after it, gives the combo back.
+  for (std::function<void()>* finished : {&p.window->check_run().finished, &p.window->compile_run().finished}) {
+    p.app->m_bCheckRunning = 1;
+    p.window->update_target_combo();
+    QVERIFY(!combo->isEnabled());
+    p.app->m_bCheckRunning = 0;
+    (*finished)();
+    QVERIFY(combo->isEnabled());
+  }
 }
 
 void CheckerViews::layout_comes_back() {
@@ -160,6 +171,10 @@ void CheckerViews::layout_comes_back() {
     QVERIFY(!p.window->bar(ids::kLogBar)->isVisible());
     QVERIFY(!p.window->toolbar(ids::kToolBarRun)->isVisible());
     QVERIFY(p.window->bar(ids::kMessageBar)->isVisible());
+    // The findings keep room for a few lines, as they had before.
+    QWidget* findings = p.window->bar(ids::kMessageBar)->widget();
+    const int line = p.window->bar(ids::kMessageBar)->fontMetrics().height();
+    QTRY_VERIFY2(findings->height() >= 6 * line, qPrintable(QString::number(findings->height())));
     p.store->set_string("Window", "MainWindowPos", "0,1,-1,-1,-1,-1,-500000,-500000,-499000,-499000");
     QVERIFY(!p.window->RestoreWindowPlacement());
   }

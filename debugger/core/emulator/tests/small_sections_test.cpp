@@ -96,6 +96,29 @@ TEST_F(EmulatorEnvironmentFile, ItsSectionsAreReadAtTheStartAndWrittenAtTheEnd) 
   EXPECT_EQ(saved.find("Trace Time Start Point Color"), std::string::npos) << saved;
 }
 
+// The range the display dialog keeps is what the next session shows, set
+// there whether or not the performance window was open.
+TEST_F(EmulatorEnvironmentFile, TheKeptPerformanceRangeReachesTheNextSession) {
+  const std::string keys = "Monitor Combination Version=10100\n[Window]\nFlag=Enable\n";
+  ASSERT_EQ(start_emulator(keys), 0) << box_texts();
+  CDebCore* core = DebGetCore();
+  core->target_info().performance.SetAll(0, 0, 0, 5, 3);
+  ASSERT_EQ(core->EndSession(), 0);
+  const std::string saved = read_file(path_);
+  EXPECT_NE(saved.find("Perfomance Scale=0 0 5.000000 3.000000\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Perfomance Mode=H'00000000\r\n"), std::string::npos) << saved;
+
+  core->target_info().performance.SetAll(1, 1, 0, 0, 0);
+  ASSERT_EQ(core->StartSession(0, path_.c_str()), 0) << box_texts();
+  int mode = -1, automatic = -1, scale = -1;
+  double lower = 0, width = 0;
+  core->target_info().performance.GetAll(&mode, &automatic, &scale, &lower, &width);
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(automatic, 0);
+  EXPECT_EQ(lower, 5);
+  EXPECT_EQ(width, 3);
+}
+
 // Real-time monitoring, which only the model 328 has, blocks the
 // debugger's own monitoring of memory for the session.
 struct RealtimeCase {

@@ -100,9 +100,8 @@ bool free_corner(int32_t width, int32_t height, int32_t origin_x, int32_t origin
   return false;
 }
 
-// A place of its own for a window of the kind's default size: the
-// cascade's next free corner, from a tenth into the area and half-way down
-// (a source window keeps its current line in its upper third), one step
+// A place of its own for a window of the size: the cascade's next free
+// corner from (x0, y0), one step
 // (a title bar's height, or two text lines where the host measured none)
 // down and right of the last. A frame larger than the area is cut to it.
 // Where no corner is left for that size it is made a step smaller, never
@@ -110,14 +109,14 @@ bool free_corner(int32_t width, int32_t height, int32_t origin_x, int32_t origin
 // steps become the least one (the title bars overlap, the corners still
 // differ). Only an area too small for that puts a frame on another's
 // corner.
-FrameRect cascaded(const FrameRect& size, int32_t area_width, int32_t area_height, const FrameMetrics& m) {
+FrameRect cascaded(const FrameRect& size, int32_t area_width, int32_t area_height, const FrameMetrics& m,
+                   int32_t x0, int32_t y0) {
   std::set<Corner>& handed_out = arrangement().cascaded;
   std::set<Corner> taken = handed_out;
   for (const ArrangedPlace& p : arrangement().places) taken.insert({p.rect.left, p.rect.top});
   const int32_t least_width = std::min(std::max(m.min_width, kCascadeLeast), area_width);
   const int32_t least_height = std::min(std::max(m.min_height, kCascadeLeast), area_height);
   const int32_t cut_width = std::min(size.width(), area_width), cut_height = std::min(size.height(), area_height);
-  const int32_t x0 = area_width / 10, y0 = area_height / 2;
   const int32_t title_step = std::max({m.decoration_height, 2 * m.char_height, kCascadeLeast});
   for (const int32_t step : {title_step, kCascadeLeast}) {
     int32_t width = cut_width, height = cut_height;
@@ -164,9 +163,22 @@ FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_heig
   if (const ArrangedPlace* a = arranged(kind)) {
     out.rect = DebClampToArea(a->rect, area_width, area_height);
   } else {
-    const FrameRect size = default_size(kind, metrics);
+    FrameRect size = default_size(kind, metrics);
     if (size.empty()) return out;
-    out.rect = cascaded(size, area_width, area_height, metrics);
+    if (is_source_kind(kind)) {
+      // The window a person reads the program in opens as large as the
+      // first start's arrangement makes it, from the area's corner.
+      const std::vector<ArrangedPlace> tiles = DebTiledArrangement(area_width, area_height);
+      if (!tiles.empty()) {
+        const FrameRect& t = tiles.front().rect;
+        size = {0, 0, std::max(size.width(), t.width()), std::max(size.height(), t.height())};
+      }
+      out.rect = cascaded(size, area_width, area_height, metrics, 0, 0);
+    } else {
+      // From a tenth into the area and half-way down: a source window
+      // keeps its current line in its upper third.
+      out.rect = cascaded(size, area_width, area_height, metrics, area_width / 10, area_height / 2);
+    }
   }
   if (saved) saved->rect = {out.rect.left, out.rect.top, out.rect.right, out.rect.bottom};
   return out;

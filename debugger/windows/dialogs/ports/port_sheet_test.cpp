@@ -76,6 +76,18 @@ TEST_F(PortSheet, AFileSourceWithoutANameIsRefused) {
   EXPECT_EQ(s.input.TakeFocus(), s.input.spec.file);
 }
 
+// A port the target refuses (outside its memory map) is refused in a box
+// over the sheet, not only in the Output pane behind it.
+TEST_F(PortSheet, APortTheTargetRefusesIsToldInABox) {
+  ASSERT_EQ(start_simulator("Wv513f3", ""), 0);
+  CSetupPortSheet s;
+  ASSERT_TRUE(s.Open());
+  type(s.input, "H'F00000", false, "", false);
+  EXPECT_FALSE(s.input.Add());
+  EXPECT_EQ(DebGetCore()->io_port().GetInputCount(), 0);
+  EXPECT_NE(box_texts().find("E4111S"), std::string::npos) << box_texts();
+}
+
 TEST_F(PortSheet, AsciiDataTakesTheFirstSizeAndDisablesTheChoice) {
   ASSERT_EQ(start_simulator("Wd513s1", ""), 0);
   CSetupPortSheet s;

@@ -275,6 +275,7 @@ int CMemDoc::Control(DebWindowRequest& r) {
   CMemView* v = GetViewAt(-1);
   if (!v) return 0;
   switch (r.kind) {
+    case kRequestShowAddress: GoToAddress(static_cast<uint32_t>(r.value)); return 1;
     case kRequestViewNextBookmark: return v->GotoBookmark(r.value != 0, 0);
     case kRequestViewToggleBookmark: v->AddBookmarkFromSelection(); return 1;
     case kRequestMemoryUnit:

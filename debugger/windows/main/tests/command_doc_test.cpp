@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "debugger/core/interp/command_output.h"
 #include "debugger/core/menu/log_menu.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/main/command/command_doc.h"
@@ -80,6 +81,22 @@ TEST_F(CommandDocTest, OutputRecordsShowWithTheirLineEndsAndReachTheHost) {
   DebCommandOutput(kOutRecord, "listing only");
   EXPECT_EQ(doc.output_text(), "a=1\n");
   EXPECT_EQ(shown_texts(), (std::vector<std::string>{"a=", "1\n"}));
+}
+
+// A line another program sent runs with its output tapped: the command
+// window's copy to the host carries what the window shows, so the tap
+// adds nothing then, and each line reaches that program once.
+TEST_F(CommandDocTest, AnOpenWindowsCopyIsTheOnlyOneATappedLineGives) {
+  std::vector<std::string> tapped;
+  DebSetCommandTap([&tapped](const std::string& text) { tapped.push_back(text); });
+  open();
+  DebCommandOutput(kOutLine, "000200    41 42");
+  EXPECT_EQ(shown_texts(), (std::vector<std::string>{"000200    41 42\n"}));
+  EXPECT_TRUE(tapped.empty());
+  close();
+  DebCommandOutput(kOutLine, "000210    00 00");
+  EXPECT_EQ(tapped, (std::vector<std::string>{"000210    00 00\n"}));
+  DebSetCommandTap({});
 }
 
 TEST_F(CommandDocTest, EchoOffShowsNoEchoButTheLogStillGetsIt) {

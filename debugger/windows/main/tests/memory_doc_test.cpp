@@ -215,6 +215,26 @@ TEST_F(MemoryWindow, MenuCommandsAndDoubleClicksReachTheCoresDialogs) {
   DebDialogSet().set_host(nullptr);
 }
 
+// The jump dialog opened on the memory window names it, and OK moves it.
+TEST_F(MemoryWindow, TheJumpDialogMovesTheMemoryWindowItNames) {
+  CMemDoc* doc = open(0xE000);
+  ASSERT_NE(doc, nullptr);
+  core_->window_list().Activate(kMemoryKind);
+  // A jump no window takes keeps the dialog open: the second time it is
+  // cancelled.
+  int asked = 0;
+  host_.on_dialog = [&asked](ide::DialogRequest& d) {
+    d.texts = {"E1A0"};
+    return ++asked == 1 ? ide::kAnswerOk : ide::kAnswerCancel;
+  };
+  EXPECT_EQ(doc->OnCommand(35318), 1);
+  EXPECT_EQ(asked, 1);
+  CMemView& pane = *doc->GetViewAt(-1);
+  EXPECT_EQ(pane.top(), 0xE1A0u);
+  EXPECT_EQ(pane.caret().address, 0xE1A0u);
+  EXPECT_EQ(core_->window_list().GetActiveKind(), kMemoryKind);
+}
+
 TEST_F(MemoryWindow, ItsCommandsAreOfferedAsTheDebuggerAllowsThemStoppedAndRunning) {
   CMemDoc* doc = open(0xE000);
   ASSERT_NE(doc, nullptr);

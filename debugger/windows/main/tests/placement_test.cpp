@@ -110,6 +110,24 @@ TEST_F(PlacementTest, EveryWindowHasACornerOfItsOwnInsideTheAreaWithAnyFontAndSc
   DebSetArrangement({});
 }
 
+// A source window without a place of its own opens as large as the first
+// start's arrangement has it, from the area's corner; the next one a step on.
+TEST_F(PlacementTest, ASourceWindowWithoutAPlaceOpensLarge) {
+  DebSetArrangement({});
+  const FramePlacement first = DebPlaceFrame(0x2000, 1600, 1000, kMetrics, "a.c");
+  EXPECT_EQ(first.rect, (FrameRect{0, 0, 880, 600}));
+  place(0x2000).rect = {};
+  const FramePlacement second = DebPlaceFrame(0x2000, 1600, 1000, kMetrics, "b.c");
+  EXPECT_EQ(second.rect.left, 32);
+  EXPECT_EQ(second.rect.width(), 880);
+  // A small area: the default size in characters still, within the area.
+  place(0x2000).rect = {};
+  const FramePlacement small = DebPlaceFrame(0x2000, 400, 200, kMetrics, "c.c");
+  EXPECT_LE(small.rect.right, 400);
+  EXPECT_LE(small.rect.bottom, 200);
+  place(0x2000).rect = {};
+}
+
 // The first start's windows cover the area without overlapping, none
 // at another's place.
 TEST(TiledArrangement, TilesTheAreaWithoutOverlap) {

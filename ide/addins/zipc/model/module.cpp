@@ -152,11 +152,13 @@ void CDllManage::init_dll(void* common, const char* series, int language, const 
 
 Hooks CDllManage::hooks() {
   Hooks h;
+  // The version answer that asks for the box arrives in the emulator's
+  // message, which waits for its reply: the box opens after the reply has
+  // gone, so that neither waits on the other and the emulator may end
+  // while the box is open.
   h.show_about = [this] {
-    AboutRequest r{kAboutText, AboutStateText(state_)};
-    r.about.resize(std::min(r.about.size(), kAboutLimit));
-    r.state.resize(std::min(r.state.size(), kAboutLimit));
-    ui::show_dialog(kAboutDialog, r);
+    if (services_.later) services_.later(0, [this] { show_about_now(); });
+    else show_about_now();
   };
   if (trace_window_ != 0) h.trace = [this](std::string_view l) { trace(l); };
   h.paint = [this] {
@@ -204,6 +206,17 @@ void CDllManage::AddZipcMenu() {
   menu_.insert(popup, kProjectMenu);
 }
 
+// The link stays until Termination, as the emulator never said it ended:
+// Start is grey meanwhile, so the user is told once what to do.
+void CDllManage::tell_if_emulator_gone() {
+  const bool gone = state_.connected != 0 && services_.alive && !services_.alive(state_.connected);
+  if (gone && !told_gone_) {
+    if (services_.status) services_.status(text(kStrEmulatorGone));
+    else DisplayMessage(kStrEmulatorGone);
+  }
+  told_gone_ = gone;
+}
+
 int CDllManage::DisplayMessage(int id) {
   const std::string line = text(id) + "\r\n";
   api_.DisplayString(line.c_str(), 1);
@@ -248,6 +261,7 @@ int CDllManage::on_cmd_msg(unsigned id, int code, void* extra) {
     // About and Option have no rule: the host greys a command no module
     // answers for, so they are answered as enabled.
     if (auto* u = static_cast<ide::CommandUpdate*>(extra)) u->enabled = enabled(id);
+    if (id == kCmdConnect) tell_if_emulator_gone();
     return 1;
   }
   if (code != ide::kCommandRun) return 0;
@@ -317,7 +331,14 @@ void CDllManage::DisconnectEmulator(bool notify) {
 
 void CDllManage::About() {
   if (!link_) return;
-  if (link_->About()) link_->hooks().show_about();
+  if (link_->About()) show_about_now();
+}
+
+void CDllManage::show_about_now() {
+  AboutRequest r{kAboutText, AboutStateText(state_)};
+  r.about.resize(std::min(r.about.size(), kAboutLimit));
+  r.state.resize(std::min(r.state.size(), kAboutLimit));
+  ui::show_dialog(kAboutDialog, r);
 }
 
 int CDllManage::Option() {

@@ -31,7 +31,7 @@ namespace zipc {
 inline constexpr unsigned kCmdConnect = 40992, kCmdDisconnect = 40993, kCmdAbout = 40994, kCmdOption = 40995,
                           kCmdVipStart = 40996, kCmdVipStop = 40997;
 inline constexpr int kStrEmulatorClass = 8000, kStrSection = 8001, kStrAppName = 8002, kStrCommandOptions = 8003,
-                     kStrTimeOut = 8101, kStrOptionCaption = 8103;
+                     kStrTimeOut = 8101, kStrOptionCaption = 8103, kStrEmulatorGone = 8104;
 inline constexpr const char* kEmulatorClass = "ZIPC EmulatorV5.0 Class";
 inline constexpr const char* kSection = "AddinDLL\\Zipc";
 inline constexpr const char* kKeyAppName = "AppName";
@@ -135,6 +135,8 @@ class CDllManage : public Channel {
     std::function<void()> paint;
     // Opens a library: its handle, or null with the reason.
     std::function<void*(const std::string& path, std::string& why)> open_library;
+    // Shows a text in the main window's status line.
+    std::function<void(const std::string&)> status;
   };
 
   CDllManage();
@@ -192,6 +194,9 @@ class CDllManage : public Channel {
   void start_emulator();
   void search_after_start(int rounds_left);
   Hooks hooks();
+  // The About box with the link's state as it is now.
+  void show_about_now();
+  void tell_if_emulator_gone();
 
   addins::ModuleTexts texts_;
   addins::MenuInsertion menu_;
@@ -214,6 +219,7 @@ class CDllManage : public Channel {
   std::optional<bool> os_manager_available_;
   // Bumped by every new start, so an older start's searches stop.
   int start_generation_ = 0;
+  bool told_gone_ = false;  // the user was told the connected emulator has ended
 };
 
 CDllManage* module_object();

@@ -20,6 +20,8 @@ const addins::ModuleText kTexts[] = {
     {kStrTimeOut, "Can't send the message because the time-out period elapses.",
      "Can't send the message because the time-out period elapses."},
     {kStrOptionCaption, "Option", "Option"},
+    {kStrEmulatorGone, "ZIPC: the emulator ended without ending the link. Choose Termination, then Start.",
+     "ZIPC: the emulator ended without ending the link. Choose Termination, then Start."},
     {static_cast<int>(kCmdConnect), "Connect ZipcEmu", "Connect ZipcEmu"},
     {static_cast<int>(kCmdDisconnect), "Disconnect ZipcEmu", "Disconnect ZipcEmu"},
     {static_cast<int>(kCmdAbout), "Display copyright notice", "Display copyright notice"},

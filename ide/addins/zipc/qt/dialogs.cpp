@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -95,6 +96,9 @@ void attach(CDllManage& module) {
   QPointer<QMainWindow> guard(main);
   module.services().later = [guard](int ms, std::function<void()> call) {
     if (guard) QTimer::singleShot(ms, guard, std::move(call));
+  };
+  module.services().status = [guard](const std::string& text) {
+    if (guard) guard->statusBar()->showMessage(ui::qt::text(text));
   };
   // The texts go out from the IDE's main window, so the emulator answers
   // it; the trace window gets them from no window. The send waits without

@@ -55,7 +55,7 @@ class ModuleTest : public ::testing::Test {
       return pid_t{4242};
     };
     s.later = [this](int ms, std::function<void()> call) {
-      EXPECT_EQ(ms, zipc::kSearchIntervalMs);
+      EXPECT_TRUE(ms == zipc::kSearchIntervalMs || ms == 0) << ms;
       timers.push_back(std::move(call));
     };
     s.open_library = [](const std::string&, std::string& why) -> void* {
@@ -181,6 +181,51 @@ TEST_F(ModuleTest, ConnectDialogPicksTheWindowAndNumbersRestart) {
   EXPECT_EQ(sent[2].number, 0u);
   EXPECT_EQ(sent[2].text, "nfEnd ");
   EXPECT_EQ(m_->state().connected, 0u);
+}
+
+// The version answer comes in the emulator's message, which waits for its
+// reply: the About box opens after it, so the emulator may end meanwhile.
+TEST_F(ModuleTest, TheAboutBoxOfTheVersionAnswerOpensAfterTheReply) {
+  ready();
+  windows = {0x22};
+  ui::register_dialog<ui::NoModel, zipc::ConnectRequest>(
+      zipc::kConnectDialog, [](ui::NoModel*, zipc::ConnectRequest& r) { return r.selected = 0, ide::kAnswerOk; });
+  m_->on_cmd_msg(zipc::kCmdConnect, ide::kCommandRun, nullptr);
+  ASSERT_EQ(m_->state().connected, 0x22u);
+  std::vector<std::string> shown;
+  ui::register_dialog<ui::NoModel, zipc::AboutRequest>(zipc::kAboutDialog, [&](ui::NoModel*, zipc::AboutRequest& r) {
+    return shown.push_back(r.state), ide::kAnswerOk;
+  });
+  m_->on_cmd_msg(zipc::kCmdAbout, ide::kCommandRun, nullptr);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(m_->on_copy_data(0x22, 2, "Ok ProductName \"ZIPC\",LegalCopyright \"(C) T\""), 1);
+  EXPECT_TRUE(shown.empty()) << "not while the emulator waits";
+  gone.insert(0x22);
+  EXPECT_EQ(run_timers(), 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("ZIPC"), std::string::npos) << shown[0];
+}
+
+// An emulator that ended without saying so keeps the link until
+// Termination: the status line says so once.
+TEST_F(ModuleTest, AnEmulatorGoneWithoutItsEndIsToldInTheStatusLine) {
+  ready();
+  std::vector<std::string> status;
+  m_->services().status = [&status](const std::string& t) { status.push_back(t); };
+  windows = {0x22};
+  ui::register_dialog<ui::NoModel, zipc::ConnectRequest>(
+      zipc::kConnectDialog, [](ui::NoModel*, zipc::ConnectRequest& r) { return r.selected = 0, ide::kAnswerOk; });
+  m_->on_cmd_msg(zipc::kCmdConnect, ide::kCommandRun, nullptr);
+  ide::CommandUpdate u;
+  m_->on_cmd_msg(zipc::kCmdConnect, ide::kCommandUpdate, &u);
+  EXPECT_TRUE(status.empty());
+  gone.insert(0x22);
+  for (int i = 0; i < 2; ++i) m_->on_cmd_msg(zipc::kCmdConnect, ide::kCommandUpdate, &u);
+  ASSERT_EQ(status.size(), 1u);
+  EXPECT_NE(status[0].find("Termination"), std::string::npos) << status[0];
+  m_->on_cmd_msg(zipc::kCmdDisconnect, ide::kCommandRun, nullptr);
+  m_->on_cmd_msg(zipc::kCmdConnect, ide::kCommandUpdate, &u);
+  EXPECT_EQ(status.size(), 1u);
 }
 
 TEST_F(ModuleTest, ConnectCancelledChangesNothing) {

@@ -124,17 +124,24 @@ namespace uxo {
 namespace {
 
 TEST(PrintSetDialog, NoRoomIsRefusedOnTheFieldToBlame) {
-  // Room for text while the left margin is below 50 mm and with fewer than four columns.
-  const PrintSetModel::Fits fits = [](const PrintSetValues& v) { return v.left_mm < 50 && v.column_choice < 3; };
-  PrintSetModel margins(PrintSetValues{}, {}, false);
-  auto r = margins.Ok("0", "9999", fits, "no room");
-  ASSERT_TRUE(r);
-  EXPECT_EQ(r->message, "no room");
-  EXPECT_EQ(r->focus_control, kTopMarginEdit);
+  // Room for text while each margin is below 50 mm and with fewer than four columns.
+  const PrintSetModel::Fits fits = [](const PrintSetValues& v) {
+    return v.left_mm < 50 && v.top_mm < 50 && v.column_choice < 3;
+  };
+  const struct {
+    const char *top, *left;
+    int focus;
+  } margins[] = {{"0", "9999", kLeftMarginEdit}, {"9999", "0", kTopMarginEdit}, {"9999", "9999", kTopMarginEdit}};
+  for (const auto& m : margins) {
+    auto r = PrintSetModel(PrintSetValues{}, {}, false).Ok(m.top, m.left, fits, "no room");
+    ASSERT_TRUE(r) << m.top << " " << m.left;
+    EXPECT_EQ(r->message, "no room");
+    EXPECT_EQ(r->focus_control, m.focus) << m.top << " " << m.left;
+  }
   PrintSetValues four;
   four.column_choice = 3;
   PrintSetModel columns(four, {}, false);
-  r = columns.Ok("0", "0", fits, "no room");
+  auto r = columns.Ok("0", "0", fits, "no room");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->focus_control, kColumn1 + 3);
   EXPECT_FALSE(PrintSetModel(PrintSetValues{}, {}, false).Ok("10", "10", fits, "no room"));

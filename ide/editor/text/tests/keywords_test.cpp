@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 
 #include "ide/editor/text/tests/engine_fixture.h"
 #include "platform/tests/test_dir.h"
@@ -38,6 +39,36 @@ TEST_F(KeywordFiles, MissingStandardFilesAreCreatedWithTheBuiltInWords) {
   // Reading an existing file is no creation: the result stays FALSE.
   EXPECT_FALSE(engine.KWReset(dir.path(), 1));
   EXPECT_EQ(kind_record(0).words.size(), 43u);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// The tool root carries each standard kind's file in both formats, so a
+// read-only installation still has every list and nothing is made.
+TEST_F(KeywordFiles, TheToolRootHoldsEveryStandardKindInBothFormats) {
+  const struct {
+    int kind;
+    const char *plain, *extended;
+  } files[] = {{1, "CKWFile.txt", "CKWFileEx.txt"},
+               {2, "AsmKWFile.txt", "AsmKWFileEx.txt"},
+               {4, "ExtKWFile.txt", "ExtKWFileEx.txt"},
+               {8, "CppKWFile.txt", "CppKWFileEx.txt"}};
+  for (const auto& f : files) {
+    const int index = KindIndex(f.kind);
+    struct stat st {};
+    ASSERT_EQ(stat(KeywordPath(M513_LIB_DIR, f.plain).c_str(), &st), 0) << f.plain;
+    ASSERT_EQ(stat(KeywordPath(M513_LIB_DIR, f.extended).c_str(), &st), 0) << f.extended;
+    EXPECT_FALSE(engine.KWReset(M513_LIB_DIR, static_cast<int16_t>(f.kind))) << f.plain;
+    std::vector<std::string> plain = kind_record(index).words;
+    EXPECT_FALSE(engine.KWResetEx(M513_LIB_DIR, f.extended, static_cast<int16_t>(f.kind), true)) << f.extended;
+    std::vector<std::string> extended = kind_record(index).words;
+    EXPECT_EQ(kind_record(index).format, KeywordFormat::kExtended) << f.extended;
+    std::vector<std::string> built_in(kKeywordKinds[index].built_in.begin(), kKeywordKinds[index].built_in.end());
+    std::ranges::sort(plain);
+    std::ranges::sort(extended);
+    std::ranges::sort(built_in);
+    EXPECT_EQ(plain, extended) << f.extended;
+    if (!built_in.empty()) EXPECT_EQ(plain, built_in) << f.plain;
+  }
   EXPECT_TRUE(host.messages.empty());
 }
 

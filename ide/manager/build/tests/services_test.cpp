@@ -314,6 +314,9 @@ TEST_F(ServicesTest, ACheckedSetupFileIsBoldOnlyWhenCurrent) {
   std::vector<CManPrjMember*> items;
   ManCollectSetupFiles(items, c);
   ASSERT_EQ(items.size(), 2u);
+  // Kept relative to the project's folder, found at their full paths.
+  EXPECT_EQ(items[0]->GetStoredPath(), "a.ini");
+  EXPECT_EQ(items[1]->GetFullPath(), b);
   EXPECT_EQ(ManGetFirstSetupFile(c), items[0]);
   for (CManPrjMember* i : items)
     i->SetTreeItem(ManPrjPageInsertItem(p->GetConfigFolderItem(), i, i->GetName()));

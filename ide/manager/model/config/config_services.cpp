@@ -355,8 +355,16 @@ void ManSetSetupFileNames(const std::vector<std::string>& names, CManConfig* con
   if ((config = or_active(config)) == nullptr) return;
   const std::string old_current = ManGetCurrentSetupFileName(config);
   ManRemoveAllSetupFiles(config);
-  for (const std::string& n : names)
-    if (!n.empty()) config->AddSetupFile(n);
+  // The project file keeps them relative to the project's folder, so that
+  // a project moved or copied with its set-up files finds its own.
+  CManProject* project = config->GetProject();
+  const std::string folder = project != nullptr ? project->GetFolder() : std::string();
+  for (const std::string& n : names) {
+    if (n.empty()) continue;
+    std::string stored = n;
+    if (!folder.empty() && (n.front() == '/' || n.front() == '\\')) ManMakeRelativePath(n, stored, folder);
+    config->AddSetupFile(stored);
+  }
   CManPrjMember* current = nullptr;
   for (ManPos p = config->GetFirstSetupFilePos(); p != nullptr && current == nullptr;) {
     CManPrjMember* item = config->GetNextSetupFile(p);

@@ -97,7 +97,10 @@ void CplSettingsSummary::Fill(const CToolOptionCpl& o) {
   for (const CplSwitchRow& r : kCplSwitchRows)
     if (on(r.support)) switches[r.which] = flag_of((o.*r.get)());
   for (const CplKeywordRow& r : kCplKeywordRows)
-    if (on(r.support)) keywords[r.which] = flag_of(o.IsKeyword(r.which));
+    if (on(r.support)) {
+      keywords[r.which] = flag_of(o.IsKeyword(r.which));
+      keyword_texts[r.which] = flag_of(!o.GetKeywordText(r.which).empty());
+    }
   for (const CplIndexedRow& r : kCplIndexedRows)
     if (on(r.support) || on(r.other_support)) indexes[r.which] = o.GetIndexed(r.which);
   if (on(kCplSupWLevel) || on(kCplSupWLevel2)) w_level = w_level_of(o);
@@ -120,7 +123,10 @@ void CplSettingsSummary::Merge(const CToolOptionCpl& o) {
   }
   const auto on = [&](ManCplSupport s) { return supports(supported, s); };
   for (const CplSwitchRow& r : kCplSwitchRows) ManMergeFlag(switches[r.which], (o.*r.get)(), on(r.support));
-  for (const CplKeywordRow& r : kCplKeywordRows) ManMergeFlag(keywords[r.which], o.IsKeyword(r.which), on(r.support));
+  for (const CplKeywordRow& r : kCplKeywordRows) {
+    ManMergeFlag(keywords[r.which], o.IsKeyword(r.which), on(r.support));
+    ManMergeFlag(keyword_texts[r.which], !o.GetKeywordText(r.which).empty(), on(r.support));
+  }
   for (const CplIndexedRow& r : kCplIndexedRows)
     ManMergeNumber(indexes[r.which], o.GetIndexed(r.which), on(r.support) || on(r.other_support));
   ManMergeNumber(w_level, w_level_of(o), on(kCplSupWLevel) || on(kCplSupWLevel2));
@@ -164,8 +170,11 @@ std::string CplSettingsSummary::MakePreviewText() const {
   for (int i = 0; i < kCplSupportCount; ++i) t.SetSupported(static_cast<ManCplSupport>(i), supported[static_cast<size_t>(i)]);
   for (const CplSwitchRow& r : kCplSwitchRows)
     if (switches[r.which] == 1) (t.*r.set)(1);
+  // The box shows what the compiler is given: a keyword the objects leave
+  // empty has no line in their files, so none here.
   for (const CplKeywordRow& r : kCplKeywordRows)
-    if (keywords[r.which] != kManMixedFlag) t.SetKeyword(r.which, keywords[r.which]);
+    if (keywords[r.which] != kManMixedFlag && (keywords[r.which] == 1 || keyword_texts[r.which] == 1))
+      t.SetKeyword(r.which, keywords[r.which]);
   for (const CplIndexedRow& r : kCplIndexedRows)
     if (indexes[r.which] != kManMixedNumber) t.SetIndexed(r.which, indexes[r.which]);
   if (w_level != kManMixedNumber) t.SetWLevel(w_level);

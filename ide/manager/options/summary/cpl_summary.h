@@ -150,6 +150,9 @@ class CplSettingsSummary {
   int32_t abi_type = -1;
   std::array<uint8_t, kCplSwitchCount> switches{};
   std::array<uint8_t, kCplKeywordCount> keywords{};
+  // Whether the objects hold a keyword's text at all: one they leave empty
+  // writes no line, whatever its off text ("NOADDSP") would say.
+  std::array<uint8_t, kCplKeywordCount> keyword_texts{};
   std::array<int, kCplIndexedCount> indexes{};
   int w_level = 0;
   std::string other_options;

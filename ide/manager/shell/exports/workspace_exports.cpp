@@ -98,7 +98,9 @@ MAN_EXPORT int UviManDLLOpenProject(const char* file) {
 MAN_EXPORT int UviManCloseProject() {
   ManExportScope scope;
   if (!ManCheckIdle()) return 0;
-  ManCloseWorkspace();
+  // The bars heard of the close while the workspace was still there: they
+  // show its end now, not at the next update.
+  if (ManCloseWorkspace()) ManExportRefreshBars();
   return 1;
 }
 

@@ -161,7 +161,12 @@ void WindowService::on_data(QLocalSocket* s) {
   if (it == readers_.end()) return;
   const QByteArray got = s->readAll();
   it->second.reader.feed(std::string_view(got.constData(), static_cast<size_t>(got.size())));
+  // A handler may run a loop of its own (a box the user answers) while the
+  // peer ends: its connection and socket are gone when the handler returns.
+  const QPointer<QLocalSocket> alive(s);
   while (true) {
+    it = readers_.find(s);
+    if (!alive || it == readers_.end()) return;
     Frame f;
     const FrameReader::Status status = it->second.reader.next(f);
     if (status == FrameReader::Status::kNeedMore) return;
@@ -180,6 +185,7 @@ void WindowService::on_data(QLocalSocket* s) {
     reply.kind = FrameKind::kReply;
     reply.sender = handle_;
     reply.result = handle_frame(f);
+    if (!alive || !readers_.count(s)) return;
     const std::string bytes = encode_frame(reply);
     s->write(bytes.data(), static_cast<qint64>(bytes.size()));
   }

@@ -44,8 +44,10 @@ class WindowService : public QObject {
   bool listen();
   uint32_t handle() const { return handle_; }
   const std::string& class_name() const { return class_; }
-  // The connections closed for bad frames or borrowed handles, for tests.
+  // The connections closed for bad frames or borrowed handles, and those
+  // open now, for tests.
   int refused() const { return refused_; }
+  size_t connections() const { return readers_.size(); }
   // Runs a frame as the socket would (a send within the process).
   int64_t handle_frame(const Frame& frame);
 

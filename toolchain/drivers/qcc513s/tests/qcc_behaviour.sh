@@ -43,6 +43,13 @@ printf '\t.PROGRAM\ts\n\t.END\n' > s.asm
 run objects 0 "$qcc" -cpu KQ51254 -g a.c b.c s.asm
 for o in a.obj b.obj s.obj; do [ -s "$o" ] || bad "objects: no $o"; done
 tmp_empty objects
+# A name with a quote (a folder the analyser passes as one argument)
+# reaches every program whole.
+mkdir 'q"dir'
+printf 'int q(void) { return 1; }\n' > 'q"dir/xy.c'
+run quoted_name 0 "$qcc" -cpu KQ51254 'q"dir/xy.c'
+[ -s xy.obj ] || bad "quoted_name: no object: $(head -c 600 "$work/out")"
+tmp_empty quoted_name
 # The run harness of ccrun gives the program its end and its status.
 "${qcc%/*}/qasm513s" -cpu KQ51254 -D __MODEL_S__=1 -D __FAR_CODE=0 -D __FAR_DATA=0 -D CONSOLE_BYTES=16 \
   -D STACK_BYTES=512 "$lib/ccrun/harness.asm" -o harness.obj > harness.out 2>&1 || bad "harness: $(cat harness.out)"
@@ -200,6 +207,12 @@ STUB_ccores="exit 2" steps cc_errors 2 "ppcores ccores ppcores ccores" a.c b.c
 STUB_ccores="exit 1" steps cc_warnings 0 "ppcores ccores qasm513s" a.c
 STUB_ccores=kill steps killed 3 "ppcores ccores" a.c
 tmp_empty killed
+# The assembler's messages name the compiler's work file: it stays, and
+# the driver says which source it came from.
+STUB_qasm513s="exit 2" steps asm_errors 2 "ppcores ccores qasm513s" a.c
+kept=$(sed -n 's/^\*\*\* W1004D : .*(a\.c: \(.*\))$/\1/p' out)
+[ -n "$kept" ] && [ "$(cat "$kept" 2> /dev/null)" = "ccores output" ] || bad "asm_errors: no kept source: $(cat out)"
+rm -rf "$work"/tmp/*
 # -@chklvl: the variants of the table before the compiler itself.
 printf 'x\n\n' > "$stubs/_ctb300001"
 steps check_level 0 "ppcores ccoresx ccores qasm513s" -@chklvl 300001 a.c

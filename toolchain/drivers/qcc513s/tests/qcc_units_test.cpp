@@ -364,6 +364,13 @@ TEST(QccTables, TheOptionTableAndTheUsageFiles) {
         << "-" << n << " is in no usage file";
 }
 
+// A name is one word of the response file the tools read, whatever
+// quotes and backslashes it holds.
+TEST(QccNames, AQuotedNameReadsBackWhole) {
+  for (const char* name : {"a b.c", "q\"uote.c", "dir\\x.c", "e\\\"f.c", "\"\""})
+    EXPECT_EQ(frame::split_response_text(qcc::quoted(name) + " \n"), std::vector<std::string>{name}) << name;
+}
+
 TEST(QccTables, ResponseFileText) {
   EXPECT_EQ(qcc::response_text({"/bin/ccores", "-g", "\"a b.i\""}), "-g \n\"a b.i\" \n\n");
   EXPECT_EQ(qcc::response_text({"/bin/ccores"}), "\n");

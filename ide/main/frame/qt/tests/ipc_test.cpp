@@ -9,6 +9,8 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTest>
+#include <atomic>
+#include <cstdio>
 #include <future>
 #include <thread>
 
@@ -166,6 +168,53 @@ TEST_F(Ipc, AnotherHq513sIsFoundByItsClassName) {
   bool seen = false;
   for (const std::string& l : log()) seen = seen || l.find("OnCopyData(1, 9, 5, ") != std::string::npos;
   EXPECT_TRUE(seen) << "the other program's modules wrote into the same log";
+}
+
+// A handler that waits on the user (a box over the IDE) while its peer
+// ends: the window serves on, and the next program's frame is answered.
+TEST(IpcService, AHandlerThatOutlivesItsPeerLeavesTheWindowServing) {
+  std::atomic<bool> peer_gone{false};
+  ide::ipc::WindowService* service = nullptr;
+  int handled = 0;
+  ide::ipc::WindowService::Handlers h;
+  h.copy_data = [&](uint32_t, const ide::CopyData& d) -> intptr_t {
+    ++handled;
+    if (d.dwData != 1) return 7;
+    // The box's loop runs until the peer's end has been handled.
+    QElapsedTimer clock;
+    clock.start();
+    while ((!peer_gone || service->connections() != 0) && clock.elapsed() < 5000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return 1;
+  };
+  ide::ipc::WindowService own("TestPeer", 5, h);
+  service = &own;
+  ASSERT_TRUE(own.listen());
+  // The peer sends a frame and ends without waiting for the answer.
+  std::thread peer([&] {
+    QLocalSocket socket;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08x", own.handle());
+    socket.connectToServer(QString::fromStdString(ide::ipc::service_folder() + "/TestPeer." + hex));
+    if (socket.waitForConnected(2000)) {
+      const std::string bytes = copy_data(1, "About");
+      socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
+      socket.waitForBytesWritten(2000);
+    }
+    socket.abort();
+    peer_gone = true;
+  });
+  QElapsedTimer clock;
+  clock.start();
+  while (handled == 0 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  peer.join();
+  ASSERT_EQ(handled, 1);
+  QCoreApplication::processEvents();
+  const auto r = off_thread([&] { return ide::ipc::send_raw(own.handle(), copy_data(2, "next")); });
+  ASSERT_TRUE(r);
+  EXPECT_EQ(*r, 7);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ide/manager/options/asm_table.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/shell/exports/buffers.h"
+#include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/shared/error_scan.h"
 #include "ide/shared/file_list_box.h"
@@ -51,6 +52,7 @@ void* UviManDLLGetFirstIncFilename(const char*);
 int UviManDLLGetNextIncFilename(void**, char*, int);
 void UviManDLLSetKernelSource();
 int UviManSaveProject();
+int UviManCloseProject();
 int UviManDLLGetToolOption(const char*, int, int, char*);
 }
 
@@ -286,6 +288,23 @@ TEST_F(ExportsTest, CloseIsVetoedWhileAnOperationRunsOrTheUserCancels) {
   host.answer(kManAnswerCancel);
   EXPECT_EQ(CanCloseModule(), 0);
   EXPECT_EQ(w->GetSaveDecision(), kManSaveUndecided);
+}
+
+// Closing the workspace leaves the bars with nothing to build at once.
+TEST_F(ExportsTest, ClosingTheWorkspaceEmptiesTheBarsAtOnce) {
+  CManager& m = *ManCreateManager("513", ManCreateCpuSeriesInfo());
+  open_project("a.prj");
+  m.UpdateBuildBar();
+  ASSERT_TRUE(m.build_bar().enabled(kManCmdBuild));
+  ASSERT_FALSE(m.project_bar().projects().items().empty());
+  host.answer(kManAnswerNo);  // not saved
+  EXPECT_EQ(UviManCloseProject(), 1);
+  EXPECT_EQ(ManGetWorkspace(), nullptr);
+  for (unsigned id : {kManCmdBuild, kManCmdCompile, kManCmdMake, kManCmdAbort})
+    EXPECT_FALSE(m.build_bar().enabled(id)) << id;
+  EXPECT_TRUE(m.project_bar().projects().items().empty());
+  EXPECT_FALSE(m.project_bar().projects().enabled());
+  ManDeleteManager();
 }
 
 class ListBox : public ide::FileListBox {

@@ -300,10 +300,6 @@ void CplRealTools::build_and_check(const std::string& shown, const std::map<std:
       EXPECT_NE(std::find(got.begin(), got.end(), expected), got.end()) << text.str();
     }
     for (const std::string& line : want) {
-      // The preview shows the argument-area release the objects leave
-      // unset as its "NO" form; the tool gets no line and its own default
-      // (a fault of the compiler summary's preview, not of the page).
-      if (line == "-K NOADDSP") continue;
       std::string unquoted = line;
       std::erase(unquoted, '"');
       const bool in_file = std::find(got.begin(), got.end(), line) != got.end();
