@@ -17,6 +17,18 @@ struct Segment {
 };
 
 Segment next_segment(const char* p, size_t n) {
+  // CR is never a trail byte, so the first CR LF a byte search meets
+  // within the display line's reach is the one the character walk below
+  // would stop at; only a line longer than that is walked.
+  const size_t reach = std::min(n, static_cast<size_t>(kDisplayLineBytes) + 1);
+  for (size_t from = 0; from < reach;) {
+    const void* cr = std::memchr(p + from, '\r', reach - from);
+    if (!cr) break;
+    const size_t i = static_cast<size_t>(static_cast<const char*>(cr) - p);
+    if (i + 1 < n && p[i + 1] == '\n') return {i, true};
+    from = i + 1;
+  }
+  if (n <= static_cast<size_t>(kDisplayLineBytes)) return {n, false};
   size_t i = 0;
   while (i < n) {
     const auto c = static_cast<unsigned char>(p[i]);
@@ -37,16 +49,29 @@ TextStore::TextStore() { starts_.push_back(0); }
 
 bool TextStore::SetText(std::string_view text) {
   if (text.size() > kMaxText) return false;
+  return AdoptText(std::string(text));
+}
+
+bool TextStore::AdoptText(std::string&& text, size_t expected_lines) {
+  if (text.size() > kMaxText) return false;
   ++revision_;
-  buf_.assign(text.begin(), text.end());
+  buf_ = std::move(text);
   gap_start_ = buf_.size();
   buf_.resize(buf_.size() + kMinGap);
   gap_end_ = buf_.size();
   starts_.clear();
+  starts_.reserve(expected_lines + 1);
+  divide();
+  sel_start_ = sel_end_ = 0;
+  first_visible_ = 0;
+  return true;
+}
+
+void TextStore::divide() {
   starts_.push_back(0);
   logical_lines_ = 1;
   size_t pos = 0;
-  const size_t n = text.size();
+  const size_t n = gap_start_;
   for (;;) {
     const Segment seg = next_segment(buf_.data() + pos, n - pos);
     const size_t next = pos + seg.length + (seg.ends_in_break ? 2 : 0);
@@ -55,9 +80,6 @@ bool TextStore::SetText(std::string_view text) {
     starts_.push_back(static_cast<int32_t>(next));
     pos = next;
   }
-  sel_start_ = sel_end_ = 0;
-  first_visible_ = 0;
-  return true;
 }
 
 std::string TextStore::GetRange(int32_t from, int32_t to) const {

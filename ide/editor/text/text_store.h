@@ -40,6 +40,9 @@ class TextStore {
   // Replaces the whole text; the selection becomes 0, 0. False, nothing
   // changed, when the text passes kMaxText.
   bool SetText(std::string_view text);
+  // The same, taking the bytes over; expected_lines, when known, sizes the
+  // table of display lines at once.
+  bool AdoptText(std::string&& text, size_t expected_lines = 0);
 
   int32_t TextLength() const { return static_cast<int32_t>(text_len()); }
   std::string GetText() const { return GetRange(0, TextLength()); }
@@ -95,10 +98,12 @@ class TextStore {
   void move_gap(size_t pos);
   void make_room(size_t n);
   bool ends_with_break(int32_t line) const;
+  // The table of display lines and the counts for the text in buf_.
+  void divide();
   // CR LF pairs whose CR lies in [from, to].
   int32_t count_breaks(size_t from, size_t to) const;
 
-  std::vector<char> buf_;
+  std::string buf_;
   size_t gap_start_ = 0;
   size_t gap_end_ = 0;
   StepPositions starts_;
