@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ide/editor/text/byte_scan.h"
 #include "ide/editor/text/cp932.h"
 
 namespace uxo {
@@ -99,6 +100,60 @@ void TextStore::AppendRange(int32_t from, int32_t to, std::string& out) const {
     a = stop;
   }
   if (a < b) out.append(buf_.data() + a + (gap_end_ - gap_start_), b - a);
+}
+
+namespace {
+
+// Whether the text byte t can stand where the folded pattern has p.
+bool loosely_equal(unsigned char t, unsigned char p, bool fold) {
+  if (t == p) return true;
+  if (!fold) return false;
+  // An upper-case ASCII letter, or the trail of a full-width capital.
+  return (p >= 'a' && p <= 'z' && t == p - 0x20) || (p >= 0x81 && p <= 0x9A && t == p - 0x21);
+}
+
+}  // namespace
+
+int32_t TextStore::FindLiteral(int32_t from, std::string_view literal, bool fold) const {
+  const size_t len = text_len();
+  if (from < 0) from = 0;
+  if (literal.empty()) return static_cast<size_t>(from) <= len ? from : -1;
+  const auto p0 = static_cast<unsigned char>(literal[0]);
+  // A first byte that folding may have made from two others is not
+  // looked for: every position is a candidate then.
+  if (fold && p0 >= 0x81 && p0 <= 0x9A) return static_cast<size_t>(from) < len ? from : -1;
+  const unsigned char alt = fold && p0 >= 'a' && p0 <= 'z' ? static_cast<unsigned char>(p0 - 0x20) : p0;
+  const size_t m = literal.size();
+  const size_t gap = gap_end_ - gap_start_;
+  size_t pos = static_cast<size_t>(from);
+  while (pos + m <= len) {
+    // The candidates of the part before the gap, then of the part after.
+    const bool before = pos < gap_start_;
+    const size_t part_end = before ? gap_start_ : len;
+    const char* base = before ? buf_.data() : buf_.data() + gap;
+    const size_t at = pos + FindEitherByte(base + pos, part_end - pos, p0, alt);
+    if (at >= part_end) {
+      if (!before) return -1;
+      pos = gap_start_;
+      continue;
+    }
+    if (at + m > len) return -1;
+    size_t k = 1;
+    while (k < m && loosely_equal(static_cast<unsigned char>(raw(at + k)), static_cast<unsigned char>(literal[k]), fold))
+      ++k;
+    if (k == m) return static_cast<int32_t>(at);
+    pos = at + 1;
+  }
+  return -1;
+}
+
+bool TextStore::IsCharStart(int32_t pos) const {
+  if (pos <= 0 || static_cast<size_t>(pos) >= text_len()) return true;
+  size_t leads = 0;
+  for (size_t i = static_cast<size_t>(pos); i > 0 && is_lead(static_cast<unsigned char>(raw(i - 1))); --i) ++leads;
+  // Pairs run from the first of the leads: an odd count leaves the last
+  // one to pair with the byte at pos.
+  return leads % 2 == 0 || !is_trail(static_cast<unsigned char>(raw(static_cast<size_t>(pos))));
 }
 
 unsigned char TextStore::ByteAt(int32_t pos) const {

@@ -68,6 +68,16 @@ class TextStore {
   int32_t DisplayLineLength(int32_t line) const;
   Position PosFromChar(int32_t pos) const;
 
+  // The first position at or after from where literal may stand: its
+  // bytes equal, or with fold equal once folded to lower case (a loose
+  // test that lets through more than folding would, never less); -1 when
+  // there is none. A search uses it to pass over lines that cannot match.
+  int32_t FindLiteral(int32_t from, std::string_view literal, bool fold) const;
+
+  // Whether pos starts a character (the end of the text does). The bytes
+  // before a run of lead bytes end a character, so only that run is read.
+  bool IsCharStart(int32_t pos) const;
+
   // Counts the changes of the text, for a reader that keeps a copy.
   uint64_t revision() const { return revision_; }
 
