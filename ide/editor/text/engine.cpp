@@ -500,18 +500,19 @@ bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int directi
   if (start < 0 || start > len) return false;
   const std::string pat = (flags & kRegularExpression) ? TrimAnchors(pattern) : std::string(pattern);
   if (pat.empty()) return false;
-  if (forward && !(flags & kFuzzy) && (!(flags & kRegularExpression) || [&] {
-        int token = -1;
-        return FindSeikiToken(pat, 0, token) == kNoMatch;
-      }())) {
+  if (plan_.pattern != pat || plan_.flags != flags) {
+    plan_.pattern = pat;
+    plan_.flags = flags;
+    int token = -1;
+    plan_.plain = !(flags & kFuzzy) && (!(flags & kRegularExpression) || FindSeikiToken(pat, 0, token) == kNoMatch);
+    plan_.literal = SearchLiteral(pat, plan_.plain ? flags & ~kRegularExpression : flags);
+  }
+  if (forward && plan_.plain && !plan_.literal.empty()) {
     // A plain pattern without sentinels or breaks is looked for in the
     // text as a whole: it cannot reach across a line, nor match empty.
-    const std::string literal = SearchLiteral(pat, flags & ~kRegularExpression);
-    if (!literal.empty()) {
-      if (!plain_step(literal, flags, start, match_start, match_end)) return false;
-      boundary = 0;
-      return true;
-    }
+    if (!plain_step(plan_.literal, flags, start, match_start, match_end)) return false;
+    boundary = 0;
+    return true;
   }
   LineInfo info;
   GetLineInfo(store_, store_.LineFromChar(start), info);
@@ -546,7 +547,7 @@ bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int directi
   if (id < 0) return false;
   const bool after_empty_match = find_ && find_->boundary != 0;
   const bool fold = !(flags & kMatchCase) || (flags & kFuzzy);
-  const std::string literal = forward ? SearchLiteral(pat, flags) : std::string();
+  const std::string_view literal = forward ? std::string_view(plan_.literal) : std::string_view();
   int32_t candidate = -1;  // where the literal was last found
   for (bool first = true; id >= 0 && id < lines_.count(); id += forward ? 1 : -1, first = false) {
     int32_t ls, le;

@@ -267,6 +267,13 @@ class TextEngine {
   int32_t search_line_id_ = -1;
   uint64_t search_line_revision_ = 0;
   SearchScratch scratch_;
+  // What SearchStep made of the pattern it was last given.
+  struct SearchPlan {
+    std::string pattern;
+    int flags = -1;
+    bool plain = false;    // no regular-expression token in it
+    std::string literal;  // SearchLiteral's bytes
+  } plan_;
   uint8_t hl_keywords_ = 0;
   bool hl_comment_ = false;
   bool full_repaint_ = false;
