@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace uxo {
 
@@ -63,6 +66,31 @@ inline size_t FindEitherByte(const char* p, size_t n, unsigned char a, unsigned 
     if (c == a || c == b) return i;
   }
   return n;
+}
+
+// The first i of p[0, n - 1) where p[i] is a0 or b0 and p[i + 1] is a1 or
+// b1 (n - 1 when there is none, or n for n < 2): the candidates of a word
+// by its first two bytes, in either case.
+inline size_t FindBytePair(const char* p, size_t n, unsigned char a0, unsigned char b0, unsigned char a1,
+                           unsigned char b1) {
+  if (n < 2) return n;
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i va0 = _mm_set1_epi8(static_cast<char>(a0)), vb0 = _mm_set1_epi8(static_cast<char>(b0));
+  const __m128i va1 = _mm_set1_epi8(static_cast<char>(a1)), vb1 = _mm_set1_epi8(static_cast<char>(b1));
+  for (; i + 17 <= n; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    const __m128i hit = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va0), _mm_cmpeq_epi8(x, vb0)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(y, va1), _mm_cmpeq_epi8(y, vb1)));
+    if (const int mask = _mm_movemask_epi8(hit)) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  for (; i + 1 < n; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]), d = static_cast<unsigned char>(p[i + 1]);
+    if ((c == a0 || c == b0) && (d == a1 || d == b1)) return i;
+  }
+  return n - 1;
 }
 
 }  // namespace uxo
