@@ -62,6 +62,33 @@ bool control_key(const QKeyEvent* e) {
   }
 }
 
+// The base's layout, told each change by the range it leaves in the new
+// text: the base takes the removed and the added characters together for
+// the reach of a change, so that a block's new formats or a character
+// typed over another read as a change running into the next block, and
+// every one of them relaid and repainted the whole view.
+class MirrorLayout : public QPlainTextDocumentLayout {
+ public:
+  using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+ protected:
+  void documentChanged(int from, int removed, int added) override {
+    QTextDocument* doc = document();
+    if (doc->blockCount() == blocks_) {
+      const QTextBlock first = doc->findBlock(from);
+      if (first.isValid() && first == doc->findBlock(std::max(from, from + added - 1))) {
+        QPlainTextDocumentLayout::documentChanged(from, 0, std::max(added, 1));
+        return;
+      }
+    }
+    QPlainTextDocumentLayout::documentChanged(from, removed, added);
+    blocks_ = doc->blockCount();
+  }
+
+ private:
+  int blocks_ = -1;
+};
+
 // The bands around the text: numbers on the left, the ruler on top, the
 // strip on the right that takes the line-end marks.
 class Margin : public QWidget {
@@ -91,6 +118,9 @@ class Margin : public QWidget {
 }  // namespace
 
 UxoEdView::UxoEdView(CNewUxoEdCtrl& control, QWidget* parent) : QPlainTextEdit(parent), control_(control) {
+  auto* mirror = new QTextDocument(this);
+  mirror->setDocumentLayout(new MirrorLayout(mirror));
+  setDocument(mirror);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setWordWrapMode(QTextOption::NoWrap);
   setAcceptDrops(false);
@@ -182,6 +212,7 @@ QRect UxoEdView::char_rect(int32_t byte_pos) const {
 // --- the mirror ------------------------------------------------------------
 
 void UxoEdView::TextReset() {
+  formatted_state_.clear();
   mirroring_ = true;
   const TextStore& st = control_.engine().store();
   setPlainText(mirror_lines(st, 0, st.LineCount() - 1));
@@ -206,11 +237,30 @@ void UxoEdView::TextReplaced(int32_t start, int32_t, int32_t inserted) {
   if (!b0.isValid() || !b1.isValid() || before < 1) {
     setPlainText(mirror_lines(st, 0, st.LineCount() - 1));
   } else {
-    c.setPosition(b0.position());
-    c.setPosition(b1.position() + b1.length() - 1, QTextCursor::KeepAnchor);
-    c.insertText(mirror_lines(st, r0, r1));
+    // Only what differs is replaced: a change within one block is laid
+    // out and repainted as that block alone, as typing into the base is.
+    const int from = b0.position(), to = b1.position() + b1.length() - 1;
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    const QString old_text = c.selectedText();
+    const QString new_text = mirror_lines(st, r0, r1);
+    qsizetype head = 0;
+    const qsizetype most = std::min(old_text.size(), new_text.size());
+    while (head < most && old_text[head] == new_text[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < most - head && old_text[old_text.size() - 1 - tail] == new_text[new_text.size() - 1 - tail]) ++tail;
+    c.setPosition(from + static_cast<int>(head));
+    c.setPosition(to - static_cast<int>(tail), QTextCursor::KeepAnchor);
+    c.insertText(new_text.mid(head, new_text.size() - head - tail));
   }
   mirroring_ = false;
+  // The rows to colour again: the edited ones and those of the lines
+  // after them whose comments the edit changed.
+  const int32_t recomputed = std::max(1, control_.engine().recomputed_lines());
+  const int32_t last_changed = std::min(t.last_id(), first_id + recomputed - 1);
+  const int32_t to = std::max(r1, t.first_display_line(last_changed) + t.extra_display_lines(last_changed));
+  dirty_from_ = dirty_from_ < 0 ? r0 : std::min(dirty_from_, r0);
+  dirty_to_ = std::max(dirty_to_, to);
 }
 
 void UxoEdView::sync_cursor() {
@@ -236,20 +286,13 @@ void UxoEdView::selection_from_base() {
 
 // --- layers ------------------------------------------------------------------
 
-void UxoEdView::refresh_layers() {
-  if (refreshing_) return;
-  refreshing_ = true;
+void UxoEdView::format_rows(int32_t first, int32_t last) {
   const TextStore& st = control_.engine().store();
-  const QTextBlock top = firstVisibleBlock();
-  const int lh = fontMetrics().height();
-  const int rows = lh > 0 ? viewport()->height() / lh + 1 : 1;
-  const int32_t first = top.isValid() ? top.blockNumber() : 0;
-  const int32_t last = std::min(first + rows, st.LineCount() - 1);
   const PaintPlan plan = PlanLines(control_.engine(), switches(), first, last);
   // Colours of keywords and comments, unselected, as block formats.
-  for (int32_t row = first; row <= last; ++row) {
-    QTextBlock b = document()->findBlockByNumber(row);
-    if (!b.isValid() || !b.layout()) continue;
+  QTextBlock b = document()->findBlockByNumber(first);
+  for (int32_t row = first; row <= last && b.isValid(); ++row, b = b.next()) {
+    if (!b.layout()) continue;
     const int32_t start = st.LineIndex(row);
     const std::string line = st.GetLine(row);
     const int32_t end = start + static_cast<int32_t>(line.size());
@@ -265,14 +308,69 @@ void UxoEdView::refresh_layers() {
         ranges.push_back(fr);
       }
     if (b.layout()->formats() != ranges) {
+      // A block not laid out yet takes its formats when it is; one laid
+      // out is laid out again.
+      const bool laid_out = b.layout()->lineCount() > 0;
       b.layout()->setFormats(ranges);
-      document()->markContentsDirty(b.position(), b.length());
+      if (laid_out) document()->markContentsDirty(b.position(), b.length());
     }
   }
+}
+
+void UxoEdView::refresh_layers() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  const TextEngine& engine = control_.engine();
+  const TextStore& st = engine.store();
+  const QTextBlock top = firstVisibleBlock();
+  const int lh = fontMetrics().height();
+  const int rows = lh > 0 ? viewport()->height() / lh + 1 : 1;
+  const int32_t first = top.isValid() ? top.blockNumber() : 0;
+  const int32_t last = std::min(first + rows, st.LineCount() - 1);
+  const std::string state = paint_state();
+  int32_t s, e;
+  engine.GetSel(s, e);
+  // What the formats hang on beyond a line's own text: the switches and
+  // colours, the selection and where the view stands. When none of them
+  // moved, only the lines an edit changed are formatted again.
+  const bool all = state != formatted_state_ || first != formatted_first_ || last != formatted_last_ ||
+                   ((s != formatted_sel_start_ || e != formatted_sel_end_) &&
+                    (s < e || formatted_sel_start_ < formatted_sel_end_));
+  if (all) {
+    // Lines out of view keep no formats: they would hold memory for every
+    // line ever shown.
+    if (formatted_first_ >= 0) {
+      QTextBlock b = document()->findBlockByNumber(formatted_first_);
+      for (int32_t row = formatted_first_; row <= formatted_last_ && b.isValid(); ++row, b = b.next()) {
+        if ((row >= first && row <= last) || !b.layout() || b.layout()->formats().isEmpty()) continue;
+        b.layout()->clearFormats();
+        b.clearLayout();
+      }
+    }
+    format_rows(first, last);
+    // The format changes told to the layout at once, as one change over
+    // the rows that lost and took formats: their layouts go and the new
+    // ones are made as they are painted.
+    if (top.isValid()) document()->markContentsDirty(top.position(), 0);
+  } else if (dirty_from_ >= 0 && dirty_from_ <= last && dirty_to_ >= first) {
+    format_rows(std::max(first, dirty_from_), std::min(last, dirty_to_));
+  }
+  dirty_from_ = dirty_to_ = -1;
+  formatted_state_ = state;
+  formatted_first_ = first;
+  formatted_last_ = last;
+  formatted_sel_start_ = s;
+  formatted_sel_end_ = e;
   // Mark backgrounds across whole display lines.
   QList<QTextEdit::ExtraSelection> extras;
   std::string marked;  // the display lines and kinds, to set them only when they change
-  for (const MarkPaint& m : plan.backgrounds) {
+  const LineTable& t = engine.lines();
+  const int32_t first_id = t.find_by_display_line(first), last_id = t.find_by_display_line(last);
+  const auto& records = engine.marks().records();
+  auto r = std::lower_bound(records.begin(), records.end(), static_cast<uint32_t>(std::max(first_id, 0)),
+                            [](const MarkRecord& m, uint32_t line) { return m.line < line; });
+  for (; first_id >= 0 && r != records.end() && static_cast<int32_t>(r->line) <= last_id; ++r) {
+    const MarkPaint m = engine.PaintMarkBackground(*r);
     if (!m.kind) continue;
     for (const MarkFill& f : m.fills) {
       marked += std::to_string(f.display_line) + ":" + std::to_string(control_.mark_colour(m.kind)) + ",";
@@ -290,7 +388,6 @@ void UxoEdView::refresh_layers() {
   refreshing_ = false;
   // Edits and selections repaint their own lines; a change of switches,
   // colours, marks or where the view stands repaints it all.
-  const std::string state = paint_state();
   if (state != painted_state_) {
     painted_state_ = state;
     viewport()->update();
@@ -309,7 +406,9 @@ std::string UxoEdView::paint_state() const {
                      control_.mark_colour(kMarkError), uint32_t(document()->blockCount()),
                      uint32_t(firstVisibleBlock().blockNumber()), uint32_t(control_.engine().marks().records().size())})
     s += std::to_string(v) + ",";
-  s += control_.engine().DispTagAll();
+  // The marks by their count of changes, not their list: a list of every
+  // mark made each key costs what the marks number.
+  s += std::to_string(control_.engine().marks().revision());
   return s;
 }
 
@@ -324,12 +423,21 @@ void UxoEdView::paintEvent(QPaintEvent* e) {
   QPlainTextEdit::paintEvent(e);
   QPainter p(viewport());
   const TextStore& st = control_.engine().store();
-  const QTextBlock top = firstVisibleBlock();
   const QFontMetrics fm(font());
   const int w = fm.horizontalAdvance(QLatin1Char('x')), h = fm.height();
-  const int rows = h > 0 ? viewport()->height() / h + 1 : 1;
-  const int32_t first = top.isValid() ? top.blockNumber() : 0;
-  const PaintPlan plan = PlanLines(control_.engine(), switches(), first, std::min(first + rows, st.LineCount() - 1));
+  // The layers of the display lines the paint reaches, not of the page:
+  // a key repaints its own line.
+  const QRect area = e->rect();
+  int32_t first = -1, last = -1;
+  for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+    const QRectF g = blockBoundingGeometry(b).translated(contentOffset());
+    if (g.top() > area.bottom()) break;
+    if (g.bottom() < area.top()) continue;
+    if (first < 0) first = b.blockNumber();
+    last = b.blockNumber();
+  }
+  if (first < 0) return;
+  const PaintPlan plan = PlanLines(control_.engine(), switches(), first, std::min(last, st.LineCount() - 1));
   const QColor hl = palette().color(QPalette::Highlight), base = palette().color(QPalette::Base);
   for (const LinePlan& lp : plan.lines) {
     // Selected keywords and comments in the inverse of their colour.
@@ -391,8 +499,10 @@ void UxoEdView::PaintMargin(QPainter& p) {
     if (id >= 0 && t.first_display_line(id) == b.blockNumber()) {
       const QString n = QString::number(id + 1);
       const int x = std::max(0, sep - static_cast<int>(n.size()) * w - 3);
-      p.drawText(QRect(x, static_cast<int>(g.top()), n.size() * w + 2, static_cast<int>(g.height())),
-                 Qt::AlignLeft | Qt::AlignVCenter, n);
+      // Centred in the line as AlignVCenter would, drawn by its baseline:
+      // the plain form needs no text layout of its own.
+      const int baseline = static_cast<int>(g.top()) + (static_cast<int>(g.height()) - fm.height()) / 2 + fm.ascent();
+      p.drawText(x, baseline, n);
     }
     bottom = static_cast<int>(g.bottom());
   }

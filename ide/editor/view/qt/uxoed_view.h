@@ -84,6 +84,8 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   void sync_cursor();
   void selection_from_base();
   void refresh_layers();
+  // Keyword and comment colours of the display lines first..last.
+  void format_rows(int32_t first, int32_t last);
   void place_margins();
   KeyRecord key_record(const QKeyEvent* e) const;
   QRect char_rect(int32_t byte_pos) const;
@@ -104,6 +106,12 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   bool refreshing_ = false;
   bool refresh_pending_ = false;
   std::string painted_state_;
+  // What the block formats were last made for, and the rows edits have
+  // changed since (-1: none).
+  std::string formatted_state_;
+  int32_t formatted_first_ = -1, formatted_last_ = -1;
+  int32_t formatted_sel_start_ = 0, formatted_sel_end_ = 0;
+  int32_t dirty_from_ = -1, dirty_to_ = -1;
   std::string marked_lines_;
   int chosen_command_ = 0;
 };
