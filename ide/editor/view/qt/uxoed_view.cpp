@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -99,10 +101,10 @@ class Margin : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
     if (kind_ == kRuler)
-      view_->PaintRuler(p);
+      view_->PaintRuler(p, e->rect());
     else if (kind_ == kNumbers)
       view_->PaintMargin(p);
     else
@@ -139,7 +141,10 @@ UxoEdView::UxoEdView(CNewUxoEdCtrl& control, QWidget* parent) : QPlainTextEdit(p
     control_.engine();
     refresh_layers();
   });
-  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { ruler_->update(); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    ruler_caret_x_ = INT_MIN;
+    ruler_->update();
+  });
 }
 
 UxoEdView::~UxoEdView() {
@@ -190,7 +195,20 @@ int32_t UxoEdView::BytePosition(int mirror_pos) const {
   return st.LineIndex(row) + static_cast<int32_t>(BytesOf(line, static_cast<size_t>(mirror_pos - b.position())));
 }
 
-QRect UxoEdView::char_rect(int32_t byte_pos) const {
+qreal UxoEdView::line_x(const QTextBlock& b, int32_t row, int32_t byte_pos) const {
+  const TextStore& st = control_.engine().store();
+  const int32_t start = st.LineIndex(row), length = st.DisplayLineLength(row);
+  const int32_t col = std::clamp(byte_pos - start, 0, length);
+  const QTextLine l = b.layout()->lineAt(0);
+  // A line's two ends, where most marks stand, are read off the line; a
+  // place inside it is found by the layout.
+  if (col == 0) return 0;
+  if (col == length) return l.horizontalAdvance();
+  const std::string line = st.GetLine(row);
+  return l.cursorToX(static_cast<int>(CharsIn(line, static_cast<size_t>(col))));
+}
+
+QRect UxoEdView::char_rect(int32_t byte_pos, const QRectF* geometry) const {
   // From the block's own layout: a cursor per mark costs too much.
   const TextStore& st = control_.engine().store();
   byte_pos = std::clamp(byte_pos, 0, st.TextLength());
@@ -201,12 +219,26 @@ QRect UxoEdView::char_rect(int32_t byte_pos) const {
     c.setPosition(MirrorPosition(byte_pos));
     return cursorRect(c);
   }
-  const std::string line = st.GetLine(row);
-  const size_t col = std::min<size_t>(static_cast<size_t>(byte_pos - st.LineIndex(row)), line.size());
+  // The base finds a block's place by walking from the first one shown:
+  // a caller that has it passes it.
+  const QRectF g = geometry ? *geometry : blockBoundingGeometry(b).translated(contentOffset());
   const QTextLine l = b.layout()->lineAt(0);
-  const QRectF g = blockBoundingGeometry(b).translated(contentOffset());
-  const int x = static_cast<int>(g.left() + l.cursorToX(static_cast<int>(CharsIn(line, col))));
+  const int x = static_cast<int>(g.left() + line_x(b, row, byte_pos));
   return QRect(x, static_cast<int>(g.top() + l.y()), 1, static_cast<int>(l.height()));
+}
+
+int UxoEdView::char_x(int32_t byte_pos) const {
+  const TextStore& st = control_.engine().store();
+  byte_pos = std::clamp(byte_pos, 0, st.TextLength());
+  const int32_t row = st.LineFromChar(byte_pos);
+  const QTextBlock b = document()->findBlockByNumber(row);
+  if (!b.isValid() || !b.layout()) return static_cast<int>(contentOffset().x());
+  if (b.layout()->lineCount() == 0) {
+    if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout()))
+      layout->ensureBlockLayout(b);
+    if (b.layout()->lineCount() == 0) return static_cast<int>(contentOffset().x());
+  }
+  return static_cast<int>(contentOffset().x() + line_x(b, row, byte_pos));
 }
 
 // --- the mirror ------------------------------------------------------------
@@ -361,30 +393,6 @@ void UxoEdView::refresh_layers() {
   formatted_last_ = last;
   formatted_sel_start_ = s;
   formatted_sel_end_ = e;
-  // Mark backgrounds across whole display lines.
-  QList<QTextEdit::ExtraSelection> extras;
-  std::string marked;  // the display lines and kinds, to set them only when they change
-  const LineTable& t = engine.lines();
-  const int32_t first_id = t.find_by_display_line(first), last_id = t.find_by_display_line(last);
-  const auto& records = engine.marks().records();
-  auto r = std::lower_bound(records.begin(), records.end(), static_cast<uint32_t>(std::max(first_id, 0)),
-                            [](const MarkRecord& m, uint32_t line) { return m.line < line; });
-  for (; first_id >= 0 && r != records.end() && static_cast<int32_t>(r->line) <= last_id; ++r) {
-    const MarkPaint m = engine.PaintMarkBackground(*r);
-    if (!m.kind) continue;
-    for (const MarkFill& f : m.fills) {
-      marked += std::to_string(f.display_line) + ":" + std::to_string(control_.mark_colour(m.kind)) + ",";
-      QTextEdit::ExtraSelection sel;
-      sel.format.setBackground(colour(control_.mark_colour(m.kind)));
-      sel.format.setProperty(QTextFormat::FullWidthSelection, true);
-      sel.cursor = QTextCursor(document()->findBlockByNumber(f.display_line));
-      extras.push_back(sel);
-    }
-  }
-  if (marked != marked_lines_) {
-    marked_lines_ = marked;
-    setExtraSelections(extras);
-  }
   refreshing_ = false;
   // Edits and selections repaint their own lines; a change of switches,
   // colours, marks or where the view stands repaints it all.
@@ -392,8 +400,17 @@ void UxoEdView::refresh_layers() {
     painted_state_ = state;
     viewport()->update();
     margin_->update();
+    ruler_->update();
   }
-  ruler_->update();
+  // The ruler changes with the caret's column only: its old and new
+  // markers are repainted.
+  const int cx = layout_.text.left + char_x(e);
+  if (cx != ruler_caret_x_) {
+    const int h = ruler_->height();
+    if (ruler_caret_x_ != INT_MIN) ruler_->update(QRect(ruler_caret_x_ - 2, 0, 5, h));
+    ruler_->update(QRect(cx - 2, 0, 5, h));
+    ruler_caret_x_ = cx;
+  }
 }
 
 std::string UxoEdView::paint_state() const {
@@ -420,30 +437,60 @@ void UxoEdView::paintEvent(QPaintEvent* e) {
   control_.Paint();
   const QColor window = palette().color(QPalette::Base);
   control_.set_window_colour(static_cast<uint32_t>(window.red() | window.green() << 8 | window.blue() << 16));
-  QPlainTextEdit::paintEvent(e);
-  QPainter p(viewport());
-  const TextStore& st = control_.engine().store();
-  const QFontMetrics fm(font());
-  const int w = fm.horizontalAdvance(QLatin1Char('x')), h = fm.height();
+  const TextEngine& engine = control_.engine();
+  const TextStore& st = engine.store();
   // The layers of the display lines the paint reaches, not of the page:
   // a key repaints its own line.
   const QRect area = e->rect();
   int32_t first = -1, last = -1;
+  std::vector<QRectF> rows;  // the reached lines' rectangles, from first on
+  // Each block below the one before: the base's geometry of a block walks
+  // from the first one shown.
+  qreal top = blockBoundingGeometry(firstVisibleBlock()).translated(contentOffset()).top();
   for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
-    const QRectF g = blockBoundingGeometry(b).translated(contentOffset());
+    const QRectF g = blockBoundingRect(b).translated(contentOffset().x(), top);
+    top = g.bottom();
     if (g.top() > area.bottom()) break;
     if (g.bottom() < area.top()) continue;
     if (first < 0) first = b.blockNumber();
     last = b.blockNumber();
+    rows.push_back(g);
   }
+  if (first >= 0) {
+    // Mark backgrounds across whole display lines, under the text and the
+    // selection the base paints over them.
+    QPainter under(viewport());
+    const LineTable& t = engine.lines();
+    const int32_t first_id = t.find_by_display_line(first), last_id = t.find_by_display_line(last);
+    const auto& records = engine.marks().records();
+    auto r = std::lower_bound(records.begin(), records.end(), static_cast<uint32_t>(std::max(first_id, 0)),
+                              [](const MarkRecord& m, uint32_t line) { return m.line < line; });
+    for (; first_id >= 0 && r != records.end() && static_cast<int32_t>(r->line) <= last_id; ++r) {
+      const MarkPaint m = engine.PaintMarkBackground(*r);
+      if (!m.kind) continue;
+      for (const MarkFill& f : m.fills) {
+        if (f.display_line < first || f.display_line > last) continue;
+        const QRectF& g = rows[static_cast<size_t>(f.display_line - first)];
+        under.fillRect(QRectF(0, g.top(), viewport()->width(), g.height()), colour(control_.mark_colour(m.kind)));
+      }
+    }
+  }
+  QPlainTextEdit::paintEvent(e);
   if (first < 0) return;
-  const PaintPlan plan = PlanLines(control_.engine(), switches(), first, std::min(last, st.LineCount() - 1));
+  QPainter p(viewport());
+  const QFontMetrics fm(font());
+  const int w = fm.horizontalAdvance(QLatin1Char('x')), h = fm.height();
+  const PaintPlan plan = PlanLines(engine, switches(), first, std::min(last, st.LineCount() - 1));
+  const auto rect_at = [&](int32_t pos) {
+    const int32_t row = st.LineFromChar(std::clamp(pos, 0, st.TextLength()));
+    return row >= first && row <= last ? char_rect(pos, &rows[static_cast<size_t>(row - first)]) : char_rect(pos);
+  };
   const QColor hl = palette().color(QPalette::Highlight), base = palette().color(QPalette::Base);
   for (const LinePlan& lp : plan.lines) {
     // Selected keywords and comments in the inverse of their colour.
     for (const ColourRun& r : lp.runs) {
       if (!r.selected) continue;
-      const QRect a = char_rect(r.from), b = char_rect(r.to);
+      const QRect a = rect_at(r.from), b = rect_at(r.to);
       if (a.top() != b.top()) continue;
       const QRect box(a.left(), a.top(), b.left() - a.left(), a.height());
       p.fillRect(box, hl);
@@ -451,7 +498,7 @@ void UxoEdView::paintEvent(QPaintEvent* e) {
       p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown(st.GetRange(r.from, r.to)));
     }
     for (const PlannedMark& m : lp.marks) {
-      const QRect c = char_rect(m.pos);
+      const QRect c = rect_at(m.pos);
       const int x = c.left(), y = c.top();
       switch (m.shape) {
         case MarkShape::kTab:
@@ -491,27 +538,50 @@ void UxoEdView::PaintMargin(QPainter& p) {
   const int sep = layout_.separator_x;
   p.setFont(font());
   p.setPen(colour(control_.colours().number));
+  // The digits' glyphs, looked up once a font: a number is a run of them,
+  // drawn without a text layout of its own.
+  const QRawFont raw = QRawFont::fromFont(font());
+  const QList<quint32> digits = raw.glyphIndexesForString(QStringLiteral("0123456789"));
+  const bool glyphs = raw.isValid() && digits.size() == 10 && !digits.contains(0u);
   int bottom = 0;
+  qreal top = blockBoundingGeometry(firstVisibleBlock()).translated(contentOffset()).top();
   for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
-    const QRectF g = blockBoundingGeometry(b).translated(contentOffset());
+    const QRectF g = blockBoundingRect(b).translated(contentOffset().x(), top);
+    top = g.bottom();
     if (g.top() > viewport()->height()) break;
     const int id = t.find_by_display_line(b.blockNumber());
     if (id >= 0 && t.first_display_line(id) == b.blockNumber()) {
       const QString n = QString::number(id + 1);
       const int x = std::max(0, sep - static_cast<int>(n.size()) * w - 3);
-      // Centred in the line as AlignVCenter would, drawn by its baseline:
-      // the plain form needs no text layout of its own.
+      // Centred in the line as AlignVCenter would, on its baseline.
       const int baseline = static_cast<int>(g.top()) + (static_cast<int>(g.height()) - fm.height()) / 2 + fm.ascent();
-      p.drawText(x, baseline, n);
+      if (glyphs) {
+        QList<quint32> indexes;
+        QList<QPointF> places;
+        qreal at = 0;
+        for (const QChar c : n) {
+          const quint32 glyph = digits[c.unicode() - u'0'];
+          indexes.push_back(glyph);
+          places.push_back(QPointF(at, 0));
+          at += raw.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(places);
+        p.drawGlyphRun(QPointF(x, baseline), run);
+      } else {
+        p.drawText(x, baseline, n);
+      }
     }
     bottom = static_cast<int>(g.bottom());
   }
   p.drawLine(sep, 0, sep, bottom);
 }
 
-void UxoEdView::PaintRuler(QPainter& p) {
+void UxoEdView::PaintRuler(QPainter& p, const QRect& area) {
   const QColor window = palette().color(QPalette::Base);
-  p.fillRect(ruler_->rect(), window);
+  p.fillRect(area, window);
   if (!(control_.display_bits() & kDispRuler)) return;
   const QColor ruler = colour(control_.colours().ruler);
   const QFontMetrics fm(font());
@@ -521,15 +591,16 @@ void UxoEdView::PaintRuler(QPainter& p) {
   const int origin = left + static_cast<int>(contentOffset().x()) - horizontalScrollBar()->value();
   p.setPen(ruler);
   p.drawLine(left, 15, right, 15);
-  for (int i = 0;; ++i) {
+  // The ticks the paint reaches.
+  for (int i = std::max(0, (std::max(left, area.left()) - origin) / w);; ++i) {
     const int x = origin + i * w;
-    if (x >= right) break;
+    if (x >= right || x > area.right()) break;
     if (x < left) continue;
     p.drawLine(x, 15, x, i % 50 == 0 ? 9 : i % 10 == 0 ? 10 : 13);
   }
   int32_t s, e;
   control_.engine().GetSel(s, e);
-  const int cx = left + char_rect(e).left();
+  const int cx = left + char_x(e);
   if (cx >= left && cx < right) {
     // The caret marker: a stroke with a crossbar in its sixth row.
     p.drawLine(cx, 3, cx, 9);

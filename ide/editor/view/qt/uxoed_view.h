@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <climits>
 #include <QPointer>
 #include <memory>
 
@@ -56,7 +57,7 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
 
   // The number margin and the ruler paint through these.
   void PaintMargin(QPainter& p);
-  void PaintRuler(QPainter& p);
+  void PaintRuler(QPainter& p, const QRect& area);
 
  protected:
   bool event(QEvent* e) override;
@@ -88,7 +89,12 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   void format_rows(int32_t first, int32_t last);
   void place_margins();
   KeyRecord key_record(const QKeyEvent* e) const;
-  QRect char_rect(int32_t byte_pos) const;
+  // Where a text position shows; geometry, when given, is that of its
+  // display line's block.
+  QRect char_rect(int32_t byte_pos, const QRectF* geometry = nullptr) const;
+  // Its x alone, the line laid out when it is not.
+  int char_x(int32_t byte_pos) const;
+  qreal line_x(const QTextBlock& b, int32_t row, int32_t byte_pos) const;
   QColor colour(uint32_t c) const;
   PaintSwitches switches() const;
   // What the whole picture depends on beyond the edited lines.
@@ -112,7 +118,7 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   int32_t formatted_first_ = -1, formatted_last_ = -1;
   int32_t formatted_sel_start_ = 0, formatted_sel_end_ = 0;
   int32_t dirty_from_ = -1, dirty_to_ = -1;
-  std::string marked_lines_;
+  int ruler_caret_x_ = INT_MIN;  // where the ruler's caret marker was drawn
   int chosen_command_ = 0;
 };
 
