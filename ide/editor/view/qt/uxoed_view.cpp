@@ -322,6 +322,7 @@ void UxoEdView::format_rows(int32_t first, int32_t last) {
   const TextStore& st = control_.engine().store();
   const PaintPlan plan = PlanLines(control_.engine(), switches(), first, last);
   // Colours of keywords and comments, unselected, as block formats.
+  int unflushed = -1;
   QTextBlock b = document()->findBlockByNumber(first);
   for (int32_t row = first; row <= last && b.isValid(); ++row, b = b.next()) {
     if (!b.layout()) continue;
@@ -343,10 +344,15 @@ void UxoEdView::format_rows(int32_t first, int32_t last) {
       // A block not laid out yet takes its formats when it is; one laid
       // out is laid out again.
       const bool laid_out = b.layout()->lineCount() > 0;
+      if (!ranges.isEmpty()) ++formatted_since_sweep_;
       b.layout()->setFormats(ranges);
       if (laid_out) document()->markContentsDirty(b.position(), b.length());
+      else if (unflushed < 0) unflushed = b.position();
     }
   }
+  // The formats of the lines not laid out, told to the layout as one
+  // change over them, so that the next edit is a change of its own.
+  if (unflushed >= 0) document()->markContentsDirty(unflushed, 0);
 }
 
 void UxoEdView::refresh_layers() {
@@ -369,21 +375,23 @@ void UxoEdView::refresh_layers() {
                    ((s != formatted_sel_start_ || e != formatted_sel_end_) &&
                     (s < e || formatted_sel_start_ < formatted_sel_end_));
   if (all) {
-    // Lines out of view keep no formats: they would hold memory for every
-    // line ever shown.
-    if (formatted_first_ >= 0) {
-      QTextBlock b = document()->findBlockByNumber(formatted_first_);
-      for (int32_t row = formatted_first_; row <= formatted_last_ && b.isValid(); ++row, b = b.next()) {
+    // Lines out of view keep no formats, or a scroll through the text would
+    // leave every line holding them: once enough lines took them, the
+    // ones out of view give them up, with their layouts, in one sweep.
+    if (formatted_since_sweep_ > kSweepRows) {
+      int from = -1;
+      for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const int row = b.blockNumber();
         if ((row >= first && row <= last) || !b.layout() || b.layout()->formats().isEmpty()) continue;
         b.layout()->clearFormats();
         b.clearLayout();
+        if (from < 0) from = b.position();
       }
+      // Told to the layout as one change, so that the next edit is its own.
+      if (from >= 0) document()->markContentsDirty(from, 0);
+      formatted_since_sweep_ = 0;
     }
     format_rows(first, last);
-    // The format changes told to the layout at once, as one change over
-    // the rows that lost and took formats: their layouts go and the new
-    // ones are made as they are painted.
-    if (top.isValid()) document()->markContentsDirty(top.position(), 0);
   } else if (dirty_from_ >= 0 && dirty_from_ <= last && dirty_to_ >= first) {
     format_rows(std::max(first, dirty_from_), std::min(last, dirty_to_));
   }
@@ -540,9 +548,15 @@ void UxoEdView::PaintMargin(QPainter& p) {
   p.setPen(colour(control_.colours().number));
   // The digits' glyphs, looked up once a font: a number is a run of them,
   // drawn without a text layout of its own.
-  const QRawFont raw = QRawFont::fromFont(font());
-  const QList<quint32> digits = raw.glyphIndexesForString(QStringLiteral("0123456789"));
-  const bool glyphs = raw.isValid() && digits.size() == 10 && !digits.contains(0u);
+  if (digit_font_key_ != font().key()) {
+    digit_font_key_ = font().key();
+    digit_font_ = QRawFont::fromFont(font());
+    digit_glyphs_ = digit_font_.glyphIndexesForString(QStringLiteral("0123456789"));
+    digit_advances_ = digit_font_.advancesForGlyphIndexes(digit_glyphs_);
+  }
+  const QRawFont& raw = digit_font_;
+  const QList<quint32>& digits = digit_glyphs_;
+  const bool glyphs = raw.isValid() && digits.size() == 10 && !digits.contains(0u) && digit_advances_.size() == 10;
   int bottom = 0;
   qreal top = blockBoundingGeometry(firstVisibleBlock()).translated(contentOffset()).top();
   for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
@@ -560,10 +574,10 @@ void UxoEdView::PaintMargin(QPainter& p) {
         QList<QPointF> places;
         qreal at = 0;
         for (const QChar c : n) {
-          const quint32 glyph = digits[c.unicode() - u'0'];
-          indexes.push_back(glyph);
+          const int digit = c.unicode() - u'0';
+          indexes.push_back(digits[digit]);
           places.push_back(QPointF(at, 0));
-          at += raw.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+          at += digit_advances_[digit].x();
         }
         QGlyphRun run;
         run.setRawFont(raw);

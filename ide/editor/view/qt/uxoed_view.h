@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <climits>
 #include <QPointer>
+#include <QRawFont>
 #include <memory>
 
 #include "ide/editor/control/uxoed_ctrl.h"
@@ -119,6 +120,14 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   int32_t formatted_sel_start_ = 0, formatted_sel_end_ = 0;
   int32_t dirty_from_ = -1, dirty_to_ = -1;
   int ruler_caret_x_ = INT_MIN;  // where the ruler's caret marker was drawn
+  // Lines given formats since those out of view last gave theirs up.
+  static constexpr int kSweepRows = 1000;
+  int formatted_since_sweep_ = 0;
+  // The digits' glyphs of the font the numbers were last drawn in.
+  QString digit_font_key_;
+  QRawFont digit_font_;
+  QList<quint32> digit_glyphs_;
+  QList<QPointF> digit_advances_;
   int chosen_command_ = 0;
 };
 

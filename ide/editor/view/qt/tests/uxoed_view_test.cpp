@@ -216,7 +216,7 @@ TEST_F(ViewTest, AKeyRepaintsItsLineAndLinesOutOfViewKeepNoColours) {
   control.SetHlKeywordCol(1, 0, 0, 255);
   control.engine().set_highlighting(1, false);
   std::string text;
-  for (int i = 0; i < 300; ++i) text += "x " + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 2500; ++i) text += "int " + std::to_string(i) + "\r\n";
   control.SetText(text);
   control.engine().SetSel(0, 0);
   view->Repaint();
@@ -236,9 +236,15 @@ TEST_F(ViewTest, AKeyRepaintsItsLineAndLinesOutOfViewKeepNoColours) {
   c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
   const QRect k1 = view->cursorRect(c);
   EXPECT_TRUE(HasColour(img, QRect(vp + k0.topLeft(), vp + QPoint(k1.left(), k1.bottom())), QColor(0, 0, 255)));
-  // Scrolled to the end and back: the first line lost its colours and
-  // layout while away and has them again.
-  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  // Paged to the end and back: the first line lost its colours and
+  // layout while away (lines out of view give them up once enough lines
+  // took them) and has them again.
+  QScrollBar* bar = view->verticalScrollBar();
+  for (int v = 0; v <= bar->maximum(); v += bar->pageStep()) {
+    bar->setValue(v);
+    QApplication::processEvents();
+  }
+  bar->setValue(bar->maximum());
   QApplication::processEvents();
   EXPECT_TRUE(view->document()->findBlockByNumber(0).layout()->formats().isEmpty());
   view->verticalScrollBar()->setValue(0);
