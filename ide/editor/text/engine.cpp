@@ -177,10 +177,10 @@ void TextEngine::ReplaceSelection(std::string_view text, bool record) {
 
 bool TextEngine::can_extend(Grouping wanted, int32_t caret, bool deleting) const {
   if (grouping_ != wanted || !undo_.UndoSts()) return false;
-  const UndoRecord last = undo_.ReadLast(UndoStacks::Which::kUndo);
+  const UndoRecord last = undo_.ReadLastPositions(UndoStacks::Which::kUndo);
   // The record must still end at the caret (typing) or have its deletion
   // meet it, or the next keystroke belongs to another place.
-  if (deleting) return last.new_text.empty() && static_cast<int32_t>(last.old_start) == caret;
+  if (deleting) return last.new_end == last.new_start && static_cast<int32_t>(last.old_start) == caret;
   return static_cast<int32_t>(last.new_end) == caret;
 }
 
