@@ -2,7 +2,9 @@
 // conversion, the line table and comment ranges), finding every "int" as
 // a whole word and by a regular expression, replacing them all, and
 // 10 000 typed edits with their undos and redos. The floor is reading
-// the same file into a std::string and splitting it into lines.
+// the same file into a std::string and splitting it into lines. The last
+// line printed is the step's own time, "own MS" (the load's for load, the
+// find's or replace's alone for the others).
 //
 //   editor_text_bench MODE FILE
 //   MODE floor|load|word|regex|replace|edits
@@ -21,7 +23,12 @@ namespace {
 
 constexpr int kEdits = 10000;
 
+double ms_since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
 int floor(const char* path) {
+  const auto t0 = std::chrono::steady_clock::now();
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -33,7 +40,8 @@ int floor(const char* path) {
     lines.emplace_back(text.data() + from, lf - from);
     from = lf + 1;
   }
-  std::printf("%zu lines\n", lines.size());
+  const double own = ms_since(t0);
+  std::printf("%zu lines\nown %.3f\n", lines.size(), own);
   return 0;
 }
 
@@ -63,15 +71,18 @@ int main(int argc, char** argv) {
   const std::string_view mode = argv[1];
   if (mode == "floor") return floor(argv[2]);
   uxo::TextEngine e;
+  auto t0 = std::chrono::steady_clock::now();
   if (!e.LoadFileEx(argv[2], uxo::kTypeDetect, false)) {
     std::fprintf(stderr, "editor_text_bench: %s not loaded\n", argv[2]);
     return 1;
   }
+  if (mode != "load") t0 = std::chrono::steady_clock::now();
   if (mode == "load") std::printf("%d lines\n", e.lines().count());
   else if (mode == "word") std::printf("%u found\n", e.FindAll("int", uxo::kForward, 1, true, true, false, false));
   else if (mode == "regex") std::printf("%u found\n", e.FindAll("int\\:b", uxo::kForward, 1, false, true, true, false));
   else if (mode == "replace") std::printf("%u replaced\n", e.RepAll("int", "INT", uxo::kForward, 1, false, true, false, false));
   else if (mode == "edits") return edits(e);
   else return 2;
+  std::printf("own %.3f\n", ms_since(t0));
   return 0;
 }

@@ -29,13 +29,23 @@ bt_add grep-word grep -c -w int "$src"
 bt_add grep-regex grep -c 'int[[:blank:]]' "$src"
 bt_add sed-replace sed 's/int/INT/g' "$src"
 bt_run "$rounds"
-row() { printf '%-8s %7s ms  %8s KiB   %-12s %7s ms\n' "$1" "$(bt_ms "$1")" "$(bt_kib "$1")" "$2" "$3"; }
-row load floor "$(bt_ms floor)"
-row word grep-word "$(bt_ms grep-word)"
-row regex grep-regex "$(bt_ms grep-regex)"
-row replace sed-replace "$(bt_ms sed-replace)"
-row edits - -
-echo "the finds, the replace and the edits include the load"
-echo "$("$bench" word "$src"), grep -ow finds $(grep -ow int "$src" | wc -l)"
+# The steps' own times, in rounds of their own: the program prints each
+# as its last line, "own MS".
+own() { "$bench" "$1" "$src" | sed -n 's/^own //p'; }
+bt_figures "$rounds" "$work" own floor load word regex replace
+own_ms() { bt_median < "$work/$1"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
+printf '%-8s %9s %9s %9s   %-12s %7s  %s\n' step "run ms" "own ms" KiB reference "ms" ratio
+row() {
+  printf '%-8s %9s %9s %9s   %-12s %7s  %s\n' "$1" "$(bt_ms "$1")" "$(own_ms "$1")" "$(bt_kib "$1")" "$2" "$(bt_ms "$2")" "$3"
+}
+row load floor "$(ratio "$(bt_ms load)" "$(bt_ms floor)") (runs)"
+row word grep-word "$(ratio "$(own_ms word)" "$(bt_ms grep-word)") (own)"
+row regex grep-regex "$(ratio "$(own_ms regex)" "$(bt_ms grep-regex)") (own)"
+row replace sed-replace "$(ratio "$(own_ms replace)" "$(bt_ms sed-replace)") (own)"
+printf '%-8s %9s\n' edits "$(bt_ms edits)"
+echo "a run includes the load; a step's own time is the find's, the replace's or the load's alone"
+echo "the load beside the floor's run, the finds and the replace by their own time beside the tool's run"
+echo "$("$bench" word "$src" | head -1), grep -ow finds $(grep -ow int "$src" | wc -l)"
 "$bench" edits "$src"
 bt_load

@@ -3,6 +3,10 @@
 // bottom page by page with painting forced at every page (the control with
 // C keywords, comments, numbers, the ruler, tab, space, line-end and EOF
 // marks and a mark every 50 lines), and 10 000 typed characters undone.
+// Both sides show the font the control chooses, so that a page holds as
+// many lines on either. After the typing the text must be the source with
+// the typed lines before it, and after undoing everything the source
+// again: "text ok", or the run fails.
 //
 //   editor_view_bench control|plain [LINES]
 // One side per run, so that the peak memory is that side's.
@@ -53,8 +57,35 @@ void scroll_all(QPlainTextEdit* view, int& pages) {
   }
 }
 
+// What type() puts before the text: its letters, and break for each Return.
+std::string typed_text(int count, const std::string& line_break) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += i % 61 == 60 ? line_break : std::string(1, static_cast<char>('a' + i % 26));
+  return out;
+}
+
+std::string with_crlf(const std::string& lf) {
+  std::string out;
+  for (char c : lf) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// The font the control's window applies at its first paint.
+QFont control_font() {
+  uxo::CNewUxoEdCtrl control;
+  uxo::qt::UxoEdView view(control, nullptr);
+  view.resize(900, 700);
+  view.show();
+  view.viewport()->repaint();
+  QApplication::processEvents();
+  return view.font();
+}
+
 // Lines of 60 letters, each ended by Return, as a person types them.
-void type(QWidget* target, int count) {
+[[gnu::noinline]] void type(QWidget* target, int count) {
   for (int i = 0; i < count; ++i) {
     const bool end = i % 61 == 60;
     const QString t = end ? QStringLiteral("\r") : QString(QChar(u'a' + i % 26));
@@ -75,7 +106,9 @@ int main(int argc, char** argv) {
   const int lines = argc > 2 ? std::atoi(argv[2]) : 100000;
   QApplication app(argc, argv);
   const std::string path = "/tmp/editor_view_bench_" + std::to_string(getpid()) + ".c";
-  { std::ofstream(path, std::ios::binary) << make_source(lines); }
+  const std::string source = make_source(lines);
+  { std::ofstream(path, std::ios::binary) << source; }
+  std::string after_typing, after_undo;  // the texts the run left, LF breaks
   char kw_template[] = "/tmp/editor_view_kwXXXXXX";
   const std::string kw_dir = mkdtemp(kw_template);
 
@@ -111,11 +144,15 @@ int main(int argc, char** argv) {
     t.start();
     type(&view, typed);
     type_ms = t.nsecsElapsed() / 1e6;
+    after_typing = control.engine().store().GetText();
     t.start();
     while (control.UndoSts()) control.Undo();
     undo_ms = t.nsecsElapsed() / 1e6;
+    after_undo = control.engine().store().GetText();
   } else {
+    const QFont font = control_font();
     QPlainTextEdit view;
+    view.setFont(font);
     view.setLineWrapMode(QPlainTextEdit::NoWrap);
     view.resize(900, 700);
     view.show();
@@ -134,14 +171,23 @@ int main(int argc, char** argv) {
     t.start();
     type(&view, typed);
     type_ms = t.nsecsElapsed() / 1e6;
+    after_typing = view.toPlainText().toStdString();
     t.start();
     while (view.document()->isUndoAvailable()) view.undo();
     undo_ms = t.nsecsElapsed() / 1e6;
+    after_undo = view.toPlainText().toStdString();
   }
+  const bool crlf = control_side;
+  const std::string original = crlf ? with_crlf(source) : source;
+  const bool typed_ok = after_typing == (crlf ? with_crlf(typed_text(typed, "\n")) : typed_text(typed, "\n")) + original;
+  const bool undo_ok = after_undo == original;
   std::remove(path.c_str());
   std::remove((kw_dir + "/CKWFile.txt").c_str());
   rmdir(kw_dir.c_str());
-  std::printf("%-8s lines %d  open %.1f ms  scroll %.3f ms/page (%d pages)  type %d %.1f ms  undo %.1f ms  peak %ld kB\n",
-              argv[1], lines, open_ms, pages ? scroll_ms / pages : 0.0, pages, typed, type_ms, undo_ms, peak_kb());
-  return 0;
+  std::printf(
+      "%-8s lines %d  open %.1f ms  scroll %.1f ms (%d pages, %.3f ms/page)  type %d %.1f ms  undo %.1f ms  peak %ld kB  "
+      "%s\n",
+      argv[1], lines, open_ms, scroll_ms, pages, pages ? scroll_ms / pages : 0.0, typed, type_ms, undo_ms, peak_kb(),
+      typed_ok && undo_ok ? "text ok" : !typed_ok ? "text WRONG after typing" : "text WRONG after undo");
+  return typed_ok && undo_ok ? 0 : 1;
 }

@@ -3,7 +3,9 @@
 # 40 MB) made from the suite's own C sources, searched for one word with
 # and without whole word, case on and off, by uxogrep's three engines
 # beside grep -rn --include='*.c' and grep -rnw, in interleaved rounds
-# (bench/bench_timing.sh): median wall time, peak memory and hits.
+# (bench/bench_timing.sh): median wall time, peak memory, hits and the
+# ratio to grep's time. uxogrep searches on one thread per processor it
+# may run on (taskset limits them).
 # Run by hand:
 #
 #   bench/find_in_files/find_bench.sh [BUILD [FILES [WORD]]]
@@ -49,11 +51,13 @@ for mode in plain word case; do
   # Into a file: GNU grep writing to /dev/null stops at the first match.
   bt_add "grep $mode" sh -c "grep -rn ${g[*]} --include='*.c' $WORD tree > grep.out"
   bt_run "$RUNS" > /dev/null
+  ref=$(bt_ms "grep $mode")
   for n in "${bt_names[@]}"; do
     case $n in
       uxogrep*) set -- $n; hits=$("$grep_tool" "${u[@]}" --engine "$2" "$WORD" tree '*.c' | grep -c ' : ') ;;
       grep*) hits=$(grep -rn "${g[@]}" --include='*.c' "$WORD" tree | wc -l) ;;
     esac
-    printf '%-26s %8s ms %10s KiB %9s hits\n' "$n" "$(bt_ms "$n")" "$(bt_kib "$n")" "$hits"
+    ratio=$(awk -v a="$(bt_ms "$n")" -v b="$ref" 'BEGIN { if (b > 0) printf "%.2fx grep", a / b; else print "-" }')
+    printf '%-26s %8s ms %10s KiB %9s hits  %s\n' "$n" "$(bt_ms "$n")" "$(bt_kib "$n")" "$hits" "$ratio"
   done
 done

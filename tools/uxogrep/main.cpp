@@ -1,5 +1,5 @@
 // uxogrep [--case] [--word] [--engine chunked|whole|scan] [--max-size BYTES]
-//         [--result FILE] WORD FOLDER PATTERNS
+//         [--result FILE] [--threads N] WORD FOLDER PATTERNS
 // Searches as the IDE's find in files does, on a control made without a
 // window, and prints each hit as the output window shows it, then the
 // summary line. Exit 0 after a search (also without a hit), 1 when it
@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: uxogrep [--case] [--word] [--engine chunked|whole|scan] [--max-size BYTES] [--result FILE] "
-    "WORD FOLDER PATTERNS\n";
+    "[--threads N] WORD FOLDER PATTERNS\n";
 
 // The engine's boxes become lines on standard error.
 class StderrRunner : public ui::Runner {
@@ -40,7 +40,18 @@ class StderrRunner : public ui::Runner {
 class Printer : public uxo::DUxoEd2Events {
  public:
   void HitText(const std::string& path, int32_t line, const std::string& text) override {
-    std::printf("%s(%lu) : %s\n", path.c_str(), static_cast<unsigned long>(line), text.c_str());
+    // As "%s(%lu) : %s\n" would print it, the text up to a zero byte.
+    out_.append(path.c_str());
+    out_ += '(';
+    out_ += std::to_string(static_cast<unsigned long>(static_cast<uint32_t>(line)));
+    out_.append(") : ");
+    out_.append(text.c_str());
+    out_ += '\n';
+    if (out_.size() >= 65536) Flush();
+  }
+  void Flush() {
+    std::fwrite(out_.data(), 1, out_.size(), stdout);
+    out_.clear();
   }
   void FindResultCreated(const std::string& path, int32_t total) override {
     result = path;
@@ -50,6 +61,9 @@ class Printer : public uxo::DUxoEd2Events {
   std::string result;
   int32_t count = 0;
   bool done = false;
+
+ private:
+  std::string out_;
 };
 
 }  // namespace
@@ -58,6 +72,7 @@ int main(int argc, char** argv) {
   bool match_case = false, word = false;
   std::string engine = "chunked", result;
   std::optional<long long> max_size;
+  unsigned threads = 0;
   int i = 1;
   for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
     const std::string a = argv[i];
@@ -85,6 +100,15 @@ int main(int argc, char** argv) {
         return 2;
       }
       max_size = n;
+    } else if (a == "--threads") {
+      const char* v = value();
+      char* end = nullptr;
+      const long n = v ? std::strtol(v, &end, 10) : -1;
+      if (!v || *end || n < 0 || n > 64) {
+        std::cerr << "uxogrep: --threads takes a number from 0 (one per processor) to 64\n" << kUsage;
+        return 2;
+      }
+      threads = static_cast<unsigned>(n);
     } else if (a == "--result") {
       const char* v = value();
       if (!v) {
@@ -106,6 +130,7 @@ int main(int argc, char** argv) {
   ui::set_runner(&runner);
   Printer printer;
   uxo::CNewUxoEdCtrl control(&printer);
+  control.set_find_threads(threads);
   if (max_size) control.SetFileFindMaxSize(static_cast<int32_t>(static_cast<uint32_t>(*max_size)));
 
   if (engine == "scan") {
@@ -148,6 +173,7 @@ int main(int argc, char** argv) {
     control.WaitFindNotices(100);
     control.RunFindNotices();
   }
+  printer.Flush();
   const std::string args[] = {text, std::to_string(printer.count)};
   std::printf("%s\n", uxo::FormatString(uxo::kStrFindFilesSummary, control.engine().language(), args).c_str());
   // Like the IDE, which has every hit in its output window: the file made

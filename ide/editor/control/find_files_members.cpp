@@ -66,6 +66,7 @@ int CNewUxoEdCtrl::FindAtFilesStart(const std::string& txtString, const std::str
   if (!files::Prepare(request_of(txtString, fPath, fileExt, capsFind, word, resultPath), *params, true,
                       limit_of(file_find_max_), find_fast_ != 0, engine_.language()))
     return kFalse;
+  params->threads = find_threads_;
   // A fresh queue for each search: notices of an earlier one still queued
   // are the host's to run or drop.
   if (find_queue_) find_queue_->Close();
@@ -84,8 +85,10 @@ int32_t CNewUxoEdCtrl::FindAtFiles(const std::string& txtString, const std::stri
   int32_t count = 0;
   if (find_fast_) {
     files::Params params;
-    if (files::Prepare(r, params, false, limit_of(file_find_max_), true, engine_.language()))
+    if (files::Prepare(r, params, false, limit_of(file_find_max_), true, engine_.language())) {
+      params.threads = find_threads_;
       count = static_cast<int32_t>(files::Run(params, nullptr));
+    }
   } else {
     count = files::Scan(r, limit_of(file_find_max_), engine_.language(), [this](const files::ScanMessage& m) {
       ShowMessage(Message{0, m.text, m.stop ? ui::Icon::kError : ui::Icon::kWarning});

@@ -147,6 +147,8 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   // when notices wait and must only ask for RunFindNotices soon (a
   // queued call); a host without an event loop waits for them instead.
   void SetFindWake(std::function<void()> wake) override;
+  // Threads a find in files searches on (0, the default: one per processor).
+  void set_find_threads(unsigned threads) { find_threads_ = threads; }
   size_t RunFindNotices() override;
   bool WaitFindNotices(int ms) override;
 
@@ -559,6 +561,7 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   int cpp_support_ = 0;
   int32_t file_find_max_ = 104857600;
   int find_fast_ = 1;
+  unsigned find_threads_ = 0;
   int disp_find_all_result_ = 1;
 };
 

@@ -1,5 +1,6 @@
 #include "ide/editor/text/comments.h"
 
+#include <cstring>
 #include <string>
 
 #include "ide/editor/text/buffers.h"
@@ -17,6 +18,35 @@ TextBuffer& scan_buffer() {
   // allocated thread-local blocks.
   [[gnu::tls_model("initial-exec")]] thread_local TextBuffer buffer;
   return buffer;
+}
+
+// "/" and "*" are never the trail byte of a double-byte character, so
+// every one of them starts a character: a byte search finds what a search
+// by characters would.
+size_t find_close(std::string_view line, size_t from) {
+  while (from + 1 < line.size()) {
+    const void* star = std::memchr(line.data() + from, '*', line.size() - 1 - from);
+    if (!star) return kNotFound;
+    const size_t at = static_cast<size_t>(static_cast<const char*>(star) - line.data());
+    if (line[at + 1] == '/') return at;
+    from = at + 1;
+  }
+  return kNotFound;
+}
+
+// The first "/*" or "//" from from; line_comment tells which.
+size_t find_open(std::string_view line, size_t from, bool& line_comment) {
+  while (from + 1 < line.size()) {
+    const void* slash = std::memchr(line.data() + from, '/', line.size() - 1 - from);
+    if (!slash) return kNotFound;
+    const size_t at = static_cast<size_t>(static_cast<const char*>(slash) - line.data());
+    if (line[at + 1] == '*' || line[at + 1] == '/') {
+      line_comment = line[at + 1] == '/';
+      return at;
+    }
+    from = at + 1;
+  }
+  return kNotFound;
 }
 
 }  // namespace
@@ -46,32 +76,31 @@ CommentList ScanComments(const TextStore& store, const LineTable& table, int32_t
   bool inside = in_comment;
   if (inside) open_flags = CommentRange::kContinued;
   for (;;) {
-    const std::string_view rest = line.substr(pos);
     if (inside) {
-      const size_t close = FindSubstring(rest, "*/", true);
+      const size_t close = find_close(line, pos);
       if (close == kNotFound) {
         list.ListAppend(new CommentRange(open_start, length, open_flags | CommentRange::kOpenAtEnd));
         open_at_end = true;
         break;
       }
-      const auto end = static_cast<int32_t>(pos + close + 2);
+      const auto end = static_cast<int32_t>(close + 2);
       list.ListAppend(new CommentRange(open_start, end, open_flags));
       pos = static_cast<size_t>(end);
       inside = false;
       continue;
     }
-    int which = -1;
-    const size_t at = FindFirstOf(rest, {"/*", "//"}, which, true);
+    bool line_comment = false;
+    const size_t at = find_open(line, pos, line_comment);
     if (at == kNotFound) break;
-    const auto start = static_cast<int32_t>(pos + at);
-    if (which == 1) {
+    const auto start = static_cast<int32_t>(at);
+    if (line_comment) {
       list.ListAppend(new CommentRange(start, length, CommentRange::kLineComment));
       break;
     }
     open_start = start;
     open_flags = 0;
     inside = true;
-    pos += at + 2;
+    pos = at + 2;
   }
   return list;
 }
@@ -80,6 +109,12 @@ bool UpdateLineComments(const TextStore& store, LineTable& table, int32_t id, st
   if (!table.has(id)) return false;
   const bool in_comment = id > 0 && EndsOpen(table.comments(id - 1));
   const bool old_open = EndsOpen(table.comments(id));
+  if (!in_comment && text && table.comments(id).empty() && !std::memchr(text->data(), '/', text->size())) {
+    // No comment starts here and none goes on into the line: no ranges.
+    const bool first = !table.comments_valid(id);
+    table.set_comments_valid(id, true);
+    return first;
+  }
   bool new_open = false;
   CommentList fresh = ScanComments(store, table, id, in_comment, new_open, text);
   table.comments(id) = std::move(fresh);

@@ -177,10 +177,10 @@ void TextEngine::ReplaceSelection(std::string_view text, bool record) {
 
 bool TextEngine::can_extend(Grouping wanted, int32_t caret, bool deleting) const {
   if (grouping_ != wanted || !undo_.UndoSts()) return false;
-  const UndoRecord last = undo_.ReadLast(UndoStacks::Which::kUndo);
+  const UndoRecord last = undo_.ReadLastPositions(UndoStacks::Which::kUndo);
   // The record must still end at the caret (typing) or have its deletion
   // meet it, or the next keystroke belongs to another place.
-  if (deleting) return last.new_text.empty() && static_cast<int32_t>(last.old_start) == caret;
+  if (deleting) return last.new_end == last.new_start && static_cast<int32_t>(last.old_start) == caret;
   return static_cast<int32_t>(last.new_end) == caret;
 }
 
@@ -433,6 +433,66 @@ std::string TextEngine::TrimAnchors(std::string_view pattern) {
   return std::string(p);
 }
 
+std::string TextEngine::SearchLiteral(std::string_view pattern, uint8_t flags) {
+  // Fuzzy matching changes the bytes it compares; sentinels and line
+  // breaks are not in the text as the search sees it.
+  if (flags & kFuzzy) return {};
+  std::string_view literal = pattern;
+  if (flags & kRegularExpression) {
+    int token = -1;
+    const size_t first = FindSeikiToken(pattern, 0, token);
+    if (first != kNoMatch) literal = pattern.substr(0, first);
+  }
+  for (const char c : literal)
+    if (c == kLineStartSentinel || c == kLineEndSentinel || c == '\r' || c == '\n') return {};
+  std::string out(literal);
+  if (!(flags & kMatchCase)) lower_multibyte(out);
+  return out;
+}
+
+namespace {
+
+// The byte at pos as the search's folding leaves it, pos starting a
+// character or being the trail of the one before.
+unsigned char folded_at(const TextStore& st, int32_t pos, bool trail) {
+  const unsigned char c = st.ByteAt(pos);
+  if (trail) return st.ByteAt(pos - 1) == 0x82 && c >= 0x60 && c <= 0x79 ? static_cast<unsigned char>(c + 0x21) : c;
+  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 0x20) : c;
+}
+
+}  // namespace
+
+bool TextEngine::plain_step(std::string_view literal, uint8_t flags, int32_t start, int32_t& match_start,
+                            int32_t& match_end) {
+  const bool fold = !(flags & kMatchCase);
+  const bool whole = (flags & kWholeWord) != 0;
+  const auto m = static_cast<int32_t>(literal.size());
+  const int32_t len = store_.TextLength();
+  for (int32_t pos = start; pos + m <= len;) {
+    const int32_t c = store_.FindLiteral(pos, literal, fold);
+    if (c < 0) return false;
+    pos = c + 1;
+    if (!store_.IsCharStart(c)) continue;
+    // The bytes as folding by characters leaves them, and whether the one
+    // after the match is the trail of its last character.
+    bool equal = true, trail = false;
+    for (int32_t k = 0; k < m && equal; ++k) {
+      const unsigned char b = fold ? folded_at(store_, c + k, trail) : store_.ByteAt(c + k);
+      equal = b == static_cast<unsigned char>(literal[static_cast<size_t>(k)]);
+      trail = !trail && c + k + 1 < len && is_pair(store_.ByteAt(c + k), store_.ByteAt(c + k + 1));
+    }
+    if (!equal) continue;
+    if (whole) {
+      if (c > 0 && is_word_byte(store_.ByteAt(c - 1)) && store_.IsCharStart(c - 1)) continue;
+      if (c + m < len && is_word_byte(fold ? folded_at(store_, c + m, trail) : store_.ByteAt(c + m))) continue;
+    }
+    match_start = c;
+    match_end = c + m;
+    return true;
+  }
+  return false;
+}
+
 bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int direction, int32_t start,
                             int32_t& match_start, int32_t& match_end, uint8_t& boundary) {
   const int32_t len = store_.TextLength();
@@ -440,6 +500,20 @@ bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int directi
   if (start < 0 || start > len) return false;
   const std::string pat = (flags & kRegularExpression) ? TrimAnchors(pattern) : std::string(pattern);
   if (pat.empty()) return false;
+  if (plan_.pattern != pat || plan_.flags != flags) {
+    plan_.pattern = pat;
+    plan_.flags = flags;
+    int token = -1;
+    plan_.plain = !(flags & kFuzzy) && (!(flags & kRegularExpression) || FindSeikiToken(pat, 0, token) == kNoMatch);
+    plan_.literal = SearchLiteral(pat, plan_.plain ? flags & ~kRegularExpression : flags);
+  }
+  if (forward && plan_.plain && !plan_.literal.empty()) {
+    // A plain pattern without sentinels or breaks is looked for in the
+    // text as a whole: it cannot reach across a line, nor match empty.
+    if (!plain_step(plan_.literal, flags, start, match_start, match_end)) return false;
+    boundary = 0;
+    return true;
+  }
   LineInfo info;
   GetLineInfo(store_, store_.LineFromChar(start), info);
   // An empty match at a line's edge is stepped over, or the search would
@@ -472,9 +546,22 @@ bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int directi
   int32_t id = LineOfPosition(start);
   if (id < 0) return false;
   const bool after_empty_match = find_ && find_->boundary != 0;
+  const bool fold = !(flags & kMatchCase) || (flags & kFuzzy);
+  const std::string_view literal = forward ? std::string_view(plan_.literal) : std::string_view();
+  int32_t candidate = -1;  // where the literal was last found
   for (bool first = true; id >= 0 && id < lines_.count(); id += forward ? 1 : -1, first = false) {
     int32_t ls, le;
     LogicalLineRange(store_, lines_, id, ls, le);
+    if (!first && !literal.empty()) {
+      // A line without the literal cannot match: on to the next that has it.
+      if (candidate < ls) candidate = store_.FindLiteral(ls, literal, fold);
+      if (candidate < 0) return false;
+      if (candidate >= le) {
+        id = LineOfPosition(candidate);
+        if (id < 0) return false;
+        LogicalLineRange(store_, lines_, id, ls, le);
+      }
+    }
     const bool cached = search_line_id_ == id && search_line_revision_ == store_.revision();
     if (!cached) {
       search_line_.assign(1, kLineStartSentinel);

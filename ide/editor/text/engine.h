@@ -144,6 +144,9 @@ class TextEngine {
   // The pattern handed to the regular-expression matcher: cut after its
   // first "$", then begun at its first "^".
   static std::string TrimAnchors(std::string_view pattern);
+  // The bytes every match of a forward search begins with (folded as the
+  // search folds them), or nothing when the search has none to look for.
+  static std::string SearchLiteral(std::string_view pattern, uint8_t flags);
   // The next (forward) or previous match from start, logical line by
   // logical line, never wrapping.
   bool SearchStep(std::string_view pattern, uint8_t flags, int direction, int32_t start, int32_t& match_start,
@@ -237,6 +240,9 @@ class TextEngine {
   bool can_extend(Grouping wanted, int32_t caret, bool deleting) const;
   bool undo_step(UndoStacks::Which from, UndoStacks::Which to);
   void select_found(int32_t start, int32_t end);
+  // The first match at or after start of a plain literal (folded as the
+  // flags fold), in the text as a whole.
+  bool plain_step(std::string_view literal, uint8_t flags, int32_t start, int32_t& match_start, int32_t& match_end);
   // The running search's next match from start, selected; -1, the search
   // over, when there is none.
   int32_t continue_find(int32_t start);
@@ -261,6 +267,13 @@ class TextEngine {
   int32_t search_line_id_ = -1;
   uint64_t search_line_revision_ = 0;
   SearchScratch scratch_;
+  // What SearchStep made of the pattern it was last given.
+  struct SearchPlan {
+    std::string pattern;
+    int flags = -1;
+    bool plain = false;    // no regular-expression token in it
+    std::string literal;  // SearchLiteral's bytes
+  } plan_;
   uint8_t hl_keywords_ = 0;
   bool hl_comment_ = false;
   bool full_repaint_ = false;

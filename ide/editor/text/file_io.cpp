@@ -3,10 +3,13 @@
 #include <iconv.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
+#include "ide/editor/text/byte_scan.h"
 #include "ide/editor/text/comments.h"
 #include "ide/editor/text/cp932.h"
 #include "ide/editor/text/engine.h"
@@ -85,6 +88,15 @@ uint8_t CTextFileIO::DetectFileType() {
   size_t i = 0;
   bool euc_rule_next = false;
   while (i < n && d[i] != '\0') {
+    if (break_seen) {
+      // Past the first break an ASCII byte only ends the EUC rule's turn.
+      const size_t run = PlainAsciiRun(d.data() + i, n - i);
+      if (run > 0) {
+        i += run;
+        euc_rule_next = false;
+        continue;
+      }
+    }
     const unsigned char c = byte_at(d, i);
     const unsigned char next = i + 1 < n ? byte_at(d, i + 1) : 0;
     if (!euc_rule_next) {
@@ -215,7 +227,7 @@ void CTextFileIO::AppendLine(std::string_view line, uint32_t id, uint32_t& displ
 
 bool CTextFileIO::SetTextIntoEdit(GrowBuffer& text) {
   std::string& bytes = text.bytes();
-  if (control_.store_.SetText(bytes)) return true;
+  if (bytes.size() <= TextStore::kMaxText) return control_.store_.AdoptText(std::move(bytes), expected_lines_);
   size_t keep = TextStore::kMaxText;
   if (!IsCharBoundary(bytes, keep)) --keep;
   control_.store_.SetText(std::string_view(bytes).substr(0, keep));
@@ -266,6 +278,10 @@ bool CTextFileIO::LoadIntoControl(uint16_t request) {
   }
   grow_step_ = data_.size();
   c.lines_.clear();
+  // The tables are sized once for the lines the file has.
+  const auto breaks = static_cast<size_t>(std::count(data_.begin(), data_.end(), '\n'));
+  c.lines_.reserve(static_cast<int32_t>(std::min<size_t>(breaks + 2, INT32_MAX)));
+  expected_lines_ = breaks + 1;
   c.reset_history();
   chars_replaced_ = false;
   bool replace_all = false;
@@ -276,6 +292,12 @@ bool CTextFileIO::LoadIntoControl(uint16_t request) {
   size_t pos = 0;
   const size_t n = data_.size();
   std::string line;
+  text_.clear();
+  // Lines that are plain ASCII, fit the display-line limit and end in
+  // CR LF (or end the file) go into the text as the file has them: they
+  // are copied in runs, not line by line, from pending on.
+  size_t pending = 0;
+  const auto limit = static_cast<uint32_t>(c.display_line_limit_);
   while (pos < n) {
     // CR and LF are never trail bytes: a byte scan finds every break the
     // multibyte search over CR LF and LF would.
@@ -294,14 +316,34 @@ bool CTextFileIO::LoadIntoControl(uint16_t request) {
       else if (file_type_ == kTypeEucCrlf && skip == 1) file_type_ = kTypeEucLf;
       first_break = false;
     }
-    line.assign(data_.substr(pos, end - pos));
-    if (!ConvertLine(line, code == kCodeEuc, replace_all)) return false;
-    auto length = static_cast<uint32_t>(line.size());
-    AppendLine(line, id, display_line, length, lf != nullptr);
+    const std::string_view raw = data_.substr(pos, end - pos);
+    const auto raw_length = static_cast<uint32_t>(raw.size());
+    if (raw_length <= limit && PlainAsciiRun(raw.data(), raw.size()) == raw.size()) {
+      // Nothing to convert or to cut: the line stays in the pending run,
+      // or, after a lone LF, ends it with the store's CR LF.
+      if (skip == 1) {
+        text_.Append(data_.substr(pending, end - pending), grow_step_);
+        text_.Append("\r\n", grow_step_);
+        pending = end + skip;
+      }
+      const int32_t extra = raw.size() <= static_cast<size_t>(kDisplayLineBytes) ? 0 : TextStore::DisplayLinesOf(raw) - 1;
+      c.lines_.append(static_cast<int32_t>(display_line), extra);
+      display_line += static_cast<uint32_t>(extra) + 1;
+      UpdateLineComments(c.store_, c.lines_, static_cast<int32_t>(id), raw);
+    } else {
+      text_.Append(data_.substr(pending, pos - pending), grow_step_);
+      line.assign(raw);
+      if (PlainAsciiRun(line.data(), line.size()) != line.size() && !ConvertLine(line, code == kCodeEuc, replace_all))
+        return false;
+      auto length = static_cast<uint32_t>(line.size());
+      AppendLine(line, id, display_line, length, lf != nullptr);
+      pending = end + skip;
+    }
     pos = end + skip;
     ++id;
     ended_with_break = lf != nullptr;
   }
+  text_.Append(data_.substr(pending, n - pending), grow_step_);
   if (ended_with_break) c.lines_.insert(static_cast<int32_t>(id), static_cast<int32_t>(display_line), 0);
   if (ended_with_break) UpdateLineComments(c.store_, c.lines_, static_cast<int32_t>(id), std::string_view{});
   if (!long_lines_.empty()) {

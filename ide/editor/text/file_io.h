@@ -105,6 +105,7 @@ class CTextFileIO {
   plat::InputFault fault_ = plat::InputFault::kNone;
   std::string path_;
   size_t grow_step_ = 0;
+  size_t expected_lines_ = 0;  // display lines the store can expect
   uint8_t file_type_ = kTypeNone;
   bool chars_replaced_ = false;
   bool crlf_style_ = false;

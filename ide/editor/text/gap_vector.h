@@ -39,6 +39,16 @@ class GapVector {
     body_.clear();
     gap_start_ = gap_len_ = 0;
   }
+  // Room for n elements in all, as one gap after the last.
+  void reserve(size_t n) {
+    if (n <= size()) return;
+    move_gap(size());
+    if (gap_len_ >= n - size()) return;
+    const size_t grow = n - size() - gap_len_;
+    body_.reserve(body_.size() + grow);
+    body_.resize(body_.size() + grow);
+    gap_len_ += grow;
+  }
 
  private:
   void move_gap(size_t i) {
@@ -58,9 +68,11 @@ class GapVector {
     if (gap_len_ >= n) return;
     // Grows by half the size at least, so a run of insertions is linear.
     const size_t grow = std::max(n, size() / 2 + 16);
-    std::vector<T> extra(grow);
-    body_.insert(body_.begin() + static_cast<std::ptrdiff_t>(gap_start_ + gap_len_),
-                 std::make_move_iterator(extra.begin()), std::make_move_iterator(extra.end()));
+    const size_t old_end = body_.size();
+    body_.resize(old_end + grow);
+    // The elements after the gap move to the new end; what they leave is gap.
+    std::move_backward(body_.begin() + static_cast<std::ptrdiff_t>(gap_start_ + gap_len_),
+                       body_.begin() + static_cast<std::ptrdiff_t>(old_end), body_.end());
     gap_len_ += grow;
   }
 
@@ -81,6 +93,7 @@ class StepPositions {
     delta_ = 0;
   }
   void push_back(int32_t value) { insert(size(), value); }
+  void reserve(size_t n) { v_.reserve(n); }
   void insert(size_t i, int32_t value) {
     move_step(i);
     v_.insert(i, value - delta_);

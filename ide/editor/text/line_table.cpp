@@ -53,6 +53,12 @@ int32_t LineTable::find_by_display_line(int32_t line) const {
 
 void LineTable::append(int32_t first_display_line, int32_t extra) { insert(count(), first_display_line, extra); }
 
+void LineTable::reserve(int32_t n) {
+  if (n <= 0) return;
+  first_.reserve(static_cast<size_t>(n));
+  payload_.reserve(static_cast<size_t>(n));
+}
+
 void LineTable::insert(int32_t id, int32_t first_display_line, int32_t extra) {
   first_.insert(static_cast<size_t>(id), first_display_line);
   Payload p;

@@ -74,6 +74,8 @@ class LineTable {
   int32_t find_by_display_line(int32_t line) const;
 
   void append(int32_t first_display_line, int32_t extra);
+  // Room for count records in all.
+  void reserve(int32_t count);
   void insert(int32_t id, int32_t first_display_line, int32_t extra);
   // Removes the records first through last.
   void erase(int32_t first, int32_t last);

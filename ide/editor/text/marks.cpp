@@ -31,18 +31,24 @@ bool MarkList::AddMark(uint8_t kind, uint32_t line, uint32_t shown) {
   const auto it =
       std::lower_bound(records_.begin(), records_.end(), line, [](const MarkRecord& r, uint32_t l) { return r.line < l; });
   if (it != records_.end() && it->line == line) {
+    const MarkRecord before = *it;
     it->kinds |= kind;
     if (kind == kMarkError) it->shown = shown;
+    if (it->kinds != before.kinds || it->shown != before.shown) ++revision_;
     return true;
   }
   records_.insert(it, MarkRecord{kind, line, kind == kMarkError ? shown : 0});
+  ++revision_;
   notify(MarkNotice::kAdded, line);
   return true;
 }
 
 void MarkList::ClearMarks(uint8_t kind) {
   if (kind == 0) {
-    if (!records_.empty()) notify(MarkNotice::kCleared, 0);
+    if (!records_.empty()) {
+      ++revision_;
+      notify(MarkNotice::kCleared, 0);
+    }
     records_.clear();
     return;
   }
@@ -51,8 +57,10 @@ void MarkList::ClearMarks(uint8_t kind) {
   kept.reserve(records_.size());
   std::vector<uint32_t> removed;
   for (MarkRecord r : records_) {
+    const MarkRecord before = r;
     r.kinds &= ~static_cast<uint32_t>(kind);
     if (kind == kMarkError) r.shown = 0;
+    if (r.kinds != before.kinds || r.shown != before.shown) ++revision_;
     if (r.kinds & 0xFF) kept.push_back(r);
     else removed.push_back(r.line);
   }
@@ -65,6 +73,7 @@ bool MarkList::RemoveLine(uint32_t line) {
       std::lower_bound(records_.begin(), records_.end(), line, [](const MarkRecord& r, uint32_t l) { return r.line < l; });
   if (it == records_.end() || it->line != line) return false;
   records_.erase(it);
+  ++revision_;
   notify(MarkNotice::kRemoved, line);
   return true;
 }
@@ -74,6 +83,7 @@ void MarkList::ToggleTag(uint32_t line) {
       std::lower_bound(records_.begin(), records_.end(), line, [](const MarkRecord& r, uint32_t l) { return r.line < l; });
   if (it != records_.end() && it->line == line && (it->kinds & kMarkTag)) {
     it->kinds &= ~static_cast<uint32_t>(kMarkTag);
+    ++revision_;
     if ((it->kinds & 0xFF) == 0) {
       records_.erase(it);
       notify(MarkNotice::kRemoved, line);
@@ -87,6 +97,7 @@ void MarkList::RemoveBeyond(uint32_t last_line) {
   while (!records_.empty() && records_.back().line > last_line) {
     const uint32_t line = records_.back().line;
     records_.pop_back();
+    ++revision_;
     notify(MarkNotice::kRemoved, line);
   }
 }

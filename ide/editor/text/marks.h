@@ -31,6 +31,8 @@ class MarkList {
  public:
   void set_listener(MarkListener* listener) { listener_ = listener; }
   const std::vector<MarkRecord>& records() const { return records_; }
+  // Counts the changes of the records, for a reader that keeps what it made of them.
+  uint64_t revision() const { return revision_; }
   bool empty() const { return records_.empty(); }
   // The record of a line, or nullptr.
   const MarkRecord* find(uint32_t line) const;
@@ -67,6 +69,7 @@ class MarkList {
   }
   std::vector<MarkRecord> records_;
   MarkListener* listener_ = nullptr;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace uxo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ide/editor/text/byte_scan.h"
 #include "ide/editor/text/cp932.h"
 #include "ide/editor/text/text_functions.h"
 
@@ -22,9 +23,19 @@ bool folds_case(uint8_t flags) { return !((flags & kMatchCase) && !(flags & kFuz
 int prepare_key(uint8_t flags) { return (folds_case(flags) ? 1 : 0) | ((flags & kFuzzy) ? 2 : 0); }
 
 void mark_starts(std::string_view bytes, std::vector<uint8_t>& starts) {
-  starts.assign(bytes.size() + 1, 0);
-  for (size_t i = 0; i < bytes.size(); i += char_length(bytes, i)) starts[i] = 1;
-  starts[bytes.size()] = 1;
+  // Every byte starts a character but the trail bytes of pairs, which
+  // only follow a byte of 0x80 or above.
+  starts.assign(bytes.size() + 1, 1);
+  for (size_t i = 0; i < bytes.size();) {
+    i += PlainAsciiRun(bytes.data() + i, bytes.size() - i);
+    if (i >= bytes.size()) break;
+    if (char_length(bytes, i) == 2) {
+      starts[i + 1] = 0;
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
 }
 
 void prepare(std::string_view text, uint8_t flags, PreparedText& out) {

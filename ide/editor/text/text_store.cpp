@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ide/editor/text/byte_scan.h"
 #include "ide/editor/text/cp932.h"
 
 namespace uxo {
@@ -17,6 +18,18 @@ struct Segment {
 };
 
 Segment next_segment(const char* p, size_t n) {
+  // CR is never a trail byte, so the first CR LF a byte search meets
+  // within the display line's reach is the one the character walk below
+  // would stop at; only a line longer than that is walked.
+  const size_t reach = std::min(n, static_cast<size_t>(kDisplayLineBytes) + 1);
+  for (size_t from = 0; from < reach;) {
+    const void* cr = std::memchr(p + from, '\r', reach - from);
+    if (!cr) break;
+    const size_t i = static_cast<size_t>(static_cast<const char*>(cr) - p);
+    if (i + 1 < n && p[i + 1] == '\n') return {i, true};
+    from = i + 1;
+  }
+  if (n <= static_cast<size_t>(kDisplayLineBytes)) return {n, false};
   size_t i = 0;
   while (i < n) {
     const auto c = static_cast<unsigned char>(p[i]);
@@ -37,16 +50,29 @@ TextStore::TextStore() { starts_.push_back(0); }
 
 bool TextStore::SetText(std::string_view text) {
   if (text.size() > kMaxText) return false;
+  return AdoptText(std::string(text));
+}
+
+bool TextStore::AdoptText(std::string&& text, size_t expected_lines) {
+  if (text.size() > kMaxText) return false;
   ++revision_;
-  buf_.assign(text.begin(), text.end());
+  buf_ = std::move(text);
   gap_start_ = buf_.size();
   buf_.resize(buf_.size() + kMinGap);
   gap_end_ = buf_.size();
   starts_.clear();
+  starts_.reserve(expected_lines + 1);
+  divide();
+  sel_start_ = sel_end_ = 0;
+  first_visible_ = 0;
+  return true;
+}
+
+void TextStore::divide() {
   starts_.push_back(0);
   logical_lines_ = 1;
   size_t pos = 0;
-  const size_t n = text.size();
+  const size_t n = gap_start_;
   for (;;) {
     const Segment seg = next_segment(buf_.data() + pos, n - pos);
     const size_t next = pos + seg.length + (seg.ends_in_break ? 2 : 0);
@@ -55,9 +81,6 @@ bool TextStore::SetText(std::string_view text) {
     starts_.push_back(static_cast<int32_t>(next));
     pos = next;
   }
-  sel_start_ = sel_end_ = 0;
-  first_visible_ = 0;
-  return true;
 }
 
 std::string TextStore::GetRange(int32_t from, int32_t to) const {
@@ -77,6 +100,60 @@ void TextStore::AppendRange(int32_t from, int32_t to, std::string& out) const {
     a = stop;
   }
   if (a < b) out.append(buf_.data() + a + (gap_end_ - gap_start_), b - a);
+}
+
+namespace {
+
+// Whether the text byte t can stand where the folded pattern has p.
+bool loosely_equal(unsigned char t, unsigned char p, bool fold) {
+  if (t == p) return true;
+  if (!fold) return false;
+  // An upper-case ASCII letter, or the trail of a full-width capital.
+  return (p >= 'a' && p <= 'z' && t == p - 0x20) || (p >= 0x81 && p <= 0x9A && t == p - 0x21);
+}
+
+}  // namespace
+
+int32_t TextStore::FindLiteral(int32_t from, std::string_view literal, bool fold) const {
+  const size_t len = text_len();
+  if (from < 0) from = 0;
+  if (literal.empty()) return static_cast<size_t>(from) <= len ? from : -1;
+  const auto p0 = static_cast<unsigned char>(literal[0]);
+  // A first byte that folding may have made from two others is not
+  // looked for: every position is a candidate then.
+  if (fold && p0 >= 0x81 && p0 <= 0x9A) return static_cast<size_t>(from) < len ? from : -1;
+  const unsigned char alt = fold && p0 >= 'a' && p0 <= 'z' ? static_cast<unsigned char>(p0 - 0x20) : p0;
+  const size_t m = literal.size();
+  const size_t gap = gap_end_ - gap_start_;
+  size_t pos = static_cast<size_t>(from);
+  while (pos + m <= len) {
+    // The candidates of the part before the gap, then of the part after.
+    const bool before = pos < gap_start_;
+    const size_t part_end = before ? gap_start_ : len;
+    const char* base = before ? buf_.data() : buf_.data() + gap;
+    const size_t at = pos + FindEitherByte(base + pos, part_end - pos, p0, alt);
+    if (at >= part_end) {
+      if (!before) return -1;
+      pos = gap_start_;
+      continue;
+    }
+    if (at + m > len) return -1;
+    size_t k = 1;
+    while (k < m && loosely_equal(static_cast<unsigned char>(raw(at + k)), static_cast<unsigned char>(literal[k]), fold))
+      ++k;
+    if (k == m) return static_cast<int32_t>(at);
+    pos = at + 1;
+  }
+  return -1;
+}
+
+bool TextStore::IsCharStart(int32_t pos) const {
+  if (pos <= 0 || static_cast<size_t>(pos) >= text_len()) return true;
+  size_t leads = 0;
+  for (size_t i = static_cast<size_t>(pos); i > 0 && is_lead(static_cast<unsigned char>(raw(i - 1))); --i) ++leads;
+  // Pairs run from the first of the leads: an odd count leaves the last
+  // one to pair with the byte at pos.
+  return leads % 2 == 0 || !is_trail(static_cast<unsigned char>(raw(static_cast<size_t>(pos))));
 }
 
 unsigned char TextStore::ByteAt(int32_t pos) const {

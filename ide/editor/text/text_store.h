@@ -40,6 +40,9 @@ class TextStore {
   // Replaces the whole text; the selection becomes 0, 0. False, nothing
   // changed, when the text passes kMaxText.
   bool SetText(std::string_view text);
+  // The same, taking the bytes over; expected_lines, when known, sizes the
+  // table of display lines at once.
+  bool AdoptText(std::string&& text, size_t expected_lines = 0);
 
   int32_t TextLength() const { return static_cast<int32_t>(text_len()); }
   std::string GetText() const { return GetRange(0, TextLength()); }
@@ -64,6 +67,16 @@ class TextStore {
   // The length of a display line by its number, its break excluded.
   int32_t DisplayLineLength(int32_t line) const;
   Position PosFromChar(int32_t pos) const;
+
+  // The first position at or after from where literal may stand: its
+  // bytes equal, or with fold equal once folded to lower case (a loose
+  // test that lets through more than folding would, never less); -1 when
+  // there is none. A search uses it to pass over lines that cannot match.
+  int32_t FindLiteral(int32_t from, std::string_view literal, bool fold) const;
+
+  // Whether pos starts a character (the end of the text does). The bytes
+  // before a run of lead bytes end a character, so only that run is read.
+  bool IsCharStart(int32_t pos) const;
 
   // Counts the changes of the text, for a reader that keeps a copy.
   uint64_t revision() const { return revision_; }
@@ -95,10 +108,12 @@ class TextStore {
   void move_gap(size_t pos);
   void make_room(size_t n);
   bool ends_with_break(int32_t line) const;
+  // The table of display lines and the counts for the text in buf_.
+  void divide();
   // CR LF pairs whose CR lies in [from, to].
   int32_t count_breaks(size_t from, size_t to) const;
 
-  std::vector<char> buf_;
+  std::string buf_;
   size_t gap_start_ = 0;
   size_t gap_end_ = 0;
   StepPositions starts_;

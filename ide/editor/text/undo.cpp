@@ -77,12 +77,38 @@ UndoRecord UndoStacks::Read(Which which, size_t offset) const {
   return rec;
 }
 
+UndoRecord UndoStacks::ReadLastPositions(Which which) const {
+  UndoRecord rec;
+  const RecordChain& c = chain(which);
+  if (c.empty()) return rec;
+  const uint8_t* p = c.data() + c.last();
+  rec.old_start = get_u32(p + kOldStartAt);
+  rec.old_end = get_u32(p + kOldEndAt);
+  rec.new_start = get_u32(p + kNewStartAt);
+  rec.new_end = get_u32(p + kNewEndAt);
+  return rec;
+}
+
 bool UndoStacks::ExtendRecord(Extend mode, std::string_view text, bool* dropped) {
   if (dropped) *dropped = false;
   if (undo_.empty()) return false;
-  UndoRecord head = Read(Which::kUndo, undo_.last());
-  if (mode != Extend::kTyped && !head.new_text.empty()) return true;
-  const size_t old_size = head.size();
+  // The texts' lengths follow from the positions (a record's texts are as
+  // long as its ranges); only a record where they do not is read whole.
+  struct {
+    uint32_t old_start, old_end, new_start, new_end;
+    size_t old_len, new_len;
+  } head;
+  {
+    const UndoRecord at = ReadLastPositions(Which::kUndo);
+    head = {at.old_start, at.old_end, at.new_start, at.new_end, at.old_end - at.old_start, at.new_end - at.new_start};
+    if (at.old_end < at.old_start || at.new_end < at.new_start ||
+        undo_.size_at(undo_.last()) != kUndoRecordFixed + head.old_len + head.new_len) {
+      const UndoRecord whole = Read(Which::kUndo, undo_.last());
+      head = {whole.old_start, whole.old_end, whole.new_start, whole.new_end, whole.old_text.size(), whole.new_text.size()};
+    }
+  }
+  if (mode != Extend::kTyped && head.new_len != 0) return true;
+  const size_t old_size = kUndoRecordFixed + head.old_len + head.new_len;
   if (!undo_.ResizeLast(old_size + text.size(), dropped)) return false;
   uint8_t* p = undo_.data() + undo_.last();
   uint8_t* texts = p + kTextsAt;
@@ -90,15 +116,15 @@ bool UndoStacks::ExtendRecord(Extend mode, std::string_view text, bool* dropped)
   switch (mode) {
     case Extend::kTyped: {
       // The new text is the record's tail: the bytes go on its end.
-      uint8_t* at = texts + head.old_text.size() + 1 + head.new_text.size();
+      uint8_t* at = texts + head.old_len + 1 + head.new_len;
       if (n > 0) std::memcpy(at, text.data(), n);
       at[n] = 0;
       head.new_start = head.old_start;
-      head.new_end = head.old_start + static_cast<uint32_t>(head.new_text.size() + n);
+      head.new_end = head.old_start + static_cast<uint32_t>(head.new_len + n);
       break;
     }
     case Extend::kDeleteForward: {
-      uint8_t* at = texts + head.old_text.size();
+      uint8_t* at = texts + head.old_len;
       if (n > 0) std::memcpy(at, text.data(), n);
       at[n] = 0;
       at[n + 1] = 0;
@@ -107,10 +133,10 @@ bool UndoStacks::ExtendRecord(Extend mode, std::string_view text, bool* dropped)
       break;
     }
     case Extend::kDeleteBackward: {
-      std::memmove(texts + n, texts, head.old_text.size());
+      std::memmove(texts + n, texts, head.old_len);
       if (n > 0) std::memcpy(texts, text.data(), n);
-      texts[head.old_text.size() + n] = 0;
-      texts[head.old_text.size() + n + 1] = 0;
+      texts[head.old_len + n] = 0;
+      texts[head.old_len + n + 1] = 0;
       head.old_start -= static_cast<uint32_t>(n);
       head.new_start = head.new_end = head.old_start;
       break;

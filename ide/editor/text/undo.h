@@ -80,6 +80,9 @@ class UndoStacks {
   // The record at offset.
   UndoRecord Read(Which which, size_t offset) const;
   UndoRecord ReadLast(Which which) const { return Read(which, chain(which).last()); }
+  // The newest record's four positions, without its texts: what a key
+  // asks before it extends the record, at a cost that does not grow with it.
+  UndoRecord ReadLastPositions(Which which) const;
   // Adds text to the newest undo record; false when the record itself
   // would have to be dropped to make room. A deletion into a record that
   // inserted text changes nothing and counts as done.

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "ide/editor/find/files/engines.h"
+#include "ide/editor/find/files/search_pool.h"
 #include "ide/editor/find/files/walk.h"
 #include "ide/editor/text/strings.h"
 #include "platform/paths.h"
@@ -162,7 +163,12 @@ uint32_t Run(Params& p, Sink* sink) {
       if (!job.result) ::close(fd);
     }
   }
-  WalkFolder(job, p.folder);
+  {
+    SearchPool pool(job, p.threads);
+    WalkFolder(job, pool, p.folder);
+    pool.Finish();
+  }
+  job.flush_result();
   const bool created = job.result != nullptr;
   if (created) {
     const std::string line = summary(p, job.count);

@@ -46,6 +46,34 @@ struct Params {
   uint64_t max_size = kDefaultMaxSize;
   bool fast = true;
   std::string memory_message, access_message;  // each with one "%s"
+  // Threads that search files side by side (0: one per processor); the
+  // results come in the order one thread gives.
+  unsigned threads = 0;
+};
+
+// The lines one file gave, in order: their numbers and texts (without
+// their line breaks), and the file's full path.
+struct FileHits {
+  std::string path;
+  std::string texts;            // the line texts one after another
+  std::vector<uint32_t> numbers;
+  std::vector<size_t> ends;     // where each text ends in texts
+  size_t count() const { return numbers.size(); }
+  std::string_view text(size_t i) const {
+    const size_t from = i == 0 ? 0 : ends[i - 1];
+    return std::string_view(texts).substr(from, ends[i] - from);
+  }
+  void add(uint32_t number, std::string_view text) {
+    texts.append(text);
+    numbers.push_back(number);
+    ends.push_back(texts.size());
+  }
+  void clear() {
+    path.clear();
+    texts.clear();
+    numbers.clear();
+    ends.clear();
+  }
 };
 
 // Where a search tells what it finds (the control's window for the
@@ -55,6 +83,16 @@ class Sink {
   virtual ~Sink() = default;
   // The line's text without its line break.
   virtual void Hit(const std::string& path, uint32_t line, const std::string& text) = 0;
+  // The hits taken over (a queue keeps them without a copy).
+  virtual void TakeHits(FileHits&& hits) { Hits(hits); }
+  // Every hit of one file, in order; a sink that queues them takes them at once.
+  virtual void Hits(const FileHits& hits) {
+    std::string text;
+    for (size_t i = 0; i < hits.count(); ++i) {
+      text.assign(hits.text(i));
+      Hit(hits.path, hits.numbers[i], text);
+    }
+  }
   // The result file's full path, or none when it could not be created.
   virtual void Done(const std::optional<std::string>& result, uint32_t count) = 0;
   // A message for a box titled "grep" with the exclamation icon.
@@ -101,5 +139,10 @@ int32_t Scan(const Request& request, uint64_t max_size, ui::Language language,
 // after it (npos when the text has no further line).
 int64_t FindInChunk(std::string_view word, std::string_view text, int64_t line_base, size_t& line_start,
                     size_t& next, bool whole_word, int match_case, int64_t& lines_passed);
+// The same, walking the text character by character: what FindInChunk
+// does for a word it cannot look for by its first byte (empty, or with a
+// line break), and the measure of its block search.
+int64_t FindInChunkByCharacters(std::string_view word, std::string_view text, int64_t line_base, size_t& line_start,
+                                size_t& next, bool whole_word, int match_case, int64_t& lines_passed);
 
 }  // namespace uxo::files

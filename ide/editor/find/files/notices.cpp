@@ -11,24 +11,38 @@ void NoticeQueue::set_wake(std::function<void()> wake) {
 
 void NoticeQueue::push(Notice n) {
   std::unique_lock lock(mutex_);
-  room_.wait(lock, [&] { return closed_ || queue_.size() < kBound; });
+  const size_t w = n.weight();
+  const auto has_room = [&] { return closed_ || queue_.empty() || queued_ + w <= kBound; };
+  if (!has_room()) {
+    // A host waiting for a fuller batch gets this one now.
+    ++room_waiters_;
+    if (ready_waiters_ > 0) ready_.notify_all();
+    room_.wait(lock, has_room);
+    --room_waiters_;
+  }
   if (closed_) return;
   const bool was_empty = queue_.empty();
+  queued_ += w;
+  if (n.kind != Notice::Kind::kHits && n.kind != Notice::Kind::kHit) ++finals_;
   queue_.push_back(std::move(n));
-  ready_.notify_all();
+  if (ready_waiters_ > 0 && batch_ready()) ready_.notify_all();
   // Under the lock, so a host that clears its wake is never called after.
   if (was_empty && wake_) wake_();
 }
 
 void NoticeQueue::Hit(const std::string& path, uint32_t line, const std::string& text) {
-  push({Notice::Kind::kHit, path, text, line, true});
+  push({Notice::Kind::kHit, path, text, line, true, {}});
 }
+
+void NoticeQueue::Hits(const FileHits& hits) { push({Notice::Kind::kHits, {}, {}, 0, true, hits}); }
+
+void NoticeQueue::TakeHits(FileHits&& hits) { push({Notice::Kind::kHits, {}, {}, 0, true, std::move(hits)}); }
 
 void NoticeQueue::Done(const std::optional<std::string>& result, uint32_t count) {
-  push({Notice::Kind::kDone, result.value_or(std::string()), {}, count, result.has_value()});
+  push({Notice::Kind::kDone, result.value_or(std::string()), {}, count, result.has_value(), {}});
 }
 
-void NoticeQueue::Message(const std::string& text) { push({Notice::Kind::kMessage, {}, text, 0, false}); }
+void NoticeQueue::Message(const std::string& text) { push({Notice::Kind::kMessage, {}, text, 0, false, {}}); }
 
 size_t NoticeQueue::Drain(Sink& target) {
   size_t handed = 0;
@@ -39,13 +53,18 @@ size_t NoticeQueue::Drain(Sink& target) {
       if (queue_.empty() || closed_) return handed;
       n = std::move(queue_.front());
       queue_.pop_front();
-      room_.notify_all();
+      queued_ -= n.weight();
+      if (n.kind != Notice::Kind::kHits && n.kind != Notice::Kind::kHit) --finals_;
+      if (room_waiters_ > 0) room_.notify_all();
     }
     // Outside the lock: the target may show a box and run events meanwhile.
     ++handed;
     switch (n.kind) {
       case Notice::Kind::kHit:
         target.Hit(n.path, n.number, n.text);
+        break;
+      case Notice::Kind::kHits:
+        target.Hits(n.hits);
         break;
       case Notice::Kind::kDone:
         target.Done(n.has_path ? std::optional<std::string>(n.path) : std::nullopt, n.number);
@@ -59,14 +78,20 @@ size_t NoticeQueue::Drain(Sink& target) {
 
 bool NoticeQueue::Wait(int ms) {
   std::unique_lock lock(mutex_);
-  return ready_.wait_for(lock, std::chrono::milliseconds(ms), [&] { return closed_ || !queue_.empty(); }) &&
-         !queue_.empty();
+  // Hits are waited for until a batch of them is queued, or the time is
+  // up: a waiting host is not woken for every file.
+  ++ready_waiters_;
+  ready_.wait_for(lock, std::chrono::milliseconds(ms), [&] { return closed_ || batch_ready(); });
+  --ready_waiters_;
+  return !queue_.empty();
 }
 
 void NoticeQueue::Close() {
   std::lock_guard lock(mutex_);
   closed_ = true;
   queue_.clear();
+  queued_ = 0;
+  finals_ = 0;
   wake_ = nullptr;
   room_.notify_all();
   ready_.notify_all();
@@ -90,6 +115,8 @@ bool SearchSlot::Start(const void* owner, std::shared_ptr<Params> params, std::s
       Sink& to;
       Ending(SearchSlot& s, Sink& t) : slot(s), to(t) {}
       void Hit(const std::string& p, uint32_t l, const std::string& t) override { to.Hit(p, l, t); }
+      void Hits(const FileHits& hits) override { to.Hits(hits); }
+      void TakeHits(FileHits&& hits) override { to.TakeHits(std::move(hits)); }
       void Message(const std::string& t) override { to.Message(t); }
       void Done(const std::optional<std::string>& r, uint32_t n) override {
         slot.owner_ = nullptr;

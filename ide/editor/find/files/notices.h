@@ -17,6 +17,7 @@ namespace uxo::files {
 
 class NoticeQueue : public Sink {
  public:
+  // Hits queued at most (a file with more goes in alone).
   static constexpr size_t kBound = 1024;
 
   // Called on the worker's thread when the queue stops being empty: it
@@ -24,24 +25,37 @@ class NoticeQueue : public Sink {
   void set_wake(std::function<void()> wake);
 
   void Hit(const std::string& path, uint32_t line, const std::string& text) override;
+  // A file's hits as one notice.
+  void Hits(const FileHits& hits) override;
+  void TakeHits(FileHits&& hits) override;
   void Done(const std::optional<std::string>& result, uint32_t count) override;
   void Message(const std::string& text) override;
 
   // On the GUI thread: hands every queued notice to target, in order.
   // Returns how many were handed.
   size_t Drain(Sink& target);
-  // Waits up to ms for a notice; true when one is queued.
+  // Waits up to ms for half the bound of hits, an end or a message; true
+  // when a notice is queued.
   bool Wait(int ms);
   void Close();
 
  private:
   struct Notice {
-    enum class Kind { kHit, kDone, kMessage } kind;
+    enum class Kind { kHit, kHits, kDone, kMessage } kind;
     std::string path, text;
     uint32_t number = 0;
     bool has_path = false;
+    FileHits hits;
+    size_t weight() const { return kind == Kind::kHits ? hits.count() : 1; }
   };
   void push(Notice n);
+  size_t queued_ = 0;  // the weight of what the queue holds
+  int room_waiters_ = 0;
+  int ready_waiters_ = 0;
+  size_t finals_ = 0;  // ends and messages queued
+  bool batch_ready() const {
+    return !queue_.empty() && (finals_ > 0 || room_waiters_ > 0 || queued_ >= kBound / 2);
+  }
   std::mutex mutex_;
   std::condition_variable room_, ready_;
   std::deque<Notice> queue_;

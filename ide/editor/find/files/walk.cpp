@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ide/editor/find/files/search_pool.h"
 #include "platform/paths.h"
 
 namespace uxo::files {
@@ -51,11 +52,10 @@ void Listing::Close() {
   dir_ = nullptr;
 }
 
-int Listing::OpenFile(const Entry& e) const {
-  if (!dir_) return -1;
+int OpenEntry(int dirfd, const std::string& name) {
+  if (dirfd < 0) return -1;
   // Non-blocking: a file swapped for a FIFO since the listing must not hang the walk.
-  const int fd = ::openat(::dirfd(static_cast<DIR*>(dir_)), e.name.c_str(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::openat(dirfd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -67,6 +67,14 @@ int Listing::OpenFile(const Entry& e) const {
   return fd;
 }
 
+int Listing::OpenFile(const Entry& e) const {
+  return dir_ ? OpenEntry(::dirfd(static_cast<DIR*>(dir_)), e.name) : -1;
+}
+
+int Listing::DupDescriptor() const {
+  return dir_ ? ::fcntl(::dirfd(static_cast<DIR*>(dir_)), F_DUPFD_CLOEXEC, 0) : -1;
+}
+
 std::string WithPath(const std::string& message, const std::string& path) {
   std::string text = message;
   const size_t at = text.find("%s");
@@ -74,33 +82,23 @@ std::string WithPath(const std::string& message, const std::string& path) {
   return text;
 }
 
-void WalkFolder(Job& job, const std::string& path) {
+void WalkFolder(Job& job, SearchPool& pool, const std::string& path) {
   if (!job.running()) return;
   Listing list(path);
   if (!list.ok()) return;  // unreadable: skipped, the walk goes on elsewhere
   Params& p = job.params;
+  std::shared_ptr<FolderHandle> folder;
   for (const std::string& pattern : p.patterns) {
     if (!job.running()) return;
     for (const Entry& e : list.entries()) {
       if (!job.running()) return;
       if (e.kind != Entry::Kind::kFile || !MatchPattern(pattern, e.name)) continue;
-      const std::string full = plat::join(path, e.name);
+      std::string full = plat::join(path, e.name);
       if (full.size() > PathLimit()) continue;
       if (e.size > p.max_size) continue;
       if (job.have_result_id && e.dev == job.result_dev && e.ino == job.result_ino) continue;
-      const int fd = list.OpenFile(e);
-      if (p.fast) {
-        const ChunkResult r = fd < 0 ? ChunkResult::kAccess : SearchFileChunked(job, fd, full);
-        if (r == ChunkResult::kMemory) {
-          if (job.sink) job.sink->Message(WithPath(p.memory_message, full));
-          p.running = false;
-        } else if (r == ChunkResult::kAccess) {
-          if (job.sink) job.sink->Message(WithPath(p.access_message, full));
-        }
-      } else if (fd >= 0) {
-        SearchFileWhole(job, fd, full, e.size);
-      }
-      if (fd >= 0) ::close(fd);
+      if (!folder) folder = std::make_shared<FolderHandle>(list.DupDescriptor());
+      pool.Add(std::move(full), folder, e.name, e.size);
     }
   }
   list.Close();
@@ -109,7 +107,7 @@ void WalkFolder(Job& job, const std::string& path) {
     if (e.kind != Entry::Kind::kFolder) continue;
     const std::string full = plat::join(path, e.name);
     if (full.size() > PathLimit()) continue;
-    WalkFolder(job, full);
+    WalkFolder(job, pool, full);
   }
 }
 

@@ -33,6 +33,9 @@ class Listing {
   const std::vector<Entry>& entries() const { return entries_; }
   // A regular file of the folder open for reading, or -1.
   int OpenFile(const Entry& e) const;
+  // A descriptor of the folder of its own (-1 when none could be had),
+  // for opening its files after the listing is closed.
+  int DupDescriptor() const;
   void Close();
 
  private:
@@ -40,7 +43,12 @@ class Listing {
   std::vector<Entry> entries_;
 };
 
-void WalkFolder(Job& job, const std::string& path);
+// A regular file of the folder dirfd open for reading, or -1.
+int OpenEntry(int dirfd, const std::string& name);
+
+class SearchPool;
+// The folder's files in the walk's order to pool, then its subfolders'.
+void WalkFolder(Job& job, SearchPool& pool, const std::string& path);
 
 // The message text with its "%s" filled.
 std::string WithPath(const std::string& message, const std::string& path);

@@ -127,6 +127,40 @@ TEST_F(FileTest, LoadsByTheCodeAskedFor) {
   EXPECT_EQ(engine.lines().at(1).firstDisplayLine, 3);
 }
 
+// The comment ranges of every line, as text.
+std::string comment_ranges(const LineTable& t) {
+  std::string out;
+  for (int32_t id = 0; id < t.count(); ++id) {
+    out += std::to_string(id) + ":";
+    for (const CommentRange* r = t.comments(id).head(); r; r = r->next())
+      out += std::to_string(r->start) + "-" + std::to_string(r->end) + "/" + std::to_string(r->flags) + " ";
+    out += t.comments_valid(id) ? "\n" : "?\n";
+  }
+  return out;
+}
+
+TEST_F(FileTest, LinesCopiedAsTheyAreAndLinesConvertedMakeOneText) {
+  // Plain lines between converted ones, LF and CR LF breaks, a lone CR, a
+  // comment over three lines, a line longer than a display line and one
+  // without a break at the end.
+  const std::string long_line = "/" + std::string(1500, 'y') + "// z";
+  const std::string file = "int a; /* open\r\nstill\ninside */ b; // rest\r\n" + kKanjiSjis + " x\r\nplain\rcr\n\n" +
+                           long_line + "\r\nbad\x80" "byte\r\nlast /* tail";
+  dir.write("mixed.c", file);
+  host.invalid_answers = {InvalidCharAnswer::kConvertAll};
+  host.converted_answer = ConvertedAnswer{true, true};
+  ASSERT_TRUE(Load("mixed.c"));
+  const std::string expected = "int a; /* open\r\nstill\r\ninside */ b; // rest\r\n" + kKanjiSjis + " x\r\nplain\rcr\r\n\r\n" +
+                               long_line + "\r\nbad byte\r\nlast /* tail";
+  EXPECT_EQ(Text(), expected);
+  ExpectConsistent();
+  EXPECT_EQ(engine.lines().at(6).extraDisplayLines, 1);
+  TextEngine reset;
+  reset.ResetText(expected);
+  EXPECT_EQ(comment_ranges(engine.lines()), comment_ranges(reset.lines()));
+  EXPECT_NE(comment_ranges(engine.lines()).find("0:7-14/2 \n1:0-5/3 \n2:0-9/1 13-20/4 \n"), std::string::npos);
+}
+
 TEST_F(FileTest, InvalidCharactersAreAskedAboutOncePerByte) {
   dir.write("bad.c", std::string("a\x80" "b\xff\0c\x80", 7));
   host.invalid_answers = {InvalidCharAnswer::kConvert, InvalidCharAnswer::kConvertAll};

@@ -103,5 +103,61 @@ TEST_F(FindSteps, FindAllMarksEveryLineOnce) {
   EXPECT_EQ(engine.marks().records()[0].kinds, kMarkFindHit);
 }
 
+// Every match of pattern, line by line through the matchers, as the find
+// commands once went: the reference the whole-text search must give.
+std::vector<std::pair<int32_t, int32_t>> line_by_line(const TextEngine& e, const std::string& pattern, uint8_t flags) {
+  std::vector<std::pair<int32_t, int32_t>> out;
+  for (int32_t id = 0; id < e.lines().count(); ++id) {
+    int32_t ls, le;
+    LogicalLineRange(e.store(), e.lines(), id, ls, le);
+    const std::string line = std::string(1, kLineStartSentinel) + e.store().GetRange(ls, le) + kLineEndSentinel;
+    for (size_t from = 0;;) {
+      size_t a, b;
+      const bool found = (flags & kRegularExpression)
+                             ? SeikiFindInWindow(line, from, line.size(), pattern, flags, kForward, a, b)
+                             : FindInWindow(line, from, line.size(), pattern, flags, kForward, a, b);
+      if (!found) break;
+      const int32_t s = std::clamp(ls + static_cast<int32_t>(a) - (a == 0 ? 0 : 1), ls, le);
+      out.emplace_back(s, std::clamp(ls + static_cast<int32_t>(b) - 1, s, le));
+      from = b > a ? b : a + 1;
+    }
+  }
+  return out;
+}
+
+TEST_F(FindSteps, FindAllGivesWhatALineByLineSearchGives) {
+  // Capitals, full-width letters (0x82 0x60 is a capital A), pairs whose
+  // trail is an ASCII letter (0x83 0x41, 0x83 0x69), words joined by "_",
+  // a long line over display lines, and the gap of the text mid-way.
+  std::string text;
+  for (int i = 0; i < 40; ++i)
+    text += "int Int_x PRINT(int) \x83\x41" "A \x83" "int \x82\x60\x82\x81 a_int;int\r\n\tuint8 INT\r\n";
+  text += std::string(1500, 'i') + "nt int\r\nlast int";
+  SetText(text);
+  Sel(200, 200);
+  engine.TypeChar("Q");  // the store's gap now lies inside the text
+  const struct {
+    const char* pattern;
+    bool word, match_case, regular;
+  } rows[] = {
+      {"int", false, false, false}, {"int", true, false, false},  {"INT", true, true, false},
+      {"Int", false, true, false},  {"A", false, false, false},   {"A", true, true, false},
+      {"\x82\x81", false, false, false}, {"\x82\x60", false, true, false}, {"\x83", false, false, false},
+      {"t_", false, false, false},  {"int\\:b", false, false, true}, {"int\\:b", true, false, true},
+      {"T[()]", false, false, true}, {"\\:cnt", false, false, true}, {"INT$", false, true, true},
+      {"iint", false, false, false},
+  };
+  for (const auto& r : rows) {
+    const uint8_t flags = static_cast<uint8_t>((r.word ? kWholeWord : 0) | (r.match_case ? kMatchCase : 0) |
+                                               (r.regular ? kRegularExpression : 0));
+    std::vector<std::pair<int32_t, int32_t>> found;
+    engine.FindAll(r.pattern, kForward, kFromTop, r.word, r.match_case, r.regular, false,
+                   [&](int32_t s, int32_t e) { found.emplace_back(s, e); });
+    const std::string pattern = r.regular ? TextEngine::TrimAnchors(r.pattern) : r.pattern;
+    EXPECT_EQ(found, line_by_line(engine, pattern, flags)) << r.pattern << " word " << r.word << " case " << r.match_case;
+    EXPECT_FALSE(found.empty()) << r.pattern;
+  }
+}
+
 }  // namespace
 }  // namespace uxo

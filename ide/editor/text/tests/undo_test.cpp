@@ -21,6 +21,35 @@ class UndoTest : public uxo_test::EngineTest {
   }
 };
 
+TEST_F(UndoTest, ALongTypingRunUndoesAndRedoesWhole) {
+  // Lines typed at the top of a text, Enter among them, as one record.
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += "line " + std::to_string(i) + "\r\n";
+  SetText(text);
+  engine.SetUndoRedoStackSize(size_t{1} << 20);
+  std::string typed;
+  for (int i = 0; i < 30000; ++i) {
+    if (i % 61 == 60) {
+      engine.KeyEnter();
+      typed += "\r\n";
+    } else {
+      const char c = static_cast<char>('a' + i % 26);
+      engine.TypeChar(std::string(1, c));
+      typed += c;
+    }
+  }
+  EXPECT_EQ(Text(), typed + text);
+  EXPECT_EQ(Records(Which::kUndo), 1u);
+  ExpectConsistent();
+  EXPECT_TRUE(engine.Undo());
+  EXPECT_FALSE(engine.UndoSts());
+  EXPECT_EQ(Text(), text);
+  ExpectConsistent();
+  EXPECT_TRUE(engine.Redo());
+  EXPECT_EQ(Text(), typed + text);
+  ExpectConsistent();
+}
+
 TEST_F(UndoTest, TypingGroupsUntilTheCaretMoves) {
   SetText("");
   Type("abc");

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -62,6 +64,33 @@ bool control_key(const QKeyEvent* e) {
   }
 }
 
+// The base's layout, told each change by the range it leaves in the new
+// text: the base takes the removed and the added characters together for
+// the reach of a change, so that a block's new formats or a character
+// typed over another read as a change running into the next block, and
+// every one of them relaid and repainted the whole view.
+class MirrorLayout : public QPlainTextDocumentLayout {
+ public:
+  using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+ protected:
+  void documentChanged(int from, int removed, int added) override {
+    QTextDocument* doc = document();
+    if (doc->blockCount() == blocks_) {
+      const QTextBlock first = doc->findBlock(from);
+      if (first.isValid() && first == doc->findBlock(std::max(from, from + added - 1))) {
+        QPlainTextDocumentLayout::documentChanged(from, 0, std::max(added, 1));
+        return;
+      }
+    }
+    QPlainTextDocumentLayout::documentChanged(from, removed, added);
+    blocks_ = doc->blockCount();
+  }
+
+ private:
+  int blocks_ = -1;
+};
+
 // The bands around the text: numbers on the left, the ruler on top, the
 // strip on the right that takes the line-end marks.
 class Margin : public QWidget {
@@ -72,10 +101,10 @@ class Margin : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
     if (kind_ == kRuler)
-      view_->PaintRuler(p);
+      view_->PaintRuler(p, e->rect());
     else if (kind_ == kNumbers)
       view_->PaintMargin(p);
     else
@@ -91,6 +120,9 @@ class Margin : public QWidget {
 }  // namespace
 
 UxoEdView::UxoEdView(CNewUxoEdCtrl& control, QWidget* parent) : QPlainTextEdit(parent), control_(control) {
+  auto* mirror = new QTextDocument(this);
+  mirror->setDocumentLayout(new MirrorLayout(mirror));
+  setDocument(mirror);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setWordWrapMode(QTextOption::NoWrap);
   setAcceptDrops(false);
@@ -109,7 +141,10 @@ UxoEdView::UxoEdView(CNewUxoEdCtrl& control, QWidget* parent) : QPlainTextEdit(p
     control_.engine();
     refresh_layers();
   });
-  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { ruler_->update(); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    ruler_caret_x_ = INT_MIN;
+    ruler_->update();
+  });
 }
 
 UxoEdView::~UxoEdView() {
@@ -160,7 +195,20 @@ int32_t UxoEdView::BytePosition(int mirror_pos) const {
   return st.LineIndex(row) + static_cast<int32_t>(BytesOf(line, static_cast<size_t>(mirror_pos - b.position())));
 }
 
-QRect UxoEdView::char_rect(int32_t byte_pos) const {
+qreal UxoEdView::line_x(const QTextBlock& b, int32_t row, int32_t byte_pos) const {
+  const TextStore& st = control_.engine().store();
+  const int32_t start = st.LineIndex(row), length = st.DisplayLineLength(row);
+  const int32_t col = std::clamp(byte_pos - start, 0, length);
+  const QTextLine l = b.layout()->lineAt(0);
+  // A line's two ends, where most marks stand, are read off the line; a
+  // place inside it is found by the layout.
+  if (col == 0) return 0;
+  if (col == length) return l.horizontalAdvance();
+  const std::string line = st.GetLine(row);
+  return l.cursorToX(static_cast<int>(CharsIn(line, static_cast<size_t>(col))));
+}
+
+QRect UxoEdView::char_rect(int32_t byte_pos, const QRectF* geometry) const {
   // From the block's own layout: a cursor per mark costs too much.
   const TextStore& st = control_.engine().store();
   byte_pos = std::clamp(byte_pos, 0, st.TextLength());
@@ -171,17 +219,32 @@ QRect UxoEdView::char_rect(int32_t byte_pos) const {
     c.setPosition(MirrorPosition(byte_pos));
     return cursorRect(c);
   }
-  const std::string line = st.GetLine(row);
-  const size_t col = std::min<size_t>(static_cast<size_t>(byte_pos - st.LineIndex(row)), line.size());
+  // The base finds a block's place by walking from the first one shown:
+  // a caller that has it passes it.
+  const QRectF g = geometry ? *geometry : blockBoundingGeometry(b).translated(contentOffset());
   const QTextLine l = b.layout()->lineAt(0);
-  const QRectF g = blockBoundingGeometry(b).translated(contentOffset());
-  const int x = static_cast<int>(g.left() + l.cursorToX(static_cast<int>(CharsIn(line, col))));
+  const int x = static_cast<int>(g.left() + line_x(b, row, byte_pos));
   return QRect(x, static_cast<int>(g.top() + l.y()), 1, static_cast<int>(l.height()));
+}
+
+int UxoEdView::char_x(int32_t byte_pos) const {
+  const TextStore& st = control_.engine().store();
+  byte_pos = std::clamp(byte_pos, 0, st.TextLength());
+  const int32_t row = st.LineFromChar(byte_pos);
+  const QTextBlock b = document()->findBlockByNumber(row);
+  if (!b.isValid() || !b.layout()) return static_cast<int>(contentOffset().x());
+  if (b.layout()->lineCount() == 0) {
+    if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout()))
+      layout->ensureBlockLayout(b);
+    if (b.layout()->lineCount() == 0) return static_cast<int>(contentOffset().x());
+  }
+  return static_cast<int>(contentOffset().x() + line_x(b, row, byte_pos));
 }
 
 // --- the mirror ------------------------------------------------------------
 
 void UxoEdView::TextReset() {
+  formatted_state_.clear();
   mirroring_ = true;
   const TextStore& st = control_.engine().store();
   setPlainText(mirror_lines(st, 0, st.LineCount() - 1));
@@ -206,11 +269,30 @@ void UxoEdView::TextReplaced(int32_t start, int32_t, int32_t inserted) {
   if (!b0.isValid() || !b1.isValid() || before < 1) {
     setPlainText(mirror_lines(st, 0, st.LineCount() - 1));
   } else {
-    c.setPosition(b0.position());
-    c.setPosition(b1.position() + b1.length() - 1, QTextCursor::KeepAnchor);
-    c.insertText(mirror_lines(st, r0, r1));
+    // Only what differs is replaced: a change within one block is laid
+    // out and repainted as that block alone, as typing into the base is.
+    const int from = b0.position(), to = b1.position() + b1.length() - 1;
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    const QString old_text = c.selectedText();
+    const QString new_text = mirror_lines(st, r0, r1);
+    qsizetype head = 0;
+    const qsizetype most = std::min(old_text.size(), new_text.size());
+    while (head < most && old_text[head] == new_text[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < most - head && old_text[old_text.size() - 1 - tail] == new_text[new_text.size() - 1 - tail]) ++tail;
+    c.setPosition(from + static_cast<int>(head));
+    c.setPosition(to - static_cast<int>(tail), QTextCursor::KeepAnchor);
+    c.insertText(new_text.mid(head, new_text.size() - head - tail));
   }
   mirroring_ = false;
+  // The rows to colour again: the edited ones and those of the lines
+  // after them whose comments the edit changed.
+  const int32_t recomputed = std::max(1, control_.engine().recomputed_lines());
+  const int32_t last_changed = std::min(t.last_id(), first_id + recomputed - 1);
+  const int32_t to = std::max(r1, t.first_display_line(last_changed) + t.extra_display_lines(last_changed));
+  dirty_from_ = dirty_from_ < 0 ? r0 : std::min(dirty_from_, r0);
+  dirty_to_ = std::max(dirty_to_, to);
 }
 
 void UxoEdView::sync_cursor() {
@@ -236,20 +318,14 @@ void UxoEdView::selection_from_base() {
 
 // --- layers ------------------------------------------------------------------
 
-void UxoEdView::refresh_layers() {
-  if (refreshing_) return;
-  refreshing_ = true;
+void UxoEdView::format_rows(int32_t first, int32_t last) {
   const TextStore& st = control_.engine().store();
-  const QTextBlock top = firstVisibleBlock();
-  const int lh = fontMetrics().height();
-  const int rows = lh > 0 ? viewport()->height() / lh + 1 : 1;
-  const int32_t first = top.isValid() ? top.blockNumber() : 0;
-  const int32_t last = std::min(first + rows, st.LineCount() - 1);
   const PaintPlan plan = PlanLines(control_.engine(), switches(), first, last);
   // Colours of keywords and comments, unselected, as block formats.
-  for (int32_t row = first; row <= last; ++row) {
-    QTextBlock b = document()->findBlockByNumber(row);
-    if (!b.isValid() || !b.layout()) continue;
+  int unflushed = -1;
+  QTextBlock b = document()->findBlockByNumber(first);
+  for (int32_t row = first; row <= last && b.isValid(); ++row, b = b.next()) {
+    if (!b.layout()) continue;
     const int32_t start = st.LineIndex(row);
     const std::string line = st.GetLine(row);
     const int32_t end = start + static_cast<int32_t>(line.size());
@@ -265,38 +341,84 @@ void UxoEdView::refresh_layers() {
         ranges.push_back(fr);
       }
     if (b.layout()->formats() != ranges) {
+      // A block not laid out yet takes its formats when it is; one laid
+      // out is laid out again.
+      const bool laid_out = b.layout()->lineCount() > 0;
+      if (!ranges.isEmpty()) ++formatted_since_sweep_;
       b.layout()->setFormats(ranges);
-      document()->markContentsDirty(b.position(), b.length());
+      if (laid_out) document()->markContentsDirty(b.position(), b.length());
+      else if (unflushed < 0) unflushed = b.position();
     }
   }
-  // Mark backgrounds across whole display lines.
-  QList<QTextEdit::ExtraSelection> extras;
-  std::string marked;  // the display lines and kinds, to set them only when they change
-  for (const MarkPaint& m : plan.backgrounds) {
-    if (!m.kind) continue;
-    for (const MarkFill& f : m.fills) {
-      marked += std::to_string(f.display_line) + ":" + std::to_string(control_.mark_colour(m.kind)) + ",";
-      QTextEdit::ExtraSelection sel;
-      sel.format.setBackground(colour(control_.mark_colour(m.kind)));
-      sel.format.setProperty(QTextFormat::FullWidthSelection, true);
-      sel.cursor = QTextCursor(document()->findBlockByNumber(f.display_line));
-      extras.push_back(sel);
+  // The formats of the lines not laid out, told to the layout as one
+  // change over them, so that the next edit is a change of its own.
+  if (unflushed >= 0) document()->markContentsDirty(unflushed, 0);
+}
+
+void UxoEdView::refresh_layers() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  const TextEngine& engine = control_.engine();
+  const TextStore& st = engine.store();
+  const QTextBlock top = firstVisibleBlock();
+  const int lh = fontMetrics().height();
+  const int rows = lh > 0 ? viewport()->height() / lh + 1 : 1;
+  const int32_t first = top.isValid() ? top.blockNumber() : 0;
+  const int32_t last = std::min(first + rows, st.LineCount() - 1);
+  const std::string state = paint_state();
+  int32_t s, e;
+  engine.GetSel(s, e);
+  // What the formats hang on beyond a line's own text: the switches and
+  // colours, the selection and where the view stands. When none of them
+  // moved, only the lines an edit changed are formatted again.
+  const bool all = state != formatted_state_ || first != formatted_first_ || last != formatted_last_ ||
+                   ((s != formatted_sel_start_ || e != formatted_sel_end_) &&
+                    (s < e || formatted_sel_start_ < formatted_sel_end_));
+  if (all) {
+    // Lines out of view keep no formats, or a scroll through the text would
+    // leave every line holding them: once enough lines took them, the
+    // ones out of view give them up, with their layouts, in one sweep.
+    if (formatted_since_sweep_ > kSweepRows) {
+      int from = -1;
+      for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const int row = b.blockNumber();
+        if ((row >= first && row <= last) || !b.layout() || b.layout()->formats().isEmpty()) continue;
+        b.layout()->clearFormats();
+        b.clearLayout();
+        if (from < 0) from = b.position();
+      }
+      // Told to the layout as one change, so that the next edit is its own.
+      if (from >= 0) document()->markContentsDirty(from, 0);
+      formatted_since_sweep_ = 0;
     }
+    format_rows(first, last);
+  } else if (dirty_from_ >= 0 && dirty_from_ <= last && dirty_to_ >= first) {
+    format_rows(std::max(first, dirty_from_), std::min(last, dirty_to_));
   }
-  if (marked != marked_lines_) {
-    marked_lines_ = marked;
-    setExtraSelections(extras);
-  }
+  dirty_from_ = dirty_to_ = -1;
+  formatted_state_ = state;
+  formatted_first_ = first;
+  formatted_last_ = last;
+  formatted_sel_start_ = s;
+  formatted_sel_end_ = e;
   refreshing_ = false;
   // Edits and selections repaint their own lines; a change of switches,
   // colours, marks or where the view stands repaints it all.
-  const std::string state = paint_state();
   if (state != painted_state_) {
     painted_state_ = state;
     viewport()->update();
     margin_->update();
+    ruler_->update();
   }
-  ruler_->update();
+  // The ruler changes with the caret's column only: its old and new
+  // markers are repainted.
+  const int cx = layout_.text.left + char_x(e);
+  if (cx != ruler_caret_x_) {
+    const int h = ruler_->height();
+    if (ruler_caret_x_ != INT_MIN) ruler_->update(QRect(ruler_caret_x_ - 2, 0, 5, h));
+    ruler_->update(QRect(cx - 2, 0, 5, h));
+    ruler_caret_x_ = cx;
+  }
 }
 
 std::string UxoEdView::paint_state() const {
@@ -309,7 +431,9 @@ std::string UxoEdView::paint_state() const {
                      control_.mark_colour(kMarkError), uint32_t(document()->blockCount()),
                      uint32_t(firstVisibleBlock().blockNumber()), uint32_t(control_.engine().marks().records().size())})
     s += std::to_string(v) + ",";
-  s += control_.engine().DispTagAll();
+  // The marks by their count of changes, not their list: a list of every
+  // mark made each key costs what the marks number.
+  s += std::to_string(control_.engine().marks().revision());
   return s;
 }
 
@@ -321,21 +445,60 @@ void UxoEdView::paintEvent(QPaintEvent* e) {
   control_.Paint();
   const QColor window = palette().color(QPalette::Base);
   control_.set_window_colour(static_cast<uint32_t>(window.red() | window.green() << 8 | window.blue() << 16));
+  const TextEngine& engine = control_.engine();
+  const TextStore& st = engine.store();
+  // The layers of the display lines the paint reaches, not of the page:
+  // a key repaints its own line.
+  const QRect area = e->rect();
+  int32_t first = -1, last = -1;
+  std::vector<QRectF> rows;  // the reached lines' rectangles, from first on
+  // Each block below the one before: the base's geometry of a block walks
+  // from the first one shown.
+  qreal top = blockBoundingGeometry(firstVisibleBlock()).translated(contentOffset()).top();
+  for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+    const QRectF g = blockBoundingRect(b).translated(contentOffset().x(), top);
+    top = g.bottom();
+    if (g.top() > area.bottom()) break;
+    if (g.bottom() < area.top()) continue;
+    if (first < 0) first = b.blockNumber();
+    last = b.blockNumber();
+    rows.push_back(g);
+  }
+  if (first >= 0) {
+    // Mark backgrounds across whole display lines, under the text and the
+    // selection the base paints over them.
+    QPainter under(viewport());
+    const LineTable& t = engine.lines();
+    const int32_t first_id = t.find_by_display_line(first), last_id = t.find_by_display_line(last);
+    const auto& records = engine.marks().records();
+    auto r = std::lower_bound(records.begin(), records.end(), static_cast<uint32_t>(std::max(first_id, 0)),
+                              [](const MarkRecord& m, uint32_t line) { return m.line < line; });
+    for (; first_id >= 0 && r != records.end() && static_cast<int32_t>(r->line) <= last_id; ++r) {
+      const MarkPaint m = engine.PaintMarkBackground(*r);
+      if (!m.kind) continue;
+      for (const MarkFill& f : m.fills) {
+        if (f.display_line < first || f.display_line > last) continue;
+        const QRectF& g = rows[static_cast<size_t>(f.display_line - first)];
+        under.fillRect(QRectF(0, g.top(), viewport()->width(), g.height()), colour(control_.mark_colour(m.kind)));
+      }
+    }
+  }
   QPlainTextEdit::paintEvent(e);
+  if (first < 0) return;
   QPainter p(viewport());
-  const TextStore& st = control_.engine().store();
-  const QTextBlock top = firstVisibleBlock();
   const QFontMetrics fm(font());
   const int w = fm.horizontalAdvance(QLatin1Char('x')), h = fm.height();
-  const int rows = h > 0 ? viewport()->height() / h + 1 : 1;
-  const int32_t first = top.isValid() ? top.blockNumber() : 0;
-  const PaintPlan plan = PlanLines(control_.engine(), switches(), first, std::min(first + rows, st.LineCount() - 1));
+  const PaintPlan plan = PlanLines(engine, switches(), first, std::min(last, st.LineCount() - 1));
+  const auto rect_at = [&](int32_t pos) {
+    const int32_t row = st.LineFromChar(std::clamp(pos, 0, st.TextLength()));
+    return row >= first && row <= last ? char_rect(pos, &rows[static_cast<size_t>(row - first)]) : char_rect(pos);
+  };
   const QColor hl = palette().color(QPalette::Highlight), base = palette().color(QPalette::Base);
   for (const LinePlan& lp : plan.lines) {
     // Selected keywords and comments in the inverse of their colour.
     for (const ColourRun& r : lp.runs) {
       if (!r.selected) continue;
-      const QRect a = char_rect(r.from), b = char_rect(r.to);
+      const QRect a = rect_at(r.from), b = rect_at(r.to);
       if (a.top() != b.top()) continue;
       const QRect box(a.left(), a.top(), b.left() - a.left(), a.height());
       p.fillRect(box, hl);
@@ -343,7 +506,7 @@ void UxoEdView::paintEvent(QPaintEvent* e) {
       p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown(st.GetRange(r.from, r.to)));
     }
     for (const PlannedMark& m : lp.marks) {
-      const QRect c = char_rect(m.pos);
+      const QRect c = rect_at(m.pos);
       const int x = c.left(), y = c.top();
       switch (m.shape) {
         case MarkShape::kTab:
@@ -383,25 +546,56 @@ void UxoEdView::PaintMargin(QPainter& p) {
   const int sep = layout_.separator_x;
   p.setFont(font());
   p.setPen(colour(control_.colours().number));
+  // The digits' glyphs, looked up once a font: a number is a run of them,
+  // drawn without a text layout of its own.
+  if (digit_font_key_ != font().key()) {
+    digit_font_key_ = font().key();
+    digit_font_ = QRawFont::fromFont(font());
+    digit_glyphs_ = digit_font_.glyphIndexesForString(QStringLiteral("0123456789"));
+    digit_advances_ = digit_font_.advancesForGlyphIndexes(digit_glyphs_);
+  }
+  const QRawFont& raw = digit_font_;
+  const QList<quint32>& digits = digit_glyphs_;
+  const bool glyphs = raw.isValid() && digits.size() == 10 && !digits.contains(0u) && digit_advances_.size() == 10;
   int bottom = 0;
+  qreal top = blockBoundingGeometry(firstVisibleBlock()).translated(contentOffset()).top();
   for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
-    const QRectF g = blockBoundingGeometry(b).translated(contentOffset());
+    const QRectF g = blockBoundingRect(b).translated(contentOffset().x(), top);
+    top = g.bottom();
     if (g.top() > viewport()->height()) break;
     const int id = t.find_by_display_line(b.blockNumber());
     if (id >= 0 && t.first_display_line(id) == b.blockNumber()) {
       const QString n = QString::number(id + 1);
       const int x = std::max(0, sep - static_cast<int>(n.size()) * w - 3);
-      p.drawText(QRect(x, static_cast<int>(g.top()), n.size() * w + 2, static_cast<int>(g.height())),
-                 Qt::AlignLeft | Qt::AlignVCenter, n);
+      // Centred in the line as AlignVCenter would, on its baseline.
+      const int baseline = static_cast<int>(g.top()) + (static_cast<int>(g.height()) - fm.height()) / 2 + fm.ascent();
+      if (glyphs) {
+        QList<quint32> indexes;
+        QList<QPointF> places;
+        qreal at = 0;
+        for (const QChar c : n) {
+          const int digit = c.unicode() - u'0';
+          indexes.push_back(digits[digit]);
+          places.push_back(QPointF(at, 0));
+          at += digit_advances_[digit].x();
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(places);
+        p.drawGlyphRun(QPointF(x, baseline), run);
+      } else {
+        p.drawText(x, baseline, n);
+      }
     }
     bottom = static_cast<int>(g.bottom());
   }
   p.drawLine(sep, 0, sep, bottom);
 }
 
-void UxoEdView::PaintRuler(QPainter& p) {
+void UxoEdView::PaintRuler(QPainter& p, const QRect& area) {
   const QColor window = palette().color(QPalette::Base);
-  p.fillRect(ruler_->rect(), window);
+  p.fillRect(area, window);
   if (!(control_.display_bits() & kDispRuler)) return;
   const QColor ruler = colour(control_.colours().ruler);
   const QFontMetrics fm(font());
@@ -411,15 +605,16 @@ void UxoEdView::PaintRuler(QPainter& p) {
   const int origin = left + static_cast<int>(contentOffset().x()) - horizontalScrollBar()->value();
   p.setPen(ruler);
   p.drawLine(left, 15, right, 15);
-  for (int i = 0;; ++i) {
+  // The ticks the paint reaches.
+  for (int i = std::max(0, (std::max(left, area.left()) - origin) / w);; ++i) {
     const int x = origin + i * w;
-    if (x >= right) break;
+    if (x >= right || x > area.right()) break;
     if (x < left) continue;
     p.drawLine(x, 15, x, i % 50 == 0 ? 9 : i % 10 == 0 ? 10 : 13);
   }
   int32_t s, e;
   control_.engine().GetSel(s, e);
-  const int cx = left + char_rect(e).left();
+  const int cx = left + char_x(e);
   if (cx >= left && cx < right) {
     // The caret marker: a stroke with a crossbar in its sixth row.
     p.drawLine(cx, 3, cx, 9);

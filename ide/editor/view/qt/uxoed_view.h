@@ -9,7 +9,9 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <climits>
 #include <QPointer>
+#include <QRawFont>
 #include <memory>
 
 #include "ide/editor/control/uxoed_ctrl.h"
@@ -56,7 +58,7 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
 
   // The number margin and the ruler paint through these.
   void PaintMargin(QPainter& p);
-  void PaintRuler(QPainter& p);
+  void PaintRuler(QPainter& p, const QRect& area);
 
  protected:
   bool event(QEvent* e) override;
@@ -84,9 +86,16 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   void sync_cursor();
   void selection_from_base();
   void refresh_layers();
+  // Keyword and comment colours of the display lines first..last.
+  void format_rows(int32_t first, int32_t last);
   void place_margins();
   KeyRecord key_record(const QKeyEvent* e) const;
-  QRect char_rect(int32_t byte_pos) const;
+  // Where a text position shows; geometry, when given, is that of its
+  // display line's block.
+  QRect char_rect(int32_t byte_pos, const QRectF* geometry = nullptr) const;
+  // Its x alone, the line laid out when it is not.
+  int char_x(int32_t byte_pos) const;
+  qreal line_x(const QTextBlock& b, int32_t row, int32_t byte_pos) const;
   QColor colour(uint32_t c) const;
   PaintSwitches switches() const;
   // What the whole picture depends on beyond the edited lines.
@@ -104,7 +113,21 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   bool refreshing_ = false;
   bool refresh_pending_ = false;
   std::string painted_state_;
-  std::string marked_lines_;
+  // What the block formats were last made for, and the rows edits have
+  // changed since (-1: none).
+  std::string formatted_state_;
+  int32_t formatted_first_ = -1, formatted_last_ = -1;
+  int32_t formatted_sel_start_ = 0, formatted_sel_end_ = 0;
+  int32_t dirty_from_ = -1, dirty_to_ = -1;
+  int ruler_caret_x_ = INT_MIN;  // where the ruler's caret marker was drawn
+  // Lines given formats since those out of view last gave theirs up.
+  static constexpr int kSweepRows = 1000;
+  int formatted_since_sweep_ = 0;
+  // The digits' glyphs of the font the numbers were last drawn in.
+  QString digit_font_key_;
+  QRawFont digit_font_;
+  QList<quint32> digit_glyphs_;
+  QList<QPointF> digit_advances_;
   int chosen_command_ = 0;
 };
 

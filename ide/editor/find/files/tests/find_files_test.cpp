@@ -17,7 +17,9 @@
 #include "common/ui/model/answers.h"
 #include "ide/editor/control/editor_module.h"
 #include "ide/editor/control/uxoed_ctrl.h"
+#include "ide/editor/find/files/engines.h"
 #include "ide/editor/find/files/find_files.h"
+#include "ide/editor/text/cp932.h"
 #include "ide/editor/text/strings.h"
 
 namespace fs = std::filesystem;
@@ -280,6 +282,125 @@ TEST_F(FindFiles, BadInputIsSkippedOrRefused) {
   EXPECT_EQ(search("w", std::string(5000, ' ') + "*.c" + std::string(5000, ','), kChunked).first, 2);
   EXPECT_EQ(search(std::string(5000, 'w'), "*.c", kChunked).first, 1);
   EXPECT_EQ(search(std::string(5000, 'w'), "*.c", kWhole).first, 1);
+}
+
+// The block search of the chunked engine against its character walk, hit
+// by hit through a text, over words and texts where trail bytes are ASCII
+// letters, lead bytes run on, whole words are stepped over and case folds.
+TEST(ChunkMatcher, FindsWhatTheCharacterWalkFinds) {
+  const std::string texts[] = {
+      "int x;\r\nprint(int_a) int\nINT\tint\n",
+      "\x83" "int \x83\x83int \x83\x83\x83int \x81\x41int\n\x82\x60\x82\x60 aint int_int int",
+      "ababab abab\nxab ab_ab ab\r\n\x88\x9f" "ab\x88" "ab",
+      "nointhere\n\n\nlast line int",
+      std::string("a\0int b\n", 9) + "int",
+  };
+  const struct {
+    const char* word;
+    bool whole;
+    int match_case;
+  } words[] = {
+      {"int", false, 1}, {"int", true, 1}, {"int", false, 0}, {"int", true, 0}, {"INT", true, 0},
+      {"A", false, 1},   {"a", false, 0},  {"ab", true, 1},   {"abab", true, 1}, {"\x83", false, 1},
+      {"t", true, 0},    {"int", false, 2}, {"b\x88", false, 1},
+  };
+  for (const std::string& text : texts) {
+    for (const auto& w : words) {
+      std::vector<int64_t> fast, walk;
+      for (auto* out : {&fast, &walk}) {
+        size_t pos = 0;
+        int64_t base = 0;
+        for (int guard = 0; guard < 100; ++guard) {
+          size_t start = 0, next = 0;
+          int64_t passed = 0;
+          const std::string_view rest = std::string_view(text).substr(pos);
+          const int64_t h = out == &fast
+                                ? FindInChunk(w.word, rest, base, start, next, w.whole, w.match_case, passed)
+                                : FindInChunkByCharacters(w.word, rest, base, start, next, w.whole, w.match_case, passed);
+          out->insert(out->end(), {h, passed, static_cast<int64_t>(h < 0 ? -1 : pos + start)});
+          if (h < 0 || next == std::string::npos) break;
+          base = h + 1;
+          pos += next;
+        }
+      }
+      EXPECT_EQ(fast, walk) << "word " << w.word << " whole " << w.whole << " case " << w.match_case << " in "
+                            << text.substr(0, 20);
+    }
+  }
+}
+
+// The whole-file engine folds case as it compares, where it once searched
+// a lower-cased copy of the file: the same lines, full-width capitals and
+// trail bytes that are letters included.
+TEST_F(FindFiles, WholeFileEngineFoldsInPlaceAsTheLoweredCopyDid) {
+  const std::string lines[] = {"\x82\x60" "BC x", "\x82\x81" "bc y", "\x83" "Abc z", "ABC", "a\x82\x61" "c",
+                               "x_abc", "abc_", "(aBc)", "\x82\x60\x82\x61"};
+  std::string file;
+  for (const std::string& l : lines) file += l + "\n";
+  put("f.c", file);
+  const struct {
+    const char* word;
+    bool whole;
+  } words[] = {{"\x82\x81" "bc", false}, {"abc", false}, {"abc", true}, {"\x82\x81\x82\x82", false}, {"a", true}};
+  for (const auto& w : words) {
+    // The reference: the lowered copy, searched line by line from character starts.
+    std::string want;
+    const std::string word = Lowered(w.word);
+    for (size_t i = 0; i < std::size(lines); ++i) {
+      const std::string low = Lowered(lines[i]);
+      for (size_t from = 0;;) {
+        const size_t hit = low.find(word, from);
+        if (hit == std::string::npos) break;
+        size_t b = 0;
+        while (b < hit) b += char_length(low, b);
+        const bool word_ok = !w.whole || ((hit == 0 || !is_word_byte(byte_at(low, hit - 1))) &&
+                                          (hit + word.size() >= low.size() || !is_word_byte(byte_at(low, hit + word.size()))));
+        if (b == hit && word_ok) {
+          want += tree() + "/f.c(" + std::to_string(i + 1) + ") : " + lines[i] + "\r\n";
+          break;
+        }
+        from = hit + (b == hit ? word.size() : 1);
+      }
+    }
+    EXPECT_EQ(search(w.word, "*.c", kWhole, w.whole, 0).second, want) << w.word << " whole " << w.whole;
+  }
+}
+
+// Many files over many threads: the hits, the result file and the access
+// messages in the order one thread gives them.
+TEST_F(FindFiles, ThreadsReportInTheWalksOrder) {
+  for (int d = 0; d < 12; ++d)
+    for (int f = 0; f < 15; ++f) {
+      std::string text;
+      for (int l = 0; l < (d * 7 + f * 3) % 40; ++l) text += (l % 3 ? "w " : "x ") + std::to_string(l) + "\n";
+      put("d" + std::to_string(d) + "/s" + std::to_string(f % 4) + "/f" + std::to_string(f) + ".c", text);
+    }
+  struct Log : Sink {
+    std::string seen;
+    void Hit(const std::string& p, uint32_t n, const std::string& t) override {
+      seen += p + ":" + std::to_string(n) + ":" + t + "\n";
+    }
+    void Done(const std::optional<std::string>&, uint32_t n) override { seen += "done " + std::to_string(n); }
+    void Message(const std::string& t) override { seen += "message " + t + "\n"; }
+  };
+  std::string first, first_result;
+  for (unsigned threads : {1u, 2u, 8u, 32u}) {
+    for (Engine e : {kChunked, kWhole}) {
+      Params p;
+      params(p, "w", "*.c", e);
+      p.threads = threads;
+      Log log;
+      files::Run(p, &log);
+      const std::string result = read(out_ + "/r.txt");
+      if (e == kChunked && threads == 1) {
+        first = log.seen;
+        first_result = result;
+        EXPECT_NE(first.find("done 2"), std::string::npos);
+      }
+      EXPECT_EQ(log.seen, first) << threads << " threads, engine " << e;
+      EXPECT_EQ(result, first_result) << threads << " threads, engine " << e;
+    }
+  }
 }
 
 // --- the control's members ------------------------------------------------

@@ -196,6 +196,65 @@ TEST_F(ViewTest, APictureShowsTagsInverseKeywordsAndTheRulersCaret) {
   keyword_table().reset();
 }
 
+// The viewport's paints, by their rectangles.
+class PaintLog : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(e)->rect());
+    return false;
+  }
+  std::vector<QRect> rects;
+};
+
+TEST_F(ViewTest, AKeyRepaintsItsLineAndLinesOutOfViewKeepNoColours) {
+  keyword_table().reset();
+  keyword_table().write([](auto& kinds) {
+    kinds[0].words = {"int"};
+    kinds[0].matchCase = true;
+    return 0;
+  });
+  control.SetHlKeywordCol(1, 0, 0, 255);
+  control.engine().set_highlighting(1, false);
+  std::string text;
+  for (int i = 0; i < 2500; ++i) text += "int " + std::to_string(i) + "\r\n";
+  control.SetText(text);
+  control.engine().SetSel(0, 0);
+  view->Repaint();
+  QApplication::processEvents();
+  PaintLog log;
+  view->viewport()->installEventFilter(&log);
+  QTest::keyClicks(view, "int ");
+  QApplication::processEvents();
+  ASSERT_FALSE(log.rects.empty());
+  for (const QRect& r : log.rects) EXPECT_LT(r.height(), view->viewport()->height() / 3) << "a key repaints its line";
+  view->viewport()->removeEventFilter(&log);
+  // The typed keyword is coloured all the same.
+  const QImage img = view->grab().toImage();
+  const QPoint vp = view->viewport()->mapTo(view, QPoint(0, 0));
+  QTextCursor c(view->document()->findBlockByNumber(0));
+  const QRect k0 = view->cursorRect(c);
+  c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+  const QRect k1 = view->cursorRect(c);
+  EXPECT_TRUE(HasColour(img, QRect(vp + k0.topLeft(), vp + QPoint(k1.left(), k1.bottom())), QColor(0, 0, 255)));
+  // Paged to the end and back: the first line lost its colours and
+  // layout while away (lines out of view give them up once enough lines
+  // took them) and has them again.
+  QScrollBar* bar = view->verticalScrollBar();
+  for (int v = 0; v <= bar->maximum(); v += bar->pageStep()) {
+    bar->setValue(v);
+    QApplication::processEvents();
+  }
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  EXPECT_TRUE(view->document()->findBlockByNumber(0).layout()->formats().isEmpty());
+  view->verticalScrollBar()->setValue(0);
+  QApplication::processEvents();
+  EXPECT_FALSE(view->document()->findBlockByNumber(0).layout()->formats().isEmpty());
+  const QImage back = view->grab().toImage();
+  EXPECT_TRUE(HasColour(back, QRect(vp + k0.topLeft(), vp + QPoint(k1.left(), k1.bottom())), QColor(0, 0, 255)));
+  keyword_table().reset();
+}
+
 // A host that takes Ctrl+Z for its own Undo command, and one whose window
 // has a shortcut for it: the control undoes once either way.
 class UndoFilter : public QObject {
