@@ -161,9 +161,10 @@ TEST(FontChooser, OpensOnTheStyleItWasGiven) {
       for (const QString& s : QFontDatabase::styles(shown.family()))
         has_slant = has_slant || (QFontDatabase::font(shown.family(), s, 10).style() != QFont::StyleNormal) == italic;
       const QFont styled = QFontDatabase::font(shown.family(), shown.styleName(), 10);
-      if (has_slant)
+      if (has_slant) {
         EXPECT_EQ(styled.style() != QFont::StyleNormal, italic)
-          << family.toStdString() << ": " << shown.styleName().toStdString();
+            << family.toStdString() << ": " << shown.styleName().toStdString();
+      }
       EXPECT_LT(QFontDatabase::weight(shown.family(), shown.styleName()), static_cast<int>(QFont::DemiBold))
           << family.toStdString() << ": " << shown.styleName().toStdString();
     }

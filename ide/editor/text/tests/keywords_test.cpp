@@ -67,7 +67,9 @@ TEST_F(KeywordFiles, TheToolRootHoldsEveryStandardKindInBothFormats) {
     std::ranges::sort(extended);
     std::ranges::sort(built_in);
     EXPECT_EQ(plain, extended) << f.extended;
-    if (!built_in.empty()) EXPECT_EQ(plain, built_in) << f.plain;
+    if (!built_in.empty()) {
+      EXPECT_EQ(plain, built_in) << f.plain;
+    }
   }
   EXPECT_TRUE(host.messages.empty());
 }
