@@ -24,7 +24,8 @@
 namespace {
 
 constexpr uint32_t kMsgSccInitFailed = 8208, kMsgSccError = 8209, kMsgNoDifferences = 8761, kMsgCannotWrite = 8052,
-                   kMsgCannotSaveWorkspace = 8080, kMsgCannotSaveProject = 8066;
+                   kMsgCannotSaveWorkspace = 8080, kMsgCannotSaveProject = 8066,
+                   kMsgDataNotSaved = 8324;
 constexpr uint32_t kStrSccFirstError = 8728;
 // The one provider whose start the manager's folder name never stops.
 constexpr std::string_view kExemptProvider = "Microsoft Visual SourceSafe";
@@ -195,7 +196,8 @@ int count_contexts(const ManPtrMapPair& map) {
   return n;
 }
 
-// The workspace and project files of the map, saved when they changed.
+// The workspace and project files of the map, saved when they changed,
+// and a project's data file when an entry is newer than it.
 void save_changed_files(const ManPtrMapPair& map) {
   CManWorkspace* w = ManGetWorkspace();
   if (w == nullptr) return;
@@ -215,11 +217,44 @@ void save_changed_files(const ManPtrMapPair& map) {
       continue;
     }
     CManProject* project = project_of(context);
-    if (project == nullptr || !project->IsModified()) continue;
+    if (project == nullptr) continue;
+    const bool modified = project->IsModified() != 0;
+    const bool data_newer = project->IsOptionDataNewer() != 0;
+    if (!modified && !data_newer) continue;
+    const int current = project->GetFileFormat() != kManFormatOld;
+    bool whole = true, wrote = false;
     const std::string path = project->GetFullPath();
-    if (listed(context, path) && writable(path) && !ManSaveProjectFile(*project, 0))
-      ManMessageBox(kMsgCannotSaveProject, {}, path);
+    if (modified && listed(context, path)) {
+      if (!writable(path)) {
+        whole = false;
+      } else if (!(current ? project->WriteProjectFile(path) : ManWriteSingleConfigForm(*project, path))) {
+        ManMessageBox(kMsgCannotSaveProject, {}, path);
+        whole = false;
+      } else {
+        wrote = true;
+      }
+    } else if (modified) {
+      whole = false;
+    }
+    const std::string data = project->GetDataFileEntry().GetFullPath();
+    if (!data.empty() && listed(context, data)) {
+      if (!writable(data)) {
+        whole = false;
+      } else if (!project->WriteSimDataFile(data, current)) {
+        ManMessageBox(kMsgDataNotSaved, {}, data);
+        whole = false;
+      } else {
+        wrote = true;
+      }
+    } else if (modified) {
+      whole = false;
+    }
+    if (wrote) ManRecordProjectFileTimes(*project);
+    if (whole) project->ClearModified();
   }
+  bool changed = false;
+  for (ManPos p = w->GetFirstProjectPos(); p != nullptr && !changed;) changed = w->GetNextProject(p)->IsModified() != 0;
+  if (!changed) w->SetProjectChanged(0);
 }
 
 // The (old, new) names a provider reports while it adds files.

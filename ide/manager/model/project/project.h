@@ -243,6 +243,10 @@ class CManProject : public CManPrjFileLayer {
   // The entries into target, in the current form (form 1) or the
   // single-configuration form (0): 1, or 0.
   int WriteSimDataFile(const std::string& target, int form);
+  // 1 when an entry (of every configuration, or of the current one in
+  // the older format) was stamped after the data file was last seen on
+  // disk: the file no longer holds it.
+  int IsOptionDataNewer();
 
   // The projects that use this one, and those it uses.
   ManPos AddParentProject(CManProject* project);

@@ -20,6 +20,7 @@
 #include "ide/manager/util/macros.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/project_page.h"
+#include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 
@@ -140,6 +141,12 @@ CManPrjMember* ManAddMember(CManProject& project, const std::string& path, int k
   const ManPos pos = project.InsertMember(entry, kind, 1, 1);
   if (pos == nullptr) return nullptr;
   CManPrjMember* member = ManList<CManPrjMember>::GetAt(pos);
+  // A project of the older format has no folders of the user's: its files
+  // stand under its two fixed folders, objects and libraries apart.
+  if (project.GetFileFormat() == kManFormatOld && kind != kManKindFolder) {
+    const bool object = kind == kManKindObject || kind == kManKindRelocatable || kind == kManKindLibrary;
+    parent = ManFindFolderItem(project, ManLoadString(object ? kManStrObjectFiles : kManStrSourceFiles));
+  }
   member->SetTreeItem(
       ManPrjPageInsertItem(parent != nullptr ? parent : project.GetTreeItem(), member, member->GetName()));
   // An include file shown among the dependencies is now shown as a member:

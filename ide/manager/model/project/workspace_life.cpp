@@ -66,11 +66,12 @@ void ManRecordFileTimes() {
   CManWorkspace* w = ManGetWorkspace();
   if (w == nullptr) return;
   w->GetFileStatus().modified = file_stamp(w->GetFullPath());
-  for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) {
-    CManProject* project = w->GetNextProject(p);
-    project->GetFileStatus().modified = file_stamp(project->GetFullPath());
-    project->GetDataFileStatus().modified = file_stamp(project->GetDataFileEntry().GetFullPath());
-  }
+  for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) ManRecordProjectFileTimes(*w->GetNextProject(p));
+}
+
+void ManRecordProjectFileTimes(CManProject& project) {
+  project.GetFileStatus().modified = file_stamp(project.GetFullPath());
+  project.GetDataFileStatus().modified = file_stamp(project.GetDataFileEntry().GetFullPath());
 }
 
 int ManNewWorkspace(const std::string& folder, const std::string& name) {
