@@ -12,6 +12,7 @@
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
 #include "ide/manager/shell/bars/bar_models.h"
+#include "ide/manager/shell/bars/bar_texts.h"
 #include "ide/manager/shell/manager/command_table.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/shared/qt/frame_widgets.h"
@@ -78,9 +79,11 @@ class BarsView final : public ManBarView {
     build_bar_->setObjectName(bar_name(kManBuildBarId));
     build_bar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (const ManBarButton& b : kManBuildBarButtons) {
-      QAction* a = build_bar_->addAction(ui::qt::icon(static_cast<int>(b.id)), QString::fromLatin1(b.tip));
+      const QString tip = ui::qt::text(std::string_view(ManCommandTip(b.id)));
+      QAction* a = build_bar_->addAction(ui::qt::icon(static_cast<int>(b.id)), tip);
       a->setObjectName(QStringLiteral("action%1").arg(b.id));
-      a->setToolTip(QString::fromLatin1(b.tip));
+      a->setToolTip(tip);
+      a->setStatusTip(ui::qt::text(std::string_view(ManCommandPrompt(b.id))));
       const unsigned id = b.id;
       QObject::connect(a, &QAction::triggered, [id] { send(id, 0); });
     }
@@ -91,6 +94,8 @@ class BarsView final : public ManBarView {
     for (unsigned id : {kManCmdProjectCombo, kManCmdConfigCombo}) {
       auto* combo = new QComboBox(project_bar_);
       combo->setObjectName(combo_name(id));
+      combo->setToolTip(ui::qt::text(std::string_view(ManCommandTip(id))));
+      combo->setStatusTip(ui::qt::text(std::string_view(ManCommandPrompt(id))));
       combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       combo->setMinimumContentsLength(id == kManCmdProjectCombo ? 14 : 10);
       QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), [this, id](int index) {
