@@ -279,6 +279,7 @@ int run_file_operation(intptr_t window, int operation, ManPtrMapPair& map, int a
   const int32_t keep = request.keep_checked_out ? kSccKeepCheckedOut : 0;
   if (ManGetSourceControlSaveBefore()) save_changed_files(map);
   int result = kSccOk;
+  ManWaitCursor wait;
   // A copy: an Add may rename members, and the map's lists with them.
   const auto lists = map.lists();
   for (const auto& [context, list] : lists) {

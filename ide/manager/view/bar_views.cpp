@@ -1,6 +1,7 @@
 #include "ide/manager/view/bar_views.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/manager/shell/bars/bar_models.h"
 #include "ide/manager/shell/bars/bar_texts.h"
+#include "ide/manager/shell/forward/module_host.h"
 #include "ide/manager/shell/manager/command_table.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/shared/qt/frame_widgets.h"
@@ -156,6 +158,11 @@ void install() {
     ui::qt::register_icon(static_cast<int>(id), [id](QPainter& p, const QRect& r) { draw_face(p, r, id); });
   }
   ManRegisterBarView(&view);
+  ManSetWaitCursorShow([](bool on) {
+    if (QApplication::instance() == nullptr) return;
+    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+  });
 }
 
 // The views join the module as it is loaded.

@@ -116,6 +116,7 @@ void CManProjectBase::SetCurrentConfig(CManConfig* config) {
 int CManProjectBase::SelectConfig(CManConfig* config) {
   if (config == nullptr || !configs_) return 0;
   if (config == current_config_) return 1;
+  ManWaitCursor wait;
   SetCurrentConfig(config);
   config->ShowInProjectWindow();
   config->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);

@@ -340,6 +340,7 @@ int ManCreateNewProject(const ManNewProject& request, int activate) {
 int ManAddExistingProject(const std::string& path, int check, int activate) {
   CManWorkspace* w = ManGetWorkspace();
   if (w == nullptr) return 0;
+  ManWaitCursor wait;
   std::string full;
   if (!ManMakeFullPath(path, full, w->GetFolder())) full = path;
   CManProject* project = w->AddExistingProject(full, check);

@@ -96,6 +96,7 @@ int ManOpenWorkspace(const std::string& path) {
     ManMessageBox(kManMsgFileNotFound, {}, path);
     return 0;
   }
+  ManWaitCursor wait;
   auto made = std::make_unique<CManWorkspace>();
   CManWorkspace* w = made.get();
   std::string wsp = path;
@@ -163,6 +164,7 @@ int ManCloseWorkspace() {
     w->SetSaveDecision(kManSaveUndecided);
     return 0;
   }
+  ManWaitCursor wait;
   if (w->GetSaveDecision() == kManSaveYes) {
     if (w->IsModified()) {
       const std::string path = w->GetFullPath();

@@ -243,3 +243,27 @@ TEST_F(WorkspaceTest, MacrosReadTheOpenWorkspace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opening, closing and choosing another configuration run under the wait
+// cursor, taken away again at their end.
+TEST_F(WorkspaceTest, LongOperationsShowTheWaitCursor) {
+  CManProject* p = create("a.prj");
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->AddConfig("Release", p->GetCurrentConfig()), nullptr);
+  host.waits = 0;
+  EXPECT_EQ(p->SelectConfig(p->FindConfig("Release")), 1);
+  EXPECT_EQ(host.waits, 1);
+  EXPECT_EQ(p->SelectConfig(p->FindConfig("Release")), 1);
+  EXPECT_EQ(host.waits, 1) << "the one it has already: nothing to wait for";
+  ManInstallProjectFileReader();
+  mkdir("ws");
+  ASSERT_EQ(w->WriteFile(dir + "ws/w.wsp"), 1);
+  host.answer(kManAnswerNo);
+  EXPECT_EQ(ManOpenWorkspace(dir + "ws/w.wsp"), 1);
+  EXPECT_GE(host.waits, 3) << "the close and the open";
+  EXPECT_EQ(host.waiting, 0);
+}
+
+}  // namespace

@@ -166,7 +166,9 @@ TEST_F(PrjTreeTest, OlderFormatMembersGoUnderTheirFixedFolders) {
   ASSERT_NE(x, nullptr);
   EXPECT_EQ(x->GetKind(), kManKindOther) << "the older format knows no include members";
   for (MstItem c = page.Tree().GetChildItem(item(alpha)); c != nullptr; c = page.Tree().GetNextSiblingItem(c))
-    if (c->text == "Source Files") EXPECT_EQ(labels(c), Names({"b.c", "x.h"}));
+    if (c->text == "Source Files") {
+      EXPECT_EQ(labels(c), Names({"b.c", "x.h"}));
+    }
   EXPECT_TRUE(labels(item(f1)).empty());
 }
 

@@ -568,7 +568,11 @@ void CManGuiPrjSet::ApplyPageChanges(int page_code) {
 bool CManGuiPrjSet::OnApply(bool apply_has_focus) {
   if (!apply_has_focus) return false;
   focus_page = -1;
-  const bool done = work_.Commit() == kPrjSetCommitDone;
+  bool done = false;
+  {
+    ManWaitCursor wait;
+    done = work_.Commit() == kPrjSetCommitDone;
+  }
   if (done) ClearPendingChanges();
   changed();
   return done;
