@@ -120,7 +120,7 @@ ReportHost MainWindow::report_host() {
   host.checker = [this] {
     CheckerRun run;
     run.toolRoot = app_.tool_root;
-    run.family = app_.option_target;
+    run.family = app_.project.family;
     run.outputFolder = app_.project.output_folder;
     if (app_.command_echo) {
       run.echo = [this](std::string_view text) { frame_.message_bar().frame().AddText(std::string(text), false); };
