@@ -6,6 +6,7 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/by_name.h"
+#include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/util/host.h"
@@ -216,9 +217,7 @@ int CManProject::configure_vantos(const ManNewProject& p) {
 
 int CManProject::ConvertToMultiConfig() {
   if (GetFileFormat() != kManFormatOld) return 1;
-  // A VANTOS project also moves its kernel files into the configuration's
-  // folder; that needs the member commands, which stand above this model.
-  if (GetKind() == kManProjectVantos && GetCurrentConfig() == nullptr) return 0;
+  if (GetKind() == kManProjectVantos && !ManConvertKernelToConfigFolder(*this)) return 0;
   SetFileFormat(kManFormatCurrent);
   MarkModified();
   return 1;

@@ -3,8 +3,11 @@
 // the operations by name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/options/tool_option.h"
 #include "ide/manager/util/rtos_configurator.h"
 
 namespace {
@@ -49,8 +52,17 @@ class StandInConfigurator : public ManRtosConfigurator {
     selected = path;
     return accept;
   }
-  int first_kernel_header(std::string&) override { return 0; }
-  int next_kernel_header(std::string&) override { return 0; }
+  int first_kernel_header(std::string& name) override {
+    next = 0;
+    return next_kernel_header(name);
+  }
+  int next_kernel_header(std::string& name) override {
+    if (next >= headers.size()) return 0;
+    name = headers[next++];
+    return 1;
+  }
+  std::vector<std::string> headers;
+  size_t next = 0;
   int offered = 1, accept = 1, asked = 0;
   std::string selected;
 };
@@ -222,6 +234,48 @@ TEST_F(WorkspaceTest, OlderFormatAndCommandLists) {
   EXPECT_EQ(p->IsModified(), 1);  // the project's copies tell it
   p->ClearCommandList(3);
   EXPECT_TRUE(p->GetCommandList(3)->empty());
+}
+
+// A real-time-OS project of the older format made one of configurations:
+// its kernel objects into the object folder, the kernel's headers and its
+// configuration file into "Debug/", the project's include folder made the
+// configuration's (once).
+TEST_F(WorkspaceTest, AnOlderRealTimeOsProjectTakesItsKernelIntoTheConfiguration) {
+  StandInConfigurator rcf;
+  rcf.headers = {"kernel_id.h", "absent.h"};
+  host.configurator = &rcf;
+  CManProject* os = create("os.prj", kManProjectVantos);
+  ASSERT_NE(os, nullptr);
+  CManConfig* c = os->GetCurrentConfig();
+  c->SetConfigFolder("./");
+  os->SetFileFormat(kManFormatOld);
+  write("os/kernel_id.h", "#define ID 1\n");
+  write("os/kernel.cfg", "config\n");
+  ManFileEntryPair entry(dir + "os/kernel.cfg", os->GetFolder(), 1, os);
+  const ManPos at = os->InsertMember(entry, kManKindConfigSource, 0, 1);
+  ASSERT_NE(at, nullptr);
+  CManPrjMember* cfg = ManList<CManPrjMember>::GetAt(at);
+  ManFileEntryPair object_entry(dir + "os/kernel.obj", os->GetFolder(), 1, os);
+  const ManPos object_at = os->InsertMember(object_entry, kManKindKernelObject, 0, 1);
+  ASSERT_NE(object_at, nullptr);
+  CManPrjMember* object = ManList<CManPrjMember>::GetAt(object_at);
+  ASSERT_EQ(c->SetIncludePaths(nullptr, kManToolCompiler, "%(PRJPATH)\t%(CONFIGPATH)\t/usr/inc", 0, 2), 1);
+  host.clear();
+  EXPECT_EQ(os->ConvertToMultiConfig(), 1);
+  EXPECT_EQ(os->GetFileFormat(), kManFormatCurrent);
+  EXPECT_EQ(c->GetConfigFolder(0), "Debug/");
+  EXPECT_TRUE(std::filesystem::exists(dir + "os/Debug/kernel_id.h"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "os/kernel_id.h"));
+  EXPECT_EQ(cfg->GetFullPath(), dir + "os/Debug/kernel.cfg");
+  EXPECT_EQ(object->GetFolder(), "%(OBJPATH)/") << "made there by the kernel's build";
+  EXPECT_EQ(read(dir + "os/Debug/kernel.cfg"), "config\n");
+  EXPECT_FALSE(std::filesystem::exists(dir + "os/kernel.cfg"));
+  std::unique_ptr<CToolOption> cpl = c->GetToolOption(kManToolCompiler, nullptr, 1);
+  ASSERT_NE(cpl, nullptr);
+  std::vector<std::string> folders;
+  for (int i = 0; i < cpl->GetIncludeCount(); ++i) folders.push_back(cpl->GetInclude(i));
+  EXPECT_EQ(folders, (std::vector<std::string>{"%(CONFIGPATH)", "/usr/inc"}));
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"I0205W"});
 }
 
 TEST_F(WorkspaceTest, MacrosReadTheOpenWorkspace) {

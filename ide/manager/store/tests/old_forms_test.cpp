@@ -13,6 +13,7 @@
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/sim_data.h"
+#include "ide/manager/util/rtos_configurator.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +24,33 @@ std::string crlf(const std::vector<std::string>& lines) {
   for (const std::string& l : lines) out += l + "\r\n";
   return out;
 }
+
+// The OS-manager's configurator as far as a conversion asks: two kernel
+// headers, the configuration file chosen and whether it is taken.
+struct Configurator : ManRtosConfigurator {
+  int add_project_type(int32_t&, std::string&) override { return 0; }
+  int get_config_file(std::string& name) override {
+    name = "kernel.rcf";
+    return 1;
+  }
+  int init_model() override { return 1; }
+  int select_config_file(const std::string& path) override {
+    selected = path;
+    return accept;
+  }
+  int first_kernel_header(std::string& name) override {
+    at = 0;
+    return next_kernel_header(name);
+  }
+  int next_kernel_header(std::string& name) override {
+    static const char* const kNames[] = {"kernel_id.h", "kernel_sys.h"};
+    if (at >= 2) return 0;
+    name = kNames[at++];
+    return 1;
+  }
+  int at = 0, accept = 1;
+  std::string selected;
+};
 
 class OldFormsTest : public ModelTest {
  protected:
@@ -114,6 +142,29 @@ TEST_F(OldFormsTest, EarlierSingleFormAsksAndConverts) {
   EXPECT_EQ(p->GetFileFormat(), kManFormatCurrent);
 }
 
+// A real-time-OS project of the earlier single form converted: its
+// configuration's folder is "Debug/" and the kernel's headers move there,
+// after the backups.
+TEST_F(OldFormsTest, EarlierSingleFormOfARealTimeOsProjectMovesTheKernelHeaders) {
+  Configurator rcf;
+  host.configurator = &rcf;
+  std::string file = single("01.0000.00.0");
+  file.replace(file.find("mode=1"), 6, "mode=4");
+  const std::string prj = write("p/prog.prj", file);
+  write("p/prog.dat", data());
+  write("p/kernel_id.h", "#define ID 1\n");
+  host.answer(kManAnswerYes);
+  CManProject* p = open(prj);
+  host.configurator = nullptr;
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  EXPECT_EQ(p->GetKind(), kManProjectVantos);
+  EXPECT_EQ(p->GetCurrentConfig()->GetConfigFolder(0), "Debug/");
+  EXPECT_EQ(read(dir + "p/Debug/kernel_id.h"), "#define ID 1\n");
+  EXPECT_FALSE(fs::exists(dir + "p/kernel_id.h"));
+  EXPECT_FALSE(fs::exists(dir + "p/Debug/kernel_sys.h")) << "a header the project does not have is not made";
+  EXPECT_TRUE(fs::exists(dir + "p/prog.p03"));
+}
+
 // A linker whose settings follow the chip: every application is counted
 // and leaves the chip it saw as the entry point.
 struct ChipLinker {
@@ -174,6 +225,32 @@ TEST_F(OldFormsTest, FirstFormIsConvertedWithItsBackup) {
   EXPECT_NE(read(prj).find("F2=0 c 1 main.c"), std::string::npos);
   EXPECT_TRUE(fs::exists(dir + "p/prog.dat"));
   EXPECT_EQ(p->GetCurrentConfig()->GetConverterFormat(), 2);
+}
+
+// A first-form project made a real-time-OS one hands the configurator its
+// configuration file in the configuration's folder; a refusal there
+// leaves the project unopened.
+TEST_F(OldFormsTest, FirstFormOfARealTimeOsProjectSelectsItsConfigurationFile) {
+  const std::string first = crlf({"[CPUTYPE]", "CpuName=KQ51242", "", "[MEMBER]", "F0=1", "F1=0 0 prog.abs", ""});
+  Configurator rcf;
+  host.configurator = &rcf;
+  for (int accept : {0, 1}) {
+    SCOPED_TRACE(accept);
+    fs::remove(dir + "p/prog.v01");
+    const std::string prj = write("p/prog.prj", first);
+    rcf.accept = accept;
+    rcf.selected.clear();
+    host.answer(kManAnswerOk);
+    host.answer_modal([](const ManModalRequest& r) {
+      if (auto* sheet = static_cast<ManNewProject*>(r.data)) sheet->kind = kManProjectVantos;
+      return kManAnswerOk;
+    });
+    CManProject* p = open(prj);
+    EXPECT_EQ(rcf.selected, dir + "p/Debug/kernel.rcf");
+    EXPECT_EQ(p != nullptr, accept == 1) << ::testing::PrintToString(host.box_texts());
+    if (p != nullptr) w->RemoveProject(p);
+  }
+  host.configurator = nullptr;
 }
 
 TEST_F(OldFormsTest, FirstFormTakesTheChoicesOfTheNewProjectSheet) {
