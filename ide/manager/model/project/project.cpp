@@ -128,6 +128,16 @@ CManConfig* CManProjectBase::GetNextConfig(ManPos& pos) const {
   return configs_ && pos != nullptr ? configs_->GetNext(pos) : nullptr;
 }
 
+ManPos ManItemGetFirstChildPos(CManItem* item) {
+  auto* project = dynamic_cast<CManProjectBase*>(item);
+  return project != nullptr ? project->GetFirstConfigPos() : nullptr;
+}
+
+CManItem* ManItemGetNextChild(CManItem* item, ManPos& pos) {
+  auto* project = dynamic_cast<CManProjectBase*>(item);
+  return project != nullptr ? project->GetNextConfig(pos) : nullptr;
+}
+
 std::string CManProjectBase::GetCurrentConfigName() const {
   return current_config_ != nullptr ? current_config_->GetName() : std::string();
 }

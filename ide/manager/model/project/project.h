@@ -275,3 +275,10 @@ class CManProject : public CManPrjFileLayer {
 std::string ManProjectBaseName(std::string_view path);
 // The project whose project base name is that of name, without case.
 bool ManSameProjectName(std::string_view a, std::string_view b);
+
+// The children of a model item: for a project its configurations in their
+// order, for any other item none. The first gives the position of the
+// first child (null without one); the next gives the child at pos and
+// moves pos on, null at the end.
+ManPos ManItemGetFirstChildPos(CManItem* item);
+CManItem* ManItemGetNextChild(CManItem* item, ManPos& pos);
