@@ -13,6 +13,7 @@
 #include "analyzer/gui/app/whole_file.h"
 #include "common/ui/model/answers.h"
 #include "platform/profile_file.h"
+#include "tests/ordinary_user.h"
 #include "tests/scratch.h"
 
 namespace cinspect {
@@ -108,9 +109,9 @@ TEST(ProjectFile, SaveAndReadBack) {
   EXPECT_FALSE(f.has("Elements\\Src", "File2"));
 }
 
-// A full disk (a file-size limit stands in for it) and, unless the tests
-// run as root, a folder that cannot be written: the save fails and the
-// old file stays whole, with no work file left beside it.
+// A full disk (a file-size limit stands in for it) and a folder that
+// cannot be written: the save fails and the old file stays whole, with no
+// work file left beside it.
 TEST(ProjectFile, FailedSaveLeavesTheOldFile) {
   Folder d;
   const std::string old_text = "[Header]\nOutputDir=/x\n";
@@ -139,7 +140,9 @@ TEST(ProjectFile, FailedSaveLeavesTheOldFile) {
     EXPECT_EQ(answers.messages().size(), 1u);
     unchanged();
   }
-  if (::geteuid() != 0) {
+  {
+    const m513_test::OrdinaryUser user(d.dir);
+    ASSERT_TRUE(user.ok()) << "the scratch folder is out of an ordinary user's reach";
     fs::permissions(d.dir, fs::perms::owner_write, fs::perm_options::remove);
     EXPECT_FALSE(write_whole_file_quiet(path, "x"));
     fs::permissions(d.dir, fs::perms::owner_write, fs::perm_options::add);

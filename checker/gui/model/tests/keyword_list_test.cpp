@@ -13,6 +13,7 @@
 #include "common/srcgui/editor/keyword_files.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
+#include "tests/ordinary_user.h"
 #include "tests/scratch.h"
 
 namespace cverify {
@@ -153,7 +154,8 @@ TEST_F(KeywordDialog, AFolderInPlaceOfTheFileIsToldAndNeverReplaced) {
 }
 
 TEST_F(KeywordDialog, AWriteThatFailsLeavesTheFileAsItWas) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  const m513_test::OrdinaryUser user(dir);
+  ASSERT_TRUE(user.ok()) << "the scratch folder is out of an ordinary user's reach";
   spill(dlg.m_strFile, record("int"));
   dlg.OnInitDialog();
   dlg.OnEditChange("long");

@@ -11,6 +11,7 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/prj_page.h"
+#include "tests/ordinary_user.h"
 
 namespace {
 
@@ -186,10 +187,15 @@ TEST_F(PrjMoveTest, DroppedFilesAndFoldersBecomeMembers) {
   std::filesystem::create_symlink(tree, tree + "/sub/loop");  // a way back up
   std::filesystem::create_symlink(dir + "outside/gone.c", dir + "outside/dangling.c");
   std::string locked = mkdir("outside/locked");
-  ::chmod(locked.c_str(), 0);
   std::vector<std::string> names = {file, tree, dir + "outside/dangling.c", locked, std::string(PATH_MAX + 10, 'a')};
-  EXPECT_EQ(t.DropFiles(item(f), names) & kPrjMovedBuildInput, kPrjMovedBuildInput);
-  ::chmod(locked.c_str(), 0700);
+  {
+    // A folder its user may not read.
+    const m513_test::OrdinaryUser user(dir);
+    ASSERT_TRUE(user.ok()) << "the scratch folder is out of an ordinary user's reach";
+    ::chmod(locked.c_str(), 0);
+    EXPECT_EQ(t.DropFiles(item(f), names) & kPrjMovedBuildInput, kPrjMovedBuildInput);
+    ::chmod(locked.c_str(), 0700);
+  }
   EXPECT_NE(ManFindProjectMember(alpha, file, 0), nullptr);
   MstItem dropped = child(item(f), "tree");
   ASSERT_NE(dropped, nullptr);
@@ -207,9 +213,7 @@ TEST_F(PrjMoveTest, DroppedFilesAndFoldersBecomeMembers) {
   EXPECT_EQ(seen["top.c"], 1);
   EXPECT_EQ(seen["deep.asm"], 1);
   EXPECT_EQ(seen["tree"], 1);
-  if (::geteuid() != 0) {  // root reads every folder
-    EXPECT_EQ(child(item(f), "locked"), nullptr);
-  }
+  EXPECT_EQ(child(item(f), "locked"), nullptr);
   EXPECT_EQ(child(item(f), "dangling.c"), nullptr);
   // Nothing lands on the workspace.
   EXPECT_EQ(t.DropFiles(page.Root(), {write("outside/two.c")}), 0);

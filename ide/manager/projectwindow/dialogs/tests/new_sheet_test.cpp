@@ -15,6 +15,7 @@
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/store/project_file.h"
+#include "tests/ordinary_user.h"
 
 namespace {
 
@@ -291,7 +292,8 @@ TEST_F(NewSheetTest, AFolderThatCannotBeMadeKeepsTheSheetOpen) {
 }
 
 TEST_F(NewSheetTest, AReadOnlyFolderGetsTheBadFolderMessageAndTheSheetStays) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into every folder";
+  const m513_test::OrdinaryUser user(dir);
+  ASSERT_TRUE(user.ok()) << "the scratch folder is out of an ordinary user's reach";
   const std::string ro = mkdir("ro");
   struct Case {
     const char* label;
