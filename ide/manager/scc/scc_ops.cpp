@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 #include "ide/manager/model/config/config.h"
@@ -223,32 +224,30 @@ void save_changed_files(const ManPtrMapPair& map) {
     if (!modified && !data_newer) continue;
     const int current = project->GetFileFormat() != kManFormatOld;
     bool whole = true, wrote = false;
+    // One file written when it may be: a file that is read only or whose
+    // write fails (said) leaves the project modified.
+    auto save = [&](const std::string& file, uint32_t message, const std::function<bool()>& write) {
+      if (!writable(file)) {
+        whole = false;
+      } else if (!write()) {
+        ManMessageBox(message, {}, file);
+        whole = false;
+      } else {
+        wrote = true;
+      }
+    };
     const std::string path = project->GetFullPath();
-    if (modified && listed(context, path)) {
-      if (!writable(path)) {
-        whole = false;
-      } else if (!(current ? project->WriteProjectFile(path) : ManWriteSingleConfigForm(*project, path))) {
-        ManMessageBox(kMsgCannotSaveProject, {}, path);
-        whole = false;
-      } else {
-        wrote = true;
-      }
-    } else if (modified) {
+    if (modified && listed(context, path))
+      save(path, kMsgCannotSaveProject, [&] {
+        return (current ? project->WriteProjectFile(path) : ManWriteSingleConfigForm(*project, path)) != 0;
+      });
+    else if (modified)
       whole = false;
-    }
     const std::string data = project->GetDataFileEntry().GetFullPath();
-    if (!data.empty() && listed(context, data)) {
-      if (!writable(data)) {
-        whole = false;
-      } else if (!project->WriteSimDataFile(data, current)) {
-        ManMessageBox(kMsgDataNotSaved, {}, data);
-        whole = false;
-      } else {
-        wrote = true;
-      }
-    } else if (modified) {
+    if (!data.empty() && listed(context, data))
+      save(data, kMsgDataNotSaved, [&] { return project->WriteSimDataFile(data, current) != 0; });
+    else if (modified)
       whole = false;
-    }
     if (wrote) ManRecordProjectFileTimes(*project);
     if (whole) project->ClearModified();
   }

@@ -7,8 +7,8 @@
 
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/model/tests/stand_in_configurator.h"
 #include "ide/manager/options/tool_option.h"
-#include "ide/manager/util/rtos_configurator.h"
 
 namespace {
 
@@ -32,39 +32,6 @@ class WorkspaceTest : public ModelTest {
     child->AddParentProject(parent);
   }
   CManWorkspace* w = nullptr;
-};
-
-// The configurator of the OS-manager module, as far as a new project asks.
-class StandInConfigurator : public ManRtosConfigurator {
- public:
-  int add_project_type(int32_t& word, std::string& text) override {
-    ++asked;
-    word = 1;
-    text = "VANTOS";
-    return offered;
-  }
-  int get_config_file(std::string& name) override {
-    name = "kernel.rcf";
-    return 1;
-  }
-  int init_model() override { return 1; }
-  int select_config_file(const std::string& path) override {
-    selected = path;
-    return accept;
-  }
-  int first_kernel_header(std::string& name) override {
-    next = 0;
-    return next_kernel_header(name);
-  }
-  int next_kernel_header(std::string& name) override {
-    if (next >= headers.size()) return 0;
-    name = headers[next++];
-    return 1;
-  }
-  std::vector<std::string> headers;
-  size_t next = 0;
-  int offered = 1, accept = 1, asked = 0;
-  std::string selected;
 };
 
 TEST_F(WorkspaceTest, ProjectNamesAreBaseNamesWithoutCase) {

@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/model/tests/stand_in_configurator.h"
 #include "ide/manager/options/lnk_option.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/sim_data.h"
-#include "ide/manager/util/rtos_configurator.h"
 
 namespace fs = std::filesystem;
 
@@ -24,33 +24,6 @@ std::string crlf(const std::vector<std::string>& lines) {
   for (const std::string& l : lines) out += l + "\r\n";
   return out;
 }
-
-// The OS-manager's configurator as far as a conversion asks: two kernel
-// headers, the configuration file chosen and whether it is taken.
-struct Configurator : ManRtosConfigurator {
-  int add_project_type(int32_t&, std::string&) override { return 0; }
-  int get_config_file(std::string& name) override {
-    name = "kernel.rcf";
-    return 1;
-  }
-  int init_model() override { return 1; }
-  int select_config_file(const std::string& path) override {
-    selected = path;
-    return accept;
-  }
-  int first_kernel_header(std::string& name) override {
-    at = 0;
-    return next_kernel_header(name);
-  }
-  int next_kernel_header(std::string& name) override {
-    static const char* const kNames[] = {"kernel_id.h", "kernel_sys.h"};
-    if (at >= 2) return 0;
-    name = kNames[at++];
-    return 1;
-  }
-  int at = 0, accept = 1;
-  std::string selected;
-};
 
 class OldFormsTest : public ModelTest {
  protected:
@@ -146,7 +119,9 @@ TEST_F(OldFormsTest, EarlierSingleFormAsksAndConverts) {
 // configuration's folder is "Debug/" and the kernel's headers move there,
 // after the backups.
 TEST_F(OldFormsTest, EarlierSingleFormOfARealTimeOsProjectMovesTheKernelHeaders) {
-  Configurator rcf;
+  StandInConfigurator rcf;
+  rcf.offered = 0;  // a yes would be kept for the tests after this one
+  rcf.headers = {"kernel_id.h", "kernel_sys.h"};
   host.configurator = &rcf;
   std::string file = single("01.0000.00.0");
   file.replace(file.find("mode=1"), 6, "mode=4");
@@ -232,7 +207,8 @@ TEST_F(OldFormsTest, FirstFormIsConvertedWithItsBackup) {
 // leaves the project unopened.
 TEST_F(OldFormsTest, FirstFormOfARealTimeOsProjectSelectsItsConfigurationFile) {
   const std::string first = crlf({"[CPUTYPE]", "CpuName=KQ51242", "", "[MEMBER]", "F0=1", "F1=0 0 prog.abs", ""});
-  Configurator rcf;
+  StandInConfigurator rcf;
+  rcf.offered = 0;  // a yes would be kept for the tests after this one
   host.configurator = &rcf;
   for (int accept : {0, 1}) {
     SCOPED_TRACE(accept);
