@@ -41,4 +41,10 @@ int ConsoleRunner::message_box(std::string_view text, ui::Icon, ui::Buttons butt
   return ui::kCancel;
 }
 
+std::optional<std::string> ConsoleRunner::file_dialog(const ui::FileRequest& request) {
+  std::printf("file dialog: %s | %s | %s\n", request.title.c_str(), request.filter.c_str(), request.initial.c_str());
+  if (next_file_ >= files_.size()) return std::nullopt;
+  return files_[next_file_++];
+}
+
 }  // namespace hqrun

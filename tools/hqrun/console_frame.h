@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/ui/model/prompts.h"
 #include "ide/main/frame/main_frame.h"
@@ -34,9 +35,11 @@ class ConsoleFrame : public hq::FrameWindow {
 
 class ConsoleRunner : public ui::Runner {
  public:
-  explicit ConsoleRunner(std::optional<bool> yes) : yes_(yes) {}
+  ConsoleRunner(std::optional<bool> yes, std::vector<std::string> files) : yes_(yes), files_(std::move(files)) {}
   int message_box(std::string_view text, ui::Icon icon, ui::Buttons buttons) override;
-  std::optional<std::string> file_dialog(const ui::FileRequest&) override { return std::nullopt; }
+  // Printed as asked (title, filter, the folder it starts in), answered by
+  // the next of the files given.
+  std::optional<std::string> file_dialog(const ui::FileRequest& request) override;
   std::optional<uint32_t> colour_dialog(uint32_t) override { return std::nullopt; }
   std::optional<ui::FontChoice> font_dialog(const ui::FontChoice&) override { return std::nullopt; }
   int modal(const ui::ModalRequest&) override { return ui::kCancel; }
@@ -44,6 +47,8 @@ class ConsoleRunner : public ui::Runner {
 
  private:
   std::optional<bool> yes_;
+  std::vector<std::string> files_;
+  size_t next_file_ = 0;
   std::string last_;
 };
 

@@ -269,7 +269,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hqrun: %s\n%s\n", error.c_str(), hqrun::kUsage);
     return 2;
   }
-  hqrun::ConsoleRunner runner(options.answer_yes);
+  hqrun::ConsoleRunner runner(options.answer_yes, options.files);
   ui::set_runner(&runner);
   std::unique_ptr<hqrun::ConsoleFrame> window;
   hq::IdeStartup startup;

@@ -82,6 +82,9 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
         return false;
       }
       out.steps.push_back({Step::Kind::kSaveAll, v, {}});
+    } else if (a == "--file") {
+      if (!value(v)) return false;
+      out.files.push_back(v);
     } else if (a == "--edit-states") {
       out.edit_states = true;
     } else if (a == "--bookmarks") {

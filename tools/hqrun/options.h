@@ -5,7 +5,7 @@
 //         [--backup KEY PATH]... [--recover KEY]... [--backups] [--tools] [--key TEXT=NAME]...
 //         [--key-list] [--save-settings] [--about] [--serve-dde SECONDS]
 //         [--open PATH[:LINE]]... [--type TEXT]... [--save]... [--save-all MODE]... [--close]...
-//         [--edit-states] [--bookmarks] [--settings] [Hq513s switches and files]
+//         [--edit-states] [--bookmarks] [--settings] [--file PATH]... [Hq513s switches and files]
 #pragma once
 
 #include <optional>
@@ -19,7 +19,7 @@ inline constexpr const char* kUsage =
     "             [--exec-file TEXT FILE]... [--stop-after MS] [--output] [--backup KEY PATH]... [--recover KEY]...\n"
     "             [--backups] [--tools] [--key TEXT=NAME]... [--key-list] [--save-settings] [--about]\n"
     "             [--serve-dde SECONDS] [--open PATH[:LINE]]... [--type TEXT]... [--save]...\n"
-    "             [--save-all MODE]... [--close]... [--edit-states] [--bookmarks] [--settings]\n"
+    "             [--save-all MODE]... [--close]... [--edit-states] [--bookmarks] [--settings] [--file PATH]...\n"
     "             [Hq513s switches and files]";
 
 struct Notice {
@@ -56,6 +56,9 @@ struct Options {
   bool about = false;
   // Serves the DDE service this long before closing.
   std::optional<long> serve_dde_seconds;
+  // The answers of the file dialogs, in the order they are asked; a
+  // dialog past them is cancelled.
+  std::vector<std::string> files;
   // What Hq513s would get: its own name first.
   std::vector<std::string> ide_arguments;
 };

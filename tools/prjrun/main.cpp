@@ -14,6 +14,7 @@
 //   prjrun [OPTIONS] option FILE include [--tool assembler] [--replace] PATH... | model SMALL..LARGE
 //                    | entry SYMBOL | autolocate N|off | banks [N...] | maplist on|off
 //   prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...] [--scc-provider LIB]
+//                    [--save-before]
 //   prjrun [OPTIONS] scc FILE fetch [--folder NAME] [--scc-provider LIB]
 //   prjrun --module [--answer ...] [--language ...] make FILE | build FILE | compile FILE SOURCE
 //
@@ -90,7 +91,7 @@ int usage() {
                "                        model SMALL|MEDIUM|COMPACT|LARGE | entry SYMBOL | autolocate N|off |\n"
                "                        banks [N...] | maplist on|off\n"
                "       prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...]\n"
-               "                        [--scc-provider LIB]\n"
+               "                        [--scc-provider LIB] [--save-before]\n"
                "       prjrun [OPTIONS] scc FILE fetch [--folder NAME] [--scc-provider LIB]\n"
                "       prjrun --module [--answer A] [--language L] make FILE | build FILE | compile FILE SOURCE\n"
                "OPTIONS: --answer yes|no|cancel  --language ja|en  --config NAME  --project NAME\n"
@@ -113,7 +114,8 @@ struct Args {
   std::string command;
   std::vector<std::string> words;
   std::map<std::string, std::string> values;  // --name value
-  bool all = false, recurse = false, echo = false, answer_given = false, replace = false, module = false;
+  bool all = false, recurse = false, echo = false, answer_given = false, replace = false, module = false,
+       save_before = false;
   ConsoleHost::Answer answer = ConsoleHost::Answer::kCancel;
   int language = kManLanguageEnglish;
 
@@ -162,6 +164,8 @@ bool parse(int argc, char** argv, Args& a) {
       a.recurse = true;
     } else if (s == "--echo") {
       a.echo = true;
+    } else if (s == "--save-before") {
+      a.save_before = true;
     } else if (s.rfind("--", 0) == 0) {
       return false;
     } else if (a.command.empty()) {
@@ -382,6 +386,10 @@ int source_control(CManWorkspace& w, CManProject* active, const Args& a, const s
     std::fprintf(stderr, "prjrun: no source-control provider is selected\n");
     return kExitRefused;
   }
+  // What the environment dialog's source-control page sets: the changed
+  // files of the operation, and a data file older than its option
+  // entries, saved first.
+  if (a.save_before) ManSetSourceControlSaveBefore(1);
   static const std::map<std::string, int> kOperations = {
       {"get", kManSccGet}, {"checkout", kManSccCheckout}, {"checkin", kManSccCheckin},
       {"undo", kManSccUncheckout}, {"add", kManSccAdd}, {"remove", kManSccRemove}, {"status", -1}, {"fetch", -2}};

@@ -123,7 +123,6 @@ void AnalysisRecorder::definition_line(cc::FrontRun& run, const SymbolRec* sym) 
 }
 
 void AnalysisRecorder::function_body(cc::FrontRun& run, TreeNode* first) {
-  for (const TreeNode* s = first; s && !assembly_; s = s->next) assembly_ = s->node_kind == cc::stmt::kNodeAsmStmt;
   if (defining_ != nullptr && defining_->function != nullptr && db_.statements().wanted()) {
     const SymbolRec* f = defining_->function;
     db_.statements().add_function(std::string(name_of(f)).c_str(), f->decl_file, f->decl_line, first, db_.cwd());

@@ -33,6 +33,7 @@ class AnalysisRecorder : public cc::Recorder {
   void typedef_declared(cc::FrontRun& run, cc::SymbolRec* sym) override;
   void enumerators_declared(cc::FrontRun& run, cc::SymbolRec* tag, cc::SymbolRec* first) override;
   void enumerator_used(cc::FrontRun& run, cc::SymbolRec* sym) override;
+  void file_asm(cc::FrontRun&) override { assembly_ = true; }
   void unit_parsed(cc::FrontRun& run) override;
   void address_used(cc::FrontRun& run, const cc::SymbolRec* sym) override;
   void initialized(cc::FrontRun& run, cc::SymbolRec* sym) override;
@@ -78,7 +79,7 @@ class AnalysisRecorder : public cc::Recorder {
   Position at_;                 // the access scan's current position
   int32_t access_context_ = 0;
   int32_t contexts_ = 0;
-  bool assembly_ = false;  // an asm statement was parsed
+  bool assembly_ = false;  // an asm statement stood outside every function
   EntityInfo* defining_ = nullptr;  // the function whose body is parsed
 };
 

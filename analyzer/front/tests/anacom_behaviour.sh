@@ -14,8 +14,9 @@
 #                  function have no context, in the body the function's
 #   statements     every counted statement kind
 #   types          shared pointer ids, arrays, tags, an unnamed structure
-#   assembly       an asm statement gives grf.q its assembly marker; an
-#                  extern object never defined keeps its description
+#   assembly       asm statements outside the functions give grf.q its
+#                  assembly marker once; an extern object never defined
+#                  keeps its description
 #   implicit       a function declared by its call has its description,
 #                  with the implicit mark
 #   accesses       a = b; in a body: a written, b read, in the function's
@@ -27,7 +28,8 @@
 #                  error), a block's extern array is the one entity of its
 #                  declaration and its use, -> through a cast far pointer
 #   asm_operands   an asm statement's stored operand is written, its
-#                  loaded one read
+#                  loaded one read; asm inside a function alone gives no
+#                  assembly marker
 #   positions      a declaration's specifier and identifier on different
 #                  lines: the identifier's line
 #   typedefs       a typedef's type with every typedef name in it spelled

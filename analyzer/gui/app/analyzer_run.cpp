@@ -234,8 +234,15 @@ AnalyzerRun::Plan MakeLogModePlan(const CInspectApp& app, const CProjectFile& fi
   job.source = file.path();
   job.database = BuildDatabasePath(logFolder, file.path());
   job.words = BuildAnalyzerCommand(s);
-  // The driver's scan passes over "--c" without a word.
-  if (file.kind == kKindSource) job.words.emplace_back("--c");
+  // The driver's scan passes over "--c" without a word; a source the tree
+  // shows without a kind is a C++ one, its dialect's names defined.
+  if (file.kind == kKindSource) {
+    job.words.emplace_back("--c");
+  } else if (file.kind == kKindNone) {
+    if (s.dialect == 0) job.words.emplace_back("-D__embedded_cplusplus");
+    job.words.emplace_back("-D__cplusplus");
+    if (s.dialect == 0 || s.dialect == 1) job.words.emplace_back("-Dc_plusplus");
+  }
   AppendSourceToCommand(job.words, file.path());
   AnalyzerRun::Plan plan;
   plan.jobs.push_back(std::move(job));

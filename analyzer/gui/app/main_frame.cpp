@@ -152,7 +152,7 @@ FrameState CMainFrame::frame_state() const {
   CProjectFrm& pf = project_bar_->frame();
   s.tree_selection = pf.shown_tree().tree().caret() != srcgui::kNoItem;
   s.source_root_selected = pf.shown_index() == 0 && pf.root_targeted();
-  s.family = app_.option_target;
+  s.family = app_.project.family;
   s.find_open = find_open;
   s.options_dialog = options_dialog;
   s.analysis_options_dialog = analysis_options_dialog;

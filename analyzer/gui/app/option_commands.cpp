@@ -70,8 +70,8 @@ CompileOptionsCommand::CompileOptionsCommand(CInspectApp& app, CMainFrame& frame
 CompileOptionsCommand::~CompileOptionsCommand() { frame_.options_dialog = false; }
 
 void CompileOptionsCommand::cancel() {
-  for (std::unique_ptr<CCompilerData>& d : app_.compilers)
-    if (d) d->ReadDataFile();
+  for (size_t family = 0; family < app_.compilers.size(); ++family)
+    if (CCompilerData* d = app_.compilers[family].get()) d->Restore(app_.project.options[family], app_.project.memory_model);
 }
 
 void CompileOptionsCommand::finish() {

@@ -285,7 +285,13 @@ int AnalysisDatabase::scan(const LoadRequest& request, LoadReport& report, std::
       report.unusable.push_back(full);
       continue;
     }
-    if (st.st_size < 32) continue;
+    // Shorter than a file's head: a run that was cut off. Named, and
+    // offered for deletion as any database that cannot be used.
+    if (st.st_size < 32) {
+      report.messages.push_back({kTextBadDatabase, full, "cut short"});
+      report.unusable.push_back(full);
+      continue;
+    }
     std::unique_ptr<uint8_t[]> buffer;
     uint32_t size = 0;
     int error = 0;
@@ -294,7 +300,11 @@ int AnalysisDatabase::scan(const LoadRequest& request, LoadReport& report, std::
       report.unusable.push_back(full);
       continue;
     }
-    if (size < 32) continue;
+    if (size < 32) {
+      report.messages.push_back({kTextBadDatabase, full, "cut short"});
+      report.unusable.push_back(full);
+      continue;
+    }
     const std::string_view tag(reinterpret_cast<const char*>(buffer.get() + 4), 4);
     if (tag == "#Cpp") {
       if (cppList) cppList->push_back(full);

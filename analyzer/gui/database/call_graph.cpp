@@ -4,7 +4,6 @@
 #include <cctype>
 #include <limits>
 #include <string>
-#include <unordered_set>
 
 #include "analyzer/format/db_format.h"
 
@@ -66,6 +65,14 @@ CycleTable::CycleTable(const AnalysisDatabase& db) {
       }
     }
   }
+  exit_.assign(members_.size(), 0);
+  linkBase_.assign(n, 0);
+  for (size_t v = 0; v < n; ++v) {
+    linkBase_[v] = links_;
+    links_ += fns[v].callees.size();
+    for (const DbFunction* c : fns[v].callees)
+      if (part_[c->ordinal] != part_[v]) exit_[part_[v]] = 1;
+  }
 }
 
 int CountCallees(const DbFunction* f) { return static_cast<int>(f->callees.size()); }
@@ -105,8 +112,8 @@ struct Exit {
 // member; each branch is followed to its end before the links after it,
 // which fixes the distances.
 void CollectCycleExits(const CycleTable& cycles, const DbFunction* caller, const DbFunction* target,
-                       std::vector<Exit>& exits, std::vector<char>& onPath,
-                       std::unordered_set<uint64_t>& visitedLinks, std::vector<uint32_t>& pathList) {
+                       std::vector<Exit>& exits, std::vector<char>& onPath, std::vector<char>& visitedLinks,
+                       std::vector<size_t>& linkList, std::vector<uint32_t>& pathList) {
   struct Walk {
     const DbFunction* start;
     const DbFunction* cur;
@@ -128,12 +135,13 @@ void CollectCycleExits(const CycleTable& cycles, const DbFunction* caller, const
       const size_t index = w.link++;
       const DbFunction* c = w.cur->callees[index];
       if (onPath[c->ordinal] || c == w.cur) continue;
-      const uint64_t key = uint64_t{w.cur->ordinal} << 32 | index;
-      if (visitedLinks.count(key)) continue;
+      const size_t key = cycles.firstLink(w.cur) + index;
+      if (visitedLinks[key]) continue;
       // Inside one walk every member is in the start's part, so "on the
       // cycle with the start" is "in the same part".
       if (cycles.recursive(c) && cycles.samePart(w.start, c)) {
-        visitedLinks.insert(key);
+        visitedLinks[key] = 1;
+        linkList.push_back(key);
         mark(c);
         if (!w.next) {
           w.next = c;
@@ -169,7 +177,8 @@ int ComputeCallDepth(const AnalysisDatabase& db, const CycleTable& cycles, DbFun
   std::vector<int> height(n, -1);
   std::vector<char> onPath(n, 0);
   std::vector<uint32_t> pathList;
-  std::unordered_set<uint64_t> visitedLinks;
+  std::vector<char> visitedLinks(cycles.linkCount(), 0);
+  std::vector<size_t> linkList;
 
   struct Frame {
     const DbFunction* node;
@@ -217,10 +226,15 @@ int ComputeCallDepth(const AnalysisDatabase& db, const CycleTable& cycles, DbFun
         continue;
       }
       std::vector<Exit> exits;
-      CollectCycleExits(cycles, fr.node, c, exits, onPath, visitedLinks, pathList);
-      for (uint32_t o : pathList) onPath[o] = 0;
-      pathList.clear();
-      visitedLinks.clear();
+      // A cycle none of whose members calls out of it has no exits,
+      // whatever the way in: nothing to walk.
+      if (cycles.partHasExit(c)) {
+        CollectCycleExits(cycles, fr.node, c, exits, onPath, visitedLinks, linkList, pathList);
+        for (uint32_t o : pathList) onPath[o] = 0;
+        pathList.clear();
+        for (size_t l : linkList) visitedLinks[l] = 0;
+        linkList.clear();
+      }
       if (exits.empty()) {
         fr.result = std::max(fr.result, 1);
       } else {

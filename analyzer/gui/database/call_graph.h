@@ -25,9 +25,18 @@ class CycleTable {
   uint32_t partOf(const DbFunction* f) const { return part_[f->ordinal]; }
   size_t partCount() const { return members_.size(); }
   const std::vector<uint32_t>& members(size_t part) const { return members_[part]; }  // ordinals
+  // Some member of f's part calls a function outside it.
+  bool partHasExit(const DbFunction* f) const { return exit_[part_[f->ordinal]] != 0; }
+  // The number of f's first call among all the calls, counted in
+  // function order (f's calls follow, one number each).
+  size_t firstLink(const DbFunction* f) const { return linkBase_[f->ordinal]; }
+  size_t linkCount() const { return links_; }
 
  private:
   std::vector<uint32_t> part_;                  // by ordinal
+  std::vector<char> exit_;                      // by part
+  std::vector<size_t> linkBase_;                // by ordinal
+  size_t links_ = 0;
   std::vector<char> selfCall_;                  // by ordinal
   std::vector<std::vector<uint32_t>> members_;  // by part
 };

@@ -107,6 +107,10 @@ class CLogicDoc {
   // The last search's settings.
   std::string searchText, lastFound;
   bool symbolSearch = false, matchCase = false;
+  // The language of the source: for "C" the find dialog takes the case of
+  // a symbol as it is written (its case box only for a text search). No
+  // database names its language yet, so it stays empty.
+  std::string languageMark;
   int foundCount = 0;
 
   void SearchText(std::string_view text, bool match_case);

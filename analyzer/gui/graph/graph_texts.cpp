@@ -36,11 +36,20 @@ constexpr ui::CommandInfo kGraphCommands[] = {
     {ids::kCallGraphView, ids::kCallGraphView, ids::kCallGraphView + M, nullptr, nullptr, 0, false},
 };
 
+constexpr ui::Translation kGraphTranslations[] = {
+    {"&Prev", "前へ(&U)"},
+    {"N&ext", "次へ(&D)"},
+};
+
 }  // namespace
 
 void register_graph_texts() {
   ui::register_strings(kGraphStrings);
   ui::register_commands(kGraphCommands);
+  ui::register_translations(kGraphTranslations);
 }
+
+std::string find_up_caption() { return std::string(ui::translated("&Prev")); }
+std::string find_down_caption() { return std::string(ui::translated("N&ext")); }
 
 }  // namespace cinspect

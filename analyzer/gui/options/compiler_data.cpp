@@ -415,6 +415,10 @@ bool CCompilerData::ReadDataFile() {
   return read_image(bytes);
 }
 
+void CCompilerData::Restore(const CCompOptSettings& s, int memory_model) {
+  if (!ReadDataFile()) Load(s, project_folder_, memory_model);
+}
+
 void CCompilerData::StoreToSettings(CCompOptSettings& s) const {
   s.Language = Language;
   s.WarningLevel = WarningLevel;

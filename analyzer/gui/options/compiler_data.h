@@ -51,6 +51,10 @@ class CCompilerData {
   // Back from the snapshot; false (the object unchanged) when the file is
   // missing (with the message), unreadable or damaged.
   bool ReadDataFile();
+  // The edits of a cancelled dialog undone: from the snapshot, or, when
+  // that cannot be read, from the record the last confirmed dialog stored
+  // (the snapshot written anew), so that no cancelled edit stays.
+  void Restore(const CCompOptSettings& s, int memory_model);
   // The data file's image as WriteDataFile writes it.
   std::string data_image() const;
   // Replaces the object's fields by the image's; false for a damaged image.

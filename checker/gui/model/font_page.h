@@ -37,6 +37,12 @@ WindowFonts default_fonts(const DefaultFaces& d, bool japanese);
 WindowFonts load_fonts(const plat::AppProfile& p, const DefaultFaces& d, bool japanese);
 void save_fonts(plat::AppProfile& p, const WindowFonts& f, bool japanese);
 
+// The size the message list's rows are drawn in: the stored one, two
+// points larger in the English interface (whose stored default is 8).
+inline int message_row_points(const WindowFonts& f, bool japanese) {
+  return f.sizes[static_cast<size_t>(kFontMessages)] + (japanese ? 0 : 2);
+}
+
 // The pixel height of a font of that many points on a device of that many
 // dots per inch (integer division, as the windows compute it).
 inline int points_to_pixels(int points, int dpi) { return points * dpi / 72; }

@@ -476,7 +476,9 @@ void MainWindow::file_open() {
 void MainWindow::apply_fonts() {
   const WindowFonts f = load_fonts(app_.profile(), system_faces(), app_.m_bJapanese != 0);
   tree_->setFont(window_font(f, kFontProject));
-  messages_->setFont(window_font(f, kFontMessages));
+  QFont rows = window_font(f, kFontMessages);
+  rows.setPointSize(message_row_points(f, app_.m_bJapanese != 0));
+  messages_->setFont(rows);
   log_view_->setFont(window_font(f, kFontLog));
 }
 

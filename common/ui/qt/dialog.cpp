@@ -195,6 +195,16 @@ void TemplateForm::set_default_button(int id) {
     if (auto* b = qobject_cast<QPushButton*>(w)) b->setDefault(cid == id);
 }
 
+void show_default_button(QWidget* inside, QWidget* control) {
+  if (inside == nullptr) return;
+  auto* target = qobject_cast<QPushButton*>(control);
+  if (target == nullptr) target = inside->window()->findChild<QPushButton*>(QStringLiteral("c1"));
+  if (target == nullptr || target->isDefault()) return;
+  for (QPushButton* b : inside->window()->findChildren<QPushButton*>())
+    if (b != target && b->isDefault()) b->setDefault(false);
+  target->setDefault(true);
+}
+
 void TemplateForm::shift_down(int pixels) {
   for (QWidget* w : made_) w->move(w->x(), w->y() + pixels);
 }

@@ -52,6 +52,11 @@ class TemplateForm {
   int default_button_ = 0;
 };
 
+// Makes control (a push button) the button Enter presses in the window
+// that holds inside, or that window's OK button ("c1") when control is
+// none; the other buttons of the window take the plain look.
+void show_default_button(QWidget* inside, QWidget* control);
+
 class Dialog : public QDialog {
   Q_OBJECT
  public:

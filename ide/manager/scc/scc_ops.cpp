@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 #include "ide/manager/model/config/config.h"
@@ -24,7 +25,8 @@
 namespace {
 
 constexpr uint32_t kMsgSccInitFailed = 8208, kMsgSccError = 8209, kMsgNoDifferences = 8761, kMsgCannotWrite = 8052,
-                   kMsgCannotSaveWorkspace = 8080, kMsgCannotSaveProject = 8066;
+                   kMsgCannotSaveWorkspace = 8080, kMsgCannotSaveProject = 8066,
+                   kMsgDataNotSaved = 8324;
 constexpr uint32_t kStrSccFirstError = 8728;
 // The one provider whose start the manager's folder name never stops.
 constexpr std::string_view kExemptProvider = "Microsoft Visual SourceSafe";
@@ -195,7 +197,8 @@ int count_contexts(const ManPtrMapPair& map) {
   return n;
 }
 
-// The workspace and project files of the map, saved when they changed.
+// The workspace and project files of the map, saved when they changed,
+// and a project's data file when an entry is newer than it.
 void save_changed_files(const ManPtrMapPair& map) {
   CManWorkspace* w = ManGetWorkspace();
   if (w == nullptr) return;
@@ -215,11 +218,42 @@ void save_changed_files(const ManPtrMapPair& map) {
       continue;
     }
     CManProject* project = project_of(context);
-    if (project == nullptr || !project->IsModified()) continue;
+    if (project == nullptr) continue;
+    const bool modified = project->IsModified() != 0;
+    const bool data_newer = project->IsOptionDataNewer() != 0;
+    if (!modified && !data_newer) continue;
+    const int current = project->GetFileFormat() != kManFormatOld;
+    bool whole = true, wrote = false;
+    // One file written when it may be: a file that is read only or whose
+    // write fails (said) leaves the project modified.
+    auto save = [&](const std::string& file, uint32_t message, const std::function<bool()>& write) {
+      if (!writable(file)) {
+        whole = false;
+      } else if (!write()) {
+        ManMessageBox(message, {}, file);
+        whole = false;
+      } else {
+        wrote = true;
+      }
+    };
     const std::string path = project->GetFullPath();
-    if (listed(context, path) && writable(path) && !ManSaveProjectFile(*project, 0))
-      ManMessageBox(kMsgCannotSaveProject, {}, path);
+    if (modified && listed(context, path))
+      save(path, kMsgCannotSaveProject, [&] {
+        return (current ? project->WriteProjectFile(path) : ManWriteSingleConfigForm(*project, path)) != 0;
+      });
+    else if (modified)
+      whole = false;
+    const std::string data = project->GetDataFileEntry().GetFullPath();
+    if (!data.empty() && listed(context, data))
+      save(data, kMsgDataNotSaved, [&] { return project->WriteSimDataFile(data, current) != 0; });
+    else if (modified)
+      whole = false;
+    if (wrote) ManRecordProjectFileTimes(*project);
+    if (whole) project->ClearModified();
   }
+  bool changed = false;
+  for (ManPos p = w->GetFirstProjectPos(); p != nullptr && !changed;) changed = w->GetNextProject(p)->IsModified() != 0;
+  if (!changed) w->SetProjectChanged(0);
 }
 
 // The (old, new) names a provider reports while it adds files.
@@ -244,6 +278,7 @@ int run_file_operation(intptr_t window, int operation, ManPtrMapPair& map, int a
   const int32_t keep = request.keep_checked_out ? kSccKeepCheckedOut : 0;
   if (ManGetSourceControlSaveBefore()) save_changed_files(map);
   int result = kSccOk;
+  ManWaitCursor wait;
   // A copy: an Add may rename members, and the map's lists with them.
   const auto lists = map.lists();
   for (const auto& [context, list] : lists) {

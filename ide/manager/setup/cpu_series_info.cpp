@@ -17,7 +17,6 @@ constexpr int kWorkspaceSettingsTemplate = 5295;
 // Message 8316: the options of the language tools are not converted.
 constexpr uint32_t kMsgOptionsNotConverted = 8316;
 
-ManSeriesWindows g_windows;
 CCpuSeriesBase* g_series = nullptr;
 
 // A dialog of the series through the host, which shows it or answers it
@@ -45,14 +44,14 @@ int CCpuSeriesBase::GetMemberKindOfExtension(std::string_view extension) const {
 }
 
 int CCpuSeriesBase::OpenSourceFiles(void* record) {
-  const auto& open = g_windows.open_source_files;
+  const auto& open = ManSeriesWindowSlots().open_source_files;
   run_dialog(static_cast<int>(kManStrSourceFileFilter), open ? std::function<int()>([&] { return open(record); }) : nullptr,
              record);
   return 0;
 }
 
 int CCpuSeriesBase::RunWorkspaceSettings() {
-  run_dialog(kWorkspaceSettingsTemplate, g_windows.workspace_settings, nullptr);
+  run_dialog(kWorkspaceSettingsTemplate, ManSeriesWindowSlots().workspace_settings, nullptr);
   return 0;
 }
 
@@ -124,17 +123,17 @@ uint32_t CCpuSeriesInfo::GetArgPassingNameId(int index) const {
 }
 
 int CCpuSeriesInfo::RunToolOptionSheet() {
-  return run_dialog(static_cast<int>(kManStrToolOptionCaption), g_windows.tool_option_sheet, nullptr);
+  return run_dialog(static_cast<int>(kManStrToolOptionCaption), ManSeriesWindowSlots().tool_option_sheet, nullptr);
 }
 
 int CCpuSeriesInfo::RunChipSetupSheet(void* chip_items) {
-  const auto& sheet = g_windows.chip_setup_sheet;
+  const auto& sheet = ManSeriesWindowSlots().chip_setup_sheet;
   return run_dialog(static_cast<int>(kManStrChipSetupCaption),
                     sheet ? std::function<int()>([&] { return sheet(chip_items); }) : nullptr, chip_items);
 }
 
 std::unique_ptr<ManWindowObject> CCpuSeriesInfo::CreateToolOptionSheet() {
-  return g_windows.new_tool_option_sheet ? g_windows.new_tool_option_sheet() : nullptr;
+  return ManSeriesWindowSlots().new_tool_option_sheet ? ManSeriesWindowSlots().new_tool_option_sheet() : nullptr;
 }
 
 void CCpuSeriesInfo::SetExtendedOptionFlag(int32_t& flag) {
@@ -207,4 +206,10 @@ int ManGetChipCoreIndex(std::string_view family) {
   return -1;
 }
 
-void ManSetSeriesWindows(ManSeriesWindows windows) { g_windows = std::move(windows); }
+ManSeriesWindows& ManSeriesWindowSlots() {
+  // Lent while the module's parts are made: first use makes it.
+  static ManSeriesWindows windows;
+  return windows;
+}
+
+void ManSetSeriesWindows(ManSeriesWindows windows) { ManSeriesWindowSlots() = std::move(windows); }

@@ -73,13 +73,18 @@ int ManCpuSeriesQuery(int question, int32_t& value);
 // the family root, then a core name; -1 for another text.
 int ManGetChipCoreIndex(std::string_view family);
 
-// The dialogs the series runs, lent by the window layer. A dialog it has
-// none for answers as cancelled.
+// The dialogs the series runs, lent by the window layer, each where it is
+// defined. A dialog it has none for answers as cancelled.
 struct ManSeriesWindows {
+  // The source-file open dialog: the files chosen into the record, a
+  // std::vector<std::string>.
   std::function<int(void* record)> open_source_files;
   std::function<int()> tool_option_sheet;
   std::function<int()> workspace_settings;
   std::function<int(void* chip_items)> chip_setup_sheet;
   std::function<std::unique_ptr<ManWindowObject>()> new_tool_option_sheet;
 };
+// The windows lent so far; a layer sets its own field.
+ManSeriesWindows& ManSeriesWindowSlots();
+// All of them at once (none: every dialog answers as cancelled).
 void ManSetSeriesWindows(ManSeriesWindows windows);

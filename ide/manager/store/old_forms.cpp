@@ -7,6 +7,7 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project.h"
+#include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/setup/tool_paths.h"
@@ -18,6 +19,7 @@
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/project_page.h"
+#include "ide/manager/util/rtos_configurator.h"
 #include "platform/nocase.h"
 
 namespace {
@@ -118,13 +120,20 @@ int convert_single(CManProject& project, const std::string& path, int workspace_
   CManConfig* c = add_debug(project);
   if (c == nullptr) return 0;
   project.SetFileFormat(kManFormatCurrent);
-  c->SetConfigFolder("./");
+  // A real-time-OS project keeps its kernel's files in the configuration's
+  // folder.
+  const bool kernel = project.GetKind() == kManProjectVantos;
+  const std::string debug = project.GetFolder() + "Debug/";
+  if (kernel && !ManCreateDirectoryPath(debug)) return 0;
+  c->SetConfigFolder(kernel ? "Debug/" : "./");
   if (!ManPrjReadOldMemberSection(project, path, c) || !read_rest(project, path, c, true)) return 0;
   // The backups come before anything of the current form is written:
-  // without them the old file stays as it was.
+  // without them the old file stays as it was. The kernel's headers move
+  // only then, so that a refused conversion leaves the old project whole.
   const std::string data = project.GetDataFileEntry().GetFullPath();
   if (!copy_backup(path, ManPathWithNewName(path, ".p03"))) return 0;
   if (ManCheckFileExists(data, 0) && !copy_backup(data, ManPathWithNewName(data, ".d03"))) return 0;
+  if (kernel && !ManMoveKernelHeaders(project, debug)) return 0;
   finish_read(project, workspace_was_modified);
   project.MarkModified();
   if (!project.WriteProjectFile(path)) {
@@ -268,6 +277,19 @@ int ManConvertFirstForm(CManProject& project, const std::string& path) {
   if (!copy_backup(path, backup)) return 0;
   if (!ask_new_project(project, c, chip)) return 0;
   c->ApplyStoredLinkerChipDefaults();
+  // A real-time-OS project hands the configurator its configuration file
+  // in the configuration's folder, with the configuration in force.
+  if (project.GetKind() == kManProjectVantos)
+    if (ManRtosConfigurator* rcf = ManGetRtosConfigurator()) {
+      std::string file;
+      if (!rcf->get_config_file(file) || file.empty()) file = ManPathWithNewName(path, ".rcf");
+      CManWorkspace* w = project.GetWorkspace();
+      if (w != nullptr) w->PushConfig(c);
+      const int taken = rcf->select_config_file(c->GetConfigFolder(1) +
+                                                ManSplitPathParts(file, kManPartsNameExt));
+      if (w != nullptr) w->PopConfig();
+      if (!taken) return 0;
+    }
   if (!project.SetDefaultCustomizeBuild()) ManMessageBox(kManMsgNoMemory);
   c->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);
   c->ShowInProjectWindow();

@@ -278,6 +278,22 @@ int CManProject::WriteSimDataFile(const std::string& target, int form) {
   return 1;
 }
 
+int CManProject::IsOptionDataNewer() {
+  // The status keeps nanoseconds, the stamps whole seconds.
+  const int64_t seen = GetDataFileStatus().modified / 1000000000;
+  const auto newer = [seen](const CManConfig* c) {
+    const CManToolOptionEntryList* entries = c != nullptr ? c->GetToolOptionList() : nullptr;
+    if (entries == nullptr) return false;
+    for (ManPos p = entries->GetHeadPosition(); p != nullptr;)
+      if (entries->GetNext(p)->GetStamp() > seen) return true;
+    return false;
+  };
+  if (GetFileFormat() == kManFormatOld) return newer(GetCurrentConfig()) ? 1 : 0;
+  for (ManPos p = GetFirstConfigPos(); p != nullptr;)
+    if (newer(GetNextConfig(p))) return 1;
+  return 0;
+}
+
 int ManReadDataFileDefaults(const std::string& path, int kind, std::string& option, std::string& additional) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return -1;

@@ -89,6 +89,25 @@ TEST_F(ManMessages, TheLanguageChoosesTheText) {
   EXPECT_EQ(ManLoadString(8011), "") << "an id between the messages is none";
 }
 
+// The lines the build and the debugger's load write to the output window
+// read in Japanese in a Japanese IDE.
+TEST_F(ManMessages, TheOutputWindowsBuildAndLoadLinesHaveTheirJapanese) {
+  for (uint32_t id : {kManStrUpdatingDependencies, kManStrDependenciesUpdated, kManStrNotInPath, kManStrTargetLoaded,
+                      kManStrTargetLoadFailed, kManStrDebuggerBusy}) {
+    const std::string ja = ManLoadString(id, true), en = ManLoadString(id, false);
+    ASSERT_FALSE(ja.empty()) << id;
+    EXPECT_NE(ja, en) << id;
+    EXPECT_GE(static_cast<unsigned char>(ja[0]), 0x80u) << id << " begins with a Japanese character";
+  }
+  host.language = kManLanguageJapanese;
+  host.lines.clear();
+  ManOutputMessage(kManStrTargetLoaded);
+  ASSERT_EQ(host.lines.size(), 1u);
+  // "ﾀｰｹﾞｯﾄﾌｧｲﾙをﾛｰﾄﾞしました。" in Shift-JIS.
+  EXPECT_EQ(host.lines[0].text, "\xC0\xB0\xB9\xDE\xAF\xC4\xCC\xA7\xB2\xD9\x82\xF0\xDB\xB0\xC4\xDE\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81\x42");
+  host.language = kManLanguageEnglish;
+}
+
 TEST_F(ManMessages, TheTableHoldsEveryIdOnceWithItsCode) {
   std::set<std::string> codes;
   for (size_t i = 0; i < ManMessageCount(); ++i) {

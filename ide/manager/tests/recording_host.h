@@ -30,6 +30,10 @@ class RecordingHost : public ManHost {
   std::string debugger_source_file() override { return debugger_source; }
   ManRtosConfigurator* rtos_configurator() override { return configurator; }
   int external_editor_in_use() override { return external_editor; }
+  void wait_cursor(bool on) override {
+    waiting += on ? 1 : -1;
+    if (on) ++waits;
+  }
 
   void answer(int button) { box_answers.push_back(button); }
   void answer_modal(std::function<int(const ManModalRequest&)> a) { modal_answers.push_back(std::move(a)); }
@@ -58,6 +62,8 @@ class RecordingHost : public ManHost {
   ManRtosConfigurator* configurator = nullptr;
   int stops = 0;
   int external_editor = 0;
+  // The wait cursor: the pairs still open, and how many were begun.
+  int waiting = 0, waits = 0;
 
  private:
   ManHost* previous_ = nullptr;

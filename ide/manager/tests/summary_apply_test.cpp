@@ -276,3 +276,36 @@ TEST_F(SummaryApply, Debugger) {
 }
 
 }  // namespace
+
+#include "ide/manager/options/summary/lnk_summary.h"
+
+namespace {
+
+// The linker summary's module map as bytes and back; bytes that are not a
+// whole map leave it as it was.
+TEST(LnkSummaryModules, SavedAndLoadedWholeOrNotAtAll) {
+  CToolOptionLnkSummary s;
+  s.modules = {{"main", kLnkModuleInAbsList}, {"", 0}, {std::string("a\0b", 3), 0x1F}};
+  const std::string bytes = s.SaveModules();
+  CToolOptionLnkSummary back;
+  ASSERT_TRUE(back.LoadModules(bytes));
+  EXPECT_EQ(back.modules, s.modules);
+  back.modules = {{"kept", kLnkModuleLeftOut}};
+  const auto kept = back.modules;
+  for (size_t cut = 0; cut < bytes.size(); ++cut) {
+    EXPECT_FALSE(back.LoadModules(std::string_view(bytes).substr(0, cut))) << cut;
+    EXPECT_EQ(back.modules, kept) << cut;
+  }
+  EXPECT_FALSE(back.LoadModules(bytes + "x")) << "bytes after the map";
+  EXPECT_FALSE(back.LoadModules(std::string("\xFF\xFF\xFF\xFF", 4))) << "a count no bytes hold";
+  EXPECT_TRUE(back.LoadModules(std::string(4, '\0')));
+  EXPECT_TRUE(back.modules.empty());
+  // The pages' own value goes with a reset of a filled summary.
+  CToolOptionLnkSummary filled;
+  filled.filled = 1;
+  filled.page_value = 7;
+  filled.Reset();
+  EXPECT_EQ(filled.page_value, 0);
+}
+
+}  // namespace

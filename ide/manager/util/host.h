@@ -157,6 +157,9 @@ class ManHost {
     (void)new_path;
   }
   virtual void update_active_file() {}
+  // The application's wait cursor shown (on) and taken away again, in
+  // nested pairs; nothing without windows.
+  virtual void wait_cursor(bool on) { (void)on; }
   // The project window's page while a workspace is open; none in a host
   // without windows.
   virtual ManProjectPage* project_page() { return nullptr; }
@@ -230,3 +233,12 @@ int ManDefaultExecRedirectFile(const std::string& command, const std::string& fi
 // Stops the command the default runner is running: its process group gets
 // SIGINT, as Ctrl-C at a terminal gives it. Nothing when none runs.
 void ManDefaultStopCommand();
+
+// The wait cursor for the life of the object.
+class ManWaitCursor {
+ public:
+  ManWaitCursor() { ManGetHost().wait_cursor(true); }
+  ~ManWaitCursor() { ManGetHost().wait_cursor(false); }
+  ManWaitCursor(const ManWaitCursor&) = delete;
+  ManWaitCursor& operator=(const ManWaitCursor&) = delete;
+};

@@ -89,6 +89,9 @@ int ManSaveProjectAs(CManProject& project, const std::string& path, int format) 
   const std::string old_folder = project.GetFolder(), old_name = project.GetName(),
                     old_data = project.GetDataFileName();
   const int old_format = project.GetFileFormat();
+  // The older format saved as the current one is converted first: a
+  // real-time-OS project's kernel files go to its configuration's folder.
+  if (old_format == kManFormatOld && format == kManFormatCurrent && !project.ConvertToMultiConfig()) return 0;
   project.SetFolder(folder_of(path));
   project.SetFileName(ManSplitPathParts(path, kManPartsNameExt));
   project.SetDataFileName(ManPathWithNewName(path, ".dat"));

@@ -1,6 +1,7 @@
 #include "ide/manager/view/bar_views.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPainter>
@@ -12,6 +13,8 @@
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
 #include "ide/manager/shell/bars/bar_models.h"
+#include "ide/manager/shell/bars/bar_texts.h"
+#include "ide/manager/shell/forward/module_host.h"
 #include "ide/manager/shell/manager/command_table.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/shared/qt/frame_widgets.h"
@@ -78,9 +81,11 @@ class BarsView final : public ManBarView {
     build_bar_->setObjectName(bar_name(kManBuildBarId));
     build_bar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (const ManBarButton& b : kManBuildBarButtons) {
-      QAction* a = build_bar_->addAction(ui::qt::icon(static_cast<int>(b.id)), QString::fromLatin1(b.tip));
+      const QString tip = ui::qt::text(std::string_view(ManCommandTip(b.id)));
+      QAction* a = build_bar_->addAction(ui::qt::icon(static_cast<int>(b.id)), tip);
       a->setObjectName(QStringLiteral("action%1").arg(b.id));
-      a->setToolTip(QString::fromLatin1(b.tip));
+      a->setToolTip(tip);
+      a->setStatusTip(ui::qt::text(std::string_view(ManCommandPrompt(b.id))));
       const unsigned id = b.id;
       QObject::connect(a, &QAction::triggered, [id] { send(id, 0); });
     }
@@ -91,6 +96,8 @@ class BarsView final : public ManBarView {
     for (unsigned id : {kManCmdProjectCombo, kManCmdConfigCombo}) {
       auto* combo = new QComboBox(project_bar_);
       combo->setObjectName(combo_name(id));
+      combo->setToolTip(ui::qt::text(std::string_view(ManCommandTip(id))));
+      combo->setStatusTip(ui::qt::text(std::string_view(ManCommandPrompt(id))));
       combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       combo->setMinimumContentsLength(id == kManCmdProjectCombo ? 14 : 10);
       QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), [this, id](int index) {
@@ -151,6 +158,11 @@ void install() {
     ui::qt::register_icon(static_cast<int>(id), [id](QPainter& p, const QRect& r) { draw_face(p, r, id); });
   }
   ManRegisterBarView(&view);
+  ManSetWaitCursorShow([](bool on) {
+    if (QApplication::instance() == nullptr) return;
+    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+  });
 }
 
 // The views join the module as it is loaded.

@@ -38,6 +38,8 @@ class Recorder {
   virtual void address_used(FrontRun&, const SymbolRec*) {}
   // A static object's initializer settled.
   virtual void initialized(FrontRun&, SymbolRec*) {}
+  // An asm statement outside every function body.
+  virtual void file_asm(FrontRun&) {}
   // An identifier expression naming an enumerator.
   virtual void enumerator_used(FrontRun&, SymbolRec*) {}
   // The unit parsed without errors and its procedures post-processed.

@@ -104,6 +104,20 @@ run --answer cancel scc app.wsp checkin main.c --scc-provider "$PROVIDER"
 [ "$(rc)" = 2 ] && [ "$(status main.c)" = "3 " ] || fail "a cancelled check-in: $(rc) $(status main.c)"
 run --answer yes scc app.wsp checkin main.c --scc-provider "$PROVIDER"
 [ "$(rc)" = 0 ] && [ "$(status main.c)" = "1 " ] || fail "check-in: $(rc) $(status main.c)"
+# Saved first: a data file older than one of its entries (here one stamped
+# a year ahead, the file an hour old) is written again before the
+# operation, and only with --save-before.
+data=$P/old.dat
+[ -f "$data" ] || fail "no data file of the active project: $(ls "$P")"
+ahead=$(( $(date +%s) + 31536000 ))
+awk -v t="$ahead" 'stamp { sub(/[0-9]+/, t); stamp = 0; done = 1 } /^\$time\r?$/ && !done { stamp = 1 } { print }' \
+  "$data" > "$WORK/dat" && cat "$WORK/dat" > "$data" && touch -d '1 hour ago' "$data"
+grep -q "^$ahead" "$data" || fail "no stamp ahead in the data file"
+written() { [ "$(stat -c %Y "$data")" -gt "$(( $(date +%s) - 600 ))" ]; }
+run --answer yes scc app.wsp checkout "$data" --scc-provider "$PROVIDER"
+! written || fail "the data file was written without --save-before"
+run --answer yes scc app.wsp checkout "$data" --scc-provider "$PROVIDER" --save-before
+written && grep -q "^$ahead" "$data" || fail "the data file was not saved first: $(rc) $(cat "$WORK/err")"
 run --answer yes scc app.wsp remove filter.c --scc-provider "$PROVIDER"
 [ "$(status filter.c)" = "64 " ] || fail "status after remove: $(status filter.c)"
 # Without any path, every file of the active project, its own first.

@@ -120,7 +120,7 @@ ReportHost MainWindow::report_host() {
   host.checker = [this] {
     CheckerRun run;
     run.toolRoot = app_.tool_root;
-    run.family = app_.option_target;
+    run.family = app_.project.family;
     run.outputFolder = app_.project.output_folder;
     if (app_.command_echo) {
       run.echo = [this](std::string_view text) { frame_.message_bar().frame().AddText(std::string(text), false); };
@@ -166,7 +166,7 @@ void MainWindow::install_analysis_commands() {
     return open_call_graph();
   };
   hooks.callGraphOpen = [this] { return !call_graph_.isNull(); };
-  hooks.databaseFreeing = [this] { CloseGlobalReports(mdi_); };
+  hooks.databaseFreeing = [this] { CloseDatabaseReports(mdi_); };
   hooks.changed = [this] { actions_->update_all(); };
   hooks.addText = [this](const std::string& text) { frame_.message_bar().frame().AddText(text, false); };
   // Message 2043's receiver: the flow chart of the function's database,

@@ -8,6 +8,7 @@
 #include "analyzer/gui/app/analysis_control.h"
 #include "analyzer/gui/app/graph_stack.h"
 #include "analyzer/gui/app/qt/main_window.h"
+#include "analyzer/gui/graph/graph_texts.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
 #include "analyzer/gui/graph/qt/graph_view.h"
 #include "analyzer/gui/reports/qt/report_windows.h"
@@ -56,8 +57,8 @@ bool MainWindow::open_call_graph() {
     srcgui::qt::CFindTextDlg dialog(this);
     dialog.search_text = text;
     dialog.match_case = option ? 1 : 0;
-    dialog.up_caption = "&Prev";
-    dialog.down_caption = "N&ext";
+    dialog.up_caption = find_up_caption();
+    dialog.down_caption = find_down_caption();
     if (dialog.DoModal() != ui::kOk) return std::nullopt;
     return std::make_pair(dialog.search_text, dialog.match_case != 0);
   };

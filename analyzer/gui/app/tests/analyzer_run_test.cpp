@@ -775,6 +775,33 @@ TEST(AnalyzerRun, LogModeOverTheSuitesDriver) {
   EXPECT_FALSE(db.files()[0]->logSection.empty());
 }
 
+// In log mode a C source gets "--c" and a source the tree shows without a
+// kind (a C++ one) the names its dialect defines, before its path; other
+// kinds neither.
+TEST(AnalyzerRun, LogModeWordsByTheEntrysKindAndTheDialect) {
+  ControlFixture f;
+  struct Case {
+    int kind, dialect;
+    std::vector<std::string> words;
+  } const cases[] = {
+      {kKindSource, 0, {"--c"}},
+      {kKindNone, 0, {"-D__embedded_cplusplus", "-D__cplusplus", "-Dc_plusplus"}},
+      {kKindNone, 1, {"-D__cplusplus", "-Dc_plusplus"}},
+      {kKindNone, 2, {"-D__cplusplus"}},
+      {kKindHeader, 0, {}},
+  };
+  for (const Case& c : cases) {
+    f.app.project.options[static_cast<size_t>(f.app.project.family)].LanguageLevel = c.dialect;
+    const CProjectFile entry(f.dir.src + "/a.c", c.kind);
+    const std::vector<std::string> base = MakeLogModePlan(f.app, CProjectFile(f.dir.src + "/a.c", kKindOther), f.dir.out).jobs[0].words;
+    const std::vector<std::string> w = MakeLogModePlan(f.app, entry, f.dir.out).jobs[0].words;
+    ASSERT_EQ(w.size(), base.size() + c.words.size()) << c.kind << " " << c.dialect;
+    EXPECT_EQ(std::vector<std::string>(w.end() - 1 - static_cast<long>(c.words.size()), w.end() - 1), c.words)
+        << c.kind << " " << c.dialect;
+    EXPECT_EQ(w.back(), entry.path());
+  }
+}
+
 // The flow chart asked for from a view: a document per database, brought
 // up for another function of it; a database older than its source is
 // made again in log mode first, one request at a time, and its document

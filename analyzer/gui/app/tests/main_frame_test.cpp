@@ -5,6 +5,7 @@
 #include <map>
 
 #include "analyzer/gui/app/accessors.h"
+#include "analyzer/gui/app/commands.h"
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/resources.h"
 #include "analyzer/gui/app/tests/test_store.h"
@@ -214,6 +215,26 @@ TEST(MainFrame, MessageJumpsAskTheSourceJumpWithTheErrorFlag) {
   answers.message(ui::kOk);
   m.double_click(1);
   EXPECT_EQ(answers.messages().back(), "The file \"/home/u/p/b.c\" does not exist.");
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+// The commands that depend on the compiler family follow the project's,
+// not the option target the profile keeps: Direct Placement is offered
+// for a 513 or 318 project whatever that target says.
+TEST(MainFrame, TheFamilyOfTheCommandsIsTheProjects) {
+  FrameFixture f;
+  f.app.option_target = 0;
+  for (int family : {0, 1, 2, 3}) {
+    f.app.project.family = family;
+    EXPECT_EQ(f.frame.frame_state().family, family);
+    EXPECT_EQ(rule_state(frame_command_row(33597)->rule, f.frame.frame_state()).enabled, family == 1 || family == 2)
+        << family;
+  }
 }
 
 }  // namespace

@@ -129,7 +129,10 @@ TEST(AnalysisDatabase, ReadsTheFieldsTheSuiteDoesNotWrite) {
   EXPECT_EQ(k.definitionLine(), 9u);
 }
 
-TEST(AnalysisDatabase, FilesOutsideTheListOrTooShortAreNeverOpened) {
+// A file outside the project's list is never opened; one of the list cut
+// shorter than a database's head is named and offered for deletion, the
+// others load.
+TEST(AnalysisDatabase, FilesOutsideTheListAreNeverOpenedAndACutOneIsNamed) {
   testing::DbFolder dir;
   dir.write("a.q", build_db("/src/a.c", {fn("main", {})}));
   dir.write("short.q", std::string(31, 'x'));
@@ -141,7 +144,10 @@ TEST(AnalysisDatabase, FilesOutsideTheListOrTooShortAreNeverOpened) {
   AnalysisDatabase db;
   LoadReport report;
   EXPECT_EQ(db.LoadAnalysisDatabase(request, report, nullptr), 0);
-  EXPECT_TRUE(report.messages.empty()) << testing::describe(report);
+  ASSERT_EQ(report.messages.size(), 1u) << testing::describe(report);
+  EXPECT_EQ(report.messages[0].textId, kTextBadDatabase);
+  EXPECT_EQ(report.messages[0].insert, dir.out + "/short.q");
+  EXPECT_EQ(report.unusable, std::vector<std::string>{dir.out + "/short.q"});
   EXPECT_EQ(db.files().size(), 1u);
 }
 

@@ -116,6 +116,9 @@ TEST(CallDepth, Cases) {
       {"into a pair", 3, {{0, 1}, {1, 2}, {2, 1}}, 0, 1, 1},
       {"through B into a pair", 4, {{0, 1}, {1, 2}, {2, 3}, {3, 2}}, 0, 2, 2},
       {"a pair with a leaf", 4, {{0, 1}, {1, 2}, {2, 1}, {1, 3}}, 0, 2, 1},
+      // A ring no member of which calls out of it, entered from inside.
+      {"the whole program one ring", 4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {2, 0}}, 0, 1, 1},
+      {"one ring with its way out", 5, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {2, 4}}, 0, 3, 1},
   };
   for (const DepthCase& c : cases) {
     AnalysisDatabase db;

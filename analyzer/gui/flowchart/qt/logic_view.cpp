@@ -41,11 +41,17 @@ constexpr ui::DialogSpec kFindTemplate = {606, 0, "Find in the Flow Chart", "San
 
 class FlowFindDialog : public ui::qt::Dialog {
  public:
-  FlowFindDialog(std::string& text, bool& symbol, bool& matchCase, QWidget* parent)
+  // link: the case box is for a text search only.
+  FlowFindDialog(std::string& text, bool& symbol, bool& matchCase, bool link, QWidget* parent)
       : Dialog(kFindTemplate, parent), text_(text), symbol_(symbol), case_(matchCase) {
     get<QLineEdit>(kFindText)->setText(ui::qt::text(text));
     get<QCheckBox>(kFindSymbol)->setChecked(symbol);
     get<QCheckBox>(kFindCase)->setChecked(matchCase);
+    if (link) {
+      auto follow = [this] { get<QCheckBox>(kFindCase)->setEnabled(!get<QCheckBox>(kFindSymbol)->isChecked()); };
+      connect(get<QCheckBox>(kFindSymbol), &QCheckBox::clicked, this, follow);
+      follow();
+    }
     get<QLineEdit>(kFindText)->setFocus();
   }
 
@@ -236,7 +242,7 @@ void LogicView::RunCommand(int id) {
 void LogicView::Find() {
   std::string text = FlowWordAtPoint(*doc_, scroll_, rightClick_.x(), rightClick_.y(), doc_->searchText);
   bool symbol = doc_->symbolSearch, matchCase = doc_->matchCase;
-  FlowFindDialog dialog(text, symbol, matchCase, this);
+  FlowFindDialog dialog(text, symbol, matchCase, doc_->languageMark == "C", this);
   if (dialog.run() != ui::kOk) return;
   FindWith(text, symbol, matchCase);
 }

@@ -2,6 +2,7 @@
 // takes the word under it as the search text, the find steps through the
 // places, the menu ticks the options; Shift and Ctrl clicks mark the
 // stack tree's files.
+#include <QCheckBox>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTreeView>
@@ -85,6 +86,26 @@ class FlowViews : public QObject {
     QCOMPARE(view.doc().ringHead(), 2);
     view.RunCommand(kFlowPreviousPlace);
     QCOMPARE(view.doc().ringHead(), 5);
+
+    // For a C source the case box serves a text search only.
+    view.doc().languageMark = "C";
+    view.doc().symbolSearch = false;
+    std::vector<bool> enabled;
+    answers.modal(606, [&enabled](const ui::ModalUnderTest& m) {
+      auto* w = static_cast<QWidget*>(m.widget);
+      auto* symbol = w->findChild<QCheckBox*>(QStringLiteral("c1032"));
+      auto* matchCase = w->findChild<QCheckBox*>(QStringLiteral("c1031"));
+      if (symbol == nullptr || matchCase == nullptr) return ui::kCancel;
+      enabled.push_back(matchCase->isEnabled());
+      symbol->click();
+      enabled.push_back(matchCase->isEnabled());
+      symbol->click();
+      enabled.push_back(matchCase->isEnabled());
+      return ui::kCancel;
+    });
+    view.Find();
+    QCOMPARE(enabled, (std::vector<bool>{true, false, true}));
+    view.doc().languageMark.clear();
 
     // Left of the text the search text stays.
     view.MenuAt(QPoint(2 * s.a, 3 * s.b + 2));

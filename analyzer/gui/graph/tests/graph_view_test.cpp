@@ -12,6 +12,7 @@
 #include "analyzer/gui/database/call_graph.h"
 #include "analyzer/gui/database/tests/db_fixture.h"
 #include "analyzer/gui/database/tests/graph_builder.h"
+#include "analyzer/gui/graph/graph_texts.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
 
@@ -41,6 +42,17 @@ BackingFactory recording() {
 
 // ---------------------------------------------------------------------------
 // Surfaces.
+
+// The Find dialog's direction captions follow the interface's language.
+TEST(GraphFind, DirectionCaptionsInBothLanguages) {
+  register_graph_texts();
+  ui::set_language(ui::Language::kJapanese);
+  EXPECT_EQ(find_up_caption(), "\x91\x4F\x82\xD6(&U)");    // 前へ(&U)
+  EXPECT_EQ(find_down_caption(), "\x8E\x9F\x82\xD6(&D)");  // 次へ(&D)
+  ui::set_language(ui::Language::kEnglish);
+  EXPECT_EQ(find_up_caption(), "&Prev");
+  EXPECT_EQ(find_down_caption(), "N&ext");
+}
 
 TEST(GraphSurface, RectangleTests) {
   struct Case {

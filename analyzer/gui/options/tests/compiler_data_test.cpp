@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "analyzer/gui/app/whole_file.h"
@@ -171,6 +172,24 @@ TEST(CompilerData, DamagedImagesAreRefused) {
     (void)t.read_image(b);
   }
   EXPECT_EQ(t.Family, FAMILY_513);
+}
+
+// A cancelled dialog undoes its edits even when the snapshot is damaged:
+// the object is made again from the record, and its snapshot with it.
+TEST(CompilerData, ACancelOverADamagedSnapshotTakesTheRecord) {
+  Folder d;
+  CCompilerData q(FAMILY_513);
+  CCompOptSettings s = empty_record(FAMILY_513);
+  s.WarningLevel = 2;
+  ASSERT_TRUE(q.Load(s, d.dir.string(), 1));
+  q.WarningLevel = 5;  // the dialog's edit
+  std::ofstream(q.DataFilePath, std::ios::binary | std::ios::trunc) << "no snapshot";
+  q.Restore(s, 1);
+  EXPECT_EQ(q.WarningLevel, 2);
+  EXPECT_EQ(q.MemoryModel, 1);
+  q.WarningLevel = 6;
+  ASSERT_TRUE(q.ReadDataFile()) << "the snapshot was written anew";
+  EXPECT_EQ(q.WarningLevel, 2);
 }
 
 }  // namespace

@@ -718,6 +718,23 @@ void CloseGlobalReports(QMdiArea* mdi) {
   TheGlobalVarTable().Free();
 }
 
+void CloseDatabaseReports(QMdiArea* mdi) {
+  static const QStringList kFrames = {
+      QStringLiteral("functionListFrame"),  QStringLiteral("inlineCandidatesFrame"), QStringLiteral("constCandidatesFrame"),
+      QStringLiteral("staticCandidatesFrame"), QStringLiteral("xrefReportFrame"),   QStringLiteral("summaryFrame"),
+      QStringLiteral("argumentCheckFrame"), QStringLiteral("argumentViewFrame"),   QStringLiteral("totalSizeFrame"),
+      QStringLiteral("dupFunctionFrame"),   QStringLiteral("dupVariableFrame"),    QStringLiteral("dependencyFrame"),
+      QStringLiteral("flowFrame")};
+  if (mdi)
+    for (QMdiSubWindow* w : mdi->subWindowList())
+      if (kFrames.contains(w->objectName())) {
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->close();
+        delete w;
+      }
+  CloseGlobalReports(mdi);
+}
+
 // ---- The duplicate reports.
 
 QMdiSubWindow* OpenDuplicateReport(const ReportHost& host, const AnalysisDatabase& db, DupKind kind) {

@@ -183,6 +183,11 @@ class FunctionInfoDialog : public ui::qt::Dialog {
 // Closes the windows that hold the global table's records and empties the
 // table, so the next database builds it afresh.
 void CloseGlobalReports(QMdiArea* mdi);
+// Every window of a report, a list or a flow chart made from the loaded
+// database, closed at once before the database is freed (they point into
+// it or show what it said), the global table with them; the call tree,
+// the call graph and the sources stay.
+void CloseDatabaseReports(QMdiArea* mdi);
 
 // The duplicate function or variable report in the MDI area; a double
 // click on a reference line opens its place. An open one is brought to

@@ -414,6 +414,23 @@ TEST_F(DirectPlacement, HeaderAndOptionFileGoldens) {
   EXPECT_EQ(BuildDirectOptionFile(c, true, {}), "001 cmp_fullpath\n<F>\n</F>\n");
 }
 
+// The option file the view writes is the one the suite's compiler reads:
+// the variable it names lands in the direct data section.
+TEST_F(DirectPlacement, TheCompilerPlacesTheVariablesTheOptionFileNames) {
+  DirectCandidates c = make();
+  for (DirectCandidate& d : c.candidates()) d.setup = d.name == "big";
+  std::ofstream(dir.src + "/a.dtf", std::ios::binary) << BuildDirectOptionFile(c, true, {});
+  const std::string command = "cd '" + dir.src + "' && '" M513_BIN_DIR "/qcc513s' -cpu KQ51242 -S -dF a.dtf a.c 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string asm_text = slurp(dir.src + "/a.asm");
+  const size_t section = asm_text.find(".SECTION\tDIRDATA");
+  ASSERT_NE(section, std::string::npos) << asm_text;
+  const size_t big = asm_text.find("_big:");
+  ASSERT_NE(big, std::string::npos);
+  EXPECT_GT(big, section);
+  EXPECT_LT(big, asm_text.find(".SECTION", section + 1)) << "big is in the direct section";
+}
+
 TEST_F(DirectPlacement, ReserveModeTakesTheMarksOfAReadBackFile) {
   DirectCandidates c;
   c.SetReserveMode(true);

@@ -298,6 +298,24 @@ class GlobalViews : public QObject {
     QVERIFY(t.empty());
   }
 
+  // Before the database goes, every window made from it goes too; a
+  // source window stays.
+  void every_report_goes_before_its_database() {
+    GlobalVarTable& t = TheGlobalVarTable();
+    t.Build(db_);
+    QMdiArea mdi;
+    for (const char* name : {"functionListFrame", "globalListFrame", "dupFunctionFrame", "summaryFrame", "flowFrame",
+                             "sourceFrame"}) {
+      auto* w = new QMdiSubWindow;
+      w->setObjectName(QString::fromLatin1(name));
+      mdi.addSubWindow(w);
+    }
+    CloseDatabaseReports(&mdi);
+    QCOMPARE(mdi.subWindowList().size(), qsizetype{1});
+    QCOMPARE(mdi.subWindowList().front()->objectName(), QStringLiteral("sourceFrame"));
+    QVERIFY(t.empty());
+  }
+
   void function_information_dialog() {
     const DbFunction* f = db_.FindFunction("use");
     QVERIFY(f);

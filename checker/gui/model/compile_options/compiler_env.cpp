@@ -105,8 +105,9 @@ void CompilerEnvironment::disable_list_buttons() {
 }
 
 std::vector<std::string> CompilerEnvironment::FillToolList(const std::string& folder) const {
-  return {"LUMTRA=" + folder, std::string(kIncludeVariables[static_cast<size_t>(family)]) + "=" +
-                                  compiler_include(folder, kFamilyInfo[family].include_folder)};
+  return {std::string(srcgui::kToolRootVariable) + "=" + folder,
+          std::string(kIncludeVariables[static_cast<size_t>(family)]) + "=" +
+              compiler_include(folder, kFamilyInfo[family].include_folder)};
 }
 
 int CompilerEnvironment::ValidateFolder(int f) {

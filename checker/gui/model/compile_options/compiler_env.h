@@ -14,15 +14,17 @@
 #include "checker/gui/model/check_options/check_store.h"
 #include "checker/gui/model/compile_options/records.h"
 #include "common/msg/language.h"
+#include "common/srcgui/model/family_variables.h"
 #include "common/ui/model/dialog_template.h"
 
 namespace cverify::compopt {
 
 // What the tools set themselves; never a user variable (exact names).
 inline constexpr std::array<std::string_view, 8> kReservedVariables = {
-    "LUMTRA", msg::kLanguageVariable, "OPT742", "OPT513", "OPT318", "INC742", "INC513", "INC318"};
+    srcgui::kToolRootVariable,           msg::kLanguageVariable, "OPT742", "OPT513", "OPT318",
+    srcgui::kFamilyIncludeVariables[0], srcgui::kFamilyIncludeVariables[1], srcgui::kFamilyIncludeVariables[2]};
 
-inline constexpr std::array<const char*, kFamilies> kIncludeVariables = {"INC742", "INC513", "INC318", "INCA32"};
+inline constexpr const std::array<std::string_view, kFamilies>& kIncludeVariables = srcgui::kFamilyIncludeVariables;
 
 // A variable entry split at its first '=' (without one, all is the name).
 std::pair<std::string, std::string> split_variable(std::string_view entry);

@@ -16,6 +16,18 @@ TEST(Fonts, KeysPerLanguageAndPixelsPerInch) {
   for (auto [points, dpi, pixels] : cases) EXPECT_EQ(points_to_pixels(points, dpi), pixels) << points << "@" << dpi;
 }
 
+// The message rows: the stored size in Japanese, two points more in
+// English, so the defaults give 9 and 10.
+TEST(Fonts, MessageRowsOfEachInterface) {
+  const DefaultFaces d{"Sans", "Mono"};
+  EXPECT_EQ(message_row_points(default_fonts(d, true), true), 9);
+  EXPECT_EQ(message_row_points(default_fonts(d, false), false), 10);
+  WindowFonts f = default_fonts(d, false);
+  f.sizes[kFontMessages] = 20;
+  EXPECT_EQ(message_row_points(f, false), 22);
+  EXPECT_EQ(message_row_points(f, true), 20);
+}
+
 using FontStore = CheckerFixture;
 
 TEST_F(FontStore, AbsurdValuesTakeTheDefaultsAndEachLanguageKeepsItsSet) {

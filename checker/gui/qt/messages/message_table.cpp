@@ -3,8 +3,10 @@
 #include <QHeaderView>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <sys/stat.h>
 
+#include "checker/gui/model/messages/cell_fit.h"
 #include "checker/gui/model/messages/message_ids.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -15,6 +17,32 @@ namespace cverify::messages::qt {
 namespace {
 constexpr int kHeadings[] = {ids::kColumnFile, ids::kColumnLine, ids::kColumnCode, ids::kColumnText,
                              ids::kColumnFolder};
+
+// The cells shortened as the list has always shown them: with three dots,
+// left-aligned once shortened.
+class FitDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const int offset = index.column() == 0 ? kFirstCellOffset : kOtherCellOffset;
+    const QString fitted = FitCellText(option->fontMetrics, option->text, option->rect.width(), offset);
+    if (fitted.size() == option->text.size()) return;
+    option->text = fitted;
+    option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  }
+};
+
+}  // namespace
+
+QString FitCellText(const QFontMetrics& metrics, const QString& text, int width, int offset) {
+  const QString ellipsis = QString::fromLatin1(kCellEllipsis);
+  const size_t keep = FitCellLength(static_cast<size_t>(text.size()), width, offset, metrics.horizontalAdvance(ellipsis),
+                                    [&](size_t n) { return metrics.horizontalAdvance(text.left(static_cast<qsizetype>(n))); });
+  if (keep == static_cast<size_t>(text.size())) return text;
+  return text.left(static_cast<qsizetype>(keep)) + ellipsis;
 }
 
 MessageTableModel::MessageTableModel(MessageList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {
@@ -55,6 +83,8 @@ MessageView::MessageView(MessageList& list, QWidget* parent) : QTableView(parent
   setSelectionMode(QAbstractItemView::SingleSelection);
   setShowGrid(false);
   setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
+  setItemDelegate(new FitDelegate(this));
   verticalHeader()->hide();
   // Rows as high as the font needs, not the style's roomier default.
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);

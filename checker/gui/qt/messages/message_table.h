@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QTableView>
 #include <functional>
 #include <string>
@@ -10,6 +11,11 @@
 #include "checker/gui/model/messages/message_list.h"
 
 namespace cverify::messages::qt {
+
+// A cell's text as the list shows it in a column width wide: whole when
+// it fits with offset to spare, else its longest head that fits with
+// "..." after it.
+QString FitCellText(const QFontMetrics& metrics, const QString& text, int width, int offset);
 
 class MessageTableModel final : public QAbstractTableModel {
  public:

@@ -241,6 +241,7 @@ void CheckerViews::customize_sheet_fonts_reach_the_open_panes() {
   Program p(m513_test::unique_dir("cverify_fonts"));
   QWidget* messages = p.window->message_list();
   const int before = messages->font().pointSize();
+  QCOMPARE(before, 10);  // the English interface's 8 points and its two more
   // The size is chosen, not a face: the machine's fonts do not matter.
   auto choose = [](const ui::ModalUnderTest& m, int answer) {
     auto* w = static_cast<QWidget*>(m.widget);
@@ -263,7 +264,7 @@ void CheckerViews::customize_sheet_fonts_reach_the_open_panes() {
     answers.modal(kCustomizeSheet, [&](const ui::ModalUnderTest& m) { return choose(m, ui::kOk); });
     p.window->command(ids::kCustomize);
   }
-  QCOMPARE(messages->font().pointSize(), 20);
+  QCOMPARE(messages->font().pointSize(), 22);
   QCOMPARE(p.app->profile().get_int("Window", "EFSizeMsg", -1), 20);
   QVERIFY(p.window->bar(ids::kLogBar)->frame_widget()->font().pointSize() != 20 || before == 20);
 }

@@ -198,6 +198,15 @@ bool expand_name(const std::string& pattern, CManConfigOptions& config, CManPrjM
   return !out.empty();
 }
 
+// A listing on disk in other letter case (the linker writes NAME.ALS where
+// the name asks for NAME.als) is the file the name stands for.
+std::string as_on_disk(const std::string& name) {
+  if (ManCheckFileExists(name, 0) || name.find_first_of("*?") != std::string::npos) return name;
+  std::vector<std::string> found;
+  ManListFilePaths(name, found);
+  return found.empty() ? name : found.front();
+}
+
 }  // namespace
 
 std::vector<std::string> CManConfigOptions::GetOutputFileNames(CManPrjMember* member, bool lists) {
@@ -216,7 +225,7 @@ std::vector<std::string> CManConfigOptions::GetOutputFileNames(CManPrjMember* me
     if (!option) return names;
     std::string pattern, name;
     for (int i = 0; i < kMostListings && option->GetListFileName(pattern, kManNameBuffer, i); ++i)
-      if (expand_name(pattern, *this, named, name)) names.push_back(name);
+      if (expand_name(pattern, *this, named, name)) names.push_back(as_on_disk(name));
     return names;
   }
   if (kind != kManKindTarget || tool == kManToolLibrarian) return names;

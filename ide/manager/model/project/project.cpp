@@ -6,6 +6,7 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/by_name.h"
+#include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/util/host.h"
@@ -116,6 +117,7 @@ void CManProjectBase::SetCurrentConfig(CManConfig* config) {
 int CManProjectBase::SelectConfig(CManConfig* config) {
   if (config == nullptr || !configs_) return 0;
   if (config == current_config_) return 1;
+  ManWaitCursor wait;
   SetCurrentConfig(config);
   config->ShowInProjectWindow();
   config->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);
@@ -124,6 +126,16 @@ int CManProjectBase::SelectConfig(CManConfig* config) {
 
 CManConfig* CManProjectBase::GetNextConfig(ManPos& pos) const {
   return configs_ && pos != nullptr ? configs_->GetNext(pos) : nullptr;
+}
+
+ManPos ManItemGetFirstChildPos(CManItem* item) {
+  auto* project = dynamic_cast<CManProjectBase*>(item);
+  return project != nullptr ? project->GetFirstConfigPos() : nullptr;
+}
+
+CManItem* ManItemGetNextChild(CManItem* item, ManPos& pos) {
+  auto* project = dynamic_cast<CManProjectBase*>(item);
+  return project != nullptr ? project->GetNextConfig(pos) : nullptr;
 }
 
 std::string CManProjectBase::GetCurrentConfigName() const {
@@ -215,9 +227,7 @@ int CManProject::configure_vantos(const ManNewProject& p) {
 
 int CManProject::ConvertToMultiConfig() {
   if (GetFileFormat() != kManFormatOld) return 1;
-  // A VANTOS project also moves its kernel files into the configuration's
-  // folder; that needs the member commands, which stand above this model.
-  if (GetKind() == kManProjectVantos && GetCurrentConfig() == nullptr) return 0;
+  if (GetKind() == kManProjectVantos && !ManConvertKernelToConfigFolder(*this)) return 0;
   SetFileFormat(kManFormatCurrent);
   MarkModified();
   return 1;

@@ -243,6 +243,10 @@ class CManProject : public CManPrjFileLayer {
   // The entries into target, in the current form (form 1) or the
   // single-configuration form (0): 1, or 0.
   int WriteSimDataFile(const std::string& target, int form);
+  // 1 when an entry (of every configuration, or of the current one in
+  // the older format) was stamped after the data file was last seen on
+  // disk: the file no longer holds it.
+  int IsOptionDataNewer();
 
   // The projects that use this one, and those it uses.
   ManPos AddParentProject(CManProject* project);
@@ -271,3 +275,10 @@ class CManProject : public CManPrjFileLayer {
 std::string ManProjectBaseName(std::string_view path);
 // The project whose project base name is that of name, without case.
 bool ManSameProjectName(std::string_view a, std::string_view b);
+
+// The children of a model item: for a project its configurations in their
+// order, for any other item none. The first gives the position of the
+// first child (null without one); the next gives the child at pos and
+// moves pos on, null at the end.
+ManPos ManItemGetFirstChildPos(CManItem* item);
+CManItem* ManItemGetNextChild(CManItem* item, ManPos& pos);

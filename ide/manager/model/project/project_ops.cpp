@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <climits>
 #include <memory>
 
@@ -15,11 +16,14 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/options/lnk_option.h"
+#include "ide/manager/options/tool_option.h"
 #include "ide/manager/setup/series_tables.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/macros.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/project_page.h"
+#include "ide/manager/util/rtos_configurator.h"
+#include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 
@@ -140,6 +144,12 @@ CManPrjMember* ManAddMember(CManProject& project, const std::string& path, int k
   const ManPos pos = project.InsertMember(entry, kind, 1, 1);
   if (pos == nullptr) return nullptr;
   CManPrjMember* member = ManList<CManPrjMember>::GetAt(pos);
+  // A project of the older format has no folders of the user's: its files
+  // stand under its two fixed folders, objects and libraries apart.
+  if (project.GetFileFormat() == kManFormatOld && kind != kManKindFolder) {
+    const bool object = kind == kManKindObject || kind == kManKindRelocatable || kind == kManKindLibrary;
+    parent = ManFindFolderItem(project, ManLoadString(object ? kManStrObjectFiles : kManStrSourceFiles));
+  }
   member->SetTreeItem(
       ManPrjPageInsertItem(parent != nullptr ? parent : project.GetTreeItem(), member, member->GetName()));
   // An include file shown among the dependencies is now shown as a member:
@@ -333,6 +343,7 @@ int ManCreateNewProject(const ManNewProject& request, int activate) {
 int ManAddExistingProject(const std::string& path, int check, int activate) {
   CManWorkspace* w = ManGetWorkspace();
   if (w == nullptr) return 0;
+  ManWaitCursor wait;
   std::string full;
   if (!ManMakeFullPath(path, full, w->GetFolder())) full = path;
   CManProject* project = w->AddExistingProject(full, check);
@@ -558,3 +569,105 @@ int ManAddFolderMembers(CManProject& project, const std::string& folder, ManTree
   return add_folder(project, base, base, item != nullptr ? item : project.GetTreeItem(), list, recurse, kind,
                     options);
 }
+
+namespace {
+
+constexpr uint32_t kMsgCannotCopy = 8056, kMsgConversionDone = 8314;
+
+// from copied over to, then deleted: 0 when the copy failed (said).
+int move_file(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) {
+    ManMessageBox(kMsgCannotCopy, {}, "\r" + from + "\r" + to);
+    return 0;
+  }
+  if (::unlink(from.c_str()) != 0) ManMessageBox(kManMsgCannotDelete, {}, "\r" + from);
+  return 1;
+}
+
+std::string without_separator(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return folder;
+}
+
+}  // namespace
+
+int ManMoveKernelHeaders(CManProject& project, const std::string& folder) {
+  ManRtosConfigurator* rcf = ManGetRtosConfigurator();
+  if (rcf == nullptr) return 1;
+  std::string name;
+  for (int more = rcf->first_kernel_header(name); more; more = rcf->next_kernel_header(name)) {
+    const std::string file = ManSplitPathParts(name, kManPartsNameExt);
+    if (file.empty()) continue;
+    const std::string from = project.GetFolder() + file;
+    if (ManCheckFileExists(from, 0) && !move_file(from, folder + file)) return 0;
+  }
+  return 1;
+}
+
+int ManConvertKernelToConfigFolder(CManProject& project) {
+  CManConfig* c = project.GetCurrentConfig();
+  if (c == nullptr) return 0;
+  const std::string base = project.GetFolder();
+  std::vector<CManPrjMember*> kernel_objects;
+  CManPrjMember* config_source = nullptr;
+  for (ManPos p = project.GetMemberListHead(); p != nullptr;)
+    if (CManPrjMember* m = project.GetNextNamedMember(p)) {
+      if (m->GetKind() == kManKindKernelObject) kernel_objects.push_back(m);
+      if (m->GetKind() == kManKindConfigSource && config_source == nullptr) config_source = m;
+    }
+  // The kernel's objects are made there by its build, its configuration
+  // file is moved along below: neither needs to be in place first.
+  ManFileEntry objects("%(OBJPATH)/", base, 1, &project);
+  for (CManPrjMember* m : kernel_objects) project.MoveMemberFolder(m, &objects, 0);
+  const std::string debug = base + "Debug/";
+  if (!ManCreateDirectoryPath(debug)) return 0;
+  c->SetConfigFolder("Debug/");
+  if (!ManMoveKernelHeaders(project, debug)) return 0;
+  if (config_source != nullptr) {
+    const std::string old_file = base + ManSplitPathParts(config_source->GetFullPath(), kManPartsNameExt);
+    ManFileEntry config_folder("%(CONFIGPATH)/", base, 1, &project);
+    project.MoveMemberFolder(config_source, &config_folder, 0);
+    const std::string now = config_source->GetFullPath();
+    if (now != old_file && ManCheckFileExists(old_file, 0) && !move_file(old_file, now)) return 0;
+  }
+  if (!kernel_objects.empty()) {
+    ManRenewLinkOptions(project);
+    ManNotifyManagerInfo(kManEventChanged, &project, c);
+  }
+  // The sources found the kernel's headers in the project's folder; they
+  // are in the configuration's now.
+  const std::string own = without_separator(base);
+  for (int kind : {kManToolCompiler, kManToolAssembler}) {
+    std::unique_ptr<CToolOption> option = c->GetToolOption(kind, nullptr, 1);
+    if (!option || option->GetIncludeCount() < 0) continue;
+    bool changed = false;
+    for (int i = 0; i < option->GetIncludeCount(); ++i) {
+      const std::string f = without_separator(option->GetInclude(i));
+      if (f == "%(PRJPATH)" || f == own) {
+        option->SetInclude(i, "%(CONFIGPATH)");
+        changed = true;
+        break;
+      }
+    }
+    bool seen = false;
+    for (int i = 0; i < option->GetIncludeCount();) {
+      if (option->GetInclude(i) != "%(CONFIGPATH)") {
+        ++i;
+      } else if (!seen) {
+        seen = true;
+        ++i;
+      } else {
+        option->RemoveInclude(i);
+        changed = true;
+      }
+    }
+    if (changed) c->StoreToolOption(option.get(), nullptr, kind);
+    c->WriteOptionFiles(kManEntriesConfig, kind, nullptr);
+  }
+  ManNotifyManagerInfo(kManEventOptionsChanged, &project, c);
+  ManMessageBox(kMsgConversionDone);
+  return 1;
+}
+

@@ -73,6 +73,19 @@ CManPrjMember* ManFindWorkspaceMember(const std::string& path);
 // written again and dated now.
 void ManRenewLinkOptions(CManProject& project);
 
+// The kernel headers the real-time-OS configurator names, moved from the
+// project's folder into folder (full, ending in '/'): 1, or 0 after a
+// copy that failed (E4137W naming both files); a header that cannot be
+// deleted after its copy is named (E4135W) and the move goes on. Nothing
+// to move without a configurator.
+int ManMoveKernelHeaders(CManProject& project, const std::string& folder);
+// A real-time-OS project of the older format made one of configurations:
+// its kernel objects into the object folder, its kernel headers and
+// configuration file into the configuration's folder "Debug/", the
+// compiler's and assembler's include folder of the project made the
+// configuration's. 1, or 0 when a step failed.
+int ManConvertKernelToConfigFolder(CManProject& project);
+
 // The project of the open workspace whose base name is that of name.
 CManProject* ManFindProjectByName(const std::string& name);
 // 1 when project b is a parent of project a, or a parent of one of a's

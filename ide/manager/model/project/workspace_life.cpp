@@ -66,11 +66,12 @@ void ManRecordFileTimes() {
   CManWorkspace* w = ManGetWorkspace();
   if (w == nullptr) return;
   w->GetFileStatus().modified = file_stamp(w->GetFullPath());
-  for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) {
-    CManProject* project = w->GetNextProject(p);
-    project->GetFileStatus().modified = file_stamp(project->GetFullPath());
-    project->GetDataFileStatus().modified = file_stamp(project->GetDataFileEntry().GetFullPath());
-  }
+  for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) ManRecordProjectFileTimes(*w->GetNextProject(p));
+}
+
+void ManRecordProjectFileTimes(CManProject& project) {
+  project.GetFileStatus().modified = file_stamp(project.GetFullPath());
+  project.GetDataFileStatus().modified = file_stamp(project.GetDataFileEntry().GetFullPath());
 }
 
 int ManNewWorkspace(const std::string& folder, const std::string& name) {
@@ -95,6 +96,7 @@ int ManOpenWorkspace(const std::string& path) {
     ManMessageBox(kManMsgFileNotFound, {}, path);
     return 0;
   }
+  ManWaitCursor wait;
   auto made = std::make_unique<CManWorkspace>();
   CManWorkspace* w = made.get();
   std::string wsp = path;
@@ -162,6 +164,7 @@ int ManCloseWorkspace() {
     w->SetSaveDecision(kManSaveUndecided);
     return 0;
   }
+  ManWaitCursor wait;
   if (w->GetSaveDecision() == kManSaveYes) {
     if (w->IsModified()) {
       const std::string path = w->GetFullPath();

@@ -34,6 +34,9 @@ int ManCheckFilesChangedOnDisk();
 int ManReopenWorkspace(const std::string& path);
 // Records the files' times as the check compares them.
 void ManRecordFileTimes();
+// The same for one project's file and data file, after the manager itself
+// wrote them: its own save is no change behind its back.
+void ManRecordProjectFileTimes(CManProject& project);
 // The project window's page of the open workspace, made and destroyed.
 void ManCreateProjectPage();
 void ManDestroyProjectPage();

@@ -138,6 +138,15 @@ TEST_F(ConfigTest, CopyKeepsChipOptionsMembersAndFlags) {
   EXPECT_EQ(own->GetConfigIndex(), 2);
   EXPECT_EQ(own->GetMemberCount(), 2);
   EXPECT_EQ(filter->GetBuildFlag(2), 1);
+
+  // The project's children are its configurations in order; a
+  // configuration and a member have none.
+  std::vector<CManItem*> children;
+  for (ManPos c = ManItemGetFirstChildPos(p); c != nullptr;) children.push_back(ManItemGetNextChild(p, c));
+  EXPECT_EQ(children, (std::vector<CManItem*>{debug, release, own}));
+  EXPECT_EQ(ManItemGetFirstChildPos(debug), nullptr);
+  EXPECT_EQ(ManItemGetFirstChildPos(main), nullptr);
+  EXPECT_EQ(ManItemGetFirstChildPos(nullptr), nullptr);
 }
 
 TEST_F(ConfigTest, FoldersThatCannotBeMade) {

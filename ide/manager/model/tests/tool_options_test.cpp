@@ -71,6 +71,20 @@ TEST_F(ToolOptionsTest, OptionObjectsFromTheMemberOrTheConfiguration) {
   EXPECT_TRUE(host.boxes.empty());
 }
 
+// The linker's listings as the tree offers them: the absolute list the
+// linker writes as NAME.ALS is found for the NAME.als the option names.
+TEST_F(ToolOptionsTest, AListingWrittenInOtherLetterCaseIsTheOneOffered) {
+  const std::vector<std::string> named = config->GetOutputFileNames(nullptr, true);
+  ASSERT_FALSE(named.empty());
+  const std::string als = named.front();
+  ASSERT_EQ(als.substr(als.size() - 4), ".als") << als;
+  const std::string written = als.substr(0, als.size() - 4) + ".ALS";
+  write(written.substr(dir.size()), "list\n");
+  EXPECT_EQ(config->GetOutputFileNames(nullptr, true).front(), written);
+  write(als.substr(dir.size()), "list\n");
+  EXPECT_EQ(config->GetOutputFileNames(nullptr, true).front(), als) << "the name itself first";
+}
+
 TEST_F(ToolOptionsTest, StoringWritesTheOptionFileAndStamps) {
   const std::string opt = dir + "sample/Debug/OPT/";
   EXPECT_TRUE(std::filesystem::exists(opt + "sample.opc"));

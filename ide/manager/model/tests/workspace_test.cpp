@@ -3,9 +3,12 @@
 // the operations by name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/tests/model_fixture.h"
-#include "ide/manager/util/rtos_configurator.h"
+#include "ide/manager/model/tests/stand_in_configurator.h"
+#include "ide/manager/options/tool_option.h"
 
 namespace {
 
@@ -29,30 +32,6 @@ class WorkspaceTest : public ModelTest {
     child->AddParentProject(parent);
   }
   CManWorkspace* w = nullptr;
-};
-
-// The configurator of the OS-manager module, as far as a new project asks.
-class StandInConfigurator : public ManRtosConfigurator {
- public:
-  int add_project_type(int32_t& word, std::string& text) override {
-    ++asked;
-    word = 1;
-    text = "VANTOS";
-    return offered;
-  }
-  int get_config_file(std::string& name) override {
-    name = "kernel.rcf";
-    return 1;
-  }
-  int init_model() override { return 1; }
-  int select_config_file(const std::string& path) override {
-    selected = path;
-    return accept;
-  }
-  int first_kernel_header(std::string&) override { return 0; }
-  int next_kernel_header(std::string&) override { return 0; }
-  int offered = 1, accept = 1, asked = 0;
-  std::string selected;
 };
 
 TEST_F(WorkspaceTest, ProjectNamesAreBaseNamesWithoutCase) {
@@ -224,6 +203,48 @@ TEST_F(WorkspaceTest, OlderFormatAndCommandLists) {
   EXPECT_TRUE(p->GetCommandList(3)->empty());
 }
 
+// A real-time-OS project of the older format made one of configurations:
+// its kernel objects into the object folder, the kernel's headers and its
+// configuration file into "Debug/", the project's include folder made the
+// configuration's (once).
+TEST_F(WorkspaceTest, AnOlderRealTimeOsProjectTakesItsKernelIntoTheConfiguration) {
+  StandInConfigurator rcf;
+  rcf.headers = {"kernel_id.h", "absent.h"};
+  host.configurator = &rcf;
+  CManProject* os = create("os.prj", kManProjectVantos);
+  ASSERT_NE(os, nullptr);
+  CManConfig* c = os->GetCurrentConfig();
+  c->SetConfigFolder("./");
+  os->SetFileFormat(kManFormatOld);
+  write("os/kernel_id.h", "#define ID 1\n");
+  write("os/kernel.cfg", "config\n");
+  ManFileEntryPair entry(dir + "os/kernel.cfg", os->GetFolder(), 1, os);
+  const ManPos at = os->InsertMember(entry, kManKindConfigSource, 0, 1);
+  ASSERT_NE(at, nullptr);
+  CManPrjMember* cfg = ManList<CManPrjMember>::GetAt(at);
+  ManFileEntryPair object_entry(dir + "os/kernel.obj", os->GetFolder(), 1, os);
+  const ManPos object_at = os->InsertMember(object_entry, kManKindKernelObject, 0, 1);
+  ASSERT_NE(object_at, nullptr);
+  CManPrjMember* object = ManList<CManPrjMember>::GetAt(object_at);
+  ASSERT_EQ(c->SetIncludePaths(nullptr, kManToolCompiler, "%(PRJPATH)\t%(CONFIGPATH)\t/usr/inc", 0, 2), 1);
+  host.clear();
+  EXPECT_EQ(os->ConvertToMultiConfig(), 1);
+  EXPECT_EQ(os->GetFileFormat(), kManFormatCurrent);
+  EXPECT_EQ(c->GetConfigFolder(0), "Debug/");
+  EXPECT_TRUE(std::filesystem::exists(dir + "os/Debug/kernel_id.h"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "os/kernel_id.h"));
+  EXPECT_EQ(cfg->GetFullPath(), dir + "os/Debug/kernel.cfg");
+  EXPECT_EQ(object->GetFolder(), "%(OBJPATH)/") << "made there by the kernel's build";
+  EXPECT_EQ(read(dir + "os/Debug/kernel.cfg"), "config\n");
+  EXPECT_FALSE(std::filesystem::exists(dir + "os/kernel.cfg"));
+  std::unique_ptr<CToolOption> cpl = c->GetToolOption(kManToolCompiler, nullptr, 1);
+  ASSERT_NE(cpl, nullptr);
+  std::vector<std::string> folders;
+  for (int i = 0; i < cpl->GetIncludeCount(); ++i) folders.push_back(cpl->GetInclude(i));
+  EXPECT_EQ(folders, (std::vector<std::string>{"%(CONFIGPATH)", "/usr/inc"}));
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"I0205W"});
+}
+
 TEST_F(WorkspaceTest, MacrosReadTheOpenWorkspace) {
   CManProject* p = create("p.prj");
   EXPECT_EQ(ManItemGetName(p), "p.prj");
@@ -240,6 +261,30 @@ TEST_F(WorkspaceTest, MacrosReadTheOpenWorkspace) {
   w->PopConfig();
   w->PopConfig();
   EXPECT_EQ(w->GetCurrentConfig(), p->GetCurrentConfig());
+}
+
+}  // namespace
+
+namespace {
+
+// Opening, closing and choosing another configuration run under the wait
+// cursor, taken away again at their end.
+TEST_F(WorkspaceTest, LongOperationsShowTheWaitCursor) {
+  CManProject* p = create("a.prj");
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->AddConfig("Release", p->GetCurrentConfig()), nullptr);
+  host.waits = 0;
+  EXPECT_EQ(p->SelectConfig(p->FindConfig("Release")), 1);
+  EXPECT_EQ(host.waits, 1);
+  EXPECT_EQ(p->SelectConfig(p->FindConfig("Release")), 1);
+  EXPECT_EQ(host.waits, 1) << "the one it has already: nothing to wait for";
+  ManInstallProjectFileReader();
+  mkdir("ws");
+  ASSERT_EQ(w->WriteFile(dir + "ws/w.wsp"), 1);
+  host.answer(kManAnswerNo);
+  EXPECT_EQ(ManOpenWorkspace(dir + "ws/w.wsp"), 1);
+  EXPECT_GE(host.waits, 3) << "the close and the open";
+  EXPECT_EQ(host.waiting, 0);
 }
 
 }  // namespace

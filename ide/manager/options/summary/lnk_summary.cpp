@@ -137,6 +137,59 @@ void CToolOptionLnkSummary::Reset(bool clear_modules) {
   modules = std::move(kept);
 }
 
+namespace {
+
+void put_u32(std::string& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+bool take(std::string_view& in, size_t n, std::string_view& piece) {
+  if (in.size() < n) return false;
+  piece = in.substr(0, n);
+  in.remove_prefix(n);
+  return true;
+}
+
+bool take_u32(std::string_view& in, uint32_t& v) {
+  std::string_view b;
+  if (!take(in, 4, b)) return false;
+  v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[static_cast<size_t>(i)]);
+  return true;
+}
+
+}  // namespace
+
+std::string CToolOptionLnkSummary::SaveModules() const {
+  std::string out;
+  put_u32(out, static_cast<uint32_t>(modules.size()));
+  for (const auto& [name, word] : modules) {
+    put_u32(out, static_cast<uint32_t>(name.size()));
+    out += name;
+    out.push_back(static_cast<char>(word & 0xFF));
+    out.push_back(static_cast<char>(word >> 8));
+  }
+  return out;
+}
+
+bool CToolOptionLnkSummary::LoadModules(std::string_view bytes) {
+  uint32_t count = 0;
+  if (!take_u32(bytes, count)) return false;
+  std::map<std::string, uint16_t> read;
+  // Each entry takes six bytes at least: a count beyond that is no map.
+  if (count > bytes.size() / 6) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint32_t length = 0;
+    std::string_view name, word;
+    if (!take_u32(bytes, length) || !take(bytes, length, name) || !take(bytes, 2, word)) return false;
+    read[std::string(name)] = static_cast<uint16_t>(static_cast<unsigned char>(word[0]) |
+                                                    (static_cast<unsigned char>(word[1]) << 8));
+  }
+  if (!bytes.empty() || read.size() != count) return false;
+  modules = std::move(read);
+  return true;
+}
+
 void CToolOptionLnkSummary::ClearChanges() {
   changes.Clear();
   definition_changes.clear();

@@ -102,6 +102,14 @@ class CToolOptionLnkSummary {
   // The project's modules by name, as the page enters them; merging only
   // updates their words.
   std::map<std::string, uint16_t> modules;
+  // The modules as bytes (their count, then each name with its length and
+  // its word) and back: false, and the map as it was, for bytes that are
+  // not a whole map.
+  std::string SaveModules() const;
+  bool LoadModules(std::string_view bytes);
+  // A value of the pages' own that the summary keeps for them until it is
+  // reset.
+  int32_t page_value = 0;
 
   uint8_t start_message = 0, debug_info = 0;
   std::string entry_point;

@@ -18,6 +18,9 @@ inline constexpr ui::StringEntry kStrings[] = {
     {kManStrAddMember, "Add member", "ﾒﾝﾊﾞの追加"},
     {kManStrAddProject, "Add project", "ﾌﾟﾛｼﾞｪｸﾄの追加"},
     {kManStrProjectFilter, "Project files (*.prj)|*.prj|All (*.*)|*.*||", "ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙ(*.prj)|*.prj|すべて(*.*)|*.*||"},
+    {kManStrOpenWorkspace, "Open Workspace", "ﾜｰｸｽﾍﾟｰｽを開く"},
+    {kManStrWorkspaceFilter, "Workspace files (*.wsp)|*.wsp|Project files (*.prj)|*.prj|All (*.*)|*.*||",
+     "ﾜｰｸｽﾍﾟｰｽﾌｧｲﾙ(*.wsp)|*.wsp|ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙ(*.prj)|*.prj|すべて(*.*)|*.*||"},
 };
 
 // Every control, caption and tab text of the templates, English first.

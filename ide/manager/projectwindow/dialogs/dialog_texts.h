@@ -10,7 +10,8 @@
 inline constexpr uint32_t kManStrTypeAbsolute = 8528, kManStrTypeLibrary = 8529, kManStrTypeVantos = 8530,
                           kManStrTypeRelocatable = 8531, kManStrTargetFilter = 8533,
                           kManStrBlankWorkspace = 8633, kManStrNewCaption = 8634, kManStrAddMember = 8356,
-                          kManStrAddProject = 8635, kManStrProjectFilter = 8636;
+                          kManStrAddProject = 8635, kManStrProjectFilter = 8636,
+                          kManStrOpenWorkspace = 8365, kManStrWorkspaceFilter = 8366;
 
 std::string ManDialogText(uint32_t id);
 

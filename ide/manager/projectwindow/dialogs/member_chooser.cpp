@@ -13,6 +13,7 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
+#include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
@@ -64,6 +65,19 @@ inline constexpr ui::ControlSpec kProjectExtraControls[] = {
 inline constexpr ui::DialogSpec kProjectExtraTemplate{man_add_project_ids::kTemplate, 0, nullptr, "MS Shell Dlg", 9,
                                                       270, 20, kProjectExtraControls};
 constexpr int kProjectFolderSlot = 11;
+
+// The CPU series' source-file open dialog: several sources at once, the
+// files chosen into the caller's list.
+const bool kSourceSlotLent = [] {
+  ManSeriesWindowSlots().open_source_files = [](void* record) {
+    ManFileDialogRequest r = ManCustomFileDialog(true, {}, {}, true, ManLoadString(kManStrSourceFileFilter));
+    std::vector<std::string> paths;
+    if (!ManGetHost().file_dialog(r, paths) || paths.empty()) return kManAnswerCancel;
+    if (auto* chosen = static_cast<std::vector<std::string>*>(record)) *chosen = std::move(paths);
+    return kManAnswerOk;
+  };
+  return true;
+}();
 
 }  // namespace
 

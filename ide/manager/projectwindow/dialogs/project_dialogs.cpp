@@ -192,8 +192,8 @@ int ManSetLinkOrder(CManProject& project, CManConfig& config, const std::vector<
 
 CManGuiLinkOrder::CManGuiLinkOrder(CManProject* project) : project_(project) {
   if (project != nullptr) {
-    for (ManPos p = project->GetFirstConfigPos(); p != nullptr;) {
-      CManConfig* config = project->GetNextConfig(p);
+    for (ManPos p = ManItemGetFirstChildPos(project); p != nullptr;) {
+      auto* config = static_cast<CManConfig*>(ManItemGetNextChild(project, p));
       Entry e;
       e.text = config->GetName(0);
       e.config = config;

@@ -11,6 +11,7 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/prj_page.h"
+#include "tests/unprivileged.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ TEST_F(PrjMoveTest, SetupsNeverMoveAndAPressWithoutMovingKeepsOnlyThatItem) {
 }
 
 TEST_F(PrjMoveTest, DroppedFilesAndFoldersBecomeMembers) {
+  if (m513_test::ran_unprivileged()) return;
   CManPrjMember* f = folder(alpha, "F");
   std::string file = write("outside/one.c");
   write("outside/tree/sub/deep.asm");
@@ -207,9 +209,7 @@ TEST_F(PrjMoveTest, DroppedFilesAndFoldersBecomeMembers) {
   EXPECT_EQ(seen["top.c"], 1);
   EXPECT_EQ(seen["deep.asm"], 1);
   EXPECT_EQ(seen["tree"], 1);
-  if (::geteuid() != 0) {  // root reads every folder
-    EXPECT_EQ(child(item(f), "locked"), nullptr);
-  }
+  EXPECT_EQ(child(item(f), "locked"), nullptr);
   EXPECT_EQ(child(item(f), "dangling.c"), nullptr);
   // Nothing lands on the workspace.
   EXPECT_EQ(t.DropFiles(page.Root(), {write("outside/two.c")}), 0);

@@ -146,6 +146,32 @@ TEST_F(PrjTreeTest, ChildrenReadFoldersThenFilesThenFixedFoldersThenLinks) {
   EXPECT_LT(paths[0], paths[1]);
 }
 
+// A project of the older format shows its files under its two fixed
+// folders, whatever place the caller asked for; without such a folder,
+// under the project.
+TEST_F(PrjTreeTest, OlderFormatMembersGoUnderTheirFixedFolders) {
+  alpha->SetFileFormat(kManFormatOld);
+  CManPrjMember* f1 = folder(alpha, "F1");
+  ASSERT_NE(f1, nullptr);
+  EXPECT_EQ(labels(item(alpha)).size(), labels(item(beta)).size() + 1) << "a folder stays where it was put";
+  add(alpha, "lib.lib", item(f1));
+  EXPECT_EQ(page.Tree().GetParentItem(item(alpha->FindMember(dir + "alpha/lib.lib", 1))), item(alpha)) << "no Object Files yet";
+  CManPrjMember* objects = folder(alpha, "Object Files");
+  ASSERT_NE(objects, nullptr);
+  add(alpha, "b.c", item(f1));
+  add(alpha, "m.obj", item(f1));
+  add(alpha, "x.h");
+  EXPECT_EQ(labels(item(objects)), Names({"m.obj"}));
+  CManPrjMember* x = alpha->FindMember(dir + "alpha/x.h", 1);
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->GetKind(), kManKindOther) << "the older format knows no include members";
+  for (MstItem c = page.Tree().GetChildItem(item(alpha)); c != nullptr; c = page.Tree().GetNextSiblingItem(c))
+    if (c->text == "Source Files") {
+      EXPECT_EQ(labels(c), Names({"b.c", "x.h"}));
+    }
+  EXPECT_TRUE(labels(item(f1)).empty());
+}
+
 TEST_F(PrjTreeTest, FolderPathsAndLookupIgnoreCase) {
   CManPrjMember* a = folder(alpha, "A");
   CManPrjMember* b = folder(alpha, "b", item(a));

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 
+#include "ide/manager/model/item/file_time.h"
 #include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/scc/scc_ops.h"
 #include "ide/manager/scc/scc_wrap.h"
@@ -382,3 +384,48 @@ TEST_F(SccTest, ProjectPathCommandOptionsAndFetch) {
 }
 
 }  // namespace
+
+// Saving before an operation: a project whose option entries are newer
+// than its data file gets the file written, though nothing else changed;
+// the older format looks at its current configuration alone.
+TEST_F(SccTest, SaveBeforeWritesADataFileOlderThanItsEntries) {
+  start();
+  bind();
+  ManSetSourceControlSaveBefore(1);
+  const std::string data = project->GetDataFileEntry().GetFullPath();
+  ManRecordFileTimes();
+  project->ClearModified();
+  EXPECT_EQ(project->IsOptionDataNewer(), 0) << "every entry is in the file just written";
+  CManConfig* current = project->GetCurrentConfig();
+  ASSERT_NE(current, nullptr);
+  ASSERT_NE(project->AddConfig("Other", current), nullptr);
+  CManConfig* other = project->FindConfig("Other");
+  ASSERT_NE(other, nullptr);
+  ManRecordFileTimes();
+  // The file as seen a while ago: the current configuration's entries
+  // before it, one of the other's after it.
+  const int64_t seen = ManNowSeconds() - 100;
+  project->GetDataFileStatus().modified = seen * 1000000000;
+  for (ManPos p = current->GetFirstToolOptionEntryPos(-1); p != nullptr;) current->GetNextToolOptionEntry(p)->SetStamp(seen - 1);
+  for (ManPos p = other->GetFirstToolOptionEntryPos(-1); p != nullptr;) other->GetNextToolOptionEntry(p)->SetStamp(seen - 1);
+  other->SetToolOptionEntry(nullptr, "-other\r\n", 0, "", seen + 1);
+  project->SetFileFormat(kManFormatOld);
+  EXPECT_EQ(project->IsOptionDataNewer(), 0) << "the older format keeps the current configuration's only";
+  project->SetFileFormat(kManFormatCurrent);
+  EXPECT_EQ(project->IsOptionDataNewer(), 1);
+  project->ClearModified();
+  ManPtrMapPair map = files({"main.c"});
+  map.AddName(project->GetSourceControlContext(), data);
+  answer_dialog(kManAnswerOk);
+  EXPECT_EQ(ManSccDoCheckout(0, map, 0), 0);
+  EXPECT_NE(read(data).find("-other"), std::string::npos) << read(data);
+  EXPECT_EQ(project->IsOptionDataNewer(), 0) << "the written file counts as seen";
+  EXPECT_TRUE(host.box_codes().empty()) << "its own save is no change on disk";
+  // Without the data file in the map nothing is written.
+  project->GetDataFileStatus().modified = seen * 1000000000;
+  other->SetToolOptionEntry(nullptr, "-again\r\n", 0, "", seen + 2);
+  ManPtrMapPair only = files({"main.c"});
+  answer_dialog(kManAnswerOk);
+  EXPECT_EQ(ManSccDoCheckout(0, only, 0), 0);
+  EXPECT_EQ(read(data).find("-again"), std::string::npos);
+}

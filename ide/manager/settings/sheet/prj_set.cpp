@@ -13,7 +13,9 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/projectwindow/dialogs/dialog_state.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
+#include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/settings/pages/common/option_text_display.h"
+#include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/project_page.h"
@@ -40,6 +42,15 @@ inline constexpr ui::Translation kTemplateTexts[] = {
     {"Settings &for:", "設定の対象(&:)"},
     {"&Apply", "適用(&A)"},
 };
+
+// The CPU series' tool-option sheet is the one of this dialog: the slot
+// that shows it runs the dialog, the one that makes it a new sheet.
+const bool kSeriesSlotsLent = [] {
+  ManSeriesWindows& w = ManSeriesWindowSlots();
+  w.tool_option_sheet = [] { return PrjRunDialog("CManGuiPrjSetting", man_prj_set_ids::kDialog, nullptr); };
+  w.new_tool_option_sheet = []() -> std::unique_ptr<ManWindowObject> { return ManNewToolOptionSheet(); };
+  return true;
+}();
 
 }  // namespace
 
@@ -107,7 +118,15 @@ MstItem CManGuiPrjSet::ItemOf(const CManItem* object) const {
 }
 
 bool CManGuiPrjSet::OnInitDialog() {
-  sheet_ = ManNewToolOptionSheet();
+  // The series makes the sheet; one that makes none falls back to this
+  // series' own.
+  std::unique_ptr<ManWindowObject> made = ManGetCpuSeries().CreateToolOptionSheet();
+  if (auto* sheet = dynamic_cast<CManGuiTolOpt*>(made.get())) {
+    made.release();
+    sheet_.reset(sheet);
+  } else {
+    sheet_ = ManNewToolOptionSheet();
+  }
   if (!sheet_) {
     ManMessageBox(kMsgOutOfMemory);
     return false;
@@ -549,7 +568,11 @@ void CManGuiPrjSet::ApplyPageChanges(int page_code) {
 bool CManGuiPrjSet::OnApply(bool apply_has_focus) {
   if (!apply_has_focus) return false;
   focus_page = -1;
-  const bool done = work_.Commit() == kPrjSetCommitDone;
+  bool done = false;
+  {
+    ManWaitCursor wait;
+    done = work_.Commit() == kPrjSetCommitDone;
+  }
   if (done) ClearPendingChanges();
   changed();
   return done;

@@ -20,12 +20,13 @@
 #include <vector>
 
 #include "ide/manager/settings/sheet/tool_page.h"
+#include "ide/manager/setup/cpu_series_base.h"
 
-class CManGuiTolOpt {
+class CManGuiTolOpt : public ManWindowObject {
  public:
   // The caption (empty for the sheet the settings dialog embeds).
   explicit CManGuiTolOpt(std::string caption = {}) : caption_(std::move(caption)) {}
-  virtual ~CManGuiTolOpt();
+  ~CManGuiTolOpt() override;
   CManGuiTolOpt(const CManGuiTolOpt&) = delete;
   CManGuiTolOpt& operator=(const CManGuiTolOpt&) = delete;
 

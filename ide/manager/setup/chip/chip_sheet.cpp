@@ -134,18 +134,28 @@ CSetupChipExecSheet::CSetupChipExecSheet(int caption_id, const std::vector<CManC
 
 void ManSetChipSheetShow(ManChipSheetShow show) { sheet_show() = std::move(show); }
 
+namespace {
+
+// The series' chip set-up slot runs the CPU-information sheet, lent to
+// the series here since the series lives below the sheets. With the
+// window layer's view the sheet is shown at once, so that only the
+// view's modal request reaches the runner.
+int chip_setup_slot(void* items) {
+  CSetupChipInfoSheet sheet(kChipInfoSheetCaption, static_cast<const std::vector<CManConfig*>*>(items), nullptr, 0);
+  const ManChipSheetShow& show = sheet_show();
+  return show && show(sheet) == ui::kSheetOkId ? kManAnswerOk : kManAnswerCancel;
+}
+
+const bool kChipSlotLent = [] {
+  ManSeriesWindowSlots().chip_setup_sheet = chip_setup_slot;
+  return true;
+}();
+
+}  // namespace
+
 int ManRunChipInfoSheet(const std::vector<CManConfig*>& projects) {
-  // The series' chip set-up slot runs the CPU-information sheet; it is
-  // lent to the series here, as it is asked for, since the series lives
-  // below the sheets. With the window layer's view the sheet is shown
-  // at once, so that only the view's modal request reaches the runner.
-  ManSeriesWindows windows;
-  windows.chip_setup_sheet = [](void* items) {
-    CSetupChipInfoSheet sheet(kChipInfoSheetCaption, static_cast<const std::vector<CManConfig*>*>(items), nullptr, 0);
-    const ManChipSheetShow& show = sheet_show();
-    return show && show(sheet) == ui::kSheetOkId ? kManAnswerOk : kManAnswerCancel;
-  };
-  ManSetSeriesWindows(std::move(windows));
+  // Lent again: a test may have taken every window away.
+  ManSeriesWindowSlots().chip_setup_sheet = chip_setup_slot;
   if (sheet_show()) {
     CSetupChipInfoSheet sheet(kChipInfoSheetCaption, &projects, nullptr, 0);
     return run_sheet(sheet);

@@ -19,12 +19,12 @@ inline constexpr unsigned kManCmdFirstRecent = 8549, kManCmdLastRecent = 8556;
 // The bars' control ids in the frame.
 inline constexpr unsigned kManBuildBarId = 59428, kManProjectBarId = 59472;
 
+// The build bar's buttons in their order; each one's tool tip and prompt
+// are its command's texts (ManCommandTip, ManCommandPrompt).
 struct ManBarButton {
   unsigned id;
-  const char* tip;  // the English tool tip; the window layer may show it
 };
-inline constexpr ManBarButton kManBuildBarButtons[] = {
-    {kManCmdCompile, "Compile"}, {kManCmdMake, "Make"}, {kManCmdBuild, "Build"}, {kManCmdAbort, "Abort"}};
+inline constexpr ManBarButton kManBuildBarButtons[] = {{kManCmdCompile}, {kManCmdMake}, {kManCmdBuild}, {kManCmdAbort}};
 
 class ManBuildBarModel {
  public:

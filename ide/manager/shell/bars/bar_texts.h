@@ -16,3 +16,11 @@ inline constexpr uint32_t kManStrFont4Face = 8691, kManStrFont4Size = 8692, kMan
 // The text of id in the host's language; empty for another id.
 std::string ManBarText(uint32_t id);
 std::string ManBarText(uint32_t id, bool japanese);
+
+// A command's texts in the host's language: the line the status bar shows
+// while the command is pointed at, and its tool tip (empty where it has
+// none); both empty for a command the manager has no text for.
+std::string ManCommandPrompt(uint32_t id);
+std::string ManCommandTip(uint32_t id);
+std::string ManCommandPrompt(uint32_t id, bool japanese);
+std::string ManCommandTip(uint32_t id, bool japanese);

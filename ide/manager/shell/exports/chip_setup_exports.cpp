@@ -224,7 +224,11 @@ MAN_EXPORT int UviManGetDebBusMode() {
 MAN_EXPORT int UviManGetDebModePin() {
   ManExportScope scope;
   CManConfig* c = ManExportActiveConfig();
-  return c ? ManGetDebugModePin(c) : 0;
+  if (c == nullptr) return 0;
+  // A chip whose debug-mode pin has bit 1 set takes the pin from the
+  // debugger itself; otherwise the project's own setting stands.
+  if (ManGetDebugModePin(c) & 2) return 255;
+  return ManGetDebModePin(c);
 }
 
 MAN_EXPORT void UviManGetDebugStartFlag(int32_t* start, int32_t* ask) {

@@ -15,12 +15,14 @@
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
 #include "ide/manager/projectwindow/dialogs/new_sheet.h"
+#include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 #include "ide/manager/projectwindow/configs/construct_dialogs.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
+#include "ide/manager/store/settings_io.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
@@ -41,7 +43,28 @@ void preset_project(CManGuiPrjNew& p, const char* directory, const char* name, c
   p.project_type = rtos && ManRcfProjectTypeAvailable() ? kManNewTypeVantos : kManNewTypeAbsolute;
 }
 
-constexpr char kWorkspaceFilter[] = "Workspace (*.wsp)|*.wsp|Project (*.prj)|*.prj|All (*.*)|*.*||";
+// The dialog folder the open dialog starts in.
+constexpr size_t kWorkspaceFolderSlot = 2;
+
+// The folder a dialog last used: the manager's list while it runs, which
+// it writes out when it ends, else the stored one.
+std::string dialog_folder(size_t slot) {
+  if (CManager* m = ManGetManager()) return m->common_dlg_dirs()[slot];
+  ManCommonDlgDirs dirs;
+  ManReadCommonDlgDirs(dirs);
+  return dirs[slot];
+}
+
+void set_dialog_folder(size_t slot, const std::string& folder) {
+  if (CManager* m = ManGetManager()) {
+    m->common_dlg_dirs()[slot] = folder;
+    return;
+  }
+  ManCommonDlgDirs dirs;
+  ManReadCommonDlgDirs(dirs);
+  dirs[slot] = folder;
+  ManWriteCommonDlgDirs(dirs);
+}
 
 }  // namespace
 
@@ -80,11 +103,14 @@ MAN_EXPORT int UviManHideFunction(int mode, int) {
 MAN_EXPORT int UviManOpenProject() {
   ManExportScope scope;
   if (!ManCheckIdle()) return 0;
-  ManFileDialogRequest request = ManCustomFileDialog(true, "wsp", {}, false, kWorkspaceFilter);
+  ManFileDialogRequest request = ManCustomFileDialog(true, "wsp", {}, false, ManDialogText(kManStrWorkspaceFilter));
+  request.request.title = ManDialogText(kManStrOpenWorkspace);
+  request.request.initial = dialog_folder(kWorkspaceFolderSlot);
   std::vector<std::string> paths;
   if (!ManGetHost().file_dialog(request, paths) || paths.empty() || paths.front().empty() ||
       paths.front().size() >= PATH_MAX)
     return 0;
+  set_dialog_folder(kWorkspaceFolderSlot, ManSplitPathParts(paths.front(), kManPartsDriveFolder));
   return ManOpenWorkspace(paths.front());
 }
 

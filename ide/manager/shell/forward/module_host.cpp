@@ -15,6 +15,35 @@
 
 namespace {
 
+std::function<void(bool)>& wait_cursor_show() {
+  static std::function<void(bool)> show;
+  return show;
+}
+
+int& wait_depth() {
+  static int depth = 0;
+  return depth;
+}
+
+// A question asked while the wait cursor shows gets the ordinary cursor
+// until it is answered.
+class AskingScope {
+ public:
+  AskingScope() : depth_(wait_depth()) {
+    if (wait_cursor_show())
+      for (int i = 0; i < depth_; ++i) wait_cursor_show()(false);
+  }
+  ~AskingScope() {
+    if (wait_cursor_show())
+      for (int i = 0; i < depth_; ++i) wait_cursor_show()(true);
+  }
+  AskingScope(const AskingScope&) = delete;
+  AskingScope& operator=(const AskingScope&) = delete;
+
+ private:
+  int depth_;
+};
+
 // The OS manager's configurator through its forwarders.
 class ForwardedConfigurator final : public ManRtosConfigurator {
  public:
@@ -107,6 +136,7 @@ void ManModuleHost::output_color_line(std::string_view line, uint32_t color) {
 }
 
 int ManModuleHost::message_box(const ManBoxRequest& box) {
+  const AskingScope asking;
   const int buttons = box.style & kManButtonMask;
   ui::Buttons b = ui::Buttons::kOk;
   switch (buttons) {
@@ -123,6 +153,7 @@ int ManModuleHost::message_box(const ManBoxRequest& box) {
 }
 
 int ManModuleHost::modal(const ManModalRequest& request) {
+  const AskingScope asking;
   ui::ModalRequest r;
   r.template_id = request.template_id;
   r.show = request.show;
@@ -130,6 +161,7 @@ int ManModuleHost::modal(const ManModalRequest& request) {
 }
 
 int ManModuleHost::browse_for_folder(const std::string& title, std::string& folder) {
+  const AskingScope asking;
   ui::FileChooserModel chooser;
   chooser.mode = ui::FileChooserModel::Mode::kFolder;
   chooser.title = title;
@@ -142,6 +174,7 @@ int ManModuleHost::browse_for_folder(const std::string& title, std::string& fold
 }
 
 int ManModuleHost::file_dialog(const ManFileDialogRequest& request, std::vector<std::string>& paths) {
+  const AskingScope asking;
   const std::optional<std::string> chosen = ui::runner().file_dialog(request.request);
   if (!chosen || chosen->empty()) return 0;
   paths = {*chosen};
@@ -270,4 +303,11 @@ void ManModuleHost::create_project_page() {
 void ManModuleHost::destroy_project_page() {
   page_ = nullptr;
   if (close_page_hook != nullptr) close_page_hook();
+}
+
+void ManSetWaitCursorShow(std::function<void(bool on)> show) { wait_cursor_show() = std::move(show); }
+
+void ManModuleHost::wait_cursor(bool on) {
+  wait_depth() += on ? 1 : -1;
+  if (wait_cursor_show()) wait_cursor_show()(on);
 }

@@ -4,6 +4,7 @@
 // language are the manager object's.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ class ManModuleHost : public ManHost {
   int exec_redirect_file(const std::string& command, const std::string& file) override;
   std::string update_build_info(int tool_kind, const std::string& source) override;
   void refresh_file(const std::string& path, const std::string& new_path) override;
+  void wait_cursor(bool on) override;
   ManProjectPage* project_page() override { return page_; }
   ManRtosConfigurator* rtos_configurator() override;
   void update_manager_info(int event, CManProject* project, CManConfig* config) override;
@@ -63,3 +65,6 @@ class ManModuleHost : public ManHost {
   ManProjectPage* page_ = nullptr;
   std::unique_ptr<ManRtosConfigurator> rtos_;
 };
+
+// How the window layer shows the wait cursor; none: not shown.
+void ManSetWaitCursorShow(std::function<void(bool on)> show);

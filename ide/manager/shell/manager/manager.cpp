@@ -47,6 +47,7 @@ CManager::CManager(std::string series, std::unique_ptr<CCpuSeriesInfo> cpu_serie
   ManCommonDlgDirs dirs;
   ManReadCommonDlgDirs(dirs);
   for (size_t i = 0; i < dirs.size() && i < common_dlg_dirs_.size(); ++i) common_dlg_dirs_[i] = dirs[i];
+  common_dlg_dirs_read_ = common_dlg_dirs_;
   if (cpu_series_) ManSetCpuSeries(cpu_series_.get());
 
   module_folder_ = own_folder();
@@ -73,7 +74,9 @@ CManager::~CManager() {
   {
     ManProfileBatch batch;
     ManCommonDlgDirs dirs;
-    for (size_t i = 0; i < dirs.size() && i < common_dlg_dirs_.size(); ++i) dirs[i] = common_dlg_dirs_[i];
+    ManReadCommonDlgDirs(dirs);
+    for (size_t i = 0; i < dirs.size() && i < common_dlg_dirs_.size(); ++i)
+      if (common_dlg_dirs_[i] != common_dlg_dirs_read_[i]) dirs[i] = common_dlg_dirs_[i];
     ManWriteCommonDlgDirs(dirs);
     ManWriteCsvFile(ManGetToolInstallDir() + default_cpu_info_file_);
     ManWriteCsvFileList(cpu_info_files_);

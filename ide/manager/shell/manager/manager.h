@@ -128,6 +128,9 @@ class CManager {
   std::unique_ptr<CCpuSeriesInfo> cpu_series_;
   std::vector<std::string> families_;
   std::array<std::string, kManCommonDlgDirSlots> common_dlg_dirs_;
+  // The folders as read at the start: only those changed here since are
+  // written back, over what the dialogs stored in between.
+  std::array<std::string, kManCommonDlgDirSlots> common_dlg_dirs_read_;
   ManBuildBarModel build_bar_;
   ManProjectBarModel project_bar_;
   std::unique_ptr<CManRecentProjectList> recent_;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/model/tests/stand_in_configurator.h"
 #include "ide/manager/options/lnk_option.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/store/memory_page.h"
@@ -114,6 +115,31 @@ TEST_F(OldFormsTest, EarlierSingleFormAsksAndConverts) {
   EXPECT_EQ(p->GetFileFormat(), kManFormatCurrent);
 }
 
+// A real-time-OS project of the earlier single form converted: its
+// configuration's folder is "Debug/" and the kernel's headers move there,
+// after the backups.
+TEST_F(OldFormsTest, EarlierSingleFormOfARealTimeOsProjectMovesTheKernelHeaders) {
+  StandInConfigurator rcf;
+  rcf.offered = 0;  // a yes would be kept for the tests after this one
+  rcf.headers = {"kernel_id.h", "kernel_sys.h"};
+  host.configurator = &rcf;
+  std::string file = single("01.0000.00.0");
+  file.replace(file.find("mode=1"), 6, "mode=4");
+  const std::string prj = write("p/prog.prj", file);
+  write("p/prog.dat", data());
+  write("p/kernel_id.h", "#define ID 1\n");
+  host.answer(kManAnswerYes);
+  CManProject* p = open(prj);
+  host.configurator = nullptr;
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  EXPECT_EQ(p->GetKind(), kManProjectVantos);
+  EXPECT_EQ(p->GetCurrentConfig()->GetConfigFolder(0), "Debug/");
+  EXPECT_EQ(read(dir + "p/Debug/kernel_id.h"), "#define ID 1\n");
+  EXPECT_FALSE(fs::exists(dir + "p/kernel_id.h"));
+  EXPECT_FALSE(fs::exists(dir + "p/Debug/kernel_sys.h")) << "a header the project does not have is not made";
+  EXPECT_TRUE(fs::exists(dir + "p/prog.p03"));
+}
+
 // A linker whose settings follow the chip: every application is counted
 // and leaves the chip it saw as the entry point.
 struct ChipLinker {
@@ -174,6 +200,33 @@ TEST_F(OldFormsTest, FirstFormIsConvertedWithItsBackup) {
   EXPECT_NE(read(prj).find("F2=0 c 1 main.c"), std::string::npos);
   EXPECT_TRUE(fs::exists(dir + "p/prog.dat"));
   EXPECT_EQ(p->GetCurrentConfig()->GetConverterFormat(), 2);
+}
+
+// A first-form project made a real-time-OS one hands the configurator its
+// configuration file in the configuration's folder; a refusal there
+// leaves the project unopened.
+TEST_F(OldFormsTest, FirstFormOfARealTimeOsProjectSelectsItsConfigurationFile) {
+  const std::string first = crlf({"[CPUTYPE]", "CpuName=KQ51242", "", "[MEMBER]", "F0=1", "F1=0 0 prog.abs", ""});
+  StandInConfigurator rcf;
+  rcf.offered = 0;  // a yes would be kept for the tests after this one
+  host.configurator = &rcf;
+  for (int accept : {0, 1}) {
+    SCOPED_TRACE(accept);
+    fs::remove(dir + "p/prog.v01");
+    const std::string prj = write("p/prog.prj", first);
+    rcf.accept = accept;
+    rcf.selected.clear();
+    host.answer(kManAnswerOk);
+    host.answer_modal([](const ManModalRequest& r) {
+      if (auto* sheet = static_cast<ManNewProject*>(r.data)) sheet->kind = kManProjectVantos;
+      return kManAnswerOk;
+    });
+    CManProject* p = open(prj);
+    EXPECT_EQ(rcf.selected, dir + "p/Debug/kernel.rcf");
+    EXPECT_EQ(p != nullptr, accept == 1) << ::testing::PrintToString(host.box_texts());
+    if (p != nullptr) w->RemoveProject(p);
+  }
+  host.configurator = nullptr;
 }
 
 TEST_F(OldFormsTest, FirstFormTakesTheChoicesOfTheNewProjectSheet) {

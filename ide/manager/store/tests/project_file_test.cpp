@@ -15,6 +15,7 @@
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/project_file.h"
+#include "tests/unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -287,11 +288,12 @@ TEST_F(ProjectFileTest, EditorStatesAreRestoredUnlessAnExternalEditorIsUsed) {
 }
 
 TEST_F(ProjectFileTest, FailedSavesLeaveTheOldFile) {
+  if (m513_test::ran_unprivileged()) return;
   make_examples();
   ASSERT_EQ(save_all(), 1);
   const std::string prj = read(dir + "prog/prog.prj");
   CManProject* prog = ManGetWorkspace()->GetActiveProject();
-  if (::geteuid() != 0) {
+  {
     // A folder that cannot be written to.
     fs::permissions(dir + "prog", fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(prog->WriteProjectFile(prog->GetFullPath()), 0);

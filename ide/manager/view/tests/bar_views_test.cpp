@@ -12,6 +12,7 @@
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/shell/manager/tests/shell_fixture.h"
 #include "ide/manager/view/bar_views.h"
+#include "common/ui/model/resources.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace {
@@ -103,6 +104,36 @@ TEST_F(BarViewsTest, WithoutAFrameTheModelsStandAlone) {
   EXPECT_EQ(m.project_bar().projects().items(), std::vector<std::string>{"one"});
   EXPECT_EQ(manager::qt::build_bar(&main), nullptr);
   EXPECT_EQ(m.GetBarWindow(kManBuildBarId), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The buttons' tool tips and status lines, and the lists', are the
+// commands' texts in the IDE's language.
+TEST_F(BarViewsTest, TipsAndPromptsAreTheCommandsTextsInTheIdesLanguage) {
+  struct Case {
+    int language;
+    const char* build_tip;
+    const char* build_prompt;
+    const char* project_tip;
+  } const cases[] = {
+      {kManLanguageEnglish, "Build", "Compile and link every source file whatever its date", "Active project"},
+      {kManLanguageJapanese, "ﾋﾞﾙﾄﾞ", "日付に関係なく全ｿｰｽﾌｧｲﾙをｺﾝﾊﾟｲﾙ・ﾘﾝｸ", "ｱｸﾃｨﾌﾞﾌﾟﾛｼﾞｪｸﾄ"},
+  };
+  for (const Case& c : cases) {
+    host.language = c.language;
+    ui::set_language(c.language == kManLanguageJapanese ? ui::Language::kJapanese : ui::Language::kEnglish);
+    CManager& m = make_manager();
+    ASSERT_EQ(m.CreateBars(), 1);
+    ASSERT_NE(action(kManCmdBuild), nullptr);
+    EXPECT_EQ(action(kManCmdBuild)->toolTip(), QString::fromUtf8(c.build_tip));
+    EXPECT_EQ(action(kManCmdBuild)->statusTip(), QString::fromUtf8(c.build_prompt));
+    EXPECT_EQ(manager::qt::project_combo(&main, kManCmdProjectCombo)->toolTip(), QString::fromUtf8(c.project_tip));
+    ManDeleteManager();
+  }
+  ui::set_language(ui::Language::kEnglish);
 }
 
 }  // namespace

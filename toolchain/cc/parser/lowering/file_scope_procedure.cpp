@@ -7,6 +7,7 @@
 #include "toolchain/cc/parser/lowering/lowering.h"
 #include "toolchain/cc/parser/statements/statement_support.h"
 #include "toolchain/cc/parser/front_run.h"
+#include "toolchain/cc/parser/recorder_hooks.h"
 
 namespace cc {
 
@@ -38,9 +39,9 @@ PudRec* file_scope_procedure(FrontRun& run) {
 void file_scope_statement(FrontRun& run, TreeNode* stmt) {
   // Only asm statements stand outside functions; after an error nothing
   // is lowered, as for the functions.
-  if (!stmt || stmt == run.trees.error || stmt->node_kind != stmt::kNodeAsmStmt || !run.unit ||
-      run.diag.state().errors)
-    return;
+  if (!stmt || stmt == run.trees.error || stmt->node_kind != stmt::kNodeAsmStmt) return;
+  if (run.recorder) run.recorder->file_asm(run);
+  if (!run.unit || run.diag.state().errors) return;
   PudRec* p = file_scope_procedure(run);
   // The lowering puts the statement's operations before the closing
   // operation of the procedure's last block.

@@ -81,6 +81,24 @@ TEST_F(ChkdrvRunTest, FolderMacroAndTickedMessageReachTheChecker) {
   EXPECT_NE(check().find("W8202C"), std::string::npos);
 }
 
+// A check message the first key table lacked is ticked off like any
+// other: the checker no longer reports it.
+TEST_F(ChkdrvRunTest, AWideCharacterConstantTooLongCanBeTickedOff) {
+  spill(dir / "src" / "t.c", "int f(void) { return L'ab'; }\n");
+  with_sheet([](COptionSheet&) {});
+  std::string r = check();
+  ASSERT_NE(r.find("W8302C"), std::string::npos) << r;
+  with_sheet([&](COptionSheet& sheet) {
+    sheet.SetActivePage(3);
+    const int item = item_of(sheet.page5, "W8302");
+    ASSERT_GE(item, 0);
+    sheet.page5.OnMarkClicked(item);
+  });
+  EXPECT_NE(slurp(host->check_option_file(k513)).find("--Xmessage \"W8302\" "), std::string::npos);
+  r = check();
+  EXPECT_EQ(r.find("W8302C"), std::string::npos) << r;
+}
+
 TEST_F(ChkdrvRunTest, NothingToCheckRunsClean) {
   store("Options\\ChkOptQcc513", "CheckCodingMiss", 0);
   store("Options\\ChkOptQcc513", "CheckNonArch", 0);

@@ -231,6 +231,23 @@ TEST_F(RunTest, BadResultFilesAndABadOptionFile) {
   fs::remove(option);
 }
 
+// A check whose options tick no item runs, and its log says first that it
+// can report nothing; one item ticked, no such line.
+TEST_F(RunTest, ACheckOfNoItemSaysSoInTheLog) {
+  const std::string a = src("a.c");
+  app->m_bSourceViewActive = 1;
+  runner.active_source = [&] { return std::optional<ActiveSource>(ActiveSource{a, "a.c", false, nullptr}); };
+  const std::string option = app->m_strCheckOptFiles[static_cast<size_t>(app->m_nTarget)];
+  for (const char* items : {"Xe:Xm:Xp", "Xe:m:Xp"}) {
+    spill(option, std::string("--check ") + items + " -w2\n");
+    log.clear();
+    runner.OnCheckCurrent();
+    finish();
+    EXPECT_EQ(logged(text(ids::kNoCheckItem)), items[3] == 'X') << items;
+    EXPECT_TRUE(logged(text(ids::kChecking) + a)) << "the check runs still";
+  }
+}
+
 TEST_F(RunTest, NoActiveSourceAndAnUnsavedOne) {
   app->m_bSourceViewActive = 1;
   runner.active_source = [] { return std::optional<ActiveSource>(); };

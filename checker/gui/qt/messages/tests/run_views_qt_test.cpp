@@ -91,6 +91,7 @@ class RunViews : public QObject {
   void a_source_changed_elsewhere_is_read_again();
   void a_wrapped_row_makes_a_second_page();
   void find_in_files_lists_its_hits_in_the_log();
+  void a_cell_too_wide_ends_in_three_dots();
 };
 
 void RunViews::double_click_opens_the_line_with_the_error_mark() {
@@ -317,6 +318,26 @@ void RunViews::find_in_files_lists_its_hits_in_the_log() {
   // The hits' result file is gone, the histories have the search.
   QVERIFY(!fs::exists(fs::path(p.app->m_strTempDir) / "FindWord.txt"));
   QCOMPARE(p.app->m_findTexts.entries().front(), std::string("if (x ="));
+}
+
+// A cell wider than its column shows its longest head that fits with
+// "..." (never the one-character ellipsis), whatever the font measures.
+void RunViews::a_cell_too_wide_ends_in_three_dots() {
+  const QFontMetrics m(QApplication::font());
+  const QString text = QStringLiteral("a message text far too long for the narrow column it stands in");
+  const int width = m.horizontalAdvance(text) / 2;
+  const QString shown = messages::qt::FitCellText(m, text, width, 12);
+  QVERIFY(shown.endsWith(QStringLiteral("...")));
+  QVERIFY(!shown.contains(QChar(0x2026)));
+  QVERIFY(m.horizontalAdvance(shown) + 12 <= width);
+  const QString head = shown.left(shown.size() - 3);
+  QVERIFY(text.startsWith(head));
+  // One character more would not fit.
+  QVERIFY(m.horizontalAdvance(text.left(head.size() + 1) + QStringLiteral("...")) + 12 > width);
+  QCOMPARE(messages::qt::FitCellText(m, text, m.horizontalAdvance(text) + 12, 12), text);
+  messages::MessageList list;
+  messages::qt::MessageView view(list);
+  QCOMPARE(view.textElideMode(), Qt::ElideNone);
 }
 
 }  // namespace cverify

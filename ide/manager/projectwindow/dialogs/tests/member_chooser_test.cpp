@@ -139,3 +139,42 @@ TEST_F(MemberChooserTest, TheFolderDialogAddsMatchingFilesAndRefusesAMissingFold
 }
 
 }  // namespace
+
+#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/util/message_table.h"
+#include "ide/manager/util/save_as.h"
+
+namespace {
+
+// The CPU series' source-file dialog: the host is asked for it, it asks
+// for several sources with the series' filter, and the files chosen reach
+// the caller's list; a cancelled one leaves the list alone.
+TEST(SeriesSourceDialog, AsksForSourcesAndHandsTheChoiceOver) {
+  struct ChoosingHost : RecordingHost {
+    int file_dialog(const ManFileDialogRequest& request, std::vector<std::string>& paths) override {
+      asked.push_back(request);
+      if (chosen.empty()) return 0;
+      paths = chosen;
+      return 1;
+    }
+    std::vector<std::string> chosen;
+    std::vector<ManFileDialogRequest> asked;
+  } host;
+  for (int i = 0; i < 2; ++i)
+    host.answer_modal([](const ManModalRequest& r) {
+      EXPECT_EQ(r.template_id, static_cast<int>(kManStrSourceFileFilter));
+      return r.show ? r.show() : kManAnswerCancel;
+    });
+  std::vector<std::string> list = {"kept.c"};
+  EXPECT_EQ(ManGetCpuSeries().OpenSourceFiles(&list), 0);
+  EXPECT_EQ(list, std::vector<std::string>{"kept.c"});
+  host.chosen = {"/src/a.c", "/src/b.asm"};
+  EXPECT_EQ(ManGetCpuSeries().OpenSourceFiles(&list), 0);
+  EXPECT_EQ(list, host.chosen);
+  ASSERT_EQ(host.asked.size(), 2u);
+  EXPECT_TRUE(host.asked[0].multiple);
+  EXPECT_EQ(host.asked[0].request.filter, "Source files(*.c;*.asm)|*.c;*.asm|All files(*.*)|*.*||");
+  EXPECT_EQ(host.unanswered, 0);
+}
+
+}  // namespace

@@ -151,6 +151,11 @@ bool CManGuiCmnEnvVariable::OnApply() {
   if (changed && w != nullptr) {
     if (root_changed) ManRecheckCpuInfoFiles();
     ManResetToolOptionStamps(*w);
+    // A real-time-OS project's kernel is built again with the new settings.
+    for (ManPos pos = w->GetFirstProjectPos(); pos;)
+      if (CManProject* p = w->GetNextProject(pos); p != nullptr && p->GetKind() == kManProjectVantos)
+        for (ManPos c = p->GetFirstConfigPos(); c;)
+          if (CManConfig* config = p->GetNextConfig(c)) config->SetKernelMode(1);
     if (CManProject* active = w->GetActiveProject())
       ManNotifyManagerInfo(kManEventChanged, active, active->GetCurrentConfig());
   }

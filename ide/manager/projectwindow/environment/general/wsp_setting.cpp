@@ -1,8 +1,12 @@
 #include "ide/manager/projectwindow/environment/general/wsp_setting.h"
 
+#include <optional>
+
+#include "common/ui/model/dialog_registry.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/projectwindow/dialogs/dialog_state.h"
 #include "ide/manager/projectwindow/environment/general/general_texts.h"
+#include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 
 namespace {
@@ -10,6 +14,20 @@ namespace {
 namespace ids = man_wsp_setting_ids;
 
 int clamp_value(int v) { return v < 0 || v > 2 ? 1 : v; }
+
+// The series' workspace-settings slot: the dialog's view shown at once
+// (the series has asked the host already); without a view, cancelled.
+const bool kSeriesSlotLent = [] {
+  ManSeriesWindowSlots().workspace_settings = [] {
+    CManGuiWspSetting dialog;
+    dialog.OnInitDialog();
+    ManDialogRequest request;
+    const std::optional<int> answer = ui::show_dialog("CManGuiWspSetting", &dialog, request);
+    if (answer && *answer == kManAnswerOk) dialog.OnOK();
+    return answer.value_or(kManAnswerCancel);
+  };
+  return true;
+}();
 
 }  // namespace
 

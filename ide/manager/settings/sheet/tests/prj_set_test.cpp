@@ -271,3 +271,41 @@ TEST_F(PrjSetDialogTest, TheExportOpensTheDialogOnlyWithAnActiveProject) {
 }
 
 }  // namespace
+
+#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/util/message_table.h"
+
+namespace {
+
+// The CPU series' tool-option sheet: the settings dialog takes the sheet
+// the series makes, and the series' slot that shows the sheet runs the
+// dialog.
+TEST_F(PrjSetDialogTest, TheSeriesMakesTheSheetAndItsSlotRunsTheDialog) {
+  std::unique_ptr<ManWindowObject> made = ManGetCpuSeries().CreateToolOptionSheet();
+  auto* sheet = dynamic_cast<CManGuiTolOpt*>(made.get());
+  ASSERT_NE(sheet, nullptr);
+  for (int code = 0; code < kManPageCount; ++code) EXPECT_NE(sheet->GetPageOfCode(code), nullptr) << code;
+
+  ManSeriesWindows& slots = ManSeriesWindowSlots();
+  const auto lent = slots.new_tool_option_sheet;
+  int asked = 0;
+  slots.new_tool_option_sheet = [&]() -> std::unique_ptr<ManWindowObject> { return ++asked, lent(); };
+  {
+    CManGuiPrjSet d(w);
+    ASSERT_TRUE(d.OnInitDialog());
+    EXPECT_EQ(asked, 1);
+    EXPECT_NE(d.sheet(), nullptr);
+  }
+  slots.new_tool_option_sheet = lent;
+
+  std::vector<int> shown;
+  host.answer_modal([&](const ManModalRequest& r) {
+    shown.push_back(r.template_id);
+    return r.show ? r.show() : kManAnswerCancel;
+  });
+  host.answer_modal([&](const ManModalRequest& r) { return shown.push_back(r.template_id), kManAnswerOk; });
+  EXPECT_EQ(ManGetCpuSeries().RunToolOptionSheet(), kManAnswerOk);
+  EXPECT_EQ(shown, (std::vector<int>{static_cast<int>(kManStrToolOptionCaption), man_prj_set_ids::kDialog}));
+}
+
+}  // namespace

@@ -17,6 +17,8 @@
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
+#include "ide/manager/store/settings_io.h"
+#include "ide/manager/util/save_as.h"
 #include "ide/shared/error_scan.h"
 #include "ide/shared/file_list_box.h"
 
@@ -54,6 +56,8 @@ void UviManDLLSetKernelSource();
 int UviManSaveProject();
 int UviManCloseProject();
 int UviManDLLGetToolOption(const char*, int, int, char*);
+int UviManOpenProject();
+int UviManGetDebModePin();
 }
 
 namespace {
@@ -435,6 +439,82 @@ TEST_F(ExportsTest, AToolOptionLongerThanTheCallersBufferIsCutToIt) {
   EXPECT_EQ(UviManDLLGetToolOption("", 1, kAsmRecDefine, nullptr), 0);
   EXPECT_EQ(UviManDLLGetToolOption("", 5, kAsmRecDefine, buffer.data()), 0) << "no such tool";
   EXPECT_EQ(UviManDLLGetToolOption("", 1, -1, buffer.data()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A host whose file dialog answers with the next path (none: cancelled)
+// and keeps what it was asked.
+class OpeningHost : public RecordingHost {
+ public:
+  int file_dialog(const ManFileDialogRequest& request, std::vector<std::string>& paths) override {
+    asked.push_back(request.request);
+    if (chosen.empty()) return 0;
+    paths = {chosen};
+    return 1;
+  }
+  std::string chosen;
+  std::vector<ui::FileRequest> asked;
+};
+
+// Open Workspace asks in the IDE's language, starts where the last one was
+// opened and keeps the folder chosen for the next time.
+TEST_F(ExportsTest, OpenWorkspaceAsksWithItsTitleAndFilterAndKeepsTheFolder) {
+  OpeningHost opening;
+  opening.language = kManLanguageJapanese;
+  ManCommonDlgDirs dirs;
+  dirs[2] = dir + "before/";
+  ASSERT_EQ(ManWriteCommonDlgDirs(dirs), 1);
+  EXPECT_EQ(UviManOpenProject(), 0) << "cancelled";
+  ASSERT_EQ(opening.asked.size(), 1u);
+  // "ﾜｰｸｽﾍﾟｰｽを開く" and the filter, in Shift-JIS.
+  EXPECT_EQ(opening.asked[0].title, "\xDC\xB0\xB8\xBD\xCD\xDF\xB0\xBD\x82\xF0\x8A\x4A\x82\xAD");
+  EXPECT_EQ(opening.asked[0].filter.rfind("\xDC\xB0\xB8\xBD\xCD\xDF\xB0\xBD\xCC\xA7\xB2\xD9(*.wsp)|*.wsp|", 0), 0u)
+      << opening.asked[0].filter;
+  EXPECT_EQ(opening.asked[0].initial, dir + "before/");
+
+  CManWorkspace* made = open_workspace();
+  mkdir("ws");
+  ASSERT_EQ(made->WriteFile(dir + "ws/w.wsp"), 1);
+  ManAdoptWorkspace(nullptr);
+  opening.chosen = dir + "ws/w.wsp";
+  opening.language = kManLanguageEnglish;
+  EXPECT_EQ(UviManOpenProject(), 1);
+  ASSERT_NE(ManGetWorkspace(), nullptr);
+  EXPECT_EQ(ManGetWorkspace()->GetFullPath(), dir + "ws/w.wsp");
+  EXPECT_EQ(opening.asked[1].title, "Open Workspace");
+  EXPECT_EQ(opening.asked[1].filter, "Workspace files (*.wsp)|*.wsp|Project files (*.prj)|*.prj|All (*.*)|*.*||");
+  ManReadCommonDlgDirs(dirs);
+  EXPECT_EQ(dirs[2], dir + "ws/");
+}
+
+}  // namespace
+
+namespace {
+
+// The debug-mode pin the debugger is told: 255 for a chip whose pin value
+// has bit 1 set, else the project's own mode-pin setting.
+TEST_F(ExportsTest, DebugModePinByTheChipsValueElseTheProjects) {
+  EXPECT_EQ(UviManGetDebModePin(), 0) << "no project";
+  CManProject* p = open_project("a.prj");
+  ASSERT_NE(p, nullptr);
+  CManConfig* c = p->GetCurrentConfig();
+  c->SetModePin(5);
+  struct Case {
+    const char* pin;
+    int answer;
+  } const cases[] = {{"2", 255}, {"7", 255}, {"258", 255}, {"1", 5}, {"4", 5}, {"", 5}, {"x", 5}};
+  for (const Case& k : cases) {
+    std::vector<std::string> fields(59, "");
+    fields[0] = "K1", fields[1] = "RQN16LX", fields[48] = k.pin, fields[58] = "0";
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + fields[i];
+    const std::string csv = write("chips.csv", "513,14\r\n" + line + "\r\n");
+    c->LoadWorkingChipInfoFrom(csv, "K1");
+    EXPECT_EQ(UviManGetDebModePin(), k.answer) << k.pin;
+  }
 }
 
 }  // namespace

@@ -139,3 +139,26 @@ TEST_F(ForwardTest, AnAbortedBuildRunsNoFurtherCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wait cursor in the IDE: shown for the life of the work, and lifted
+// while a question of that work is asked.
+TEST_F(ForwardTest, TheWaitCursorGivesWayToAQuestion) {
+  std::vector<bool> shown;
+  ManSetWaitCursorShow([&](bool on) { shown.push_back(on); });
+  ManModuleHost module_host;
+  ManHost* before = ManSetHost(&module_host);
+  {
+    ManWaitCursor outer;
+    ManWaitCursor inner;
+    ManBoxRequest box;
+    box.text = "asked";
+    module_host.message_box(box);
+  }
+  ManSetHost(before);
+  ManSetWaitCursorShow(nullptr);
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, true, true, false, false}));
+}
+
+}  // namespace

@@ -85,6 +85,26 @@ TEST_F(CmnEnvTest, ChangeChecksTheValueAndOkAppliesIt) {
   EXPECT_EQ(ManGetSettings()->GetEnvVarValue("LUMLANG"), "SJIS");
 }
 
+// A changed variable renews every project's options; a real-time-OS
+// project's kernel is built again, another project's setting stays.
+TEST_F(CmnEnvTest, AChangedVariableHasTheKernelBuiltAgain) {
+  CManWorkspace* w = open_workspace();
+  CManProject* os = w->CreateProject(new_project("os.prj", kManProjectVantos));
+  CManProject* app = w->CreateProject(new_project("app.prj"));
+  ASSERT_TRUE(os && app);
+  os->GetCurrentConfig()->SetKernelMode(0);
+  app->GetCurrentConfig()->SetKernelMode(0);
+  CManGuiCmnEnv sheet("c");
+  open(sheet);
+  CManGuiCmnEnvVariable& v = sheet.variables;
+  v.OnSelect(row_of(v, "LUMLANG"));
+  v.value.text = "SJIS";
+  v.OnChange();
+  EXPECT_EQ(sheet.PressOk(), ui::PropertySheet::Result::kOk);
+  EXPECT_EQ(os->GetCurrentConfig()->GetKernelMode(), 1);
+  EXPECT_EQ(app->GetCurrentConfig()->GetKernelMode(), 0);
+}
+
 TEST_F(CmnEnvTest, CancelLeavesVariablesAndColours) {
   {
     CManGuiCmnEnv sheet("c");

@@ -8,20 +8,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
 
 namespace manager::qt {
 
-void ManSetDialogDefault(QWidget* inside, QWidget* control) {
-  if (inside == nullptr) return;
-  auto* target = qobject_cast<QPushButton*>(control);
-  if (target == nullptr) target = inside->window()->findChild<QPushButton*>(QStringLiteral("c1"));
-  if (target == nullptr || target->isDefault()) return;
-  // Every other button of the dialog takes the plain look.
-  for (QPushButton* b : inside->window()->findChildren<QPushButton*>())
-    if (b != target && b->isDefault()) b->setDefault(false);
-  target->setDefault(true);
-}
+void ManSetDialogDefault(QWidget* inside, QWidget* control) { ui::qt::show_default_button(inside, control); }
 
 ManPathListBinder::ManPathListBinder(ManPathListEditor& model, ui::qt::TemplateForm& form, Step step, QObject* parent)
     : QObject(parent), m_(model), form_(form), step_(std::move(step)) {

@@ -239,7 +239,7 @@ class SetupView : public EntryListView {
     show_list(list_, m_.list.items, m_.list.sel, m_.list.enabled);
     for (auto& [id, s] : m_.controls)
       if (QWidget* w = control(id)) w->setEnabled(s.enabled);
-    if (auto* b = get<QPushButton>(ids::kNew)) b->setDefault(m_.default_button == ids::kNew);
+    if (isVisible()) ui::qt::show_default_button(this, m_.default_button == ids::kNew ? control(ids::kNew) : nullptr);
   }
   void on_button(int id) override {
     switch (id) {
@@ -288,7 +288,7 @@ class BootRomView : public EntryListView {
                   {ids::kRunText, true},            {ids::kRunLabel, true}};
     for (const auto& s : states)
       if (QWidget* w = control(s.id)) w->setEnabled(m_.usable && s.on);
-    if (auto* b = get<QPushButton>(ids::kPathAdd)) b->setDefault(p.default_button() == ids::kPathAdd);
+    if (isVisible()) ui::qt::show_default_button(this, p.default_button() == ids::kPathAdd ? control(ids::kPathAdd) : nullptr);
   }
   void on_button(int id) override {
     QWidget* focused = QApplication::focusWidget();

@@ -90,7 +90,12 @@ TEST_F(ChipViews, AccessAreasAddRefuseWithFocusAndDelete) {
   ASSERT_NE(list, nullptr);
   ASSERT_NE(add, nullptr);
   EXPECT_FALSE(del->isEnabled());
+  auto* ok = view->findChild<QPushButton*>(QStringLiteral("c1"));
+  ASSERT_NE(ok, nullptr);
   type(ids::kStart, "1000");
+  // A range being typed: Enter adds it, and Add is drawn as the default.
+  EXPECT_TRUE(add->isDefault());
+  EXPECT_FALSE(ok->isDefault());
   type(ids::kEnd, "1FFF");
   QTest::mouseClick(add, Qt::LeftButton);
   ASSERT_EQ(list->count(), 1);
@@ -121,6 +126,8 @@ TEST_F(ChipViews, AccessAreasAddRefuseWithFocusAndDelete) {
   EXPECT_EQ(view->tabs()->currentIndex(), sheet->GetPageIndex(sheet->find_page<CSetupChipRamTrapPage>()));
   go(ids::kOutBusPage);
   EXPECT_EQ(list->count(), 1);
+  EXPECT_TRUE(ok->isDefault()) << "OK has its look back";
+  EXPECT_FALSE(add->isDefault());
 
   list->item(0)->setSelected(true);
   QTest::mouseClick(del, Qt::LeftButton);

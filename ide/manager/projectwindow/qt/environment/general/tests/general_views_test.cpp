@@ -27,6 +27,7 @@
 #include "ide/manager/projectwindow/environment/general/editor_dialog.h"
 #include "ide/manager/projectwindow/environment/general/end_msg_color.h"
 #include "ide/manager/projectwindow/environment/general/wsp_setting.h"
+#include "ide/manager/setup/cpu_series_info.h"
 
 namespace {
 
@@ -68,6 +69,25 @@ TEST_F(GeneralViewTest, WorkspaceItemCheckedIsWrittenOnOk) {
   });
   ASSERT_EQ(ManRunWspSetting(), ui::kOk);
   EXPECT_EQ(w->GetTargetLoadMode(), 2);
+}
+
+// The CPU series' workspace-settings dialog is this one: the host is asked
+// for it and shows it, and OK keeps what was chosen.
+TEST_F(GeneralViewTest, TheSeriesWorkspaceSettingsSlotShowsTheDialog) {
+  CManWorkspace* w = open_workspace();
+  w->SetTargetLoadMode(0);
+  host.answer_modal([](const ManModalRequest& r) {
+    EXPECT_EQ(r.template_id, man_wsp_setting_ids::kDialog);
+    return r.show ? r.show() : kManAnswerCancel;
+  });
+  answers.modal(man_wsp_setting_ids::kDialog, [](const ui::ModalUnderTest& u) {
+    auto* t = find<QTreeWidget>(static_cast<QWidget*>(u.widget), man_wsp_setting_ids::kTree);
+    t->topLevelItem(2)->child(1)->setCheckState(0, Qt::Checked);
+    return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
+  });
+  EXPECT_EQ(ManGetCpuSeries().RunWorkspaceSettings(), 0);
+  EXPECT_EQ(w->GetTargetLoadMode(), 1);
+  EXPECT_EQ(host.unanswered, 0);
 }
 
 TEST_F(GeneralViewTest, EditorControlsFollowTheModel) {

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTest>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,6 +105,32 @@ TEST_F(DbgPageViewTest, TheSetupButtonsFollowTheNameAndTheSelection) {
   EXPECT_FALSE(enabled(ids::kList));
   EXPECT_FALSE(enabled(ids::kName));
   EXPECT_FALSE(enabled(ids::kActive));
+}
+
+// While the set-up name field has the focus New is the button Enter
+// presses, drawn so, and the dialog's OK gets its look back afterwards.
+TEST_F(DbgPageViewTest, TheNameFieldTakesTheDefaultLookFromOkAndGivesItBack) {
+  QDialog dialog;
+  view->setParent(&dialog);
+  view->setGeometry(0, 0, 600, 520);
+  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  ok->setObjectName(QStringLiteral("c1"));
+  ok->setDefault(true);
+  ok->setGeometry(400, 530, 80, 26);
+  dialog.resize(600, 570);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  ASSERT_TRUE(ui::qt::select_control(view.get(), ids::kCategory, kManDbgCategorySetup));
+  auto* fresh = get<QPushButton>(ids::kNew);
+  ASSERT_NE(fresh, nullptr);
+  get<QLineEdit>(ids::kName)->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(fresh->isDefault());
+  EXPECT_FALSE(ok->isDefault());
+  get<QListWidget>(ids::kList)->setFocus(Qt::TabFocusReason);
+  EXPECT_FALSE(fresh->isDefault());
+  EXPECT_TRUE(ok->isDefault());
+  view->setParent(nullptr);
 }
 
 TEST_F(DbgPageViewTest, TheBootRomListKeepsItsDefaultFolder) {
