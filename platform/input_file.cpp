@@ -158,6 +158,20 @@ std::FILE* open_input_stream(const std::string& path, const InputFileOptions& op
   return f;
 }
 
+InputFault read_user_file(const std::string& path, std::string& out, size_t max, int* error) {
+  out.clear();
+  InputFileOptions options;
+  options.max = max;
+  options.note = false;
+  InputFile in;
+  InputFault fault = in.read(path, options);
+  if (fault == InputFault::kNone && in.cut()) fault = InputFault::kReadFailed;
+  if (error) *error = in.error_number();
+  if (fault != InputFault::kNone) return fault;
+  out.assign(reinterpret_cast<const char*>(in.bytes().data()), in.size());
+  return InputFault::kNone;
+}
+
 const char* input_fault_text(InputFault fault) {
   switch (fault) {
     case InputFault::kNone:
@@ -176,6 +190,20 @@ const char* input_fault_text(InputFault fault) {
       return "read error";
     case InputFault::kAborted:
       return "interrupted";
+  }
+  return "";
+}
+
+std::string input_fault_reason(InputFault fault, int error) {
+  switch (fault) {
+    case InputFault::kNone: return "";
+    case InputFault::kMissing: return std::strerror(error != 0 ? error : ENOENT);
+    case InputFault::kDirectory: return std::strerror(EISDIR);
+    case InputFault::kNotRegular: return "Not a regular file";
+    case InputFault::kTooLarge: return std::strerror(EFBIG);
+    case InputFault::kAborted: return std::strerror(EINTR);
+    case InputFault::kUnreadable:
+    case InputFault::kReadFailed: return std::strerror(error != 0 ? error : EIO);
   }
   return "";
 }

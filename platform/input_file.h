@@ -85,8 +85,22 @@ class InputFile {
 // used), recorded as one of the run's inputs. nullptr with the fault.
 std::FILE* open_input_stream(const std::string& path, const InputFileOptions& options, InputFault& fault);
 
+// A user's document (a project, a settings file, a log) read whole into
+// out as a program reads its documents: a regular file only, refused at
+// once when it holds more than max bytes, so that a device, a FIFO, a
+// directory or an endless file is never read (nor waited for). Not
+// recorded as one of the run's inputs. error, when given, gets the errno
+// of an open or read that failed (0 otherwise); out is empty after a fault.
+InputFault read_user_file(const std::string& path, std::string& out, size_t max, int* error = nullptr);
+
 // A short English phrase for a fault, for the file-name part of a message
 // whose tool has no text of its own for it ("is a directory").
 const char* input_fault_text(InputFault fault);
+
+// Why a file was not read, as the line under its name in a message: the
+// system's text of the errno of the call that failed, or of the errno
+// that stands for the fault ("Is a directory", "File too large"); "Not a
+// regular file" for a device, a FIFO or a socket.
+std::string input_fault_reason(InputFault fault, int error);
 
 }  // namespace plat

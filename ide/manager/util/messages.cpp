@@ -99,6 +99,20 @@ int ManReportFileException(int cause, std::string_view head, std::string_view ta
   return ManMessageBox(ManFileCauseMessage(cause), head, tail, to_output, style);
 }
 
+int ManReportReadFault(plat::InputFault fault, int error, std::string_view path, int to_output, int style) {
+  switch (fault) {
+    case plat::InputFault::kDirectory:
+    case plat::InputFault::kNotRegular:
+    case plat::InputFault::kTooLarge:
+    case plat::InputFault::kAborted:
+      return ManMessageBox(kManMsgCannotReadFile, {}, path, to_output, style);
+    case plat::InputFault::kMissing:
+      return ManReportFileException(kManCauseNotFound, {}, path, to_output, style);
+    default:
+      return ManReportFileException(ManFileCauseOfErrno(error != 0 ? error : EIO), {}, path, to_output, style);
+  }
+}
+
 void ManOutputMessage(uint32_t id, std::string_view head, std::string_view tail, int colored, uint32_t color) {
   const std::string text = joined(id, head, tail);
   if (colored)
