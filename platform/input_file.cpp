@@ -194,6 +194,20 @@ const char* input_fault_text(InputFault fault) {
   return "";
 }
 
+int input_fault_errno(InputFault fault, int error) {
+  switch (fault) {
+    case InputFault::kNone: return 0;
+    case InputFault::kMissing: return error != 0 ? error : ENOENT;
+    case InputFault::kDirectory: return EISDIR;
+    case InputFault::kNotRegular: return EINVAL;
+    case InputFault::kTooLarge: return EFBIG;
+    case InputFault::kAborted: return EINTR;
+    case InputFault::kUnreadable:
+    case InputFault::kReadFailed: return error != 0 ? error : EIO;
+  }
+  return EIO;
+}
+
 std::string input_fault_reason(InputFault fault, int error) {
   switch (fault) {
     case InputFault::kNone: return "";

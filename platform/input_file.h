@@ -97,6 +97,11 @@ InputFault read_user_file(const std::string& path, std::string& out, size_t max,
 // whose tool has no text of its own for it ("is a directory").
 const char* input_fault_text(InputFault fault);
 
+// The errno that stands for a fault, for a reader whose callers report an
+// errno: the one of the call that failed, else ENOENT, EISDIR, EINVAL for
+// a device, a FIFO or a socket, EFBIG, EINTR for an abort.
+int input_fault_errno(InputFault fault, int error);
+
 // Why a file was not read, as the line under its name in a message: the
 // system's text of the errno of the call that failed, or of the errno
 // that stands for the fault ("Is a directory", "File too large"); "Not a

@@ -254,6 +254,9 @@ bool ProfileFile::load() {
 bool ProfileFile::save() { return save(-1); }
 
 bool ProfileFile::save(int mode) {
+  // A file that stands there but could not be read is not written over:
+  // what it holds would be lost with it.
+  if (load_fault_ != InputFault::kNone && load_fault_ != InputFault::kMissing) return false;
   OutputFile out;
   OutputFile::Options options;
   options.mode = mode;

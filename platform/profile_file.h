@@ -76,7 +76,9 @@ class ProfileFile {
   // read that failed); kNone after one that read.
   InputFault load_fault() const { return load_fault_; }
   int load_error() const { return load_error_; }
-  // False when the new text cannot be written whole; the old file stays.
+  // False when the new text cannot be written whole, or when the last load
+  // found a file it could not read (it is not written over); the old file
+  // stays.
   bool save();
   // The same, the file given this mode (a profile holding a secret is
   // made readable by its owner only before it replaces the old one).
