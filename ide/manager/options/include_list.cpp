@@ -2,17 +2,21 @@
 
 #include <unistd.h>
 
-#include <fstream>
+#include <sstream>
 #include <unordered_set>
 
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/paths.h"
+#include "platform/input_file.h"
 #include "platform/paths.h"
 
 void ManReadIncludeList(std::string_view run_folder, const std::string& list_file, std::vector<std::string>& files,
                         std::vector<std::string>& notes) {
-  std::ifstream in(list_file, std::ios::binary);
-  if (!in) return;
+  // The compiler's list of the headers read: a FIFO or a device under its
+  // name is neither waited for nor read.
+  std::string text;
+  if (plat::read_user_file(list_file, text, size_t{64} << 20) != plat::InputFault::kNone) return;
+  std::istringstream in(text);
   std::string base(run_folder);
   if (base.empty()) {
     char cwd[plat::kPathMax];

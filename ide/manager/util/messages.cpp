@@ -122,12 +122,9 @@ void ManOutputMessage(uint32_t id, std::string_view head, std::string_view tail,
 }
 
 void ManEchoTextFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return;
+  // A tool's text file; a device or a FIFO under its name is skipped too.
   std::string text;
-  char buffer[8192];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-  std::fclose(f);
+  if (plat::read_user_file(path, text, size_t{64} << 20) != plat::InputFault::kNone) return;
   // A final Ctrl-Z of an old text file is no text.
   if (!text.empty() && text.back() == '\x1a') text.pop_back();
   ManHost& host = ManGetHost();
