@@ -42,12 +42,15 @@ class QuietHost : public ManHost {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  // Into the fuzz folder first: every file below is made there.
+  // Into the fuzz folder first: every file below is made there. A run
+  // enters its project's folder, as prjrun does: the next starts here again.
   m513_fuzz::write_input("input", data, size);
+  static const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::current_path(home);
   const int pick = data[0];
   ++data;
   --size;
-  const std::string dir = std::filesystem::current_path().string() + "/p/";
+  const std::string dir = home.string() + "/p/";
   std::filesystem::remove_all(dir);
   for (const char* f : {"Debug/OBJ", "Debug/LST"}) std::filesystem::create_directories(dir + f);
   std::ofstream(dir + "main.c") << "int main(void) { return 0; }\n";
@@ -65,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     default: args.insert(args.end(), {"option", target, "model", "LARGE"}); break;
   }
   m513_fuzz::run_tool(prjrun_main, args);
+  std::filesystem::current_path(home);
   // A run refused early leaves its workspace: it goes under a host of ours.
   static QuietHost quiet;
   ManSetHost(&quiet);
