@@ -18,7 +18,7 @@
 //   prjrun --module [--answer ...] [--language ...] make FILE | build FILE | compile FILE SOURCE
 //
 // OPTIONS: --answer yes|no|cancel, --language ja|en, --config NAME,
-// --project NAME, --echo, --error-level 1..3. --module runs the build
+// --project NAME, --echo, --error-level N. --module runs the build
 // through the IDE's manager module (UxM513.so beside the program) as the
 // IDE runs it.
 #include <unistd.h>
@@ -89,7 +89,7 @@ int usage() {
                "       prjrun [OPTIONS] scc FILE fetch [--folder NAME] [--scc-provider LIB]\n"
                "       prjrun --module [--answer A] [--language L] make FILE | build FILE | compile FILE SOURCE\n"
                "OPTIONS: --answer yes|no|cancel  --language ja|en  --config NAME  --project NAME\n"
-               "         --echo  --error-level 1..3\n");
+               "         --echo  --error-level N\n");
   return kExitUsage;
 }
 
