@@ -122,6 +122,12 @@ InputFault InputFile::read(const std::string& path, const InputFileOptions& opti
   return InputFault::kNone;
 }
 
+std::unique_ptr<uint8_t[]> InputFile::release() {
+  if (map_.mapped()) return nullptr;
+  size_ = 0;
+  return std::move(data_);
+}
+
 std::FILE* open_input_stream(const std::string& path, const InputFileOptions& options, InputFault& fault) {
   Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
   if (file.fd < 0) {

@@ -64,6 +64,9 @@ class InputFile {
   // The bytes of a file that was read, with the spare room of its options
   // behind them; nullptr for a mapped one.
   uint8_t* writable() { return map_.mapped() ? nullptr : data_.get(); }
+  // The same bytes handed over to the caller, who keeps them past this
+  // object; nullptr for a mapped file. Nothing is held afterwards.
+  std::unique_ptr<uint8_t[]> release();
   // The file was cut short while it was mapped: the bytes past the cut
   // read as zeros, and nothing made from them may be kept.
   bool cut() const { return map_.cut(); }
