@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -66,14 +67,22 @@ TEST(InputFile, ARegularFileOverItsBoundIsRefused) {
   EXPECT_EQ(in.read(dir.file("big"), options), InputFault::kNone);
 }
 
+// Read by an ordinary user: in a child of a run as root, as nobody.
 TEST(InputFile, AFileThatCannotBeOpenedIsUnreadable) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   plat_test::TestDir dir;
   dir.write("locked", "x");
   ASSERT_EQ(::chmod(dir.file("locked").c_str(), 0), 0);
-  InputFile in;
-  EXPECT_EQ(in.read(dir.file("locked")), InputFault::kUnreadable);
-  EXPECT_NE(in.error_number(), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    InputFile in;
+    const bool refused = in.read(dir.file("locked")) == InputFault::kUnreadable && in.error_number() != 0;
+    ::_exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
 }
 
 // A user's document is a regular file of its kind's size: every other
