@@ -122,6 +122,12 @@ InputFault InputFile::read(const std::string& path, const InputFileOptions& opti
   return InputFault::kNone;
 }
 
+std::unique_ptr<uint8_t[]> InputFile::release() {
+  if (map_.mapped()) return nullptr;
+  size_ = 0;
+  return std::move(data_);
+}
+
 std::FILE* open_input_stream(const std::string& path, const InputFileOptions& options, InputFault& fault) {
   Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
   if (file.fd < 0) {
@@ -158,6 +164,20 @@ std::FILE* open_input_stream(const std::string& path, const InputFileOptions& op
   return f;
 }
 
+InputFault read_user_file(const std::string& path, std::string& out, size_t max, int* error) {
+  out.clear();
+  InputFileOptions options;
+  options.max = max;
+  options.note = false;
+  InputFile in;
+  InputFault fault = in.read(path, options);
+  if (fault == InputFault::kNone && in.cut()) fault = InputFault::kReadFailed;
+  if (error) *error = in.error_number();
+  if (fault != InputFault::kNone) return fault;
+  out.assign(reinterpret_cast<const char*>(in.bytes().data()), in.size());
+  return InputFault::kNone;
+}
+
 const char* input_fault_text(InputFault fault) {
   switch (fault) {
     case InputFault::kNone:
@@ -176,6 +196,34 @@ const char* input_fault_text(InputFault fault) {
       return "read error";
     case InputFault::kAborted:
       return "interrupted";
+  }
+  return "";
+}
+
+int input_fault_errno(InputFault fault, int error) {
+  switch (fault) {
+    case InputFault::kNone: return 0;
+    case InputFault::kMissing: return error != 0 ? error : ENOENT;
+    case InputFault::kDirectory: return EISDIR;
+    case InputFault::kNotRegular: return EINVAL;
+    case InputFault::kTooLarge: return EFBIG;
+    case InputFault::kAborted: return EINTR;
+    case InputFault::kUnreadable:
+    case InputFault::kReadFailed: return error != 0 ? error : EIO;
+  }
+  return EIO;
+}
+
+std::string input_fault_reason(InputFault fault, int error) {
+  switch (fault) {
+    case InputFault::kNone: return "";
+    case InputFault::kMissing: return std::strerror(error != 0 ? error : ENOENT);
+    case InputFault::kDirectory: return std::strerror(EISDIR);
+    case InputFault::kNotRegular: return "Not a regular file";
+    case InputFault::kTooLarge: return std::strerror(EFBIG);
+    case InputFault::kAborted: return std::strerror(EINTR);
+    case InputFault::kUnreadable:
+    case InputFault::kReadFailed: return std::strerror(error != 0 ? error : EIO);
   }
   return "";
 }

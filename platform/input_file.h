@@ -64,6 +64,9 @@ class InputFile {
   // The bytes of a file that was read, with the spare room of its options
   // behind them; nullptr for a mapped one.
   uint8_t* writable() { return map_.mapped() ? nullptr : data_.get(); }
+  // The same bytes handed over to the caller, who keeps them past this
+  // object; nullptr for a mapped file. Nothing is held afterwards.
+  std::unique_ptr<uint8_t[]> release();
   // The file was cut short while it was mapped: the bytes past the cut
   // read as zeros, and nothing made from them may be kept.
   bool cut() const { return map_.cut(); }
@@ -85,8 +88,27 @@ class InputFile {
 // used), recorded as one of the run's inputs. nullptr with the fault.
 std::FILE* open_input_stream(const std::string& path, const InputFileOptions& options, InputFault& fault);
 
+// A user's document (a project, a settings file, a log) read whole into
+// out as a program reads its documents: a regular file only, refused at
+// once when it holds more than max bytes, so that a device, a FIFO, a
+// directory or an endless file is never read (nor waited for). Not
+// recorded as one of the run's inputs. error, when given, gets the errno
+// of an open or read that failed (0 otherwise); out is empty after a fault.
+InputFault read_user_file(const std::string& path, std::string& out, size_t max, int* error = nullptr);
+
 // A short English phrase for a fault, for the file-name part of a message
 // whose tool has no text of its own for it ("is a directory").
 const char* input_fault_text(InputFault fault);
+
+// The errno that stands for a fault, for a reader whose callers report an
+// errno: the one of the call that failed, else ENOENT, EISDIR, EINVAL for
+// a device, a FIFO or a socket, EFBIG, EINTR for an abort.
+int input_fault_errno(InputFault fault, int error);
+
+// Why a file was not read, as the line under its name in a message: the
+// system's text of the errno of the call that failed, or of the errno
+// that stands for the fault ("Is a directory", "File too large"); "Not a
+// regular file" for a device, a FIFO or a socket.
+std::string input_fault_reason(InputFault fault, int error);
 
 }  // namespace plat

@@ -243,8 +243,10 @@ ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
 
 bool ProfileFile::load() {
   std::string bytes;
-  // A profile is a small text; a device that never ends is not one.
-  exists_ = read_text_file(path_, bytes, size_t{16} << 20);
+  // A profile is a small text; a device, a FIFO or a file that never ends
+  // is not one, and is not waited for.
+  load_fault_ = read_user_text(path_, bytes, size_t{16} << 20, &load_error_);
+  exists_ = load_fault_ == InputFault::kNone;
   text_ = ProfileText::parse(exists_ ? bytes : std::string());
   return exists_;
 }
@@ -252,6 +254,9 @@ bool ProfileFile::load() {
 bool ProfileFile::save() { return save(-1); }
 
 bool ProfileFile::save(int mode) {
+  // A file that stands there but could not be read is not written over:
+  // what it holds would be lost with it.
+  if (load_fault_ != InputFault::kNone && load_fault_ != InputFault::kMissing) return false;
   OutputFile out;
   OutputFile::Options options;
   options.mode = mode;

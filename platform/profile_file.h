@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/input_file.h"
+
 namespace plat {
 
 // The lines of one profile in memory. Lines that are neither a section
@@ -69,7 +71,14 @@ class ProfileFile {
   // then).
   bool load();
   bool exists() const { return exists_; }
-  // False when the new text cannot be written whole; the old file stays.
+  // Why the last load read nothing (a device, a FIFO or a folder in the
+  // file's place, a file of more than 16 MiB, or the errno of the open or
+  // read that failed); kNone after one that read.
+  InputFault load_fault() const { return load_fault_; }
+  int load_error() const { return load_error_; }
+  // False when the new text cannot be written whole, or when the last load
+  // found a file it could not read (it is not written over); the old file
+  // stays.
   bool save();
   // The same, the file given this mode (a profile holding a secret is
   // made readable by its owner only before it replaces the old one).
@@ -96,6 +105,8 @@ class ProfileFile {
   std::string path_;
   ProfileText text_;
   bool exists_ = false;
+  InputFault load_fault_ = InputFault::kNone;
+  int load_error_ = 0;
 };
 
 // The Windows calls themselves, each reading (or rewriting) the file.

@@ -20,6 +20,9 @@ namespace {
 
 constexpr std::string_view kHive = "HKEY_CURRENT_USER\\";
 constexpr std::string_view kFileHead = "REGEDIT4";
+// A store of the programs' settings is some kilobytes; anything this large
+// is no store of theirs.
+constexpr size_t kLargestStore = size_t{64} << 20;
 
 std::string file_of(std::string_view root) {
   std::string rel;
@@ -69,7 +72,8 @@ size_t unquote_at(std::string_view s, size_t at, std::string& out) {
 class FileLock {
  public:
   explicit FileLock(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Not waited for when something other than a file stands there.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
     if (fd_ >= 0) ::flock(fd_, LOCK_EX);
   }
   ~FileLock() {
@@ -318,7 +322,7 @@ void RegistryStore::reload() {
   std::string text;
   Tree tree;
   unreadable_ = 0;
-  if (read_text_file(file_, text, size_t{64} << 20)) tree = parse(text, root_, &unreadable_);
+  if (read_user_text(file_, text, kLargestStore) == InputFault::kNone) tree = parse(text, root_, &unreadable_);
   for (const Change& c : pending_) apply(tree, c);
   tree_ = std::move(tree);
 }
@@ -329,7 +333,11 @@ bool RegistryStore::flush() {
   FileLock lock(file_ + ".lock");
   std::string text;
   Tree disk;
-  if (read_text_file(file_, text, size_t{64} << 20)) disk = parse(text, root_);
+  // A store that is there but cannot be read is not written over: the
+  // values it holds would be lost with it.
+  const InputFault fault = read_user_text(file_, text, kLargestStore);
+  if (fault != InputFault::kNone && fault != InputFault::kMissing) return false;
+  if (fault == InputFault::kNone) disk = parse(text, root_);
   for (const Change& c : pending_) apply(disk, c);
   OutputFile out;
   if (!out.open(file_, "wb")) return false;

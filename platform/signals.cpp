@@ -54,9 +54,7 @@ void on_abort_signal(int sig) {
 
 [[noreturn]] void on_crash_signal(int sig) {
   write_fully(1, g_crash_text, g_crash_len);
-  for (auto& slot : g_cleanup) {
-    if (slot.used) unlink(slot.name);
-  }
+  remove_cleanup_files();
 #ifdef M513_FUZZ
   // The process dies of the signal, so that a fuzzer sees the crash.
   signal(sig, SIG_DFL);
@@ -284,6 +282,12 @@ void unregister_cleanup_file(const std::string& path) {
       std::atomic_signal_fence(std::memory_order_seq_cst);
       return;
     }
+  }
+}
+
+void remove_cleanup_files() {
+  for (auto& slot : g_cleanup) {
+    if (slot.used) unlink(slot.name);
   }
 }
 

@@ -72,6 +72,10 @@ class StopSignalWatch {
 // one entry; names longer than the fixed slot are refused (false).
 bool register_cleanup_file(const std::string& path);
 void unregister_cleanup_file(const std::string& path);
+// Removes every registered file now, as the crash handler does, for a
+// program that ends at once without running its destructors (_Exit).
+// Safe in a signal handler.
+void remove_cleanup_files();
 
 // Writes every byte to fd, resuming after interrupted or short writes,
 // with nothing but write(2): safe in a signal handler and with no memory

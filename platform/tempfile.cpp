@@ -25,7 +25,8 @@ std::string temp_dir() {
   for (const char* name : {"TMP", "TMPDIR"}) {
     if (auto dir = env(name); dir && !dir->empty()) return with_trailing_separator(*dir);
   }
-  return "";
+  // Not the current folder: work files do not belong among the user's.
+  return "/tmp/";
 }
 
 std::optional<std::string> make_temporary(const std::string& dir) {

@@ -8,7 +8,7 @@
 namespace plat {
 
 // The folder of temporary files, the one rule of every tool: $TMP, else
-// $TMPDIR, with a separator at its end; else the current folder, "".
+// $TMPDIR, with a separator at its end; else "/tmp/".
 std::string temp_dir();
 
 // A tool's temporary file: a new empty file "__" and six unique characters

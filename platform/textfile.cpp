@@ -33,6 +33,18 @@ ssize_t read_some(int fd, char* to, size_t n) {
   }
 }
 
+// The bytes of a file as text: cut at the first 0x1A, and each CR that
+// precedes an LF dropped, compacting in place.
+void make_text(std::string& out) {
+  if (size_t eof = out.find(kEndOfFile); eof != std::string::npos) out.resize(eof);
+  size_t w = 0;
+  for (size_t r = 0; r < out.size(); ++r) {
+    if (out[r] == '\r' && r + 1 < out.size() && out[r + 1] == '\n') continue;
+    out[w++] = out[r];
+  }
+  out.resize(w);
+}
+
 int open_for_reading(const std::string& path) {
   int fd;
   do {
@@ -84,15 +96,14 @@ int read_text_file_errno(const std::string& path, std::string& out, size_t max, 
     return error;
   }
   if (note && examined) note_input_identity(path, st.st_dev, st.st_ino);
-  if (size_t eof = out.find(kEndOfFile); eof != std::string::npos) out.resize(eof);
-  // Drop each CR that precedes an LF, compacting in place.
-  size_t w = 0;
-  for (size_t r = 0; r < out.size(); ++r) {
-    if (out[r] == '\r' && r + 1 < out.size() && out[r + 1] == '\n') continue;
-    out[w++] = out[r];
-  }
-  out.resize(w);
+  make_text(out);
   return 0;
+}
+
+InputFault read_user_text(const std::string& path, std::string& out, size_t max, int* error) {
+  const InputFault fault = read_user_file(path, out, max, error);
+  if (fault == InputFault::kNone) make_text(out);
+  return fault;
 }
 
 TextReader::~TextReader() { close(); }
@@ -118,8 +129,25 @@ TextReader& TextReader::operator=(TextReader&& other) noexcept {
 
 bool TextReader::open(const std::string& path) {
   close();
-  fd_ = open_for_reading(path);
-  if (fd_ < 0) return false;
+  if (options_.regular_only) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd_ < 0) {
+      error_ = errno;
+      return false;
+    }
+    struct stat st {};
+    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+      const int why = S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? errno : ENODEV;
+      close();
+      error_ = why;
+      return false;
+    }
+    // A regular file reads as ever: the flag changes nothing for it.
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  } else {
+    fd_ = open_for_reading(path);
+    if (fd_ < 0) return false;
+  }
   if (options_.buffer == 0) options_.buffer = 1;
   // Not zero-filled: a large buffer costs no page until it is read into.
   if (!buf_) buf_.reset(new char[options_.buffer]);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input_file.h"
+
 namespace plat {
 
 // The whole file as text with every CR before an LF removed and the text
@@ -23,6 +25,12 @@ int read_text_file_errno(const std::string& path, std::string& out, size_t max =
 // With note, a file read whole is recorded as one of the run's inputs
 // (plat::note_input) by the identity of the descriptor read.
 int read_text_file_errno(const std::string& path, std::string& out, size_t max, bool note);
+
+// A user's text document read whole as read_user_file reads it (a regular
+// file of at most max bytes, nothing else), then made text as
+// read_text_file makes it: every CR before an LF removed, the text cut at
+// the first 0x1A.
+InputFault read_user_text(const std::string& path, std::string& out, size_t max, int* error = nullptr);
 
 // What a Ctrl-Z means to a reader of lines.
 enum class EndMark : unsigned char {
@@ -46,6 +54,11 @@ class TextReader {
     // A CR that ends a last line without a LF goes as well (a CR before a
     // LF always does).
     bool final_cr = false;
+    // True opens regular files alone, for a reader of documents: a device,
+    // a FIFO or a folder fails open() at once (error() then gives EISDIR
+    // for a folder, ENODEV for the others), and no open waits for a FIFO's
+    // writer.
+    bool regular_only = false;
   };
   // What a line was in the file.
   struct Line {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 #include <string>
 
 #include "platform/run_inputs.h"
+#include "platform/textfile.h"
 #include "test_dir.h"
-#include "tests/unprivileged.h"
 
 namespace {
 
@@ -66,14 +67,61 @@ TEST(InputFile, ARegularFileOverItsBoundIsRefused) {
   EXPECT_EQ(in.read(dir.file("big"), options), InputFault::kNone);
 }
 
+// Read by an ordinary user: in a child of a run as root, as nobody.
 TEST(InputFile, AFileThatCannotBeOpenedIsUnreadable) {
-  if (m513_test::ran_unprivileged()) return;
   plat_test::TestDir dir;
   dir.write("locked", "x");
   ASSERT_EQ(::chmod(dir.file("locked").c_str(), 0), 0);
-  InputFile in;
-  EXPECT_EQ(in.read(dir.file("locked")), InputFault::kUnreadable);
-  EXPECT_NE(in.error_number(), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    InputFile in;
+    const bool refused = in.read(dir.file("locked")) == InputFault::kUnreadable && in.error_number() != 0;
+    ::_exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+}
+
+// A user's document is a regular file of its kind's size: every other
+// thing under its name is refused at once, without waiting or reading.
+TEST(InputFile, AUsersFileIsARegularFileWithinItsBound) {
+  plat_test::TestDir dir;
+  dir.write("doc", "a\r\nb\r\n\x1a tail");
+  dir.write("big", std::string(5000, '['));
+  ASSERT_EQ(::mkdir(dir.file("d").c_str(), 0700), 0);
+  ASSERT_EQ(::mkfifo(dir.file("f").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", dir.file("z").c_str()), 0);
+  struct Case {
+    const char* name;
+    InputFault fault;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"doc", InputFault::kNone, ""},
+      {"missing", InputFault::kMissing, "No such file or directory"},
+      {"d", InputFault::kDirectory, "Is a directory"},
+      {"f", InputFault::kNotRegular, "Not a regular file"},
+      {"z", InputFault::kNotRegular, "Not a regular file"},
+      {"big", InputFault::kTooLarge, "File too large"},
+  };
+  for (const Case& c : cases) {
+    std::string out = "old";
+    int error = -1;
+    EXPECT_EQ(plat::read_user_file(dir.file(c.name), out, 4096, &error), c.fault) << c.name;
+    EXPECT_EQ(plat::input_fault_reason(c.fault, error), c.reason) << c.name;
+    if (c.fault != InputFault::kNone) {
+      EXPECT_EQ(out, "") << c.name;
+    }
+  }
+  std::string out;
+  ASSERT_EQ(plat::read_user_file(dir.file("doc"), out, 4096), InputFault::kNone);
+  EXPECT_EQ(out, "a\r\nb\r\n\x1a tail") << "the bytes as they are";
+  ASSERT_EQ(plat::read_user_text(dir.file("doc"), out, 4096), InputFault::kNone);
+  EXPECT_EQ(out, "a\nb\n") << "as text";
+  EXPECT_FALSE(plat::input_at(dir.file("doc"))) << "a document is no input of a tool's run";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -90,6 +92,31 @@ TEST(RegistryStore, AppProfileLivesBelowTheUsersConfigurationFolder) {
   EXPECT_EQ(q.get_int("FILE_00", "cursor_smplLOW", 0), -2);
   EXPECT_EQ(q.get_string("Recent File List", "File1"), "/x/a.srl");
   unsetenv("XDG_CONFIG_HOME");
+}
+
+// A store that is there but cannot be read is not taken for an empty one:
+// a flush would write the new values alone over all the others.
+TEST(RegistryStore, AStoreThatCannotBeReadIsNotWrittenOver) {
+  plat_test::TestDir dir;
+  const std::string file = dir.file("big.reg");
+  dir.write("big.reg", "REGEDIT4\r\n");
+  const off_t big = (off_t{64} << 20) + 1;  // a hole: no time spent writing it
+  ASSERT_EQ(::truncate(file.c_str(), big), 0);
+  plat::RegistryStore s(kRoot, file);
+  s.set_dword("", "Mode", 1);
+  EXPECT_FALSE(s.flush());
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, big);
+  // A FIFO in the store's place is neither waited for nor replaced.
+  const std::string fifo = dir.file("fifo.reg");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  plat::RegistryStore f(kRoot, fifo);
+  EXPECT_FALSE(f.get_dword("", "Mode"));
+  f.set_dword("", "Mode", 1);
+  EXPECT_FALSE(f.flush());
+  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_F(TempEnv, TempDirPrefersTmpThenTmpdir) {
       {"C:\\t\\", nullptr, "C:\\t\\"},
       {nullptr, "/t2", "/t2/"},
       {"", "/t2", "/t2/"},
-      {nullptr, nullptr, ""},
+      {nullptr, nullptr, "/tmp/"},
+      {"", "", "/tmp/"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.want);

@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <vector>
@@ -315,6 +316,27 @@ TEST(TextFile, ReadErrorIsNoEndOfFile) {
   while (r.getline(line)) {
   }
   EXPECT_FALSE(r.failed());
+}
+
+// A reader of documents opens regular files alone: a FIFO without a
+// writer is refused at once instead of waited for, a folder and a device
+// with them.
+TEST(TextFile, ADocumentReaderOpensRegularFilesAlone) {
+  plat_test::TestDir dir;
+  dir.write("lines", "one\ntwo\n");
+  ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  plat::TextReader::Options options;
+  options.regular_only = true;
+  plat::TextReader in(options);
+  EXPECT_FALSE(in.open(dir.file("fifo")));
+  EXPECT_EQ(in.error(), ENODEV);
+  EXPECT_FALSE(in.open("/dev/zero"));
+  EXPECT_FALSE(in.open(dir.path()));
+  EXPECT_EQ(in.error(), EISDIR);
+  ASSERT_TRUE(in.open(dir.file("lines")));
+  std::string line;
+  ASSERT_TRUE(in.getline(line));
+  EXPECT_EQ(line, "one");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #   tests/fuzz/readers.sh TARGET [SECONDS [JOBS]]
 #
 # TARGET is qlnk_fuzz, qlib_fuzz, omf_convert_fuzz, hex_fuzz, options_fuzz,
-# simrun_load_fuzz, ccores_fuzz, ccores_source_fuzz, chkcom_source_fuzz, anacom_source_fuzz, ppcores_fuzz, format_walk_fuzz, qcc_fuzz, cap_fuzz, chkdrv_filter_fuzz, anadrv_args_fuzz, transport_frames_fuzz, reply_check_fuzz, debugger_command_fuzz or setup_file_fuzz (README.md says what each reads). SECONDS defaults to
+# simrun_load_fuzz, ccores_fuzz, ccores_source_fuzz, chkcom_source_fuzz, anacom_source_fuzz, ppcores_fuzz, format_walk_fuzz, qcc_fuzz, cap_fuzz, chkdrv_filter_fuzz, anadrv_args_fuzz, transport_frames_fuzz, reply_check_fuzz, debugger_command_fuzz, setup_file_fuzz or another of README.md's table (it says what each reads). SECONDS defaults to
 # 300, JOBS (parallel fuzzing processes) to 1. It builds build-fuzz/ (clang,
 # M513_FUZZ, the address and undefined-behaviour sanitizers, libFuzzer's
 # coverage), gathers the seeds (seeds.sh: the tests' fixtures, the

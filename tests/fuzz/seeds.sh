@@ -295,5 +295,41 @@ case $target in
     printf '\021\012\n\021\014\n\021\015\n\021\011\n\021\001\n\010\100p.abs\n\011\100main.c\n' > "$seeds/walks"
     printf '\016\000\n\016\377\n\017\003\n\020\002KQ51242\n\022\000main.c(12) : error\n\023\000p\n' > "$seeds/chip"
     ;;
+  checker_files_fuzz)
+    # The picking byte (0 a message file, 1 a checker project, 2 a
+    # compile-option file, 3 an IDE project), then the file: the prjrun
+    # fixture's IDE project, and files as the checker writes them.
+    { printf '\003'; cat "$top"/tools/prjrun/tests/data/demo.prj; } > "$seeds/ide_project"
+    printf '\000c.c;;W8001;t;/r\na.c;12;W1234;a;b: c;d;/w/s\nb.c;4;E8012;;C:\\p\nx;y\n' > "$seeds/messages"
+    printf '\001[BaseSection]\nVersion=V30\nPrjName=p\nPrjPath=/tmp/p\nMemLFile=/tmp/p/MemL.txt\nMemSFile=/tmp/p/MemS.txt\nCFileCnt=2147483648\n[Options]\nTarget=9\n' > "$seeds/project"
+    printf '\002-w 1 -O 2 -model SMALL\r\n-D "A B" -I "/inc"\r\n' > "$seeds/options"
+    ;;
+  ramview_log_fuzz)
+    # The picking byte (even a binary log, odd a CSV log), then the log the
+    # smoke tests read.
+    if [ -x "$build/tests/ramview_loggen" ]; then
+      "$build/tests/ramview_loggen" "$work/a.srl" 3 > /dev/null && { printf '\000'; cat "$work/a.srl"; } > "$seeds/raw"
+      "$build/tests/ramview_loggen" "$work/a.csv" 3 > /dev/null && { printf '\001'; cat "$work/a.csv"; } > "$seeds/csv"
+    fi
+    printf '\000RAMCHK' > "$seeds/raw_cut"
+    printf '\001Time,Ch0\n0,1\n' > "$seeds/csv_short"
+    ;;
+  settings_store_fuzz)
+    # The picking byte (0 a store, 1 the editor's settings file), then the
+    # file: a store of the debugger's cases, and the files as the programs
+    # write them.
+    { printf '\000'; cat "$top"/tools/dbgrun/tests/cases/cmd_break_sim/runs/blocks/files/config/meridax513/registry/software/kelvora/meridax/meridax513.reg; } > "$seeds/store"
+    printf '\000REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\A]\r\n"s"="x\\"y\\\\"\r\n"d"=dword:ffffffff\r\n"bad"=dword:zz\r\n' > "$seeds/store_damaged"
+    printf '\001[Common\\UxoEdCustomize]\r\nTabNum=00000008\r\n[Common\\UxoEdCustomize\\TagList]\r\nEnableNumber=00000002\r\nFile1=/a.c:3\r\nFile2=/a.c:x\r\n' > "$seeds/settings"
+    ;;
+  prjrun_fuzz)
+    # The picking byte (the file: 0 the workspace, 1 the project, 2 the
+    # data file; the answer; the file named; the command), then the file:
+    # prjrun's fixtures.
+    { printf '\000'; cat "$top"/tools/prjrun/tests/data/demo.wsp; } > "$seeds/workspace_show"
+    { printf '\061'; cat "$top"/tools/prjrun/tests/data/demo.prj; } > "$seeds/project_save"
+    { printf '\102'; cat "$top"/tools/prjrun/tests/data/demo.dat; } > "$seeds/data_save_all"
+    { printf '\341'; cat "$top"/tools/prjrun/tests/data/demo.prj; } > "$seeds/project_option"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -146,8 +146,7 @@ class WorkDir {
       path_ = plat::with_trailing_separator(keep);
       return true;
     }
-    std::string base = plat::temp_dir();
-    if (base.empty()) base = "/tmp/";
+    const std::string base = plat::temp_dir();
     std::string name = base + "ccrun.XXXXXX";
     if (!::mkdtemp(name.data())) {
       *why = "cannot make a work folder in " + base + ": " + std::strerror(errno);

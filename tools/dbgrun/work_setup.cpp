@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/nocase.h"
+#include "platform/signals.h"
 #include "platform/tempfile.h"
 #include "tools/simrun/host.h"
 
@@ -27,7 +28,7 @@ std::string setup_text(int32_t type, const std::string& module) {
 }  // namespace
 
 WorkSetup::~WorkSetup() {
-  if (own_) std::remove(path_.c_str());
+  if (own_) plat::remove_temporary(path_);
 }
 
 bool WorkSetup::make(const std::string& target, std::string& error) {
@@ -50,6 +51,9 @@ bool WorkSetup::make(const std::string& target, std::string& error) {
   }
   path_ = *work;
   own_ = true;
+  // Gone however the run ends: a crash or a stop by a signal removes it as
+  // the destructor does.
+  plat::register_cleanup_file(path_);
   std::FILE* f = std::fopen(path_.c_str(), "wb");
   const std::string text = setup_text(type, name);
   const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();

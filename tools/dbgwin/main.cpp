@@ -29,6 +29,7 @@
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/core/windows/window_list.h"
 #include "platform/paths.h"
+#include "platform/signals.h"
 #include "tools/dbgwin/ide_stand_ins.h"
 #include "tools/dbgwin/main_window.h"
 #include "tools/dbgwin/options.h"
@@ -37,6 +38,7 @@
 
 #include <QApplication>
 
+#include "common/ui/model/answers.h"
 #include "common/ui/qt/runner.h"
 
 namespace dbgwin {
@@ -92,6 +94,9 @@ int main(int argc, char** argv) {
   if (!options.file.empty() && ::access(batch_file_name(options.file.c_str()).c_str(), R_OK) != 0)
     return usage("cannot read " + options.file);
   QApplication app(argc, argv);
+  // A UI script's question without its answer ends the program at once:
+  // the work set-up file goes first.
+  ui::set_abandon_cleanup(&plat::remove_cleanup_files);
   dbgwin::MainWindow window(options);
   ui::qt::RunnerInstall runner(&window, [&window](int id) { window.command(id); });
   dbgwin::set_output_sink([&window](const std::string& text) { window.output(text); });

@@ -4,7 +4,9 @@
 // commands and notices, runs tools through the common module's runner and
 // keeps or recovers backup copies, prints the output window, the backups
 // and the tools list when asked, then closes and exits: 0 after a clean run, 1 when
-// the start failed (its message on standard error), 2 for a bad option.
+// the start failed (its message on standard error), 2 for a bad option, 3
+// when a save (--save, --save-all) did not save: the document keeps its
+// changes in the IDE, and a script must not take the file for written.
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -14,7 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "common/ui/model/dialog_registry.h"
 #include "common/ui/model/prompts.h"
+#include "ide/editor/control/control_dialogs.h"
 #include "ide/main/about/system_report.h"
 #include "ide/main/app/ide_app.h"
 #include "ide/main/dialogs/key_dialogs.h"
@@ -107,7 +111,9 @@ class StopTimer {
   std::thread thread_;
 };
 
-void run_steps(const hq::CIdeApp& app, const hqrun::Options& options) {
+// False when a save of the steps failed.
+bool run_steps(const hq::CIdeApp& app, const hqrun::Options& options) {
+  bool saved = true;
   using Exec = int (*)(const char*, int);
   using ExecFile = int (*)(const char*, const char*);
   using Backup = int (*)(const char*, const char*);
@@ -154,12 +160,16 @@ void run_steps(const hq::CIdeApp& app, const hqrun::Options& options) {
       }
       case hqrun::Step::Kind::kSave: {
         const auto save = common_function<intptr_t (*)()>(app, "UviCmnFileSave");
-        std::printf("save: %d\n", save && save() != 0 ? 1 : 0);
+        const int done = save && save() != 0 ? 1 : 0;
+        saved = saved && done != 0;
+        std::printf("save: %d\n", done);
         break;
       }
       case hqrun::Step::Kind::kSaveAll: {
         const auto save_all = common_function<int (*)(int)>(app, "UviCmnFileSaveAllAskMode");
-        std::printf("save-all: %d\n", save_all ? save_all(std::atoi(step.text.c_str())) : 0);
+        const int done = save_all ? save_all(std::atoi(step.text.c_str())) : 0;
+        saved = saved && done != 0;
+        std::printf("save-all: %d\n", done);
         break;
       }
       case hqrun::Step::Kind::kClose: {
@@ -169,6 +179,7 @@ void run_steps(const hq::CIdeApp& app, const hqrun::Options& options) {
       }
     }
   }
+  return saved;
 }
 
 // The output window's text, a line each, then the lines the error
@@ -271,6 +282,17 @@ int main(int argc, char** argv) {
   }
   hqrun::ConsoleRunner runner(options.answer_yes, options.files);
   ui::set_runner(&runner);
+  // The question after a load that showed invalid characters as blanks
+  // takes the answer of the command line as well: yes allows editing the
+  // file and saving it as it shows, no leaves it read-only.
+  if (options.answer_yes) {
+    ui::register_dialog<ui::NoModel, uxo::OpenConvertedRequest>(
+        uxo::kOpenConvertedDialogName, [yes = *options.answer_yes](ui::NoModel*, uxo::OpenConvertedRequest& r) {
+          r.allow_edit = r.allow_overwrite = yes;
+          std::printf("dialog %d: editing and saving %s\n", uxo::kOpenConvertedTemplate, yes ? "allowed" : "refused");
+          return ui::kOk;
+        });
+  }
   std::unique_ptr<hqrun::ConsoleFrame> window;
   hq::IdeStartup startup;
   startup.argv = options.ide_arguments;
@@ -283,6 +305,7 @@ int main(int argc, char** argv) {
     if (!runner.last().empty()) std::fprintf(stderr, "%s\n", runner.last().c_str());
     if (options.slots) print_slots(app);
     app.ExitInstance();
+    ui::unregister_dialog(uxo::kOpenConvertedDialogName);
     ui::set_runner(nullptr);
     return 1;
   }
@@ -317,7 +340,7 @@ int main(int argc, char** argv) {
       std::printf("notice %d: done\n", n.code);
     }
   }
-  run_steps(app, options);
+  const bool saved = run_steps(app, options);
   if (options.output) print_output(app);
   if (options.backups) print_backups();
   if (options.tools) print_tools(app);
@@ -344,6 +367,7 @@ int main(int argc, char** argv) {
   if (!window->closed()) frame.CloseIde();
   pump(frame);
   app.ExitInstance();
+  ui::unregister_dialog(uxo::kOpenConvertedDialogName);
   ui::set_runner(nullptr);
-  return 0;
+  return saved ? 0 : 3;
 }

@@ -65,7 +65,7 @@
 namespace {
 
 constexpr uint32_t kManMsgOpenWorkspaceInstead = 8327, kManMsgCannotSaveWorkspace = 8080,
-                   kManMsgWorkspaceReadOnly = 8323;
+                   kManMsgWorkspaceReadOnly = 8323, kManMsgChipNotFound = 8129;
 
 // Exit codes besides a build's result.
 constexpr int kExitUsage = 1, kExitRefused = 2, kExitFailed = 255;
@@ -166,6 +166,9 @@ bool parse(int argc, char** argv, Args& a) {
       a.echo = true;
     } else if (s == "--save-before") {
       a.save_before = true;
+    } else if (s.size() > 2 && s.rfind("-j", 0) == 0) {
+      // -j4, as make takes it; the count is checked with the spaced form's.
+      a.values["-j"] = s.substr(2);
     } else if (s.rfind("--", 0) == 0) {
       return false;
     } else if (a.command.empty()) {
@@ -262,6 +265,13 @@ int converter_format(const std::string& name) {
   return it != formats.end() ? it->second : -2;
 }
 
+// A whole decimal number within [low, high], or -1.
+int number_in(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+  const int n = std::atoi(text.c_str());
+  return n >= low && n <= high ? n : -1;
+}
+
 // prjrun new: the project made in the file's folder, with a workspace of
 // the same name around it, both written.
 int make_new(const Args& a, const std::string& path) {
@@ -273,10 +283,19 @@ int make_new(const Args& a, const std::string& path) {
   p.folder = ManSplitPathParts(path, kManPartsDriveFolder);
   p.file_name = name;
   p.chip = a.value("--chip");
-  p.kind = a.has("--kind") ? std::atoi(a.value("--kind").c_str()) : kManProjectAbsolute;
-  if (p.kind < kManProjectAbsolute || p.kind > kManProjectVantos) return usage();
+  p.kind = a.has("--kind") ? number_in(a.value("--kind"), kManProjectAbsolute, kManProjectVantos) : kManProjectAbsolute;
+  if (p.kind < 0) return usage();
   p.load_module = a.has("--target") ? a.value("--target") : name + (p.kind == kManProjectLibrary ? ".lib" : ".abs");
   p.cpu_info_file = a.has("--cpuinfo") ? absolute(a.value("--cpuinfo"), current_folder()) : ManGetDefaultCpuInfoFile();
+  // A chip the CPU-information file has no row of makes no project: its
+  // build could only say so later.
+  ManChipList row;
+  const int known = CManConfig::ReadChipRow(row, p.cpu_info_file, p.chip);
+  row.DeleteAll();
+  if (!known) {
+    ManMessageBox(kManMsgChipNotFound, {}, p.chip);
+    return kExitRefused;
+  }
   Session s;
   if (a.has("--workspace")) {
     // Into a workspace that is there: it keeps its active project.
@@ -314,13 +333,6 @@ int scan_line(CManProject* active, const std::string& line) {
   std::printf("%d\n", value);
   if (value != 0) std::printf("file: %s\nline: %u\nhelp: %s\n", r.file.c_str(), r.line, r.help.c_str());
   return 0;
-}
-
-// A whole decimal number within [low, high], or -1.
-int number_in(const std::string& text, int low, int high) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
-  const int n = std::atoi(text.c_str());
-  return n >= low && n <= high ? n : -1;
 }
 
 // prjrun option: one setter on the active configuration. 1 done, 0
@@ -521,7 +533,12 @@ int main(int argc, char** argv) {
   if (settings->GetEnvVarValue("LUMTRA").empty())
     if (const char* root = std::getenv("LUMTRA")) settings->SetEnvVar({"LUMTRA", root});
   if (a.echo) settings->switches().display_option = 1;
-  if (a.has("--error-level")) settings->SetErrorLevel(std::atoi(a.value("--error-level").c_str()));
+  if (a.has("--error-level")) {
+    // The stop threshold on the result scale: 1 warnings, 2 errors, 3 fatal.
+    const int level = number_in(a.value("--error-level"), 1, 3);
+    if (level < 0) return usage();
+    settings->SetErrorLevel(level);
+  }
 
   const std::string base = current_folder();
   const std::string path = absolute(a.words[0], base);

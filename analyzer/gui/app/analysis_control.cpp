@@ -338,15 +338,20 @@ bool AnalysisControl::ShowResultView(int id) {
   if (hooks_.databaseFreeing) hooks_.databaseFreeing();
   db.FreeAnalysisDatabase();
   LoadReport report;
-  const int built = BuildCallGraph(db, request, report);
+  // The databases of C++ sources are listed with those refused: a folder
+  // that holds nothing else is told so, not passed over without a word.
+  std::vector<std::string> cpp;
+  const int built = BuildCallGraph(db, request, report, &cpp);
   std::string refused;
   for (const LoadMessage& m : report.messages)
     if (m.textId != kTextNoDatabase) refused += format_text(m.textId, m.insert) + "\n";
-  if (!report.unusable.empty()) {
-    std::string text = refused + "\n" + std::string(ui::text(3715));
-    for (const std::string& f : report.unusable) text += "\n" + f;
+  std::vector<std::string> offered = report.unusable;
+  offered.insert(offered.end(), cpp.begin(), cpp.end());
+  if (!offered.empty()) {
+    std::string text = (refused.empty() ? std::string() : refused + "\n") + std::string(ui::text(3715));
+    for (const std::string& f : offered) text += "\n" + f;
     if (ui::message_box(text, ui::Icon::kQuestion, ui::Buttons::kYesNo) == ui::kYes)
-      for (const std::string& f : report.unusable) std::remove(f.c_str());
+      for (const std::string& f : offered) std::remove(f.c_str());
   }
   if (!built) {
     for (const LoadMessage& m : report.messages)

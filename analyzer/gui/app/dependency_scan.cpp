@@ -1,11 +1,12 @@
 #include "analyzer/gui/app/dependency_scan.h"
 
 #include <cerrno>
-#include <fstream>
+#include <sstream>
 
 #include "analyzer/gui/app/analyzer_run.h"
 #include "analyzer/gui/app/compile_run.h"
 #include "analyzer/gui/app/paths.h"
+#include "analyzer/gui/app/whole_file.h"
 #include "analyzer/gui/database/project_file.h"
 #include "analyzer/gui/options/switches.h"
 #include "platform/output_file.h"
@@ -45,15 +46,14 @@ std::vector<std::string> DependencyScanCommand(const DependencyScanSetup& s, con
 }
 
 bool PutSourceInFront(const std::string& dependencyFile, const std::string& source) {
-  std::ifstream in(dependencyFile, std::ios::binary);
-  if (!in) return false;
+  std::string whole;
+  if (!read_whole_file(dependencyFile, whole)) return false;
+  std::istringstream in(whole);
   std::string text = source + "\n", line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     text += line + "\n";
   }
-  if (in.bad()) return false;
-  in.close();
   plat::OutputFile out;
   return out.open(dependencyFile, "wb") && std::fwrite(text.data(), 1, text.size(), out.stream()) == text.size() &&
          out.finish(true);
@@ -113,8 +113,11 @@ std::string DependencyHeading(std::string_view formatted) {
 }
 
 bool ReadDependencyFile(const std::string& path, DependencyRecord& record, std::string* shown) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  // A dependency file is a list of names; nothing else under its name is
+  // read, nor waited for.
+  std::string whole;
+  if (!read_whole_file(path, whole)) return false;
+  std::istringstream in(whole);
   record = {};
   std::string line;
   if (!std::getline(in, line)) return true;

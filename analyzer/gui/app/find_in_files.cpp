@@ -64,7 +64,7 @@ long find_in_files(srcgui::CUxoEd2& control, CMessageFrm& frame, const FindInFil
   frame.AddText(std::string(ui::text(kFindResultsHeader)) + "\n\n", false);
   // The results file is ours: made here, read and removed here.
   const std::string dir = plat::temp_dir();
-  const std::optional<std::string> results = plat::make_temporary(dir.empty() ? std::string("/tmp/") : dir);
+  const std::optional<std::string> results = plat::make_temporary(dir);
   if (!results) return -1;
   const long found = control.FindAtFiles(r.text, r.folder, r.types, r.match_case, r.option, *results);
   std::ifstream in(*results, std::ios::binary);

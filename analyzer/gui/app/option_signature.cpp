@@ -1,12 +1,12 @@
 #include "analyzer/gui/app/option_signature.h"
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "analyzer/gui/app/application.h"
 #include "common/srcgui/model/file_errors.h"
 #include "common/ui/model/prompts.h"
 #include "platform/output_file.h"
+#include "platform/tempfile.h"
 
 namespace cinspect {
 
@@ -58,14 +58,7 @@ void OptionSignature::Build(const CInspectApp& app) {
 }
 
 bool OptionSignature::DumpToTempFile(const std::string& name) const {
-  auto variable = [](const char* v) {
-    const char* t = std::getenv(v);
-    return t ? std::string(t) : std::string();
-  };
-  std::string folder = variable("TMP");
-  if (folder.empty()) folder = variable("TMPDIR");
-  if (folder.empty()) folder = std::string("./");
-  if (folder.back() != '/') folder.push_back('/');
+  const std::string folder = plat::temp_dir();
   std::string stem = name;
   if (!stem.empty() && stem.back() == '.') stem.pop_back();
   const std::string path = folder + stem + ".tm1";

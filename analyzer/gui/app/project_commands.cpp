@@ -51,7 +51,7 @@ std::string slashed(std::string_view p) {
 
 bool copy_file(const std::string& from, const std::string& to) {
   std::string bytes;
-  return read_whole_file(from, bytes) && write_whole_file_quiet(to, bytes);
+  return read_whole_file(from, bytes, kLargestReadFile) && write_whole_file_quiet(to, bytes);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ bool CheckMacroSections(const std::string& outputFolder, const DependencyState& 
   for (const DependencyRecord& r : deps.records) {
     const std::string q = BuildDatabasePath(outputFolder, r.source);
     std::string bytes;
-    if (!read_whole_file(q, bytes)) {
+    if (!read_whole_file(q, bytes, kLargestReadFile)) {
       if (missing) *missing = q;
       return false;
     }

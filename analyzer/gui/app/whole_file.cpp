@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/srcgui/model/file_errors.h"
+#include "platform/input_file.h"
 #include "platform/output_file.h"
 
 namespace cinspect {
@@ -25,16 +26,12 @@ bool write_whole_file(const std::string& path, std::string_view bytes) {
   return false;
 }
 
-bool read_whole_file(const std::string& path, std::string& out) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  out.clear();
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-  const bool ok = std::ferror(f) == 0;
-  std::fclose(f);
-  return ok;
+bool read_whole_file(const std::string& path, std::string& out, size_t max) {
+  int error = 0;
+  const plat::InputFault fault = plat::read_user_file(path, out, max, &error);
+  if (fault == plat::InputFault::kNone) return true;
+  errno = plat::input_fault_errno(fault, error);
+  return false;
 }
 
 }  // namespace cinspect

@@ -1,8 +1,6 @@
 #include "analyzer/gui/database/analysis_db.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +10,7 @@
 
 #include "analyzer/format/db_format.h"
 #include "analyzer/gui/database/project_file.h"
+#include "platform/input_file.h"
 
 namespace cinspect {
 
@@ -28,34 +27,20 @@ bool is_prime(int n) {
 
 // Reads the whole file into one block with a zero byte after it.
 bool read_whole(const std::string& path, std::unique_ptr<uint8_t[]>& out, uint32_t& size, int& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    error = errno;
+  plat::InputFileOptions options;
+  options.max = 0xFFFFFFF0u;
+  options.note = false;
+  options.spare = 1;
+  options.map_from = SIZE_MAX;  // read, not mapped: the block is the caller's
+  plat::InputFile in;
+  const plat::InputFault fault = in.read(path, options);
+  if (fault != plat::InputFault::kNone) {
+    error = plat::input_fault_errno(fault, in.error_number());
     return false;
   }
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 0xFFFFFFF0LL) {
-    error = S_ISREG(st.st_mode) ? EFBIG : EISDIR;
-    ::close(fd);
-    return false;
-  }
-  const size_t n = static_cast<size_t>(st.st_size);
-  std::unique_ptr<uint8_t[]> buf(new uint8_t[n + 1]);
-  size_t got = 0;
-  while (got < n) {
-    const ssize_t r = ::read(fd, buf.get() + got, n - got);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) {
-      error = r < 0 ? errno : EIO;  // shorter than it was a moment ago
-      ::close(fd);
-      return false;
-    }
-    got += static_cast<size_t>(r);
-  }
-  ::close(fd);
-  buf[n] = 0;
-  out = std::move(buf);
-  size = static_cast<uint32_t>(n);
+  size = static_cast<uint32_t>(in.size());
+  out = in.release();
+  out[size] = 0;
   return true;
 }
 

@@ -297,8 +297,9 @@ void CountNameReferences(AnalysisDatabase& db) {
   }
 }
 
-int BuildCallGraph(AnalysisDatabase& db, const LoadRequest& request, LoadReport& report) {
-  if (db.LoadAnalysisDatabase(request, report, nullptr) != 0) return 0;
+int BuildCallGraph(AnalysisDatabase& db, const LoadRequest& request, LoadReport& report,
+                   std::vector<std::string>* cppList) {
+  if (db.LoadAnalysisDatabase(request, report, cppList) != 0) return 0;
   db.LinkCallees();
   db.LinkCallers();
   CountNameReferences(db);

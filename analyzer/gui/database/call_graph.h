@@ -64,7 +64,9 @@ inline bool IsRecursiveCall(const AnalysisDatabase& db, const CycleTable& cycles
 void CountNameReferences(AnalysisDatabase& db);
 
 // Loads the project's databases, links both ways and counts the
-// references: 1, or 0 when nothing could be loaded.
-int BuildCallGraph(AnalysisDatabase& db, const LoadRequest& request, LoadReport& report);
+// references: 1, or 0 when nothing could be loaded. cppList, when given,
+// gets the databases of C++ sources, which are never loaded.
+int BuildCallGraph(AnalysisDatabase& db, const LoadRequest& request, LoadReport& report,
+                   std::vector<std::string>* cppList = nullptr);
 
 }  // namespace cinspect

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "common/ui/model/resources.h"
+#include "platform/input_file.h"
 
 namespace cinspect {
 
@@ -136,8 +137,10 @@ bool CLogicDoc::Open(const DbFunction& f, const std::string& key_path, bool in_p
   log_ = file_->logSection;
   xre_ = file_->xreSection;
   mac_ = file_->macSection;
-  if (std::ifstream in(key_path, std::ios::binary); in) {
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // The database as it stands on disk, when it is a file of a database's
+  // size: nothing else under its name is read, nor waited for.
+  if (std::string whole; plat::read_user_file(key_path, whole, size_t{256} << 20) == plat::InputFault::kNone) {
+    bytes_.assign(whole.begin(), whole.end());
     std::vector<ana::Section> sections;
     if (ana::walk_sections(bytes_, sections).ok) {
       log_ = xre_ = mac_ = {};

@@ -48,6 +48,12 @@ struct RangeRefusal {
   int control = 0;
 };
 
+// What the dialog shows of one family until it closes. Outside the class,
+// so that an optional of it is complete where the class holds one.
+struct CompileOptionView {
+  int cpu_index = 0, memory_model = 0, ramconst = 0, language = 0;
+};
+
 class CCompileOptionDlg {
  public:
   struct Host {
@@ -78,9 +84,7 @@ class CCompileOptionDlg {
   static const char* compiler_name(int family);
 
  private:
-  struct View {
-    int cpu_index = 0, memory_model = 0, ramconst = 0, language = 0;
-  };
+  using View = CompileOptionView;
   View& view(int family);
   std::optional<RangeRefusal> take_limits();
   void show_limits(int family);

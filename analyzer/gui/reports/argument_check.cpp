@@ -192,7 +192,6 @@ CheckOutcome run_checker(const CheckerRun& run, std::vector<std::string> args, c
 // whole, whatever the folder of temporary files.
 std::string temporary(const char* prefix) {
   std::string dir = plat::temp_dir();
-  if (dir.empty()) dir = "/tmp/";
   std::error_code ec;
   if (dir[0] != '/') dir = plat::with_trailing_separator(std::filesystem::absolute(dir, ec).string());
   const auto made = plat::make_unique_file(dir + prefix);

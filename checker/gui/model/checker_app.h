@@ -27,6 +27,8 @@ inline constexpr std::array<const char*, kFamilyCount> kFamilyNames = {"742", "5
 inline constexpr int kDefaultFamily = 1;
 inline constexpr std::array<const char*, kFamilyCount> kCheckOptNames = {"QCC742CHK.opt", "QCC513CHK.opt",
                                                                          "QCC318CHK.opt", "ANSI32CHK.opt"};
+// An option file is one line of switches; one of many megabytes is none.
+inline constexpr size_t kLargestOptionFile = size_t{16} << 20;
 inline constexpr std::array<const char*, kFamilyCount> kCompileOptNames = {"QCC742CMP.opt", "QCC513CMP.opt",
                                                                            "QCC318CMP.opt", "ANSI32CMP.opt"};
 inline constexpr std::array<const char*, kFamilyCount> kCompOptSections = {

@@ -126,6 +126,8 @@ mkdir -p "$work/ide/OPT"
 cat > "$work/ide/demo.prj" << EOF2
 [Version]
 PRJVer=1
+[PRJKIND]
+mode=1
 [PrjInfo]
 Count=1
 PrjInfo-0=Debug

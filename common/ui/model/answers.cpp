@@ -18,7 +18,11 @@ const char* kind_name(AnswerQueue::Asked::Kind k) {
   return "question";
 }
 
+void (*g_abandon_cleanup)() = nullptr;
+
 }  // namespace
+
+void set_abandon_cleanup(void (*cleanup)()) { g_abandon_cleanup = cleanup; }
 
 void AnswerQueue::message(int answer) {
   Item i;
@@ -88,6 +92,7 @@ bool AnswerQueue::take(Asked::Kind kind, int template_id, Item& out, const std::
   } else {
     std::fprintf(stderr, "%s\n", say.c_str());
     std::fflush(stderr);
+    if (g_abandon_cleanup) g_abandon_cleanup();
     std::_Exit(70);
   }
   return false;

@@ -27,6 +27,10 @@ struct ModalUnderTest {
   std::function<bool(const std::optional<std::string>& path)> choose;
 };
 
+// Called before a question without its answer ends the process at once
+// (no destructor runs then): a program removes its work files there.
+void set_abandon_cleanup(void (*cleanup)());
+
 class AnswerQueue {
  public:
   using ModalAnswer = std::function<int(const ModalUnderTest&)>;

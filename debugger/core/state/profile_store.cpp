@@ -123,14 +123,16 @@ int CDebProfileStore::SaveToFile(const std::string& path) const {
   }
   plat::OutputFile out;
   if (!out.open(path, "wb")) return 0;
-  std::fwrite(text.data(), 1, text.size(), out.stream());
-  out.finish(true);
-  return 1;
+  const bool written = std::fwrite(text.data(), 1, text.size(), out.stream()) == text.size();
+  // A file not written whole is no save: the old one stays.
+  return out.finish(written) && written ? 1 : 0;
 }
 
 int CDebProfileStore::LoadFromFile(const std::string& path) {
   std::string bytes;
-  if (!plat::read_text_file(path, bytes)) return 0;
+  // A settings file is some kilobytes: a device, a FIFO or a file of many
+  // megabytes under its name is not read.
+  if (plat::read_user_text(path, bytes, size_t{16} << 20) != plat::InputFault::kNone) return 0;
   Section* current = nullptr;
   size_t at = 0;
   while (at < bytes.size()) {

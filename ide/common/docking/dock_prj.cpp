@@ -275,20 +275,20 @@ void CDockPrj::add_commands() {
   c.on_command(kCmdBookmarkSet, [] { UviCmnEditBookMarkSet(1); },
                [](ui::CommandState& s) { s.enabled = UviCmnEditBookMarkSet(0) != 0; });
   for (const auto& [id, forward] : {std::pair{kCmdBookmarkNext, 1}, std::pair{kCmdBookmarkPrevious, 0}})
-    c.on_command(id, [forward] { UviCmnEditBookMarkNext(forward, 1); },
-                 [forward](ui::CommandState& s) { s.enabled = UviCmnEditBookMarkNext(forward, 0) != 0; });
+    c.on_command(id, [forward = forward] { UviCmnEditBookMarkNext(forward, 1); },
+                 [forward = forward](ui::CommandState& s) { s.enabled = UviCmnEditBookMarkNext(forward, 0) != 0; });
   for (const auto& [id, forward] : {std::pair{kCmdBookmarkNextHere, 1}, std::pair{kCmdBookmarkPreviousHere, 0}})
-    c.on_command(id, [forward] { UviCmnEditBookMarkCurNext(forward, 1); },
-                 [forward](ui::CommandState& s) { s.enabled = UviCmnEditBookMarkCurNext(forward, 0) != 0; });
+    c.on_command(id, [forward = forward] { UviCmnEditBookMarkCurNext(forward, 1); },
+                 [forward = forward](ui::CommandState& s) { s.enabled = UviCmnEditBookMarkCurNext(forward, 0) != 0; });
   c.on_command(kCmdBookmarkClearHere, [] { UviCmnEditBookMarkCurAllClear(1); },
                [](ui::CommandState& s) { s.enabled = UviCmnEditBookMarkCurAllClear(0) != 0; });
   c.on_command(kCmdFindInFiles, [] { UviCmnUxoEdFindFile(); });
   // The find box's own id takes the focus to it, as the find tool does.
   c.on_command(kCmdFindBox, [this] { SetFocusFindTool(); });
   for (const auto& [id, forward] : {std::pair{kCmdFindNext, 1}, std::pair{kCmdFindPrevious, 0}})
-    c.on_command(id, [this, forward] {
+    c.on_command(id, [this, forward = forward] {
       if (UviCmnEditFindText(forward, 1) != 0) RefillFindHistory();
-    }, [forward](ui::CommandState& s) { s.enabled = UviCmnEditFindText(forward, 0) != 0; });
+    }, [forward = forward](ui::CommandState& s) { s.enabled = UviCmnEditFindText(forward, 0) != 0; });
 }
 
 }  // namespace cmn

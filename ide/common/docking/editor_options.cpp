@@ -1,10 +1,10 @@
 #include "ide/common/docking/editor_options.h"
 
-#include <fstream>
 
 #include "common/ui/model/prompts.h"
 #include "ide/common/docking/editor_option_pages.h"
 #include "ide/common/shell/texts.h"
+#include "platform/textfile.h"
 
 namespace cmn {
 namespace {
@@ -210,11 +210,15 @@ void CUxoEdDispDlg2::Browse() {
   }
   std::optional<std::string> chosen = ui::runner().file_dialog(r);
   if (!chosen) return;
-  // A file that cannot be read passes: the control makes it.
-  if (std::ifstream in(*chosen); in) {
+  // A file that cannot be read passes: the control makes it. A FIFO or a
+  // device chosen is not waited for.
+  plat::TextReader::Options options;
+  options.regular_only = true;
+  options.end_mark = plat::EndMark::kNone;
+  if (plat::TextReader in(options); in.open(*chosen)) {
     std::string first;
-    std::getline(in, first);
-    if (!first.empty() && first.back() == '\r') first.pop_back();
+    plat::TextReader::Line line;
+    in.append_line(first, 4096, line);
     if (first != kExtendedKeywordHeader) {
       ui::message_box("Illegal format type", ui::Icon::kError, ui::Buttons::kOk, 0, "Error");
       return;

@@ -129,7 +129,10 @@ bool editor_start(const CDllManage& manage) {
   m->settings_path = settings_file_path(profile().get_string(kSectionCommon, "SettingFile"), own_path(),
                                         plat::user_config_dir());
   CSetupFile file(m->settings_path);
-  file.Load();
+  // A settings file that is there but is no file of settings (a device, a
+  // FIFO, a folder, one of many megabytes) is told, and left as it is.
+  if (!file.Load() && file.fault() != plat::InputFault::kMissing)
+    ui::message_box(m->settings_path + "\n" + plat::input_fault_reason(file.fault(), file.error()), ui::Icon::kWarning);
   m->store.LoadSettings(file, m->context);
   m->docs->set_modes(modes_of(manage));
   return true;

@@ -21,8 +21,11 @@ class CSetupFile {
  public:
   explicit CSetupFile(std::string path) : file_(std::move(path)) {}
 
-  // False when there is no file (every read then gives its default).
+  // False when there is no file, or none that can be read (every read then
+  // gives its default); fault() and error() tell why.
   bool Load() { return file_.load(); }
+  plat::InputFault fault() const { return file_.load_fault(); }
+  int error() const { return file_.load_error(); }
   // False when the file could not be written whole; the old one stays.
   bool Save();
 

@@ -21,11 +21,14 @@ int hand_out(const std::string& text, char* buffer, int size) {
 
 }  // namespace
 
-// The text goes in at the caret as typed text goes; 0 without a document.
+// The text goes in at the caret as typed text goes; 0 without a document,
+// and 0 when the document takes no typing (it is read-only), so that text
+// that went nowhere is not reported as typed.
 CMN_EXPORT int CmnTypeText(const char* text) {
   cmn::CEditorDocs* docs = cmn::editor_docs();
   cmn::CUxoEdDoc* d = docs ? docs->active() : nullptr;
   if (!d || !d->ctrl().exists() || !text) return 0;
+  if (d->ctrl().d().GetRDOnly() != 0) return 0;
   d->ctrl().d().SetSelText(text);
   return 1;
 }

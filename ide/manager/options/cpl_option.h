@@ -269,6 +269,7 @@ class CToolOptionCpl : public CToolOption {
   void AppendLanguagePiece(std::string& line) const;
   void AppendMacroLines(std::string& out) const;
   void AppendOptimisationGroup(std::string& out) const;
+  std::string ScheduleIndexLine() const;
   void AppendEntryGroup(std::string& out) const;
 
   Values v_;

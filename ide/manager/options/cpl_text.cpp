@@ -54,6 +54,20 @@ void CToolOptionCpl::AppendMacroLines(std::string& out) const {
     for (const std::string& i : v_.includes) ManAppendQuotedLine(out, name_of(kCplRecInclude), i);
 }
 
+// The schedule index's line, unless the schedule keyword's line of group A
+// says the same already: an object offering both forms of the switch
+// writes it once, and reads back as it was.
+std::string CToolOptionCpl::ScheduleIndexLine() const {
+  const std::string& text = v_.keywords[kCplKwSchedule];
+  if (Supported(kCplSupScheduleText) && !text.empty()) {
+    const std::vector<std::string_view> words = IndexedValues(kCplIdxSchedule);
+    const int32_t at = v_.indexes[kCplIdxSchedule];
+    if (at >= 0 && static_cast<size_t>(at) < words.size() && ManEqualNoCase(words[static_cast<size_t>(at)], text))
+      return {};
+  }
+  return FormatIndexed(kCplIdxSchedule, kLineEnd);
+}
+
 std::string CToolOptionCpl::RenderOptions(int for_entry, int without_inputs, int complete) {
   (void)without_inputs;
   const std::string k = name_of(kCplRecAddSp);
@@ -102,14 +116,14 @@ std::string CToolOptionCpl::RenderOptions(int for_entry, int without_inputs, int
   if (for_entry) {
     AppendEntryGroup(out);
     AppendOptimisationGroup(out);
-    for (ManCplIndexed i : {kCplIdxSchedule, kCplIdxGs, kCplIdxSwpl, kCplIdxNe, kCplIdxPredicate})
-      out += FormatIndexed(i, kLineEnd);
+    out += ScheduleIndexLine();
+    for (ManCplIndexed i : {kCplIdxGs, kCplIdxSwpl, kCplIdxNe, kCplIdxPredicate}) out += FormatIndexed(i, kLineEnd);
   }
   // Group C, the tool's.
   if (!for_entry || complete) {
     if (Supported(kCplSupOptimize) && !v_.optimize_level.empty() && !ManEqualNoCase(v_.optimize_level, "0")) {
       AppendOptimisationGroup(out);
-      out += FormatIndexed(kCplIdxSchedule, kLineEnd);
+      out += ScheduleIndexLine();
       if (v_.indexes[kCplIdxSchedule] == 0) out += FormatIndexed(kCplIdxGs, kLineEnd);
       if (IsKeyword(kCplKwUnroll)) out += FormatIndexed(kCplIdxSwpl, kLineEnd);
       out += FormatIndexed(kCplIdxNe, kLineEnd);
@@ -139,6 +153,10 @@ std::string CToolOptionCpl::RenderPreprocessOptions() {
 
 void CToolOptionCpl::ConvertOlderText() {
   if (!v_.keywords[kCplKwUnroll].empty()) return;
+  // A text that names neither a level nor speed or size has nothing the
+  // words could be derived from: they stay unset, as a new object holds
+  // them, so that the entry a new object writes reads back as itself.
+  if (v_.optimize_level.empty() && GetSpeedSize() == 0) return;
   ConvertOptimisationWords();
   // The schedule index reads the same switch as the schedule keyword:
   // derived together, an entry written now reads back as it was.

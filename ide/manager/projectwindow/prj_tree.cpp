@@ -2,7 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 #include "ide/manager/model/config/config.h"
@@ -12,6 +12,7 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/util/messages.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ bool locked(CManProject* project) { return project == nullptr; }
 
 int PrjReadSetupType(const std::string& path) {
   if (path.empty() || path.size() >= PATH_MAX) return -1;
-  std::ifstream in(path);
+  // A set-up file is some lines; a device or a FIFO under its name is none.
+  std::string text;
+  if (plat::read_user_text(path, text, size_t{16} << 20) != plat::InputFault::kNone) return -1;
+  std::istringstream in(text);
   std::string line;
   bool inside = false;
   while (std::getline(in, line)) {

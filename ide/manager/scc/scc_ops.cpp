@@ -310,8 +310,8 @@ int run_file_operation(intptr_t window, int operation, ManPtrMapPair& map, int a
         SccSetOption(ctx, kSccOptUserData, reinterpret_cast<intptr_t>(&renamed));
         result = SccAdd(ctx, window, n, files.data(), request.comment.c_str(), flags.data(), request.options);
         for (const auto& [old_path, new_path] : renamed) {
-          auto it = std::find_if(paths.begin(), paths.end(),
-                                 [&](const std::string& p) { return ManEqualNoCase(p, old_path); });
+          const std::string& was = old_path;
+          auto it = std::find_if(paths.begin(), paths.end(), [&](const std::string& p) { return ManEqualNoCase(p, was); });
           if (it == paths.end()) continue;
           ManSccRenameMember(context, *it, new_path);
           *it = new_path;

@@ -22,6 +22,8 @@ bool open_lines(const std::string& path, plat::TextReader& in) {
   plat::TextReader::Options options;
   options.end_mark = plat::EndMark::kNone;
   options.final_cr = true;
+  // A device or a FIFO named as a CPU-information file is not read.
+  options.regular_only = true;
   in = plat::TextReader(options);
   return in.open(path);
 }

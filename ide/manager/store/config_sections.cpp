@@ -248,10 +248,15 @@ int ManPrjWritePrjInfo(CManProject& project, const std::string&) {
 
 int ManPrjReadPrjInfo(CManProject& project, const std::string& path) {
   const int count = ManProfileGetInt("PrjInfo", "Count", 0);
-  if (count < 1) return 0;
   std::string name;
+  // A count the names do not fill is told as the workspace's missing keys
+  // are, so that no project is refused without a word.
+  if (count < 1) {
+    ManPrjReportFormat(path, "PrjInfo", "Count");
+    return 0;
+  }
   for (int i = 0; i < count; ++i) {
-    if (!ManPrjReadChecked("PrjInfo", numbered("PrjInfo-", i).c_str(), name, path, 0)) return 0;
+    if (!ManPrjReadChecked("PrjInfo", numbered("PrjInfo-", i).c_str(), name, path, 1)) return 0;
     if (!ManIsValidConfigName(name)) {
       ManMessageBox(kManMsgBadConfigName, {}, "\r" + name);
       continue;
@@ -262,7 +267,7 @@ int ManPrjReadPrjInfo(CManProject& project, const std::string& path) {
     ManMessageBox(kManMsgBadProjectFormat);
     return 0;
   }
-  if (!ManPrjReadChecked("PrjInfo", "Active", name, path, 0)) return 0;
+  if (!ManPrjReadChecked("PrjInfo", "Active", name, path, 1)) return 0;
   CManConfig* active = project.FindConfig(name);
   if (active == nullptr) {
     ManPos p = project.GetFirstConfigPos();

@@ -4,11 +4,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "ide/manager/util/mbcs.h"
+#include "platform/input_file.h"
 #include "platform/output_file.h"
 
 namespace {
@@ -136,12 +135,11 @@ int64_t CSectionKey::GetAllValues(std::string& out, int64_t size) const {
 }
 
 int CPrjFile::Load(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return 0;
-  struct stat st {};
-  if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return 0;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return 0;
+  // A device, a FIFO, a folder or a file far past any project is not read
+  // (nor waited for): the store stays empty, as for a file not there.
+  std::string text;
+  load_fault_ = plat::read_user_file(file, text, kManLargestStoreFile, &load_error_);
+  if (load_fault_ != plat::InputFault::kNone) return 0;
   // A DOS end-of-file mark ends the text, as a text-mode read stops at it.
   const size_t end = text.find('\x1a');
   const std::string_view all = std::string_view(text).substr(0, end);

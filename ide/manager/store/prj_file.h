@@ -6,6 +6,7 @@
 // the order they stand are each found at the first try.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,11 @@
 #include <vector>
 
 #include "ide/manager/model/item/name_index.h"
+#include "platform/input_file.h"
+
+// The largest project, workspace or data file read: some thousand members
+// and their options are a few megabytes.
+inline constexpr size_t kManLargestStoreFile = size_t{64} << 20;
 
 // The bucket count of a "MEMBER" section's index.
 inline constexpr uint32_t kManMemberSectionBuckets = 1009;
@@ -68,8 +74,13 @@ class CPrjFile {
   CPrjFile& operator=(const CPrjFile&) = delete;
 
   // 1 when the file was read into the store; 0 (store unchanged) when it
-  // cannot be opened.
+  // cannot be opened, or is a device, a FIFO, a folder or a file larger
+  // than kManLargestStoreFile (LoadFault tells which).
   int Load(const std::string& file);
+  // Why the last Load read nothing (kNone after one that read), and the
+  // errno of an open or read that failed.
+  plat::InputFault LoadFault() const { return load_fault_; }
+  int LoadError() const { return load_error_; }
   // The whole store to the file, under a work name renamed over it when
   // complete (the mode bits of a file it replaces are kept): 1, or 0 with
   // the file as it was.
@@ -91,6 +102,8 @@ class CPrjFile {
  private:
   std::string path_;
   std::vector<std::unique_ptr<CSectionKey>> sections_;
+  plat::InputFault load_fault_ = plat::InputFault::kNone;
+  int load_error_ = 0;
 };
 
 // The holder of the module's current store.

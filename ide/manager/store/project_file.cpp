@@ -113,7 +113,12 @@ int CManPrjFileLayer::ReadProjectFile(const std::string& path) {
     return 0;
   }
   if (!ManCheckFileWritable(path)) ManMessageBox(kManMsgProjectReadOnly, {}, path);
-  ManProfileOpen(path);
+  if (!ManProfileOpen(path)) {
+    // A device, a FIFO or a file far larger than any project stands there.
+    const CPrjFile* store = ManProfileCurrent();
+    ManReportReadFault(store->LoadFault(), store->LoadError(), path);
+    return 0;
+  }
   if (ManProfileGetInt("RUNSET", "Tool", 0) != 0) {
     ManPrjReportFormat(path, "RUNSET", "Tool");
     return 0;

@@ -4,8 +4,6 @@
 // single-configuration form.
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -114,24 +112,20 @@ std::string config_block(CManProject& project, CManConfig* config, int form) {
 
 int CManProject::ReadSimDataFile(int mode) {
   const std::string path = GetDataFileEntry().GetFullPath();
-  std::ifstream in(path, std::ios::binary);
-  struct stat st {};
-  const bool is_dir = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-  if (!in || is_dir) {
-    const int cause = ManFileCauseOfErrno(is_dir ? EACCES : errno);
-    if (!ManCheckFileExists(path, 0) && !is_dir) {
-      for (ManPos p = GetFirstConfigPos(); p != nullptr;)
-        if (!GetNextConfig(p)->ResetToolOptionDefaults()) return 0;
-    } else {
-      if (ManReportFileException(cause, {}, path, 0, kManBoxOkCancel) != kManAnswerOk) return 0;
-      for (ManPos p = GetFirstConfigPos(); p != nullptr;)
-        if (!GetNextConfig(p)->ResetToolOptionDefaults()) return 0;
-    }
+  // A device, a FIFO or a folder in its place is not read, nor waited for.
+  std::string text;
+  int error = 0;
+  const plat::InputFault fault = plat::read_user_file(path, text, kManLargestStoreFile, &error);
+  if (fault != plat::InputFault::kNone) {
+    if (fault != plat::InputFault::kMissing &&
+        ManReportReadFault(fault, error, path, 0, kManBoxOkCancel) != kManAnswerOk)
+      return 0;
+    for (ManPos p = GetFirstConfigPos(); p != nullptr;)
+      if (!GetNextConfig(p)->ResetToolOptionDefaults()) return 0;
     SetOptionEntriesChanged(1);
     ManMessageBox(kManMsgBadToolData, {}, "\r\"" + GetName() + "\"");
     return 1;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::vector<std::string> lines = split_lines(text);
   const std::string series = "$CPUSERIES-" + ManGetHost().series_text();
 
@@ -236,8 +230,13 @@ int CManProject::WriteSimDataFile(const std::string& target, int form) {
   }
   std::string front, behind;
   if (form) {
-    std::ifstream in(target, std::ios::binary);
-    const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The blocks of the other series are kept from the file as it stands:
+    // one that is there but cannot be read is not written over.
+    std::string old;
+    int error = 0;
+    const plat::InputFault fault = plat::read_user_file(target, old, kManLargestStoreFile, &error);
+    if (fault != plat::InputFault::kNone && fault != plat::InputFault::kMissing)
+      return ManReportReadFault(fault, error, target, 0, kManBoxOkCancel) == kManAnswerOk ? 1 : 0;
     const size_t any = old.find("$CPUSERIES-");
     if (any != std::string::npos) {
       const std::string own = "$CPUSERIES-" + host.series_text() + "\r\n";
@@ -295,9 +294,8 @@ int CManProject::IsOptionDataNewer() {
 }
 
 int ManReadDataFileDefaults(const std::string& path, int kind, std::string& option, std::string& additional) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return -1;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  if (plat::read_user_file(path, text, kManLargestStoreFile) != plat::InputFault::kNone) return -1;
   const std::vector<std::string> lines = split_lines(text);
   bool single = true;
   for (const std::string& l : lines)

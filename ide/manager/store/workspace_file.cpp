@@ -57,9 +57,22 @@ int CManWorkspace::IsWorkspaceFile(const std::string& path) {
   return checked(store.get(), "PRJKIND", "mode", mode, 0) ? 0 : 1;
 }
 
+namespace {
+
+// A file that stands there but was not read (a device, a FIFO, a folder,
+// a file far too large): told, and neither read nor written over.
+bool refused(const CPrjFile& store, const std::string& path) {
+  const plat::InputFault fault = store.LoadFault();
+  if (fault == plat::InputFault::kNone || fault == plat::InputFault::kMissing) return false;
+  ManReportReadFault(fault, store.LoadError(), path);
+  return true;
+}
+
+}  // namespace
+
 int CManWorkspace::WriteFile(const std::string& path) {
   Store store(ManPrjFileOpen(path, 1));
-  if (!store) return 0;
+  if (!store || refused(*store, path)) return 0;
   CPrjFile* s = store.get();
   for (const char* name : {"CPUTYPE", "PrjFile"}) ManPrjFileDeleteSection(s, name);
   ManPrjFileDeleteSectionsWithPrefix(s, "SubPrj-");
@@ -141,7 +154,7 @@ int CManWorkspace::WriteFile(const std::string& path) {
 int CManWorkspace::ReadFile(const std::string& path) {
   changed_while_loading_ = 0;
   Store store(ManPrjFileOpen(path, 1));
-  if (!store) return 0;
+  if (!store || refused(*store, path)) return 0;
   CPrjFile* s = store.get();
   ManHost& host = ManGetHost();
   std::string series;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "ide/manager/options/cnv_option.h"
 #include "ide/manager/options/option_text.h"
 #include "ide/manager/options/series_options.h"
@@ -64,6 +67,54 @@ TEST_F(OptionRoundTrip, CompilerEntries) {
     EXPECT_EQ(d.RenderOptions(1, 0, 0), e.text);
     EXPECT_EQ(d.GetOtherOptions(), "-ilim 2 -s CODE=MYCODE");
   }
+}
+
+// Every entry an object writes, from a new object as from any text given
+// it, reads back as itself, and names no switch twice: for the series'
+// objects and for objects offering every option the class knows.
+struct AsmOfferingAll : CToolOptionAsm {
+  AsmOfferingAll() { offered_.fill(1); }
+};
+struct CplSupportingAll : CToolOptionCpl {
+  CplSupportingAll() { supported_.fill(1); }
+};
+
+template <class Option>
+void expect_stable_entries(const char* what, const std::vector<std::string>& texts) {
+  for (const int32_t abi : {0, 1}) {
+    for (const std::string& text : texts) {
+      Option first;
+      first.SetAbiTypeRef(&abi);
+      ASSERT_EQ(first.ParseOptions(text), 1) << what << ": " << text;
+      const std::string entry = first.RenderOptions(1, 0, 0);
+      Option again;
+      again.SetAbiTypeRef(&abi);
+      ASSERT_EQ(again.ParseOptions(entry), 1) << what << ": " << entry;
+      EXPECT_EQ(again.RenderOptions(1, 0, 0), entry) << what << ", from \"" << text << "\"";
+      std::vector<std::string> lines;
+      for (size_t at = 0; at < entry.size();) {
+        const size_t end = entry.find("\r\n", at);
+        lines.push_back(entry.substr(at, end - at));
+        at = end == std::string::npos ? entry.size() : end + 2;
+      }
+      std::sort(lines.begin(), lines.end());
+      EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end())
+          << what << ": a switch twice in \"" << entry << "\" from \"" << text << "\"";
+    }
+  }
+}
+
+TEST_F(OptionRoundTrip, EveryObjectsEntriesReadBackAsThemselves) {
+  const std::vector<std::string> cpl = {
+      "", "-O 0 -model SMALL -w 1 -g -Xdof", "-O 3 -K SIZE", "-O 2 -K SPEED", "-O 4", "-O 1", "-K A1 -K SARG",
+      "-K NOSCHEDULE", "-K SCHEDULE -K GS -K NE1 -K SWPL -K PREDICATE", "-K UNROLL -K NOEOPT", "-J e -t all -K UBIT",
+      "-O 5 -K NOSCHEDULE -K NOGS -K NOSWPL -K UNROLL", "-K A8 -K DARG -K NOALIAS"};
+  expect_stable_entries<CToolOptionCplSeries>("the series' compiler", cpl);
+  expect_stable_entries<CplSupportingAll>("a compiler of every option", cpl);
+  const std::vector<std::string> assembler = {"", "-g -V -w 3 -D A=1", "-lexp OFF -pl 72 -lf -Xdof", "-O -fpu"};
+  expect_stable_entries<CToolOptionAsmSeries>("the series' assembler", assembler);
+  expect_stable_entries<AsmOfferingAll>("an assembler of every option", assembler);
+  expect_stable_entries<CToolOptionLibSeries>("the series' librarian", {"", "-dt s,d,r,a -pl 60 -g", "-m -V"});
 }
 
 // Hand-edited and damaged entry texts: the object takes what it can and

@@ -99,6 +99,20 @@ int ManReportFileException(int cause, std::string_view head, std::string_view ta
   return ManMessageBox(ManFileCauseMessage(cause), head, tail, to_output, style);
 }
 
+int ManReportReadFault(plat::InputFault fault, int error, std::string_view path, int to_output, int style) {
+  switch (fault) {
+    case plat::InputFault::kDirectory:
+    case plat::InputFault::kNotRegular:
+    case plat::InputFault::kTooLarge:
+    case plat::InputFault::kAborted:
+      return ManMessageBox(kManMsgCannotReadFile, {}, path, to_output, style);
+    case plat::InputFault::kMissing:
+      return ManReportFileException(kManCauseNotFound, {}, path, to_output, style);
+    default:
+      return ManReportFileException(ManFileCauseOfErrno(error != 0 ? error : EIO), {}, path, to_output, style);
+  }
+}
+
 void ManOutputMessage(uint32_t id, std::string_view head, std::string_view tail, int colored, uint32_t color) {
   const std::string text = joined(id, head, tail);
   if (colored)
@@ -108,12 +122,9 @@ void ManOutputMessage(uint32_t id, std::string_view head, std::string_view tail,
 }
 
 void ManEchoTextFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return;
+  // A tool's text file; a device or a FIFO under its name is skipped too.
   std::string text;
-  char buffer[8192];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-  std::fclose(f);
+  if (plat::read_user_file(path, text, size_t{64} << 20) != plat::InputFault::kNone) return;
   // A final Ctrl-Z of an old text file is no text.
   if (!text.empty() && text.back() == '\x1a') text.pop_back();
   ManHost& host = ManGetHost();

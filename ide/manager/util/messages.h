@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input_file.h"
+
 // The messages the manager's own services show.
 inline constexpr uint32_t kManMsgNoMemory = 8013, kManMsgRegistryWrite = 8018, kManMsgBadFolderPath = 8041,
-                          kManMsgCannotMakeFolder = 8042, kManMsgCannotMakeFile = 8053,
+                          kManMsgCannotMakeFolder = 8042, kManMsgCannotReadFile = 8051, kManMsgCannotMakeFile = 8053,
                           kManMsgCannotDelete = 8054, kManMsgFileNotFound = 8057;
 inline constexpr uint32_t kManMsgCompileRunning = 8115, kManMsgMakeRunning = 8116, kManMsgBuildRunning = 8117,
                           kManMsgUpdateRunning = 8118, kManMsgToolRunning = 8119;
@@ -57,6 +59,13 @@ uint32_t ManFileCauseMessage(int cause);
 // The message of a file-operation failure, through ManMessageBox.
 int ManReportFileException(int cause, std::string_view head = {}, std::string_view tail = {}, int to_output = 0,
                            int style = 0);
+
+// The message of a user's file that was not read (plat::read_user_file's
+// fault, with the errno of a failed open or read): a device, a FIFO, a
+// folder or a file far too large gets 8051 (E4132W, the file cannot be
+// read), the others the file-exception message of their errno; with the
+// path as its detail, through ManMessageBox.
+int ManReportReadFault(plat::InputFault fault, int error, std::string_view path, int to_output = 0, int style = 0);
 
 // A message line in the output window, in a colour when colored.
 void ManOutputMessage(uint32_t id, std::string_view head = {}, std::string_view tail = {}, int colored = 0,

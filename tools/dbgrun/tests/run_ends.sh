@@ -15,6 +15,9 @@ cp "$spin" spin.asm
 "$bin/qasm513s" -cpu KQ51673 spin.asm > /dev/null && "$bin/qlnk513s" -cpu KQ51673 -o spin.abs spin.obj > /dev/null ||
   { echo "cannot build spin.abs"; exit 1; }
 printf 'GO\nSHOW REGISTER A\n' > spin.prc
+# The work set-up files of the runs, none of which may be left at the end.
+mkdir tmp
+export TMP=$work/tmp
 
 fail=0
 now() { date +%s%N; }
@@ -60,4 +63,5 @@ fi
 "$bin/dbgrun" Wv513f3 -c "SHOW REGISTER" 2> gone.err | true
 lost gone "${PIPESTATUS[0]}"
 "$bin/dbgrun" Wv513f3 -c "SHOW REGISTER" > kept.out 2> kept.err || { echo "a run to a file failed"; fail=1; }
+[ -z "$(ls -A tmp)" ] || { echo "work files left: $(ls tmp)"; fail=1; }
 exit $fail

@@ -60,4 +60,15 @@ run usage 2 --answer maybe Wv513f3
 run usage 2
 run usage 2 Wv513f3 missing.prc
 
+# A question the script leaves unanswered ends the program at once (70):
+# its work set-up file goes with it, as at every other end.
+mkdir -p "$work/tmp"
+printf 'command 35561\nwait 300\nquit\n' > abandoned.txt
+printf 'quit\n' > ended.txt
+export TMP="$work/tmp"
+run abandoned 70 --answer yes Wv513f3
+run ended 0 --answer yes Wv513f3 -c "SHOW REGISTER"
+unset TMP
+[ -z "$(ls -A "$work/tmp")" ] || { echo "work files left: $(ls "$work/tmp")"; fail=1; }
+
 exit "$fail"

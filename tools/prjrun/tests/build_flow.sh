@@ -103,7 +103,7 @@ run make app.prj
 grep -q "An up-to-date load module file exists." "$WORK/out" || fail "no up-to-date block"
 
 touch -d "+2 seconds" filter.h
-run -j 1 make app.prj
+run -j1 make app.prj
 [ "$(starts | tr '\n' ' ')" = "qcc513s main.c qcc513s filter.c qlnk513s app.opl omf2srec app.opv " ] ||
   fail "a header touched rebuilt otherwise"
 

@@ -888,6 +888,35 @@ TEST(FlowView, DatabaseWithoutTheStatementGroupIsMadeAgain) {
   db.FreeAnalysisDatabase();
 }
 
+// An output folder whose databases were all made from C++ sources: the
+// result view says so and offers to delete them, instead of doing nothing.
+TEST(AnalysisDocument, OnlyCppDatabasesAreToldAndMayBeDeleted) {
+  ControlFixture f;
+  Answers answers;
+  std::vector<std::string> made;
+  for (const char* n : {"a.c", "b.c", "c.c"}) {
+    const std::string q = BuildDatabasePath(f.dir.out, f.dir.src + "/" + n);
+    std::string bytes(64, '\0');
+    bytes.replace(4, 4, "#Cpp");
+    std::FILE* out = std::fopen(q.c_str(), "wb");
+    ASSERT_NE(out, nullptr) << q;
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    made.push_back(q);
+  }
+  EXPECT_FALSE(f.control->ShowResultView(kCmdCallGraphView));
+  ASSERT_EQ(answers.texts.size(), 1u);
+  EXPECT_EQ(answers.texts[0].find(ui::text(3715)), 0u) << answers.texts[0];
+  for (const std::string& q : made) {
+    EXPECT_NE(answers.texts[0].find(q), std::string::npos) << q;
+    EXPECT_EQ(::access(q.c_str(), F_OK), 0) << "No keeps " << q;
+  }
+  answers.next = {ui::kYes};
+  EXPECT_FALSE(f.control->ShowResultView(kCmdCallGraphView));
+  for (const std::string& q : made) EXPECT_NE(::access(q.c_str(), F_OK), 0) << "Yes deletes " << q;
+  EXPECT_EQ(f.opened, 0);
+}
+
 // A program without a function: the run ends, and neither result view's
 // document opens on the empty database.
 TEST(AnalysisDocument, RefusesADatabaseWithoutFunctions) {

@@ -14,6 +14,7 @@
 #include "checker/gui/model/compile_options/option_keys.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "platform/input_file.h"
 
 namespace cverify::chkopt {
 
@@ -27,7 +28,7 @@ constexpr ui::ControlSpec kControls[] = {
 constexpr ui::DialogSpec kSpec = {ids::kItemPage, 0, "Check Items", "Sans Serif", 9, 310, 232, kControls};
 
 // A list file bigger than this is no message list.
-constexpr std::streamoff kListLimit = 4 << 20;
+constexpr size_t kListLimit = size_t{4} << 20;
 
 const char* check_section(COptionSheet& sheet) {
   const int f = sheet.page1.target();
@@ -74,11 +75,13 @@ bool COptionPage5::OnInitDialog() {
   if (::stat(path.c_str(), &st) != 0) {
     ui::message_box(ui::format_text(ids::kNoMessageList, path), ui::Icon::kError);
   } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in || S_ISDIR(st.st_mode) || st.st_size > kListLimit) {
-      sheet_.host().options().report_file_error(path, S_ISDIR(st.st_mode) ? EISDIR : st.st_size > kListLimit ? EFBIG : EIO);
+    // Neither a FIFO nor a device in the list's place is read or waited for.
+    std::string bytes;
+    int error = 0;
+    const plat::InputFault fault = plat::read_user_file(path, bytes, kListLimit, &error);
+    if (fault != plat::InputFault::kNone) {
+      sheet_.host().options().report_file_error(path, plat::input_fault_errno(fault, error));
     } else {
-      const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       for (MessageLine& line : parse_message_list(bytes)) {
         const int mark = keys.get_int(section, line.code, 0);
         keys.set_int(section, "Old" + line.code, mark);

@@ -7,16 +7,21 @@
 #include "checker/gui/model/messages/message_ids.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "platform/input_file.h"
 #include "platform/output_file.h"
 
 namespace cverify::messages {
 
 namespace {
 
-// The next field of the first three: empty ones are passed over, as a
-// run of separators counts as one.
+// Some hundred thousand findings; a message file is read whole.
+constexpr size_t kLargestMessageFile = size_t{64} << 20;
+
+// The next field of the first three. An empty one stays in its place (a
+// row without a line number is written "a.c;;W1234;..."), so that no
+// field moves into its neighbour's column and a list saved again is the
+// file it was read from.
 std::string_view take_field(std::string_view& rest) {
-  while (!rest.empty() && rest.front() == ';') rest.remove_prefix(1);
   const size_t end = rest.find(';');
   const std::string_view field = rest.substr(0, end);
   rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
@@ -48,6 +53,8 @@ MsgRecord parse_message_line(std::string_view line) {
   r.code = take_field(rest);
   const size_t folder = folder_start(rest);
   if (folder == std::string_view::npos) {
+    // A row written without a folder ends with the separator before it.
+    if (!rest.empty() && rest.back() == ';') rest.remove_suffix(1);
     r.text = rest;
   } else {
     r.text = rest.substr(0, folder == 0 ? 0 : folder - 1);
@@ -90,15 +97,10 @@ std::string row_path(const MsgRecord& r) {
 }
 
 MessageList::Read MessageList::read_file(const std::string& path, std::vector<MsgRecord>& out) const {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return Read::kCannotOpen;
+  // A device, a FIFO or a folder is never read, nor a file far past the
+  // findings of any check.
   std::string bytes;
-  char buf[65536];
-  size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) bytes.append(buf, n);
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) return Read::kCannotOpen;
+  if (plat::read_user_file(path, bytes, kLargestMessageFile) != plat::InputFault::kNone) return Read::kCannotOpen;
   if (bytes.find('\0') != std::string::npos) return Read::kNotText;
   std::string_view all = bytes;
   while (!all.empty()) {

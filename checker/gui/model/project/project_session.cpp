@@ -1,6 +1,7 @@
 #include "checker/gui/model/project/project_session.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include "checker/gui/model/project/paths.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "ide/manager/store/project_check.h"
 #include "platform/profile_file.h"
 
 namespace cverify::project {
@@ -206,6 +208,7 @@ void ProjectSession::OnNewProject() {
     st_.name = d.name;
     st_.file = d.project_file;
     // An import whose own project could not be made goes into this one.
+    if (d.import && ide_project_refused(d.ide_project)) continue;
     if (d.import) {
       st_.import_ide = true;
       st_.ide_project = d.ide_project;
@@ -267,7 +270,14 @@ bool ProjectSession::OpenProject(const std::string& path) {
   st_.file = path;
   plat::ProfileFile f(path);
   if (!f.load()) {
-    report(path, errno ? errno : ENOENT);
+    // A device, a FIFO, a folder or a file far past any project is told
+    // as what it is, not as a file that is not there.
+    const plat::InputFault fault = f.load_fault();
+    if (fault == plat::InputFault::kUnreadable || fault == plat::InputFault::kReadFailed ||
+        fault == plat::InputFault::kMissing)
+      report(path, f.load_error() != 0 ? f.load_error() : ENOENT);
+    else
+      ui::message_box(path + "\n" + plat::input_fault_reason(fault, f.load_error()), ui::Icon::kWarning);
     return false;
   }
   std::string version = f.get_string(kBaseSection, "Version");
@@ -473,11 +483,22 @@ bool ProjectSession::ConvertOldProject() {
   return true;
 }
 
-void ProjectSession::ImportIdeProjectFile(const std::string& path) {
-  if (!is_file(path)) {
+bool ProjectSession::ide_project_refused(const std::string& path) const {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
     ui::message_box(ui::format_text(ids::kFileMissing, path), ui::Icon::kWarning);
-    return;
+    return true;
   }
+  // What the IDE would not open is not taken in either, in the words of
+  // the IDE's manager, and nothing is made for it.
+  const std::optional<ManProjectRefusal> refusal = ManCheckProjectFile(path);
+  if (!refusal) return false;
+  ui::message_box(ManProjectRefusalText(*refusal, ui::language() == ui::Language::kJapanese), ui::Icon::kWarning);
+  return true;
+}
+
+void ProjectSession::ImportIdeProjectFile(const std::string& path) {
+  if (ide_project_refused(path)) return;
   const std::string n = file_name_of(path);
   st_.folder = join(folder_of(path), "CHK");
   st_.name = "CHK" + n.substr(0, n.find('.'));

@@ -72,6 +72,9 @@ class ProjectSession {
   void AddSourceFiles(const std::vector<std::string>& paths);
   bool ConvertOldProject();
   void ImportIdeProjectFile(const std::string& path);
+  // True, with the message shown, for an IDE project that is not there or
+  // that the IDE's manager would not read.
+  bool ide_project_refused(const std::string& path) const;
   bool CreateProjectFiles(bool no_ask);
 
   // The check list of the marked files (mode 1) or all sources (0) in

@@ -15,6 +15,7 @@
 #include "checker/gui/model/run/run_ids.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "platform/input_file.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
 #include "platform/spawn.h"
@@ -44,9 +45,8 @@ void trim_right(std::string& s) {
 bool is_directory(const std::string& path);
 
 bool names_no_check_item(const std::string& option_file) {
-  if (is_directory(option_file)) return false;
-  std::ifstream in(option_file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  if (plat::read_user_file(option_file, text, kLargestOptionFile) != plat::InputFault::kNone) return false;
   const size_t at = text.find("--check ");
   if (at == std::string::npos) return false;
   const size_t start = at + 8;

@@ -16,6 +16,7 @@
 #include "checker/gui/model/run/run_ids.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "platform/input_file.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
 #include "platform/spawn_request.h"
@@ -135,28 +136,19 @@ std::optional<std::string> CompileRun::shown_line(const CompileSettings& s, cons
   std::string line = quoted(s.compiler) + " ";
   line += "-Tc,-zfe=Mb" + quoted(s.compiler_messages) + " ";
   line += "-Tp,-msg=" + quoted(s.preprocessor_messages) + " ";
-  if (is_directory(s.option_file)) {
-    *error = EISDIR;
-    return std::nullopt;
-  }
-  std::FILE* in = std::fopen(s.option_file.c_str(), "rb");
-  if (in == nullptr) {
-    *error = errno != 0 ? errno : ENOENT;
+  // A device, a FIFO or a folder in the option file's place is neither
+  // read nor waited for.
+  std::string text;
+  int why = 0;
+  const plat::InputFault fault = plat::read_user_file(s.option_file, text, kLargestOptionFile, &why);
+  if (fault != plat::InputFault::kNone) {
+    *error = plat::input_fault_errno(fault, why);
     return std::nullopt;
   }
   // The option file is one line, but a hand-edited one may have more:
   // they are joined as the compiler reads them.
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-    for (size_t i = 0; i < n; ++i)
-      if (buffer[i] != '\r' && buffer[i] != '\n') line += buffer[i];
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) {
-    *error = EIO;
-    return std::nullopt;
-  }
+  for (char c : text)
+    if (c != '\r' && c != '\n') line += c;
   return line + quoted(source);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ide/manager/store/prj_profile.h"
+#include "ide/manager/store/project_check.h"
 #include "ide/manager/tests/manager_fixture.h"
 
 namespace {
@@ -163,6 +164,45 @@ TEST_F(StoreTest, SaveKeepsTheModeOfTheFileItReplaces) {
   EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                 std::filesystem::perms::group_read);
+}
+
+// What a program that takes in IDE projects learns of a file before it
+// makes anything of it: refused as the manager's read would refuse it.
+TEST_F(StoreTest, AProjectFileIsCheckedAsTheManagerReadsIt) {
+  const std::string good =
+      "[Version]\nDLLVer=02.3007.00.1\nPRJVer=1\n\n[PRJKIND]\nmode=1\n\n[CPUTYPE]\nCpuSerise=513\n\n"
+      "[PrjInfo]\nCount=2\nPrjInfo-0=Debug\nPrjInfo-1=Release\nActive=Debug\n\n";
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string t = good;
+    t.replace(t.find(from), from.size(), to);
+    return t;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;  // empty: taken
+  };
+  const Case cases[] = {
+      {"a project", good, ""},
+      {"empty", "", "E4200W: The format of the project file is not correct.\n%s [CPUTYPE]-[CpuSerise]"},
+      {"cut short", good.substr(0, 14), "E4200W: The format of the project file is not correct.\n%s [CPUTYPE]-[CpuSerise]"},
+      {"no kind", with("mode=1", "kind=1"), "E4200W: The format of the project file is not correct.\n%s [PRJKIND]-[mode]"},
+      {"a count past its names", with("Count=2", "Count=2147483647"),
+       "E4200W: The format of the project file is not correct.\n%s [PrjInfo]-[PrjInfo-2]"},
+      {"no active", with("Active=Debug", "Act=Debug"),
+       "E4200W: The format of the project file is not correct.\n%s [PrjInfo]-[Active]"},
+      {"an old load-module tool", good + "[RUNSET]\nTool=1\n",
+       "E4200W: The format of the project file is not correct.\n%s [RUNSET]-[Tool]"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = write("p.prj", c.text);
+    const std::optional<ManProjectRefusal> r = ManCheckProjectFile(path);
+    std::string want = c.message;
+    if (const size_t at = want.find("%s"); at != std::string::npos) want.replace(at, 2, path);
+    EXPECT_EQ(r ? ManProjectRefusalText(*r, false) : "", want) << c.name;
+  }
+  EXPECT_EQ(ManProjectRefusalText(*ManCheckProjectFile(dir + "none.prj"), false), "E4138W: File not found.\n" + dir + "none.prj");
+  EXPECT_EQ(ManProjectRefusalText(*ManCheckProjectFile(dir), false), "E4132W: The file cannot be read.\n" + dir);
 }
 
 }  // namespace

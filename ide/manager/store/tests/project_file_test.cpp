@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,6 +226,69 @@ TEST_F(ProjectFileTest, RefusedFilesChangeNothing) {
     EXPECT_TRUE(std::find(codes.begin(), codes.end(), c.code) != codes.end()) << c.name << ::testing::PrintToString(codes);
     EXPECT_EQ(files(), before) << c.name;
   }
+}
+
+// A device, a FIFO, a folder or a file larger than any project in the
+// place of the workspace, a project or its data file: refused at once with
+// the message for a file that cannot be read, and nothing is written.
+TEST_F(ProjectFileTest, WhatIsNoFileIsRefusedAtOnce) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  const auto stamps = [&] {
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+      if (e.is_symlink() || !e.is_regular_file()) out[e.path().string()] = {};
+      else if (e.path().string().find("/OPT/") == std::string::npos)
+        out[e.path().string()] = {e.file_size(), e.last_write_time()};
+    return out;
+  };
+  const char* kinds[] = {"zero", "fifo", "folder", "large"};
+  for (const char* name : {"work.wsp", "prog/prog.prj", "prog/prog.dat"}) {
+    const std::string path = dir + name;
+    const std::string kept = read(path);
+    for (const std::string kind : kinds) {
+      fs::remove(path);
+      if (kind == "zero") fs::create_symlink("/dev/zero", path);
+      if (kind == "fifo") {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+      }
+      if (kind == "folder") fs::create_directory(path);
+      if (kind == "large") {
+        write(name, "[Version]\r\n");
+        fs::resize_file(path, kManLargestStoreFile + 1);  // a hole, written in no time
+      }
+      const auto before = stamps();
+      host.clear();
+      const bool workspace = std::string(name) == "work.wsp";
+      EXPECT_EQ(reopen(dir + "work.wsp"), workspace ? 0 : 1) << name << " " << kind;
+      // A folder where a project should be is no project file there.
+      const char* code = kind == "folder" && std::string(name) == "prog/prog.prj" ? "E4138W" : "E4132W";
+      const auto codes = host.box_codes();
+      EXPECT_TRUE(std::find(codes.begin(), codes.end(), code) != codes.end())
+          << name << " " << kind << ::testing::PrintToString(codes);
+      EXPECT_EQ(stamps(), before) << name << " " << kind;
+      fs::remove(path);
+    }
+    write(name, kept);
+  }
+}
+
+// A configuration count that its names do not fill is told, not refused
+// without a word.
+TEST_F(ProjectFileTest, AConfigurationCountPastItsNamesIsTold) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  std::string prj = read(dir + "prog/prog.prj");
+  const size_t at = prj.find("Count=2\r\nPrjInfo-0=");
+  ASSERT_NE(at, std::string::npos) << prj;
+  prj.replace(at, 7, "Count=2147483647");
+  write("prog/prog.prj", prj);
+  host.clear();
+  reopen(dir + "work.wsp");
+  const auto boxes = host.boxes;
+  EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const ManBoxRequest& b) {
+    return b.text.find("E4200W") == 0 && b.text.find("[PrjInfo]-[PrjInfo-2]") != std::string::npos;
+  })) << ::testing::PrintToString(host.box_texts());
 }
 
 TEST_F(ProjectFileTest, EveryCutOfAProjectFileIsReadOrRefused) {

@@ -34,8 +34,9 @@ TEST(MessageLine, FieldsReadAsTheRunWritesThem) {
       {"a.c;12;W1234;a;b: c;d;/w/s", {"a.c", "12", "W1234", "a;b: c;d", "/w/s"}},
       // No folder of either form: the rest is all text.
       {"a.c;12;W1234;text without folder", {"a.c", "12", "W1234", "text without folder", ""}},
-      // Empty fields are passed over and shift the others.
-      {"a.c;;W1234;t;/p", {"a.c", "W1234", "t", "", "/p"}},
+      // An empty field keeps its place.
+      {"a.c;;W1234;t;/p", {"a.c", "", "W1234", "t", "/p"}},
+      {";;;t;/p", {"", "", "", "t", "/p"}},
       {"a.c;3;E8012;;/p", {"a.c", "3", "E8012", "", "/p"}},
       {"", {}},
       {"a.c;5;W1\r", {"a.c", "5", "W1", "", ""}},
@@ -50,6 +51,10 @@ TEST(MessageLine, WrittenRowsReadBackTheSame) {
       {"c.c", "3", "F0001", "fatal: cut short", "/"},
   };
   for (const MsgRecord& r : rows) EXPECT_EQ(parse_message_line(format_message_line(r)), r) << r.text;
+  // Rows with empty fields, each written again as the very line it was.
+  for (const char* line : {"c.c;;W8001;t;/r", "c.c;4;;t;/r", ";4;W8001;t;/r", "c.c;4;W8001;;/r", "c.c;;;;/r",
+                           "c.c;4;W8001;t;"})
+    EXPECT_EQ(format_message_line(parse_message_line(line)), line);
   EXPECT_EQ(row_path(rows[0]), "/w/src/a.c");
   EXPECT_EQ(row_path(rows[2]), "/c.c");
   EXPECT_EQ(row_path({"m.c", "1", "W1", "t", "C:\\p"}), "C:\\p\\m.c");
@@ -139,6 +144,23 @@ TEST_F(MessageListTest, SavedAndReloadedGivesTheSameRows) {
   EXPECT_EQ(appended, 5u);
   // No work file is left beside it.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(MessageListTest, AFileWithEmptyFieldsSavesAsTheSameBytes) {
+  const std::string table =
+      "c.c;;W8001;t;/r\n"
+      "c.c;4;;no code;/r\n"
+      ";4;W8001;no file;/r\n"
+      "c.c;4;W8001;;/r\n"
+      "c.c;;;;/r\n"
+      "c.c;4;W8001;no folder;\n";
+  spill(file, table);
+  ASSERT_TRUE(list.LoadMessageFile(file));
+  EXPECT_EQ(list.rows()[0].code, "W8001");
+  const std::string saved = (dir / "saved.cmg").string();
+  ASSERT_TRUE(list.SaveMessageList(saved));
+  std::ifstream in(saved, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), table);
 }
 
 TEST_F(MessageListTest, BadFilesLeaveTheListAsItWas) {

@@ -2,6 +2,7 @@
 // configurations, its option file and option data, its members and the
 // headers they depend on, and the chip found, missing or not named.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "checker/gui/model/project/ide_import.h"
 #include "checker/gui/model/project/ids.h"
@@ -36,7 +37,7 @@ class ImportTest : public ProjectTest {
 };
 
 TEST_F(ImportTest, ProjectWithoutConfigurations) {
-  write("ide/demo.prj", "[Version]\nPRJVer=0\n[DirInfo]\nPRJ=" + d() + "\\ide\\\nOPT=OPT\\\n[CPUTYPE]\nCpuSerise=513\n"
+  write("ide/demo.prj", "[Version]\nPRJVer=0\n[PRJKIND]\nmode=1\n[DirInfo]\nPRJ=" + d() + "\\ide\\\nOPT=OPT\\\n[CPUTYPE]\nCpuSerise=513\n"
                         "CpuName=KQ51304\n[MEMBER]\nF0=4\nF1=0 m " + d() + "/ide/out.abs\nF2=2 c main.c\n"
                         "F2-1=- inc\\main.h\nF2-2=- inc\\common.h\nF3=0 c gone.c\nF4=1 c sub\\util.c\n"
                         "F4-1=- inc\\common.h\n");
@@ -98,7 +99,7 @@ TEST_F(ImportTest, ProjectWithoutConfigurations) {
 }
 
 TEST_F(ImportTest, ProjectWithConfigurationsAndAnUnknownChip) {
-  write("ide2/demo.prj", "[Version]\nPRJVer=1\n[PrjInfo]\nCount=2\nPrjInfo-0=Debug\nPrjInfo-1=Release\nActive=Rel\n"
+  write("ide2/demo.prj", "[Version]\nPRJVer=1\n[PRJKIND]\nmode=1\n[PrjInfo]\nCount=2\nPrjInfo-0=Debug\nPrjInfo-1=Release\nActive=Rel\n"
                          "[DirInfo]\nPRJ=" + d() + "/ide2\n[DirInfo-Release]\nOPT=Release\\OPT\\\n[CPUTYPE]\n"
                          "CpuSerise=742\n[CPUTYPE-Release]\nCpuName=KQ99999\nCsvFile=742.csv\n[MEMBER-Release]\n"
                          "F0=3\nF1=0 m 1 %(PRJPATH)\\x.abs\nF2=0 c 1 %(PRJPATH)\\src\\a.c\nF3=0 c 1 %(PRJPATH)\\b\\a.c\n");
@@ -137,7 +138,7 @@ TEST_F(ImportTest, ProjectWithConfigurationsAndAnUnknownChip) {
 }
 
 TEST_F(ImportTest, NoChipNamedTakesTheFirstFamily) {
-  write("ide3/p.prj", "[CPUTYPE]\nCpuSerise=318\n[MEMBER]\nF0=1\nF1=0 c missing.c\n");
+  write("ide3/p.prj", "[PRJKIND]\nmode=1\n[CPUTYPE]\nCpuSerise=318\n[MEMBER]\nF0=1\nF1=0 c missing.c\n");
   answers.message(ui::kOk);  // created
   answers.message(ui::kOk);  // no chip
   session.ImportIdeProjectFile(d() + "/ide3/p.prj");
@@ -153,6 +154,43 @@ TEST_F(ImportTest, NoChipNamedTakesTheFirstFamily) {
   answers.message(ui::kOk);
   session.ImportIdeProjectFile(d() + "/none.prj");
   EXPECT_EQ(answers.messages().back(), ui::format_text(ids::kFileMissing, d() + "/none.prj"));
+}
+
+// What the IDE would not open is not taken in: the manager's message,
+// and no checker project, folder or option file is made for it.
+TEST_F(ImportTest, AFileTheIdeWouldNotReadIsNotTakenIn) {
+  write("bad/keep", "");
+  fs::create_symlink("/dev/zero", dir / "bad/zero.prj");
+  ASSERT_EQ(::mkfifo((dir / "bad/fifo.prj").c_str(), 0600), 0);
+  fs::create_directory(dir / "bad/folder.prj");
+  write("bad/empty.prj", "");
+  write("bad/cut.prj", "[Version]\r\nDLLV");
+  write("bad/count.prj", "[Version]\nPRJVer=1\n[PRJKIND]\nmode=1\n[CPUTYPE]\nCpuSerise=513\n[PrjInfo]\n"
+                         "Count=2147483647\nPrjInfo-0=Debug\nActive=Debug\n");
+  write("bad/large.prj", "[");
+  fs::resize_file(dir / "bad/large.prj", (size_t{100} << 20));
+  struct Case {
+    const char* file;
+    std::string message;
+  };
+  const std::string format = "E4200W: The format of the project file is not correct.\n";
+  const std::string unreadable = "E4132W: The file cannot be read.\n";
+  const Case cases[] = {
+      {"zero.prj", unreadable + d() + "/bad/zero.prj"},
+      {"fifo.prj", unreadable + d() + "/bad/fifo.prj"},
+      {"folder.prj", unreadable + d() + "/bad/folder.prj"},
+      {"large.prj", unreadable + d() + "/bad/large.prj"},
+      {"empty.prj", format + d() + "/bad/empty.prj [CPUTYPE]-[CpuSerise]"},
+      {"cut.prj", format + d() + "/bad/cut.prj [CPUTYPE]-[CpuSerise]"},
+      {"count.prj", format + d() + "/bad/count.prj [PrjInfo]-[PrjInfo-1]"},
+  };
+  for (const Case& c : cases) {
+    answers.message(ui::kOk);
+    session.ImportIdeProjectFile(d() + "/bad/" + c.file);
+    EXPECT_FALSE(session.open()) << c.file;
+    EXPECT_EQ(answers.messages().back(), c.message) << c.file;
+    EXPECT_FALSE(fs::exists(dir / "bad/CHK")) << c.file;
+  }
 }
 
 }  // namespace
