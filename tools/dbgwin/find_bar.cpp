@@ -1,4 +1,5 @@
 #include "tools/dbgwin/find_bar.h"
+#include "common/ui/qt/text.h"
 
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for their own.
@@ -104,7 +105,7 @@ void DbgwinInstallFindBar(QMainWindow& window) {
   qApp->installEventFilter(new EditKeys(text, match_case, window));
   DebSetSourceFindHook([bar, text](CSrcView& view) {
     const std::string selected = view.SelectedText();
-    if (!selected.empty() && selected.find('\n') == std::string::npos) text->setText(QString::fromLocal8Bit(selected));
+    if (!selected.empty() && selected.find('\n') == std::string::npos) text->setText(ui::qt::text(std::string_view(selected)));
     bar->show();
     text->setFocus();
     text->selectAll();

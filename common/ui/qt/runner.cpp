@@ -31,6 +31,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/file_chooser.h"
+#include "common/ui/testing/widget_audit.h"
 #include <fstream>
 #include <sstream>
 
@@ -373,6 +374,13 @@ void ScriptRunner::step() {
         }
         break;
       }
+      case K::kTexts:
+        settle(100);
+        if (!ui::testing::audit_window_to_file(main_, "main window", *s.text))
+          std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
+        continue;
+      case K::kAllowJapanese:
+      case K::kAllowEnglish: ui::testing::allow_in_audits(s.kind == K::kAllowJapanese, *s.text); continue;
       case K::kShot:
         settle(300);
         if (!save_window_shot(main_, QString::fromLocal8Bit(s.text->c_str())))
