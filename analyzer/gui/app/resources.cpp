@@ -52,7 +52,6 @@ constexpr StringEntry kStrings[] = {
     {id::kMessageBarFailed, "The message bar could not be created.", "メッセージバーを作成できませんでした。"},
     {id::kTestMode, "CINSPECT runs in test mode.", "CINSPECT はテストモードで動作しています。"},
     {id::kDefaultUserKeywords, "; user functions, one name a line", "; ユーザー関数 (1 行に 1 つ)"},
-    {id::kInlineStartFailed, "The inline check could not be started.", "インライン チェックを起動できませんでした。"},
 
     // The add-files dialog.
     {id::kAddFilesTitle, "Add Files to Project", "プロジェクトへファイルを追加"},

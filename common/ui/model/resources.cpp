@@ -1,6 +1,5 @@
 #include "common/ui/model/resources.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -59,13 +58,7 @@ bool same(const char* a, const char* b) {
 
 const char* or_empty(const char* s) { return s != nullptr ? s : ""; }
 
-void refuse(TextConflict c) {
-  Registry& r = registry();
-  if (r.conflicts.empty())
-    std::fprintf(stderr, "two texts for one string id: %d \"%s\" kept, \"%s\" refused\n", c.id, c.kept.c_str(),
-                 c.refused.c_str());
-  r.conflicts.push_back(std::move(c));
-}
+void refuse(TextConflict c) { registry().conflicts.push_back(std::move(c)); }
 
 }  // namespace
 

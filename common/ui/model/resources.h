@@ -31,8 +31,8 @@ void set_language(Language lang);
 
 // String ids are one space in a process, which holds the tables of every
 // module it loaded: an id registered again with other texts keeps its
-// first ones, and the refusal is kept (and written to standard error once)
-// so that a program's tests find it. The same texts again are no conflict.
+// first ones, and the refusal is kept so that the program's language tests
+// find it (text_conflicts). The same texts again are no conflict.
 void register_strings(std::span<const StringEntry> table);
 // Of a text that code writes with its Japanese form beside it, the one of
 // the current language.

@@ -80,6 +80,18 @@ class TextAudit {
   size_t seen_ = 0;
 };
 
+// The language for a test's scope, and back to the one before.
+class LanguageScope {
+ public:
+  explicit LanguageScope(Language lang) : previous_(ui::language()) { ui::set_language(lang); }
+  ~LanguageScope() { ui::set_language(previous_); }
+  LanguageScope(const LanguageScope&) = delete;
+  LanguageScope& operator=(const LanguageScope&) = delete;
+
+ private:
+  Language previous_;
+};
+
 // Whether a text reads as English words (a word of two small letters or
 // more), so that a Japanese interface owes its own form.
 bool reads_as_english(std::string_view utf8);

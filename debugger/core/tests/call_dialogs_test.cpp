@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/testing/text_audit.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/dialogs/call_dialogs.h"
 #include "debugger/core/object/core.h"
@@ -62,6 +63,7 @@ TEST_F(CallDialogs, ACallThatReturnsIsRememberedAndItsResultShown) {
     ASSERT_EQ(CFuncCallDlg().DoModal(), ide::kAnswerOk) << box_texts();
   }
   wait_for_stop();
+  const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
   const std::vector<ide::DialogRequest> results = asked(CFuncResultDlg::kName);
   ASSERT_EQ(results.size(), 1u) << box_texts();
   ASSERT_EQ(results[0].texts.size(), 2u);
@@ -113,9 +115,14 @@ TEST_F(CallDialogs, UncheckingTheReturnValueAndCancellingLeavesTheModeOff) {
 TEST_F(CallDialogs, WithoutAResultTheResultDialogKeepsItsTemplateTexts) {
   CDebStateGuard guard;
   CFuncResultDlg().DoModal();
+  {
+    const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+    CFuncResultDlg().DoModal();
+  }
   const std::vector<ide::DialogRequest> results = asked(CFuncResultDlg::kName);
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].texts, (std::vector<std::string>{"関数:", "結果:"}));
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].texts, (std::vector<std::string>{"Function:", "Result:"}));
+  EXPECT_EQ(results[1].texts, (std::vector<std::string>{"関数:", "結果:"}));
 }
 
 }  // namespace
