@@ -228,6 +228,7 @@ constexpr ui::Translation kTranslations[] = {
     {"Close", "閉じる"},
     {"OK", "OK"},
     {"Cancel", "キャンセル"},
+    {"&Apply", "適用(&A)"},
     {"Help", "ヘルプ"},
     {"Project imported", "プロジェクトの取り込み"},
     {"&Do not show this notice again", "今後このメッセージを表示しない(&D)"},

@@ -75,6 +75,7 @@ shot_ok cverify_tips_sjis.png cverify_sjis.png cverify_customize_editor_sjis.png
 # and panes) and of the customize sheet, audited in both interfaces.
 for lang in en ja; do
   cat > "$work/texts_$lang.txt" << EOF2
+allow english C Verifier
 answer dialog 829 ok
 wait 1700
 texts $work/cverify_texts_$lang.txt

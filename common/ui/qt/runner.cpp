@@ -134,11 +134,14 @@ int QtRunner::modal(const ui::ModalRequest& request) {
 ScriptRunner::ScriptRunner(std::vector<ui::ScriptStep> steps, QWidget* main, std::function<void(int)> route)
     : steps_(std::move(steps)), main_(main), route_(std::move(route)) {
   // Answers that open the script are there at once, for questions the
-  // program asks while it starts (a log that cannot be opened).
+  // program asks while it starts (a log that cannot be opened), and so are
+  // the audits' allowances among them.
   while (next_ < steps_.size()) {
     const ui::ScriptStep& s = steps_[next_];
     using K = ui::ScriptStep::Kind;
-    if (s.kind == K::kAnswerMessage)
+    if (s.kind == K::kAllowJapanese || s.kind == K::kAllowEnglish)
+      ui::testing::allow_in_audits(s.kind == K::kAllowJapanese, *s.text);
+    else if (s.kind == K::kAnswerMessage)
       answers_.message(s.number);
     else if (s.kind == K::kAnswerFile)
       answers_.file(s.text);

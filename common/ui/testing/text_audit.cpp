@@ -25,9 +25,24 @@ std::string printable(std::string_view s) {
 
 }  // namespace
 
+namespace {
+
+// A shown text without what is no words of the interface: a menu text's
+// accelerator after its tab and the number of a recent-file entry ("&1 ").
+std::string words_of(std::string_view utf8) {
+  std::string s(utf8.substr(0, utf8.find('\t')));
+  if (s.size() >= 3 && s[0] == '&' && std::isdigit(static_cast<unsigned char>(s[1])) && s[2] == ' ') s.erase(0, 3);
+  return s;
+}
+
+}  // namespace
+
 bool reads_as_english(std::string_view utf8) {
-  std::string s(utf8.substr(0, utf8.find('\t')));  // a menu text's accelerator
-  static const std::regex kNotWords(R"(\*\.[A-Za-z0-9*]+|%[-+ #0-9.]*[hlLqjzt]*[a-zA-Z]|&)");
+  std::string s = words_of(utf8);
+  // File patterns, printf fields, mnemonics and paths (a file name, a
+  // folder) are no words.
+  static const std::regex kNotWords(
+      R"(\*\.[A-Za-z0-9*]+|%[-+ #0-9.]*[hlLqjzt]*[a-zA-Z]|&|[^ ]*[/\\][^ ]*|[A-Za-z0-9_]+\.[A-Za-z0-9]{1,4}\b)");
   s = std::regex_replace(s, kNotWords, " ");
   static const std::regex kWord(R"([A-Za-z]*[a-z]{2,}[A-Za-z]*)");
   static const std::set<std::string, std::less<>> kKeys = {"Ctrl", "Shift", "Alt", "Del", "Num", "Ins", "Esc",
@@ -41,8 +56,8 @@ TextAudit::TextAudit(Language lang) : lang_(lang), previous_(ui::language()) { u
 
 TextAudit::~TextAudit() { ui::set_language(previous_); }
 
-void TextAudit::allow_japanese(std::string_view text) { japanese_ok_.emplace(decode_interface(text).utf8); }
-void TextAudit::allow_english(std::string_view text) { english_ok_.emplace(decode_interface(text).utf8); }
+void TextAudit::allow_japanese(std::string_view text) { japanese_ok_.emplace(words_of(decode_interface(text).utf8)); }
+void TextAudit::allow_english(std::string_view text) { english_ok_.emplace(words_of(decode_interface(text).utf8)); }
 
 void TextAudit::fault(std::string_view where, std::string_view what, std::string_view utf8) {
   problems_.push_back(std::string(where) + ": " + std::string(what) + ": \"" + printable(utf8) + "\"");
@@ -57,10 +72,11 @@ void TextAudit::check(std::string_view where, std::string_view bytes, bool inter
 void TextAudit::check_utf8(std::string_view where, const std::string& utf8, bool english_source) {
   ++seen_;
   if (has_replacement_mark(utf8)) fault(where, "a replacement mark", utf8);
-  if (!japanese() && has_japanese(utf8) && japanese_ok_.count(utf8) == 0)
+  if (!japanese() && has_japanese(utf8) && japanese_ok_.count(words_of(utf8)) == 0)
     fault(where, "Japanese in the English interface", utf8);
   // A text that holds Japanese is a Japanese form, English words in it or not.
-  if (japanese() && english_source && !has_japanese(utf8) && reads_as_english(utf8) && english_ok_.count(utf8) == 0)
+  if (japanese() && english_source && !has_japanese(utf8) && reads_as_english(utf8) &&
+      english_ok_.count(words_of(utf8)) == 0)
     fault(where, "English in the Japanese interface", utf8);
 }
 

@@ -17,6 +17,7 @@
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/popup_menus.h"
+#include "debugger/windows/dialogs/base/dialog_model.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/dialogs/base/templates.h"
 
@@ -112,6 +113,15 @@ TEST_P(DebuggerTexts, TheJumpDialogsListsAndTheAbortDialogReadInTheLanguage) {
     audit.expect("window " + std::to_string(i), e.text, windows[i]);
     audit.expect("window string " + std::to_string(e.string_id), DebDialogText(static_cast<int>(e.string_id)),
                  windows[i]);
+  }
+  // The template's labels.
+  const ui::DialogSpec* spec = DebDialogTemplate(CJumpDlg::kTemplate);
+  ASSERT_NE(spec, nullptr);
+  for (const ui::ControlSpec& c : spec->controls) {
+    const std::string where = "jump label " + std::to_string(c.id);
+    if (c.id == 2566) audit.expect(where, ui::translated(c.text), "指定形式(&T):");
+    if (c.id == 2564) audit.expect(where, ui::translated(c.text), "ｳｨﾝﾄﾞｳ(&W):");
+    if (c.id == 2568) audit.expect(where, ui::translated(c.text), "表示位置(&P):");
   }
   CAbortDlg abort(1);
   abort.Create();

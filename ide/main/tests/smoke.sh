@@ -150,7 +150,7 @@ texts $work/session_texts_$lang.txt
 command 35421
 wait 600
 answer dialog 2021 drop 2567 texts $work/jump_texts_$lang.txt screen $shots/hq513s_jump_formats_$lang.png cancel
-command 35318
+command 33130
 wait 300
 menu 4
 wait 400

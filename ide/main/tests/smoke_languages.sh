@@ -7,6 +7,27 @@
 # Uses smoke.sh's $work, $shots, run, shot_ok, texts_ok and fail.
 for lang in en ja; do
   cat > "languages_$lang.txt" << EOF
+# Names that are the user's or the product's, and the add-ins' menus,
+# which have their English texts alone.
+allow english MERIDAX Duzidazed - app
+allow english app
+allow english Debug
+allow english Nothing
+allow english EasyCODE
+allow english Start
+allow english Termination
+allow english Option...
+allow english &Emu
+allow english &VIP
+allow english &Start
+allow english &Termination
+allow english &Option...
+allow english &About...
+# The build bar's buttons, which another change gives their Japanese.
+allow english Compile
+allow english Make
+allow english Build
+allow english Abort
 wait 1500
 texts $work/ide_texts_$lang.txt
 menu 3
@@ -26,7 +47,11 @@ wait 300
 answer message no
 quit
 EOF
-  if [ "$lang" = ja ]; then LUMLANG=SJIS run "languages_$lang" 0 "$work/c/app.wsp"; else run "languages_$lang" 0 "$work/c/app.wsp"; fi
+  if [ "$lang" = ja ]; then
+    LUMLANG=SJIS run "languages_$lang" 0 "$work/c/app.wsp" "$work/c/main.c"
+  else
+    run "languages_$lang" 0 "$work/c/app.wsp" "$work/c/main.c"
+  fi
   shot_ok "hq513s_project_menu_$lang.png" "hq513s_debug_menu_project_$lang.png" "hq513s_find_in_files_$lang.png"
   texts_ok "ide_texts_$lang.txt" "find_texts_$lang.txt"
 done

@@ -17,6 +17,7 @@ dbgwin=$1 bin=$2 src=$3 shots=$4
 for lang in en ja; do
   {
     echo "wait 300"
+    echo "allow english dbgwin Wv513f3"   # the title: the program and the target's names
     echo "texts $work/menus_$lang.txt"
     echo "command 35421"   # the memory window
     echo "wait 500"

@@ -188,6 +188,9 @@ const ui::Translation kTexts[] = {
     {"Source", "ソース"},
     {"Memory", "メモリ"},
     {"Jump", "ｼﾞｬﾝﾌﾟ"},
+    // The Jump dialog's labels.
+    {"&Type:", "指定形式(&T):"},
+    {"&Place:", "表示位置(&P):"},
     {"&Window:", "ｳｨﾝﾄﾞｳ(&W):"},
     {"Function Call", "関数呼び出し"},
     {"Function Call Result", "関数呼び出しの結果"},
