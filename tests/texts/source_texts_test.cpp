@@ -219,12 +219,12 @@ bool interface_code(std::string_view p) {
 // alone), with the test that does.
 const std::map<std::string, std::string, std::less<>>& covered_files() {
   static const std::map<std::string, std::string, std::less<>> kCovered = {
-      {"debugger/core/object/command_table.cpp", "debugger_language_tests (English captions by id)"},
-      {"debugger/core/object/menu_tables.cpp", "debugger_language_tests (English captions by id)"},
-      {"ide/main/texts/strings.cpp", "ide_language_tests (English at the next id)"},
-      {"ide/manager/projectwindow/menu_table.h", "manager_language_tests (English by the Japanese text)"},
-      {"ide/manager/util/message_table.cpp", "manager_language_tests (the numbered messages)"},
-      {"ide/common/editor/qt/find_files_texts.cpp", "ide_common_language_tests (the find dialogs' views)"},
+      {"debugger/core/object/command_table.cpp", "debugger_language_tests (the English captions by id)"},
+      {"debugger/core/object/menu_tables.cpp", "debugger_language_tests (the customize items' prompts)"},
+      {"ide/main/texts/strings.cpp", "ide_model_tests IdeStrings (the English at the next id)"},
+      {"ide/manager/projectwindow/menu_table.h", "manager_model_tests ManagerTexts (English by the Japanese text)"},
+      {"ide/manager/util/message_table.cpp", "manager_model_tests ManagerTexts (the numbered messages)"},
+      {"ide/common/editor/qt/find_files_texts.cpp", "hq513s.smoke, ide_find.smoke (the find dialogs audited)"},
   };
   return kCovered;
 }
