@@ -174,10 +174,16 @@ void tokenize(Source& s) {
 bool has_english_sibling(const Source& s, const std::vector<size_t>& english_before, size_t k) {
   const Literal& l = s.literals[k];
   const auto& lits = s.literals;
+  // Beside it on the lines around: a text, not a name (a class's, a
+  // key's) that happens to stand there.
+  auto a_text = [](const std::string& s) {
+    return english(s) && s.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") !=
+                             std::string::npos;
+  };
   for (size_t j = k; j-- > 0 && l.line - lits[j].line <= 2;)
-    if (english(lits[j].body)) return true;
+    if (a_text(lits[j].body)) return true;
   for (size_t j = k + 1; j < lits.size() && lits[j].line - l.line <= 2; ++j)
-    if (english(lits[j].body)) return true;
+    if (a_text(lits[j].body)) return true;
   // The innermost pair around the literal: the last to open before it of
   // those that close after it.
   auto it = std::upper_bound(s.pairs.begin(), s.pairs.end(), std::make_pair(l.begin, size_t(-1)));

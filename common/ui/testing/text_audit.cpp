@@ -75,9 +75,22 @@ void TextAudit::check_utf8(std::string_view where, const std::string& utf8, bool
   if (!japanese() && has_japanese(utf8) && japanese_ok_.count(words_of(utf8)) == 0)
     fault(where, "Japanese in the English interface", utf8);
   // A text that holds Japanese is a Japanese form, English words in it or not.
-  if (japanese() && english_source && !has_japanese(utf8) && reads_as_english(utf8) &&
-      english_ok_.count(words_of(utf8)) == 0)
-    fault(where, "English in the Japanese interface", utf8);
+  if (japanese() && english_source && !has_japanese(utf8) && reads_as_english(utf8)) {
+    // The texts that stay English may stand inside a longer one (a
+    // channel's name in its label).
+    std::string rest = words_of(utf8);
+    if (english_ok_.count(rest) == 0) {
+      auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+      for (const std::string& ok : english_ok_)
+        for (size_t at = 0; !ok.empty() && (at = rest.find(ok, at)) != std::string::npos;) {
+          const bool whole = (at == 0 || !letter(rest[at - 1])) &&
+                             (at + ok.size() == rest.size() || !letter(rest[at + ok.size()]));
+          if (whole) rest.replace(at, ok.size(), " ");
+          else ++at;
+        }
+      if (reads_as_english(rest)) fault(where, "English in the Japanese interface", utf8);
+    }
+  }
 }
 
 void TextAudit::decoded(std::string_view where, std::string_view utf8, bool japanese_owed) {

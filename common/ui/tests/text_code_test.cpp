@@ -115,3 +115,17 @@ TEST(TextAudit, FindsJapaneseInEnglishAndEnglishWithoutItsJapaneseForm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextAudit, AnAllowedNameExcusesItselfInsideALongerTextAsAWholeWord) {
+  ui::testing::TextAudit ja(ui::Language::kJapanese);
+  ja.allow_english("counter");
+  ja.decoded("label", "Ch0\n[counter]\n0x00001000", true);
+  ja.decoded("path", "&1 /tmp/work/app.wsp", true);
+  ja.decoded("other", "Ch1\n[counters]", true);
+  ASSERT_EQ(ja.problems().size(), 1u) << ja.report();
+  EXPECT_NE(ja.problems()[0].find("other: English in the Japanese interface"), std::string::npos);
+}
+
+}  // namespace
