@@ -16,7 +16,9 @@ constexpr char kSjis[] = "\xd2\xd3\xd8\x8a\x4a\x82\xad";
 constexpr char kUtf8[] = "\xef\xbe\x92\xef\xbe\x93\xef\xbe\x98\xe9\x96\x8b\xe3\x81\x8f";
 
 TEST(TextCode, TheProgramsOwnTextsAreShiftJisInEitherLanguage) {
+#if !(defined(M513_FUZZ) && defined(__clang__))  // the fuzzing build keeps UTF-8 (cmake/m513.cmake)
   EXPECT_EQ(std::string(kSjis), "ﾒﾓﾘ開く") << "every source is compiled to Shift-JIS";
+#endif
   EXPECT_EQ(ui::decode_interface(kSjis).utf8, kUtf8);
   EXPECT_EQ(ui::decode_interface("C:\\dir\\~x").utf8, "C:\\dir\\~x") << "0x5C and 0x7E stay";
   // A table's text reaches the English interface read the same way.
