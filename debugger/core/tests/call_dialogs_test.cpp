@@ -49,6 +49,8 @@ class CallDialogs : public fixture::ExecFixture {
 };
 
 TEST_F(CallDialogs, ACallThatReturnsIsRememberedAndItsResultShown) {
+  // The result dialog's labels as the Japanese interface has them.
+  const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
   // A call that fails would keep the dialog open: the second time the
   // user cancels.
   int opened = 0;
@@ -63,7 +65,6 @@ TEST_F(CallDialogs, ACallThatReturnsIsRememberedAndItsResultShown) {
     ASSERT_EQ(CFuncCallDlg().DoModal(), ide::kAnswerOk) << box_texts();
   }
   wait_for_stop();
-  const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
   const std::vector<ide::DialogRequest> results = asked(CFuncResultDlg::kName);
   ASSERT_EQ(results.size(), 1u) << box_texts();
   ASSERT_EQ(results[0].texts.size(), 2u);
