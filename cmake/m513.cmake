@@ -1,25 +1,30 @@
-# Shared helpers for the project's CMake files.
-
-# Source files holding built-in Japanese texts are written in UTF-8 and
-# compiled to Shift-JIS (CP932 keeps 0x5C a backslash), so the program
-# carries the byte strings it prints.
+# One rule for the texts in the sources: every C++ source is written in
+# UTF-8 and its narrow string literals are compiled to Shift-JIS, so the
+# programs carry the byte strings they print and show, whichever file -
+# source or header - holds a Japanese text. The desktop programs' text
+# layer (common/ui/model/text_code.h) reads those bytes as Shift-JIS in
+# either language. A text meant to stay UTF-8 is written with numeric
+# escapes.
+# The compiler's code is IBM-943, the Shift-JIS that gives every character
+# the sources use the bytes CP932 gives it (0x5C stays a backslash): a
+# system header of C++20 writes "\u00b5s" (<chrono>), which CP932 has no
+# byte for and which IBM-943 substitutes. The source scan of the tests
+# (tests/texts) holds every literal to the characters both codes agree on.
 # clang knows no other execution character set than UTF-8: the fuzzing
 # build, made with AFL++'s clang, keeps those texts in UTF-8, which only
 # changes the bytes of the Japanese messages it prints.
-function(m513_sjis_sources)
+function(m513_text_encoding)
   if(M513_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     return()
   endif()
-  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "-fexec-charset=CP932")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fexec-charset=IBM943>)
 endfunction()
 
-# The same for sources that a subdirectory adds to a target made elsewhere
-# (source properties belong to the directory that reads them).
+# Kept for the files that name themselves as holding Japanese texts: every
+# source is compiled to Shift-JIS already, so they need nothing more.
+function(m513_sjis_sources)
+endfunction()
 function(m513_sjis_target_sources target)
-  if(M513_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    return()
-  endif()
-  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "-fexec-charset=CP932")
 endfunction()
 
 # The test programs' own sources are compiled at -O1 in an optimised

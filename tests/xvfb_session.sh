@@ -7,6 +7,8 @@
 #                            waited in vain, shows the output and sets
 #                            fail=1
 #   shot_ok PNG...           each picture in $shots there and not blank
+#   texts_ok FILE...         each audit a script's "texts" steps wrote (in
+#                            $work) there, of texts seen, and without a fault
 # Set before sourcing: shots (the screenshot folder), smoke (the scratch
 # folder's prefix), optionally screen (default 1024x768), program and
 # run_timeout (seconds a run may take, default 60).
@@ -65,6 +67,18 @@ shot_ok() {
   for f in "$@"; do
     if png_blank "$shots/$f"; then
       echo "no picture: $f"
+      fail=1
+    fi
+  done
+}
+texts_ok() {
+  for f in "$@"; do
+    if [ ! -s "$work/$f" ] || ! grep -q '^# .*: [1-9][0-9]* texts$' "$work/$f"; then
+      echo "no texts audited: $f"
+      fail=1
+    elif grep -v '^# ' "$work/$f" > "$work/$f.faults"; then
+      echo "texts that do not read in the interface's language ($f):"
+      cat "$work/$f.faults"
       fail=1
     fi
   done

@@ -2,6 +2,16 @@
 // Their holders exist in every program that loads the module; without a
 // frame host (no display) they have no template and open nothing.
 #include "debugger/core/state/setup_record.h"
+#include "debugger/windows/analysis-setup/analysis_text.h"
+#include "debugger/windows/analysis-setup/trace/trace_text.h"
+#include "debugger/windows/bases/shared/progress_box.h"
+#include "debugger/windows/dialogs/base/dialog_text.h"
+#include "debugger/windows/dialogs/commands/command_text.h"
+#include "debugger/windows/dialogs/ports/port_text.h"
+#include "debugger/windows/dialogs/simulation/simulation_text.h"
+#include "debugger/windows/emulator/emulator_dialogs.h"
+#include "debugger/windows/sheets/breaks/break_text.h"
+#include "debugger/windows/sheets/environment/env_text.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/analysis-setup/event-hit/event_hit_dialog.h"
 #include "debugger/windows/analysis/trace/trace_doc.h"
@@ -40,11 +50,32 @@ DebWindowKindMaker holder_of() {
 
 }  // namespace
 
+// Every string table and label translation of the windows, at once: the
+// registry refuses a second text for an id when the module loads, not when
+// a window first asks for its own.
+void DebRegisterWindowTexts() {
+  DebRegisterWindowTitles();
+  DebRegisterDialogTexts();
+  DebRegisterAbortTexts();
+  DebRegisterAnalysisTexts();
+  DebRegisterTraceTexts();
+  DebRegisterPerformanceTexts();
+  DebRegisterRealtimeMemoryTexts();
+  DebRegisterObjectTexts();
+  DebRegisterSequencerTexts();
+  DebRegisterCommandTexts();
+  DebRegisterPortTexts();
+  DebRegisterSimulationTexts();
+  DebRegisterBreakTexts();
+  DebRegisterEnvironmentTexts();
+  DebRegisterEmulatorTexts();
+}
+
 void DebRegisterWindowHolders() {
   static bool done = false;
   if (done) return;
   done = true;
-  DebRegisterWindowTitles();
+  DebRegisterWindowTexts();
   DebRegisterDialogModels();
   DebRegisterEventHitWindow();
   DebRegisterTimeMeasureDialog();

@@ -87,6 +87,24 @@ EOF2
 LUMLANG=SJIS run sjis 0 "$work/trace.srl"
 shot_ok ramview_sjis.png ramview_sjis_search_dialog.png
 
+# Every text of the window (its menus after their update pass, its bar)
+# and of the search dialog, audited in both interfaces; the channels'
+# names are the log's.
+for lang in en ja; do
+  cat > "$work/texts_$lang.txt" << EOF2
+allow english counter
+allow english sine
+allow english ramp32
+allow english flags
+texts $work/ramview_texts_$lang.txt
+answer dialog 104 texts $work/ramview_search_texts_$lang.txt ok
+command 32774
+quit
+EOF2
+  if [ "$lang" = ja ]; then LUMLANG=SJIS run "texts_$lang" 0 "$work/trace.srl"; else run "texts_$lang" 0 "$work/trace.srl"; fi
+  texts_ok "ramview_texts_$lang.txt" "ramview_search_texts_$lang.txt"
+done
+
 # A log that cannot be opened: its message, then the program ends.
 printf 'answer message ok\nquit\n' > "$work/bad.txt"
 run bad 1 "$work/missing.srl"

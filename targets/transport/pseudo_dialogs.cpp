@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/msg/language.h"
+
 namespace trans {
 namespace {
 
@@ -58,8 +60,12 @@ std::optional<uint32_t> read_address_text(std::string_view text) {
 }
 
 std::string entry_progress_text(unsigned entry, unsigned count) {
+  const unsigned left = count > entry ? count - entry : 0u;
   char text[96];
-  std::snprintf(text, sizeof text, "%u データ目 / あと%u データ", entry, count > entry ? count - entry : 0u);
+  if (msg::message_language() == plat::kAscii)
+    std::snprintf(text, sizeof text, "Entry %u / %u entries left", entry, left);
+  else
+    std::snprintf(text, sizeof text, "%u データ目 / あと%u データ", entry, left);
   return text;
 }
 

@@ -20,7 +20,8 @@ namespace trans {
 // a character other than '0'.
 std::optional<uint32_t> read_address_text(std::string_view text);
 
-// The progress line of the per-entry dialogs: entry (from 1) of count.
+// The progress line of the per-entry dialogs: entry (from 1) of count, in
+// the language LUMLANG chooses.
 std::string entry_progress_text(unsigned entry, unsigned count);
 
 inline constexpr char kInitialAddressText[] = "00000000";

@@ -1,4 +1,6 @@
 #include "tools/dbgwin/find_bar.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/text.h"
 
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for their own.
@@ -71,12 +73,12 @@ class EditKeys : public QObject {
 }  // namespace
 
 void DbgwinInstallFindBar(QMainWindow& window) {
-  auto* bar = new QToolBar("Find", &window);
+  auto* bar = new QToolBar(ui::qt::from_sjis(ui::in_language("Find", "検索")), &window);
   bar->setObjectName("find_bar");
   auto* text = new QLineEdit(bar);
   text->setObjectName("find_text");
-  text->setPlaceholderText("Find");
-  auto* match_case = new QCheckBox("Match case", bar);
+  text->setPlaceholderText(ui::qt::from_sjis(ui::in_language("Find", "検索")));
+  auto* match_case = new QCheckBox(ui::qt::from_sjis(ui::in_language("Match case", "大文字と小文字を区別する")), bar);
   match_case->setObjectName("find_match_case");
   bar->addWidget(text);
   bar->addWidget(match_case);
@@ -86,11 +88,11 @@ void DbgwinInstallFindBar(QMainWindow& window) {
       v->document().UpdateAllViews();
     }
   };
-  QAction* next = bar->addAction("Find Next", bar, [search] { search(kForward); });
+  QAction* next = bar->addAction(ui::qt::from_sjis(ui::in_language("Find Next", "次を検索")), bar, [search] { search(kForward); });
   next->setObjectName("find_next");
-  QAction* previous = bar->addAction("Find Previous", bar, [search] { search(kBackward); });
+  QAction* previous = bar->addAction(ui::qt::from_sjis(ui::in_language("Find Previous", "前を検索")), bar, [search] { search(kBackward); });
   previous->setObjectName("find_previous");
-  QAction* all = bar->addAction("Find All", bar, [text, match_case] {
+  QAction* all = bar->addAction(ui::qt::from_sjis(ui::in_language("Find All", "すべて検索")), bar, [text, match_case] {
     if (CSrcView* v = last_view()) {
       v->FindAll(text->text().toStdString(), std::string(), match_case->isChecked());
       v->document().UpdateAllViews();
@@ -104,7 +106,7 @@ void DbgwinInstallFindBar(QMainWindow& window) {
   qApp->installEventFilter(new EditKeys(text, match_case, window));
   DebSetSourceFindHook([bar, text](CSrcView& view) {
     const std::string selected = view.SelectedText();
-    if (!selected.empty() && selected.find('\n') == std::string::npos) text->setText(QString::fromLocal8Bit(selected));
+    if (!selected.empty() && selected.find('\n') == std::string::npos) text->setText(ui::qt::text(std::string_view(selected)));
     bar->show();
     text->setFocus();
     text->selectAll();

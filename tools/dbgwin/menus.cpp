@@ -3,8 +3,8 @@
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
 #include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/menu_captions.h"
 #include "debugger/core/object/menu_tables.h"
-#include "debugger/windows/bases/kinds/command_captions.h"
 #include "debugger/windows/window_menu.h"
 #include "ide/shared/host_link.h"
 
@@ -57,12 +57,15 @@ std::string without_mnemonic(std::string_view text) {
 // A command of the debugger: its caption as the menu text, and the caption
 // without its mnemonic as its prompt and tip.
 void add_module_command(MenuTables& t, int id) {
-  const char* caption = DebCommandCaption(id);
-  if (!caption) caption = "";
+  const char* en = DebMenuCaption(id, false);
+  const char* ja = DebMenuCaption(id, true);
+  if (!en) en = "";
+  if (!ja) ja = en;
   t.entries.push_back({ui::MenuEntry::Kind::kCommand, id, 0});
-  t.strings.push_back({id, caption, caption});
-  const std::string& prompt = t.prompts.emplace_back(without_mnemonic(caption));
-  t.strings.push_back({kPromptBase + id, prompt.c_str(), prompt.c_str()});
+  t.strings.push_back({id, en, ja});
+  const std::string& prompt_en = t.prompts.emplace_back(without_mnemonic(en));
+  const std::string& prompt_ja = t.prompts.emplace_back(without_mnemonic(ja));
+  t.strings.push_back({kPromptBase + id, prompt_en.c_str(), prompt_ja.c_str()});
   t.commands.push_back({id, kPromptBase + id, id, nullptr, nullptr, 0, false});
   t.ids.push_back(id);
 }

@@ -45,7 +45,7 @@ constexpr StringEntry kOptionStrings[] = {
     {33610, "Type a CPU type name or choose one", "CPU タイプ名を入力するか選んでください"},
     {3572, "Preprocessor - %s", "プリプロセッサ - %s"},
     // The preprocessor sheet.
-    {3570, "The folder %s does not exist.", "フォルダ %s がありません。"},
+    {3570, "The folder \"%s\" does not exist.", "フォルダ \"%s\" がありません。"},
     {3319, "%s is the compiler's standard include folder; it is searched in any case.", "%s はコンパイラの標準インクルードフォルダです。常に検索されます。"},
     {3364, "A folder cannot hold any of the characters * ? \" < > | or two separators in a row.", "フォルダに次の文字や連続した区切りは使えません: * ? \" < > |"},
     {3320, "%s is a name the compiler defines itself.", "%s はコンパイラが定義する名前です。"},

@@ -52,7 +52,6 @@ constexpr StringEntry kStrings[] = {
     {id::kMessageBarFailed, "The message bar could not be created.", "メッセージバーを作成できませんでした。"},
     {id::kTestMode, "CINSPECT runs in test mode.", "CINSPECT はテストモードで動作しています。"},
     {id::kDefaultUserKeywords, "; user functions, one name a line", "; ユーザー関数 (1 行に 1 つ)"},
-    {id::kInlineStartFailed, "The inline check could not be started.", "インライン チェックを起動できませんでした。"},
 
     // The add-files dialog.
     {id::kAddFilesTitle, "Add Files to Project", "プロジェクトへファイルを追加"},
@@ -370,7 +369,16 @@ constexpr ui::Translation kTranslations[] = {
     {"&Yes", "はい(&Y)"},
     {"&No", "いいえ(&N)"},
     {"Cancel", "キャンセル"},
+    {"&Apply", "適用(&A)"},
     {"File &kind:", "ファイルの種類(&K):"},
+    // Find in files.
+    {"Find in Files", "ファイルから検索"},
+    {"Find &what:", "検索する文字列(&W):"},
+    {"In &folder:", "検索するフォルダ(&F):"},
+    {"File &types:", "ファイルの種類(&T):"},
+    {"&Whole words", "単語単位で探す(&W)"},
+    {"&Find", "検索(&F)"},
+    {"Close", "閉じる"},
     // The tabs are 53 pixels wide: the half-width forms fit.
     {"Files", "ﾌｧｲﾙ"},
     {"Stack", "ｽﾀｯｸ"},

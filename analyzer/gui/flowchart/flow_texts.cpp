@@ -20,7 +20,10 @@ constexpr StringEntry kFlowStrings[] = {
     {3085, "Enter the text to find.", "検索する文字列を入力してください。"},
     {3086, "%d places were found.", "%d 箇所見つかりました。"},
     // The stack runs.
-    {3152, "The stack tool could not find the stack sizes.", "スタックツールはスタックサイズを求められませんでした。"},
+    // The call graph says it too (graph_texts.cpp), when the project has no
+    // stack settings: one text for both.
+    {3152, "The stack sizes could not be found. Check the project's stack settings.",
+     "スタックサイズを求められませんでした。プロジェクトのスタック設定を確認してください。"},
     {3154, "The stack tool reported errors: no stack size is shown.",
      "スタックツールがエラーを報告したため、スタックサイズは表示しません。"},
     {3155, "Stack tool: ", "スタックツール: "},

@@ -18,7 +18,10 @@ constexpr ui::StringEntry kGraphStrings[] = {
     {3063, "%s is not defined in the analysed sources.", "%s は解析したソースで定義されていません。"},
     {3065, "Enter the name of the function to find.", "検索する関数名を入力してください。"},
     {3066, "No function %s was found.", "関数 %s は見つかりませんでした。"},
-    {3152, "The stack analysis is not set up for this project.", "このプロジェクトにはスタック解析が設定されていません。"},
+    // The flow chart says it too (flow_texts.cpp), when the stack tool
+    // fails: one text for both.
+    {3152, "The stack sizes could not be found. Check the project's stack settings.",
+     "スタックサイズを求められませんでした。プロジェクトのスタック設定を確認してください。"},
     {3178, "Bitmap Files (*.bmp)|*.bmp||", "ビットマップ ファイル (*.bmp)|*.bmp||"},
     {3179, "Export the Call Graph", "コールグラフのエクスポート"},
     {3180, "The bitmap file could not be written.", "ビットマップ ファイルを書き込めませんでした。"},

@@ -1,4 +1,3 @@
-// Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "analyzer/gui/reports/column_texts.h"
 
 #include "common/ui/model/resources.h"
@@ -22,6 +21,11 @@ constexpr ui::StringEntry kColumnStrings[] = {
     {3028, "", ""},
     {3029, "Line[File]", "行[ファイル]"},
     {3031, "Line", "行"},
+    // The message frame's lines around a run of the checker, which the
+    // argument reports and the inline candidates' judgement both make.
+    {3069, "Running the checker: ", "チェッカを実行しています: "},
+    {3070, "The checker has ended.\n", "チェッカが終了しました。\n"},
+    {3071, "The checker could not be started.\n", "チェッカを起動できませんでした。\n"},
 };
 
 }  // namespace

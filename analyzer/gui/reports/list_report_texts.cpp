@@ -38,8 +38,6 @@ constexpr StringEntry kListReportStrings[] = {
     {3858, "Some global variables are defined more than once.", "複数回定義されたグローバル変数があります。"},
     // The inline candidates.
     {3050, "Inline Candidates", "インライン候補"},
-    {3069, "Judging the inline candidates...\n", "インライン候補を判定しています...\n"},
-    {3070, "The inline candidates are judged.\n", "インライン候補の判定が終わりました。\n"},
     {3880, "Candidate", "候補"},
     {3885, "Info", "情報"},
     {3884, "Static", "static"},

@@ -19,9 +19,6 @@ constexpr StringEntry kReportStrings[] = {
     {3042, "Argument Check", "引数チェック"},
     // The checker's runs.
     {3068, "The argument check reported nothing.", "引数チェックの報告はありません。"},
-    {3069, "Running: ", "実行中: "},
-    {3070, "The checker has ended.\n", "チェッカが終了しました。\n"},
-    {3071, "The checker could not be started.\n", "チェッカを起動できませんでした。\n"},
     {3073, "Called function: %s [%s]", "呼び出される関数: %s [%s]"},
     {3075, "Calling function: %s [%s]", "呼び出す関数: %s [%s]"},
     // The cross-reference report.

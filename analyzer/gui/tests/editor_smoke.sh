@@ -60,6 +60,27 @@ grep -q 'main.c(22):' "$work/messages.txt" || { echo "the messages were not save
 grep -q 'weight_total' "$store" || { echo "the search text was not kept"; fail=1; }
 grep -q 'colComment"="224"' "$store" || { echo "the comment colour was not kept"; grep -i colComment "$store"; fail=1; }
 
+# Both interfaces: every text of the window with the editor open (its
+# menus after their update pass, its bars) and of the find-in-files
+# dialog, audited, the dialog left as a PNG.
+for lang in en ja; do
+  cat > "$work/texts_$lang.txt" << EOF2
+allow english C Inspector
+wait 600
+answer file $work/demo dir/filter.c
+command 33503
+wait 600
+texts $work/cinspect_texts_$lang.txt
+answer dialog 662 texts $work/find_texts_$lang.txt shot $shots/cinspect_find_in_files_$lang.png cancel
+command 33607
+wait 300
+quit
+EOF2
+  if [ "$lang" = ja ]; then LUMLANG=SJIS run "texts_$lang" 0 -hide; else run "texts_$lang" 0 -hide; fi
+  shot_ok "cinspect_find_in_files_$lang.png"
+  texts_ok "cinspect_texts_$lang.txt" "find_texts_$lang.txt"
+done
+
 # An external editor that records its arguments, one a line, and the
 # folder it was started in.
 cat > "$work/recorder" << 'EOF2'

@@ -44,7 +44,9 @@ constexpr StringEntry kStrings[] = {
     {id::kTipsDialogTitle, "Tip of the Day", "今日のヒント"},
     {id::kNextTip, "&Next Tip", "次のヒント(&N)"},
     {id::kShowAtStart, "&Show tips at startup", "起動時にヒントを表示する(&S)"},
-    {id::kTempFolderFailed, "The checker's temporary folder cannot be created.", "テンポラリフォルダを作成できません。"},
+    // One string for every folder the program makes (the project's and the
+    // compile run's too).
+    {id::kTempFolderFailed, "The folder cannot be created.", "フォルダを作成できません。"},
     {id::kSourceChanged, "%s\nhas been changed by another program. Reload it?",
      "%s\nは他のプログラムで変更されました。再読み込みしますか?"},
     {id::kOpenFilter, "C sources (*.c;*.h)|*.c;*.h|All files (*)|*||", "C ソース (*.c;*.h)|*.c;*.h|すべてのファイル (*)|*||"},
@@ -226,6 +228,7 @@ constexpr ui::Translation kTranslations[] = {
     {"Close", "閉じる"},
     {"OK", "OK"},
     {"Cancel", "キャンセル"},
+    {"&Apply", "適用(&A)"},
     {"Help", "ヘルプ"},
     {"Project imported", "プロジェクトの取り込み"},
     {"&Do not show this notice again", "今後このメッセージを表示しない(&D)"},

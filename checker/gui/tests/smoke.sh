@@ -71,6 +71,23 @@ EOF2
 LUMLANG=SJIS run sjis 0
 shot_ok cverify_tips_sjis.png cverify_sjis.png cverify_customize_editor_sjis.png
 
+# Every text of the window (its menus after their update pass, its bars
+# and panes) and of the customize sheet, audited in both interfaces.
+for lang in en ja; do
+  cat > "$work/texts_$lang.txt" << EOF2
+allow english C Verifier
+answer dialog 829 ok
+wait 1700
+texts $work/cverify_texts_$lang.txt
+answer dialog 32887 texts $work/cverify_sheet_texts_$lang.txt shot $shots/cverify_customize_$lang.png cancel
+command 32887
+quit
+EOF2
+  if [ "$lang" = ja ]; then LUMLANG=SJIS run "texts_$lang" 0; else run "texts_$lang" 0; fi
+  shot_ok "cverify_customize_$lang.png"
+  texts_ok "cverify_texts_$lang.txt" "cverify_sheet_texts_$lang.txt"
+done
+
 cat > "$work/english.txt" << EOF2
 answer dialog 829 ok
 wait 1700

@@ -1,4 +1,3 @@
-// Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "common/srcgui/editor/ext_editor_texts.h"
 
 #include "common/ui/model/resources.h"
@@ -9,7 +8,9 @@ namespace {
 
 constexpr ui::StringEntry kTexts[] = {
     {3833, "The name \"%s\" is used by another editor.", "名前 \"%s\" は他のエディタが使っています。"},
-    {3239, "The program \"%s\" does not exist.", "プログラム \"%s\" がありません。"},
+    // The programs' file-not-found and folder-missing strings, which the
+    // external editors' checks say too.
+    {3239, "%s was not found.", "%s が見つかりません。"},
     {3570, "The folder \"%s\" does not exist.", "フォルダ \"%s\" がありません。"},
     {3834, "The command line must hold %f for the file.", "コマンドラインにはファイルを表す %f が必要です。"},
     {3835, "The fields differ from the chosen editor. Close without taking them?",

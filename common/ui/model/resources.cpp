@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <optional>
+#include <vector>
 
 #include "common/msg/language.h"
 
@@ -18,6 +19,7 @@ struct Registry {
   std::map<int, MenuResource> menus;
   std::map<int, ToolBarResource> toolbars;
   std::map<std::string, const char*, std::less<>> translations;
+  std::vector<TextConflict> conflicts;
   std::optional<Language> lang;
 };
 
@@ -42,8 +44,43 @@ Language language() {
 
 void set_language(Language lang) { registry().lang = lang; }
 
+const char* in_language(const char* en, const char* ja) {
+  return language() == Language::kJapanese && ja != nullptr ? ja : en;
+}
+
+namespace {
+
+bool same(const char* a, const char* b) {
+  if (a == b) return true;
+  if (a == nullptr || b == nullptr) return false;
+  return std::strcmp(a, b) == 0;
+}
+
+const char* or_empty(const char* s) { return s != nullptr ? s : ""; }
+
+void refuse(TextConflict c) { registry().conflicts.push_back(std::move(c)); }
+
+}  // namespace
+
 void register_strings(std::span<const StringEntry> table) {
-  for (const StringEntry& e : table) registry().strings[e.id] = e;
+  auto& strings = registry().strings;
+  for (const StringEntry& e : table) {
+    auto [it, fresh] = strings.emplace(e.id, e);
+    if (fresh || (same(it->second.en, e.en) && same(it->second.ja, e.ja))) continue;
+    const bool en_differs = !same(it->second.en, e.en);
+    refuse({e.id, or_empty(it->second.en), or_empty(en_differs ? it->second.en : it->second.ja),
+            or_empty(en_differs ? e.en : e.ja)});
+  }
+}
+
+std::vector<TextConflict> text_conflicts() { return registry().conflicts; }
+
+void for_each_string(const std::function<void(const StringEntry&)>& f) {
+  for (const auto& [id, e] : registry().strings) f(e);
+}
+
+void for_each_translation(const std::function<void(const Translation&)>& f) {
+  for (const auto& [en, ja] : registry().translations) f(Translation{en.c_str(), ja});
 }
 
 std::string_view text(int id) { return text(id, language()); }
@@ -59,7 +96,11 @@ std::string_view text(int id, Language lang) {
 bool has_text(int id) { return registry().strings.count(id) != 0; }
 
 void register_translations(std::span<const Translation> table) {
-  for (const Translation& t : table) registry().translations[t.en] = t.ja;
+  auto& translations = registry().translations;
+  for (const Translation& t : table) {
+    auto [it, fresh] = translations.emplace(t.en, t.ja);
+    if (!fresh && !same(it->second, t.ja)) refuse({0, t.en, or_empty(it->second), or_empty(t.ja)});
+  }
 }
 
 std::string_view translated(std::string_view en) {
@@ -84,6 +125,18 @@ const CommandInfo* command_info(int id) {
   const auto& c = registry().commands;
   auto it = c.find(id);
   return it == c.end() ? nullptr : &it->second;
+}
+
+void for_each_command(const std::function<void(const CommandInfo&)>& f) {
+  for (const auto& [id, c] : registry().commands) f(c);
+}
+
+void for_each_menu(const std::function<void(const MenuResource&)>& f) {
+  for (const auto& [id, m] : registry().menus) f(m);
+}
+
+void for_each_toolbar(const std::function<void(const ToolBarResource&)>& f) {
+  for (const auto& [id, t] : registry().toolbars) f(t);
 }
 
 void register_menu(MenuResource menu) { registry().menus[menu.id] = menu; }

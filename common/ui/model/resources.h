@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -27,7 +29,14 @@ Language language();
 // For tests and for a program that fixes its language.
 void set_language(Language lang);
 
+// String ids are one space in a process, which holds the tables of every
+// module it loaded: an id registered again with other texts keeps its
+// first ones, and the refusal is kept so that the program's language tests
+// find it (text_conflicts). The same texts again are no conflict.
 void register_strings(std::span<const StringEntry> table);
+// Of a text that code writes with its Japanese form beside it, the one of
+// the current language.
+const char* in_language(const char* en, const char* ja);
 // The text of an id in the current language, as bytes (Shift-JIS for
 // Japanese); "" for an id no table has.
 std::string_view text(int id);
@@ -44,9 +53,26 @@ struct Translation {
   const char* en;
   const char* ja;
 };
+// An English text given another Japanese form than it has is refused the
+// same way.
 void register_translations(std::span<const Translation> table);
 // The text in the current language: the Japanese form when there is one.
 std::string_view translated(std::string_view en);
+
+// A refused registration: the id (0 for a translation), the English text
+// and both Japanese (or English) forms.
+struct TextConflict {
+  int id;
+  std::string en;
+  std::string kept;
+  std::string refused;
+};
+std::vector<TextConflict> text_conflicts();
+
+// Every registered string, translation, command, menu and tool bar, in id
+// (or text) order: what a program's language tests walk.
+void for_each_string(const std::function<void(const StringEntry&)>& f);
+void for_each_translation(const std::function<void(const Translation&)>& f);
 
 // A command's text resource is "prompt\ntool tip"; these take its parts.
 std::string prompt_of(std::string_view resource);
@@ -95,5 +121,8 @@ void register_menu(MenuResource menu);
 void register_toolbar(ToolBarResource bar);
 const MenuResource* menu(int id);
 const ToolBarResource* toolbar(int id);
+void for_each_command(const std::function<void(const CommandInfo&)>& f);
+void for_each_menu(const std::function<void(const MenuResource&)>& f);
+void for_each_toolbar(const std::function<void(const ToolBarResource&)>& f);
 
 }  // namespace ui

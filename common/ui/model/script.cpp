@@ -130,8 +130,17 @@ bool parse_dialog(std::string_view line, size_t first, bool answer, ScriptStep& 
       }
       s.actions.push_back(std::move(a));
       i += 3;
-    } else if ((verb == "shot" || verb == "screen") && i + 1 < t.size()) {
-      a.kind = verb == "shot" ? DialogAction::Kind::kShot : DialogAction::Kind::kScreen;
+    } else if (verb == "drop" && i + 1 < t.size()) {
+      const auto control = number_of(t[i + 1].text);
+      if (!control) return false;
+      a.kind = DialogAction::Kind::kDrop;
+      a.control = static_cast<int>(*control);
+      s.actions.push_back(std::move(a));
+      i += 2;
+    } else if ((verb == "shot" || verb == "screen" || verb == "texts") && i + 1 < t.size()) {
+      a.kind = verb == "shot"     ? DialogAction::Kind::kShot
+               : verb == "screen" ? DialogAction::Kind::kScreen
+                                  : DialogAction::Kind::kTexts;
       // A file named last may hold blanks unquoted, as a shot's always could.
       std::string file = t[i + 1].text;
       size_t next = i + 2;
@@ -141,7 +150,7 @@ bool parse_dialog(std::string_view line, size_t first, bool answer, ScriptStep& 
         bool more_actions = false;
         for (size_t k = next; k < t.size(); ++k)
           if (t[k].text == "set" || t[k].text == "check" || t[k].text == "select" || t[k].text == "shot" || t[k].text == "screen" ||
-              buttons_of(t[k].text))
+              t[k].text == "texts" || t[k].text == "drop" || buttons_of(t[k].text))
             more_actions = true;
         if (!more_actions) {
           file = std::string(rest);
@@ -240,9 +249,16 @@ ScriptParse parse_script(std::string_view text) {
       s.kind = ScriptStep::Kind::kMenu;
       s.text = w[1];
       ok = true;
-    } else if ((verb == "key" || verb == "shot" || verb == "screen") && w.size() >= 2) {
-      s.kind = verb == "key" ? ScriptStep::Kind::kKey : verb == "shot" ? ScriptStep::Kind::kShot : ScriptStep::Kind::kScreen;
+    } else if ((verb == "key" || verb == "shot" || verb == "screen" || verb == "texts") && w.size() >= 2) {
+      s.kind = verb == "key"      ? ScriptStep::Kind::kKey
+               : verb == "shot"   ? ScriptStep::Kind::kShot
+               : verb == "screen" ? ScriptStep::Kind::kScreen
+                                  : ScriptStep::Kind::kTexts;
       s.text = words_of(line, 2)[1];
+      ok = true;
+    } else if (verb == "allow" && w.size() >= 3 && (w[1] == "japanese" || w[1] == "english")) {
+      s.kind = w[1] == "japanese" ? ScriptStep::Kind::kAllowJapanese : ScriptStep::Kind::kAllowEnglish;
+      s.text = words_of(line, 3)[2];
       ok = true;
     } else if ((verb == "double" || verb == "hover" || verb == "right") && w.size() == 4) {
       s.kind = verb == "double"  ? ScriptStep::Kind::kDoubleClick

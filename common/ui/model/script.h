@@ -19,6 +19,9 @@
 //         check CONTROL 0|1    a check box or radio button
 //         select CONTROL N     entry N of a combo or list, or page N of a
 //                              sheet's tab control (12320)
+//         drop CONTROL         opens a combo's list (a shot then shows it)
+//         texts FILE           the audit of the dialog's texts appended to
+//                              FILE (see texts below)
 //   dialog ID ACTION... [BUTTONS] [shot FILE]
 //                       the same in a dialog that stays open beside the
 //                       windows (a find or search dialog); every press is made
@@ -46,6 +49,15 @@
 //                       does, PATH the positions of its items ("0" the
 //                       first menu, "0/3" the submenu of its fourth item);
 //                       "menu close" closes the open menus
+//   texts FILE          every text the main window shows in the process's
+//                       language (its menus after their update pass, its tool
+//                       bars and widgets) audited as the language tests
+//                       audit them (common/ui/testing/text_audit.h): a line
+//                       "# where: N texts" and one for each fault, appended
+//   allow japanese TEXT / allow english TEXT
+//                       a text (UTF-8, the rest of the line) the audits allow:
+//                       Japanese in the English interface, English in the
+//                       Japanese one
 //   shot FILE           the main window as the X server shows it, as PNG
 //   screen FILE         the whole screen, with the dialogs beside the window
 //   wait MS
@@ -68,7 +80,7 @@
 namespace ui {
 
 struct DialogAction {
-  enum class Kind { kSet, kCheck, kSelect, kPress, kShot, kScreen } kind = Kind::kPress;
+  enum class Kind { kSet, kCheck, kSelect, kPress, kShot, kScreen, kDrop, kTexts } kind = Kind::kPress;
   int control = 0;   // the control set, checked or selected; the button pressed
   int number = 0;    // the check state or the entry
   std::string text;  // the text typed; the shot's file
@@ -94,7 +106,10 @@ struct ScriptStep {
     kType,
     kMenu,
     kUntil,
-    kUntilFile
+    kUntilFile,
+    kTexts,
+    kAllowJapanese,
+    kAllowEnglish
   } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time, bound
   int button = 0;           // a dialog answer's last button

@@ -13,6 +13,7 @@
 
 #include "common/ui/model/prompts.h"
 #include "common/ui/qt/runner.h"
+#include "common/ui/testing/widget_audit.h"
 
 namespace ui::qt {
 
@@ -121,6 +122,19 @@ bool apply_action(QWidget* dialog, const ui::DialogAction& a, const std::functio
       }
       break;
     }
+    case K::kDrop:
+      if (auto* box = qobject_cast<QComboBox*>(find_control(dialog, a.control)); usable(box)) {
+        dialog->window()->show();
+        dialog->window()->raise();
+        box->showPopup();
+        done = true;
+      }
+      break;
+    case K::kTexts:
+      if (dialog == nullptr) break;
+      done = ui::testing::audit_window_to_file(dialog->window(), "dialog " + std::to_string(a.control),
+                                               a.text);
+      break;
     case K::kShot:
       if (dialog == nullptr) break;
       dialog->window()->show();

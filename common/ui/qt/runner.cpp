@@ -48,6 +48,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/file_chooser.h"
+#include "common/ui/testing/widget_audit.h"
 #include <fstream>
 #include <sstream>
 
@@ -229,11 +230,14 @@ int QtRunner::modal(const ui::ModalRequest& request) {
 ScriptRunner::ScriptRunner(std::vector<ui::ScriptStep> steps, QWidget* main, std::function<void(int)> route)
     : steps_(std::move(steps)), main_(main), route_(std::move(route)) {
   // Answers that open the script are there at once, for questions the
-  // program asks while it starts (a log that cannot be opened).
+  // program asks while it starts (a log that cannot be opened), and so are
+  // the audits' allowances among them.
   while (next_ < steps_.size()) {
     const ui::ScriptStep& s = steps_[next_];
     using K = ui::ScriptStep::Kind;
-    if (s.kind == K::kAnswerMessage)
+    if (s.kind == K::kAllowJapanese || s.kind == K::kAllowEnglish)
+      ui::testing::allow_in_audits(s.kind == K::kAllowJapanese, *s.text);
+    else if (s.kind == K::kAnswerMessage)
       answers_.message(s.number);
     else if (s.kind == K::kAnswerFile)
       answers_.file(s.text);
@@ -515,6 +519,13 @@ void ScriptRunner::step() {
         }
         break;
       }
+      case K::kTexts:
+        settle(100);
+        if (!ui::testing::audit_window_to_file(main_, "main window", *s.text))
+          std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
+        continue;
+      case K::kAllowJapanese:
+      case K::kAllowEnglish: ui::testing::allow_in_audits(s.kind == K::kAllowJapanese, *s.text); continue;
       case K::kShot:
         settle(300);
         if (!save_window_shot(main_, QString::fromLocal8Bit(s.text->c_str())))

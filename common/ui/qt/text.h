@@ -1,6 +1,6 @@
-// Texts of the resources as Qt shows them: Japanese ones are stored as
-// Shift-JIS and decoded with glibc's CP932 converter; English ones are
-// ASCII.
+// Texts as Qt shows them, converted by the one rule of
+// common/ui/model/text_code.h: the program's own texts are Shift-JIS in
+// either language; a model's text is in the code of the language shown.
 #pragma once
 
 #include <QString>
@@ -9,9 +9,10 @@
 
 namespace ui::qt {
 
+// An interface text (a literal of the program's, a table's text).
 QString from_sjis(std::string_view bytes);
 // What a person typed, as the bytes the models keep (Shift-JIS when the
-// program shows Japanese, else Latin-1 and UTF-8 alike kept as typed).
+// program shows Japanese, else UTF-8).
 std::string to_bytes(const QString& text);
 // The text of a string id in the current language.
 QString text(int id);

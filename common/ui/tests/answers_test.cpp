@@ -204,6 +204,29 @@ TEST(Script, AScreenShotInsideADialogTakesTheWindowsBesideIt) {
   EXPECT_EQ(p.steps[0].button, ui::kOk);
 }
 
+TEST(Script, TextAuditsOfTheWindowAndOfADialogWithItsComboOpen) {
+  const ui::ScriptParse p = ui::parse_script(
+      "allow japanese \xef\xbc\xad\xef\xbc\xb3 gothic\n"
+      "allow english Hex dump\n"
+      "texts /tmp/a b.txt\n"
+      "answer dialog 2021 drop 2567 texts /tmp/jump.txt screen /tmp/jump.png cancel\n");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.steps.size(), 4u);
+  EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kAllowJapanese);
+  EXPECT_EQ(p.steps[0].text, "\xef\xbc\xad\xef\xbc\xb3 gothic") << "the rest of the line";
+  EXPECT_EQ(p.steps[1].kind, ui::ScriptStep::Kind::kAllowEnglish);
+  EXPECT_EQ(p.steps[2].kind, ui::ScriptStep::Kind::kTexts);
+  EXPECT_EQ(p.steps[2].text, "/tmp/a b.txt");
+  const auto& a = p.steps[3].actions;
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[0].kind, ui::DialogAction::Kind::kDrop);
+  EXPECT_EQ(a[0].control, 2567);
+  EXPECT_EQ(a[1].kind, ui::DialogAction::Kind::kTexts);
+  EXPECT_EQ(a[1].text, "/tmp/jump.txt");
+  EXPECT_EQ(p.steps[3].button, ui::kCancel);
+  EXPECT_NE(ui::parse_script("allow french x\n").error, "");
+}
+
 TEST(TestAnswers, AChooserTakesAFileAnswerAndARefusalTheNextOne) {
   ui::TestAnswers answers;
   answers.file(std::string("/tmp/missing.abs"));

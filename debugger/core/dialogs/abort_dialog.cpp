@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "common/ui/model/resources.h"
 #include "ide/shared/host_link.h"
 
 namespace {
 inline constexpr uintptr_t kCodeAbortPressed = 12;
 }  // namespace
 
-const char* CAbortDlg::Title() { return "中断ﾀﾞｲｱﾛｸﾞ"; }
+const char* CAbortDlg::Title() { return ui::in_language("Abort Dialog", "中断ﾀﾞｲｱﾛｸﾞ"); }
 
 // The message line holds the template's text until the owner sets one.
-CAbortDlg::CAbortDlg(int two_buttons) : two_buttons_(two_buttons), message_("処理中です") {}
+CAbortDlg::CAbortDlg(int two_buttons) : two_buttons_(two_buttons), message_(ui::in_language("Processing", "処理中です")) {}
 
 void CAbortDlg::Create() {
   exists_ = visible_ = true;
@@ -19,9 +20,9 @@ void CAbortDlg::Create() {
   message_text_ = {true, true, message_};
   body_text_ = {};
   bar_ = {};
-  cancel_.text = "ｷｬﾝｾﾙ";
-  abort_.text = "中断(&A)";
-  abort_left_.text = "中断(&B)";
+  cancel_.text = ui::in_language("Cancel", "ｷｬﾝｾﾙ");
+  abort_.text = ui::in_language("&Abort", "中断(&A)");
+  abort_left_.text = ui::in_language("A&bort", "中断(&B)");
   SetButtons(two_buttons_, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "debugger/core/dialogs/call_dialogs.h"
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/dialogs/host_dialog.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
@@ -9,8 +10,9 @@
 
 namespace {
 
-inline constexpr char kFunctionLabel[] = "関数:";  // string 9093, and the template's text
-inline constexpr char kResultLabel[] = "結果:";    // string 9094, and the template's text
+// Strings 9093 and 9094, and the template's texts.
+const char* function_label() { return ui::in_language("Function:", "関数:"); }
+const char* result_label() { return ui::in_language("Result:", "結果:"); }
 inline constexpr int32_t kRunGo = 1;
 
 std::string& last_call() {
@@ -69,8 +71,8 @@ int CFuncCallDlg::DoModal() {
 }
 
 void CFuncResultDlg::OnInitDialog() {
-  function = kFunctionLabel;
-  result = kResultLabel;
+  function = function_label();
+  result = result_label();
   call_active = call_func_active();
   const char* name = call_func_name();
   const char* value = call_func_result_text();

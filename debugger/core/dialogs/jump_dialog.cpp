@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/dialogs/host_dialog.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
@@ -68,12 +69,16 @@ int CJumpDlg::format() const {
 }
 
 void CJumpDlg::OnInitDialog() {
-  formats = {{8068, "行番号", kLine}, {8070, "ｱﾄﾞﾚｽ", kAddress}};
-  if (command_enabled(kCommandTrace)) formats.push_back({8072, "ﾌﾚｰﾑ", kFrame});
-  if (command_enabled(kCommandMultiTrace)) formats.push_back({8074, "ﾌﾞﾛｯｸ", kBlock});
-  windows = {{8128, "ｿｰｽ", kSource}, {8106, "逆ｱｾﾝﾌﾞﾙ", kDisassembly}, {8110, "ﾒﾓﾘ", kMemory}};
-  if (command_enabled(kCommandCoverage)) windows.push_back({8124, "ｶﾊﾞﾚｯｼﾞ", kCoverage});
-  if (command_enabled(kCommandRealtimeMemory)) windows.push_back({8162, "ﾘｱﾙﾀｲﾑﾒﾓﾘ", kRealtimeMemory});
+  using ui::in_language;
+  formats = {{8068, in_language("Line number", "行番号"), kLine}, {8070, in_language("Address", "ｱﾄﾞﾚｽ"), kAddress}};
+  if (command_enabled(kCommandTrace)) formats.push_back({8072, in_language("Frame", "ﾌﾚｰﾑ"), kFrame});
+  if (command_enabled(kCommandMultiTrace)) formats.push_back({8074, in_language("Block", "ﾌﾞﾛｯｸ"), kBlock});
+  windows = {{8128, in_language("Source", "ｿｰｽ"), kSource},
+             {8106, in_language("Disassembly", "逆ｱｾﾝﾌﾞﾙ"), kDisassembly},
+             {8110, in_language("Memory", "ﾒﾓﾘ"), kMemory}};
+  if (command_enabled(kCommandCoverage)) windows.push_back({8124, in_language("Coverage", "ｶﾊﾞﾚｯｼﾞ"), kCoverage});
+  if (command_enabled(kCommandRealtimeMemory))
+    windows.push_back({8162, in_language("Real-time Memory", "ﾘｱﾙﾀｲﾑﾒﾓﾘ"), kRealtimeMemory});
 
   CDebWindowList* list = window_list();
   const int active = list ? list->GetActiveKind() : -1;

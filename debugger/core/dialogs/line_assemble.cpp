@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/command/expand.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-inline constexpr char kCodePrefix[] = "ｺｰﾄﾞﾃﾞｰﾀ:";  // the template's text of the code label
+// The template's text of the code label.
+const char* code_prefix_text() { return ui::in_language("Code data:", "ｺｰﾄﾞﾃﾞｰﾀ:"); }
 inline constexpr uint32_t kRegisterPc = 16390;
 inline constexpr int kUnitByte = 1;
 inline constexpr size_t kLineRoom = 2049;
@@ -54,7 +56,7 @@ void CLineAsmDlg::set_code_label(bool with_bytes) {
 
 void CLineAsmDlg::OnInitDialog() {
   open = 1;
-  code_prefix = kCodePrefix;
+  code_prefix = code_prefix_text();
   deb_addr start{};
   DebWindowQuery selection;
   CDebCore* core = DebGetCore();

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/dialogs/dialog_registry.h"
@@ -20,7 +21,10 @@ inline constexpr char kFontDialog[] = "CFontDialog";
 inline constexpr uint32_t kPortSheetTitle = 8144, kEnvSheetTitle = 8146, kAskEndSession = 8076;
 inline constexpr int32_t kEnvDebugAreaPage = 35708;
 inline constexpr int32_t kPortsGeneral = 0, kPortsInput = 1, kPortsOutput = 2;
-inline constexpr char kNotSupported[] = "このｺﾏﾝﾄﾞは現在ｻﾎﾟｰﾄされていません";
+// The IDE's strings 8112 and 8113.
+const char* not_supported() {
+  return ui::in_language("Sorry!! This command is not supported", "このｺﾏﾝﾄﾞは現在ｻﾎﾟｰﾄされていません");
+}
 inline constexpr int32_t kSetupNameSize = 520;
 inline constexpr int32_t kNoticeEnvironment = 1;
 inline constexpr int32_t kInfoEnvironment = 12;
@@ -106,7 +110,7 @@ int DebEnvSheetAnswer(int32_t command) {
 int DebCmdEnvClock(const DebCmdRequest*) { return env_sheet(35744); }
 
 int DebCmdCustomize(const DebCmdRequest*) {
-  if (ide::HostServicesLink* host = ide::host()) host->message_box({kNotSupported, ide::kBoxOk, 0});
+  if (ide::HostServicesLink* host = ide::host()) host->message_box({not_supported(), ide::kBoxOk, 0});
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
@@ -42,10 +43,17 @@ inline constexpr int kPositionAddin = 0, kPositionView = 3, kPositionSetup = 4;
 inline constexpr size_t kViewWatchPopup = 8, kDebugRunPopup = 0, kDebugResetItem = 2, kDebugCachePopup = 3,
                         kSetupPortPopup = 2;
 
-inline constexpr char kCaptionDebugStart[] = "ﾃﾞﾊﾞｯｸﾞの開始(&D)";  // string 8930
-inline constexpr char kCaptionDebugEnd[] = "ﾃﾞﾊﾞｯｸﾞの終了(&D)";    // string 8931
-inline constexpr char kCaptionSequence3[] = "3ﾚﾍﾞﾙｼｰｹﾝｽ(&Q)...";     // string 9399
-inline constexpr char kCaptionSequence[] = "ｼｰｹﾝｽ(&Q)...";          // string 9407
+// The captions the handlers write, in the session's language.
+struct Caption {
+  const char* en;
+  const char* ja;
+};
+inline constexpr Caption kCaptionDebugStart{"Start &Debugging", "ﾃﾞﾊﾞｯｸﾞの開始(&D)"};     // string 8930
+inline constexpr Caption kCaptionDebugEnd{"Stop &Debugging", "ﾃﾞﾊﾞｯｸﾞの終了(&D)"};       // string 8931
+inline constexpr Caption kCaptionSequence3{"3-Level Se&quence...", "3ﾚﾍﾞﾙｼｰｹﾝｽ(&Q)..."};  // string 9399
+inline constexpr Caption kCaptionSequence{"Se&quence...", "ｼｰｹﾝｽ(&Q)..."};              // string 9407
+
+const char* in_language(const Caption& c) { return ui::in_language(c.en, c.ja); }
 
 inline constexpr uint32_t kErrTargetDll = 8707;
 inline constexpr int32_t kModel328 = 328, kModel336 = 336;
@@ -215,7 +223,7 @@ void run_update(CDebCore* core, ide::CommandUpdate& u) {
       on = last_error_rule(DebIsCommandEnabled(id));
       break;
     case 35572:
-      DebSetMenuCaption(u, session ? kCaptionDebugEnd : kCaptionDebugStart);
+      DebSetMenuCaption(u, in_language(session ? kCaptionDebugEnd : kCaptionDebugStart));
       if (ide::HostServicesLink* host = ide::host()) host->redraw_menu_bar();
       u.enabled = true;
       return;
@@ -240,7 +248,7 @@ void run_update(CDebCore* core, ide::CommandUpdate& u) {
 void event_update(CDebCore* core, ide::CommandUpdate& u) {
   if (u.id == 35601) {
     const bool three_levels = core && core->setup().debug_type() == kDebugEmulator && monitor_id(*core) == kModel336;
-    DebSetMenuCaption(u, three_levels ? kCaptionSequence3 : kCaptionSequence);
+    DebSetMenuCaption(u, in_language(three_levels ? kCaptionSequence3 : kCaptionSequence));
   }
   u.enabled = DebIsCommandEnabled(static_cast<int>(u.id));
 }

@@ -5,7 +5,9 @@
 
 #include <iterator>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/object/command_table.h"
+#include "debugger/core/object/menu_captions.h"
 
 namespace {
 
@@ -312,7 +314,13 @@ int DebCustomizeItem(CustomizeMenu menu, size_t index, int* id, std::string* nam
   if (kind) *kind = i.kind;
   if (prompt) {
     const MenuCommandText* c = DebMenuCommandText(i.id);
-    *prompt = i.prompt ? i.prompt : c ? c->caption : "";
+    if (ui::language() == ui::Language::kJapanese) {
+      *prompt = i.prompt ? i.prompt : c ? c->caption : "";
+    } else {
+      // The English interface describes an item by its English caption.
+      const char* en = DebMenuCaption(i.id, false);
+      *prompt = en ? en : "";
+    }
   }
   return 1;
 }

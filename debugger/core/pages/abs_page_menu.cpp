@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/pages/abs_tree_page.h"
 
@@ -9,32 +10,32 @@ namespace {
 
 struct PopupRow {
   int id;
-  const char* text;
+  const char* en;
+  const char* ja;
 };
 // The two menus of the page: a file's (the root and the modules) and a
 // function's, each its own rows followed by the rows both hold (the sorts,
 // the rate display, the debugger's coverage settings and the refresh).
-// Texts are Shift-JIS once compiled.
 constexpr PopupRow kSourceRows[] = {
-    {kAbsOpen, "開く"},
-    {kAbsProperties, "ﾌﾟﾛﾊﾟﾃｨ..."},
-    {0, ""},
+    {kAbsOpen, "&Open", "開く"},
+    {kAbsProperties, "&Properties...", "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {0, "", ""},
 };
 constexpr PopupRow kFunctionRows[] = {
-    {kAbsJump, "ｼﾞｬﾝﾌﾟ"},
-    {kAbsBreak, "ﾌﾞﾚｰｸ..."},
-    {kAbsProperties, "ﾌﾟﾛﾊﾟﾃｨ..."},
-    {0, ""},
+    {kAbsJump, "&Jump", "ｼﾞｬﾝﾌﾟ"},
+    {kAbsBreak, "&Break...", "ﾌﾞﾚｰｸ..."},
+    {kAbsProperties, "&Properties...", "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {0, "", ""},
 };
 constexpr PopupRow kSharedRows[] = {
-    {kAbsByName, "名前順"},
-    {kAbsByAddress, "ｱﾄﾞﾚｽ順"},
-    {kAbsByRate, "ｶﾊﾞﾚｯｼﾞ率順"},
-    {0, ""},
-    {kAbsShowRates, "ｶﾊﾞﾚｯｼﾞ率表示"},
-    {kAbsCoverageSettings, "ｶﾊﾞﾚｯｼﾞ設定..."},
-    {0, ""},
-    {kAbsRefresh, "最新の情報に更新"},
+    {kAbsByName, "Sort by &Name", "名前順"},
+    {kAbsByAddress, "Sort by &Address", "ｱﾄﾞﾚｽ順"},
+    {kAbsByRate, "Sort by Coverage &Rate", "ｶﾊﾞﾚｯｼﾞ率順"},
+    {0, "", ""},
+    {kAbsShowRates, "Show Coverage R&ates", "ｶﾊﾞﾚｯｼﾞ率表示"},
+    {kAbsCoverageSettings, "&Coverage Settings...", "ｶﾊﾞﾚｯｼﾞ設定..."},
+    {0, "", ""},
+    {kAbsRefresh, "Re&fresh", "最新の情報に更新"},
 };
 
 bool on_item(const AbsHit& hit) {
@@ -43,7 +44,7 @@ bool on_item(const AbsHit& hit) {
 }
 
 AbsMenuEntry entry_of(const CAbsTreePage& page, const PopupRow& row) {
-  AbsMenuEntry e{row.id, row.text, false, false};
+  AbsMenuEntry e{row.id, ui::in_language(row.en, row.ja), false, false};
   if (row.id == kAbsCoverageSettings) {
     e.enabled = DebIsCommandEnabled(row.id) != 0;
   } else if (row.id != 0) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/ui/testing/text_audit.h"
 #include "debugger/core/dialogs/abort_dialog.h"
 #include "ide/shared/host_link.h"
 
@@ -36,6 +37,7 @@ TEST_F(AbortDialog, TheBarStepsThroughItsRange) {
 }
 
 TEST_F(AbortDialog, TheTextGoesAboveTheBarOrBelowWithoutIt) {
+  const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
   CAbortDlg dlg;
   dlg.Create();
   EXPECT_EQ(dlg.control(CAbortDlg::kMessageText).text, "処理中です");

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/ui/testing/text_audit.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/pages/abs_page_images.h"
@@ -128,7 +129,11 @@ TEST_F(AbsPageMenu, TheEntriesFollowTheSelectionAndTheSortMode) {
   page().Select(module_a_);
   const AbsPopup module = popup_of(module_a_);
   EXPECT_TRUE(entry(module, kAbsOpen)->enabled);
-  EXPECT_EQ(entry(module, kAbsOpen)->text, "\x8A\x4A\x82\xAD") << "the menu's own text, in Shift-JIS";
+  EXPECT_EQ(entry(module, kAbsOpen)->text, "&Open");
+  {
+    const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+    EXPECT_EQ(entry(popup_of(module_a_), kAbsOpen)->text, "\x8A\x4A\x82\xAD") << "the menu's own text, in Shift-JIS";
+  }
   EXPECT_TRUE(entry(module, kAbsByName)->checked);
   EXPECT_FALSE(entry(module, kAbsByAddress)->checked);
   EXPECT_FALSE(entry(module, kAbsByRate)->enabled) << "rates are not shown";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/testing/text_audit.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/dialogs/call_dialogs.h"
 #include "debugger/core/object/core.h"
@@ -48,6 +49,8 @@ class CallDialogs : public fixture::ExecFixture {
 };
 
 TEST_F(CallDialogs, ACallThatReturnsIsRememberedAndItsResultShown) {
+  // The result dialog's labels as the Japanese interface has them.
+  const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
   // A call that fails would keep the dialog open: the second time the
   // user cancels.
   int opened = 0;
@@ -113,9 +116,14 @@ TEST_F(CallDialogs, UncheckingTheReturnValueAndCancellingLeavesTheModeOff) {
 TEST_F(CallDialogs, WithoutAResultTheResultDialogKeepsItsTemplateTexts) {
   CDebStateGuard guard;
   CFuncResultDlg().DoModal();
+  {
+    const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+    CFuncResultDlg().DoModal();
+  }
   const std::vector<ide::DialogRequest> results = asked(CFuncResultDlg::kName);
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].texts, (std::vector<std::string>{"関数:", "結果:"}));
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].texts, (std::vector<std::string>{"Function:", "Result:"}));
+  EXPECT_EQ(results[1].texts, (std::vector<std::string>{"関数:", "結果:"}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/testing/text_audit.h"
 #include "debugger/core/tests/stand_in_ide.h"
 #include "ide/shared/file_list_box.h"
 #include "ide/shared/host_link.h"
@@ -241,6 +242,7 @@ TEST_F(CommandMap, WithoutATargetOnlyTheRowsOfNoTargetPassAndTheSessionCommandsW
 }
 
 TEST_F(CommandMap, TheSessionCaptionTheKeyTextAndThePopupsGreyedByPosition) {
+  const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
   ide_->keys[35572] = "Ctrl+D";
   start();
   ide::MenuEntry item{35572, "whatever\tF12", false, {}};
@@ -282,6 +284,11 @@ TEST_F(CommandMap, TheSessionCaptionTheKeyTextAndThePopupsGreyedByPosition) {
   u = {35572, true, false, &item};
   ASSERT_EQ(update(u), 1);
   EXPECT_EQ(item.caption, "ﾃﾞﾊﾞｯｸﾞの終了(&D)\tCtrl+D");
+  // The English interface has the English captions.
+  const ui::testing::LanguageScope english(ui::Language::kEnglish);
+  u = {35572, true, false, &item};
+  ASSERT_EQ(update(u), 1);
+  EXPECT_EQ(item.caption, "Stop &Debugging\tCtrl+D");
   u = {35703, true, false, nullptr};
   ASSERT_EQ(update(u), 1);
   EXPECT_TRUE(u.enabled);

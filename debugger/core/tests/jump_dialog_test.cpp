@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/ui/testing/text_audit.h"
 #include "debugger/core/dialogs/call_stack.h"
 #include "debugger/core/dialogs/jump_dialog.h"
 #include "debugger/core/interp/command_output.h"
@@ -45,6 +46,7 @@ class JumpDialog : public fixture::HostFixture {
 };
 
 TEST_F(JumpDialog, FromAMemoryWindowItStartsOnItsAddressAndTheMemoryEntry) {
+  const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
   TestKind& memory = open(kKindMemory);
   memory.document[4] = 0x12345678;  // bits above 23 are not an address's
   CJumpDlg d = dialog();

@@ -2,6 +2,7 @@
 // menus made from the command table.
 #include <gtest/gtest.h>
 
+#include "common/ui/testing/text_audit.h"
 #include "debugger/core/object/menu_tables.h"
 
 namespace {
@@ -15,6 +16,12 @@ TEST(MenuTables, TheCustomisationItemsAndTheirEnd) {
   int id = 0, kind = 0;
   std::string name, prompt;
   ASSERT_EQ(DebCustomizeItem(CustomizeMenu::kFile, 1, &id, &name, &prompt, &kind), 1);
+  // The English interface describes an item by its English caption.
+  EXPECT_EQ(prompt, "Batch file...");
+  {
+    const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+    ASSERT_EQ(DebCustomizeItem(CustomizeMenu::kFile, 1, &id, &name, &prompt, &kind), 1);
+  }
   EXPECT_EQ(id, 35201);
   EXPECT_EQ(name, "FileLdPrc");
   EXPECT_EQ(kind, 1);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 
+#include "common/ui/testing/text_audit.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/command_update.h"
 #include "debugger/core/object/core.h"
@@ -206,6 +207,9 @@ TEST_F(Availability, TheSequenceCaptionNamesThreeLevelsOnModel336) {
   ide::MenuEntry item{35601, "x", false, {}};
   CDebStateGuard guard;
   ide::CommandUpdate u{35601, true, false, &item};
+  ASSERT_EQ(DebUpdateCommand(u), 1);
+  EXPECT_EQ(item.caption, "3-Level Se&quence...");
+  const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
   ASSERT_EQ(DebUpdateCommand(u), 1);
   EXPECT_EQ(item.caption, "3ﾚﾍﾞﾙｼｰｹﾝｽ(&Q)...");
 }

@@ -61,7 +61,7 @@ const ui::Translation kTexts[] = {
     {"Attribute", "属性"},
     {"&Read", "リード(&R)"},
     {"&Write", "ライト(&W)"},
-    {"Compare", "比較条件"},
+    {"Comparison", "比較条件"},
     {"D&isabled", "無効(&I)"},
     {"Data e&qual", "データ一致(&G)"},
     {"Data &NOT", "データNOT(&N)"},
@@ -110,7 +110,7 @@ const ui::Translation kTexts[] = {
     {"Dele&te", "削除(&T)"},
     {"Press Set after entering or changing the condition or the state.",
      "［シーケンス条件］［シーケンス状態制御］を入力または変更した場合は、必ず設定ボタンを押してください"},
-    {"Cancel", "キャンセル"},
+    {"Cancel", "ｷｬﾝｾﾙ"},
 };
 
 }  // namespace

@@ -1,4 +1,3 @@
-// This file is compiled to Shift-JIS.
 #include "common/ui/model/resources.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/emulator/emulator_dialogs.h"
@@ -30,7 +29,6 @@ const ui::Translation kTexts[] = {
     {"&Enable", "有効(&E)"},
     {"&Disable", "無効(&D)"},
     {"State", "状態"},
-    {"Delete &all", "全削除(&A)"},
     {"&Delay count:", "ディレイカウント(&D):"},
     {"At the end of the delay", "ディレイ終了時"},
     {"&Break", "ブレークする(&B)"},
@@ -61,7 +59,24 @@ const ui::Translation kTexts[] = {
     {"&Interval:", "間隔(&I):"},
     {"C&lear", "クリア(&L)"},
     {"Co&mment", "コメント(&M)"},
-    {"Cancel", "キャンセル"},
+    {"Cancel", "ｷｬﾝｾﾙ"},
+    // The vector table and edit, the power-on debug and debug-function
+    // dialogs.
+    {"Vector", "ﾍﾞｸﾀ"},
+    {"Vector Edit", "ﾍﾞｸﾀの編集"},
+    {"&Vectors:", "ﾍﾞｸﾀ(&V):"},
+    {"&Edit...", "編集(&E)..."},
+    {"Vector &number:", "ﾍﾞｸﾀ番号(&N):"},
+    {"Power-on Debug", "ﾊﾟﾜｰｵﾝﾃﾞﾊﾞｯｸﾞ"},
+    {"&Lower limit of the user power voltage (V):", "ﾕｰｻﾞ電源電圧の下限値(&L)(V):"},
+    {"Debug Function", "ﾃﾞﾊﾞｯｸﾞ機能"},
+    {"&Debug function:", "ﾃﾞﾊﾞｯｸﾞ機能(&D):"},
+    // The real-time memory display and the issue-system-call dialogs.
+    {"Real-time Memory Display", "ﾘｱﾙﾀｲﾑﾒﾓﾘ表示"},
+    {"&Display unit:", "表示単位(&D):"},
+    {"&ASCII display", "ASCII表示(&A)"},
+    {"Issue System Call", "ｼｽﾃﾑｺｰﾙ発行"},
+    {"Wait mode:", "待ちﾓｰﾄﾞ:"},
 };
 
 }  // namespace

@@ -98,6 +98,7 @@ if part project; then
   . "$src/smoke_custom_build.sh"
   . "$src/smoke_tools.sh"
   . "$src/smoke_tree_props.sh"
+  . "$src/smoke_languages.sh"
 fi
 
 # The modules of the debug sessions below: the stand-in manager in slot 1.
@@ -180,11 +181,23 @@ answer dialog 1331 cancel shot $shots/hq513s_key_list_$lang.png
 command 33411
 answer dialog 1200 ok shot $shots/hq513s_about_$lang.png
 command 33607
+texts $work/session_texts_$lang.txt
+command 35421
+wait 600
+answer dialog 2021 drop 2567 texts $work/jump_texts_$lang.txt screen $shots/hq513s_jump_formats_$lang.png cancel
+command 33130
+wait 300
+menu 4
+wait 400
+screen $shots/hq513s_debug_menu_$lang.png
+menu close
 quit
 EOF
   if [ "$lang" = ja ]; then LUMLANG=SJIS run "menus_$lang" 0; else run "menus_$lang" 0; fi
   shot_ok "hq513s_splash_$lang.png" "hq513s_file_menu_$lang.png" "hq513s_edit_menu_$lang.png" \
-    "hq513s_keys_$lang.png" "hq513s_key_list_$lang.png" "hq513s_about_$lang.png"
+    "hq513s_keys_$lang.png" "hq513s_key_list_$lang.png" "hq513s_about_$lang.png" \
+    "hq513s_jump_formats_$lang.png" "hq513s_debug_menu_$lang.png"
+  texts_ok "session_texts_$lang.txt" "jump_texts_$lang.txt"
 done
 unset M513_STAND_IN_MANAGER
 fi

@@ -33,6 +33,10 @@ ManHost* g_host = nullptr;
 
 ManHost& ManGetHost() { return g_host != nullptr ? *g_host : g_silent; }
 
+const char* ManInLanguage(const char* en, const char* ja) {
+  return (ManGetHost().language_id() & 0xffff) == kManLanguageJapanese ? ja : en;
+}
+
 ManHost* ManSetHost(ManHost* host) {
   ManHost* previous = g_host;
   g_host = host;

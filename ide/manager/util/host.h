@@ -214,6 +214,9 @@ class ManHost {
 // nothing and answers each box and dialog with its least-doing button
 // (OK alone, else Cancel or No).
 ManHost& ManGetHost();
+// Of a text written with its Japanese form beside it, the one of the
+// host's language.
+const char* ManInLanguage(const char* en, const char* ja);
 // Installs host (null: back to the silent one); returns the previous one.
 ManHost* ManSetHost(ManHost* host);
 

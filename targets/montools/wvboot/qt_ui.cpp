@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/model/prompts.h"
+#include "common/ui/qt/text.h"
 
 namespace wvboot {
 namespace {
@@ -18,7 +19,7 @@ inline constexpr int kCompleteTemplate = 13002;
 inline constexpr int kProgressTemplate = 13003;
 inline constexpr int kWaitTemplate = 13004;
 
-QString local(const std::string& s) { return QString::fromLocal8Bit(s.c_str()); }
+QString local(const std::string& s) { return ui::qt::text(std::string_view(s)); }
 
 void centre(QWidget* w) {
   if (QScreen* s = QGuiApplication::primaryScreen()) w->move(s->availableGeometry().center() - w->rect().center());
@@ -36,10 +37,10 @@ QtBootUi::~QtBootUi() {
 void QtBootUi::progress_open(const std::string& text) {
   progress_close();
   monload::ProgressLook look{kProgressTemplate,
-                             japanese_ ? QStringLiteral("モニタのロード") : QStringLiteral("Loading of monitor"),
+                             ui::qt::from_sjis(japanese_ ? "モニタのロード" : "Loading of monitor"),
                              13011,
                              13012,
-                             japanese_ ? QStringLiteral("中断(&A)") : QStringLiteral("&Abort"),
+                             ui::qt::from_sjis(japanese_ ? "中断(&A)" : "&Abort"),
                              monload::module_progress};
   progress_ = new monload::ProgressDialog(QApplication::activeWindow(), look);
   progress_->set_text(local(text));
@@ -65,7 +66,7 @@ void QtBootUi::progress_close() {
 void QtBootUi::wait_open(const std::string& text) {
   wait_close();
   wait_ = new monload::WaitDialog(QApplication::activeWindow(), kWaitTemplate,
-                                  japanese_ ? QStringLiteral("モニタの初期化") : QStringLiteral("Initialize of monitor"),
+                                  ui::qt::from_sjis(japanese_ ? "モニタの初期化" : "Initialize of monitor"),
                                   13013, local(text));
   wait_->setWindowModality(Qt::ApplicationModal);
   wait_->show();
@@ -87,8 +88,8 @@ bool QtBootUi::ask_abort() {
 void QtBootUi::completion() {
   QDialog d(QApplication::activeWindow());
   d.setObjectName(QString::number(kCompleteTemplate));
-  d.setWindowTitle(japanese_ ? QStringLiteral("ロードの終了") : QStringLiteral("Load complete"));
-  auto* text = new QLabel(japanese_ ? QStringLiteral("ロードが正常に終了しました。") : QString::fromLatin1(kTextComplete), &d);
+  d.setWindowTitle(ui::qt::from_sjis(japanese_ ? "ロードの終了" : "Load complete"));
+  auto* text = new QLabel(ui::qt::from_sjis(japanese_ ? "ロードが正常に終了しました。" : kTextComplete), &d);
   text->setObjectName(QStringLiteral("13015"));
   auto* ok = new QPushButton(QStringLiteral("OK"), &d);
   ok->setDefault(true);

@@ -3,6 +3,7 @@
 // scripted answer provider.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <string>
@@ -380,7 +381,13 @@ TEST_F(PseudoThreadTest, RequestsMadeWhileAnsweringADialogAreRefused) {
   EXPECT_EQ(TransClose(), 0);
 }
 
-TEST(ProgressTextTest, EntryOfCount) { EXPECT_EQ(entry_progress_text(2, 5), "2 データ目 / あと3 データ"); }
+TEST(ProgressTextTest, EntryOfCountInTheLanguageLumlangChooses) {
+  unsetenv("LUMLANG");
+  EXPECT_EQ(entry_progress_text(2, 5), "Entry 2 / 3 entries left");
+  setenv("LUMLANG", "SJIS", 1);
+  EXPECT_EQ(entry_progress_text(2, 5), "2 データ目 / あと3 データ");
+  unsetenv("LUMLANG");
+}
 
 }  // namespace
 }  // namespace trans

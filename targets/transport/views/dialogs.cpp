@@ -59,7 +59,7 @@ void set_checked(ui::qt::Dialog* d, int control, bool on) {
 }
 
 void set_progress(ui::qt::Dialog* d, const std::string& progress) {
-  // The system's own Japanese text, whatever the language of the rest.
+  // The model's text, in the language LUMLANG chose.
   if (auto* l = d->get<QLabel>(kProgressLine)) l->setText(ui::qt::from_sjis(progress));
 }
 

@@ -60,6 +60,7 @@ got=$(od -An -tx1 typed.c | tr -d ' \n')
 dialogs() {  # dialogs NAME SUFFIX: the script of that run
   local sfx=$2
   cat > "$1.txt" <<SCRIPT
+allow english mm
 wait 300
 command 32811
 wait 300
@@ -69,7 +70,7 @@ dialog 304 ok
 answer dialog 302 ok shot $shots/uxohost_message$sfx.png
 command 57636
 wait 300
-dialog 305 set 1008 int 1000
+dialog 305 set 1008 int 1000 texts $work/find_texts$sfx.txt
 wait 300
 screen $shots/uxohost_find$sfx.png
 dialog 305 cancel
@@ -82,9 +83,9 @@ screen $shots/uxohost_replace$sfx.png
 dialog 305 cancel
 command 32810
 wait 300
-dialog 308 set 1024 20 shot $shots/uxohost_jump$sfx.png
+dialog 308 set 1024 20 texts $work/jump_texts$sfx.txt shot $shots/uxohost_jump$sfx.png
 dialog 308 ok
-answer dialog 309 check 1026 1 check 1029 1 check 1033 1 shot $shots/uxohost_print_settings$sfx.png ok
+answer dialog 309 check 1026 1 check 1029 1 check 1033 1 texts $work/print_texts$sfx.txt shot $shots/uxohost_print_settings$sfx.png ok
 command 57606
 command 57609
 wait 500
@@ -114,6 +115,7 @@ for lang in en sjis; do
   sfx=$([ $lang = en ] || echo _sjis)
   shot_ok uxohost_taglist$sfx.png uxohost_find$sfx.png uxohost_replace$sfx.png uxohost_jump$sfx.png \
           uxohost_print_settings$sfx.png uxohost_preview$sfx.png
+  texts_ok "find_texts$sfx.txt" "jump_texts$sfx.txt" "print_texts$sfx.txt"
   grep -q "long sum;" "dialogs_$lang.c" || { echo "$lang: the replace did not reach the saved file"; fail=1; }
   [ -s "dialogs_$lang.pdf" ] || { echo "$lang: no PDF was printed"; cat "dialogs_$lang.out"; fail=1; continue; }
   ls dialogs_$lang.pdf.* > /dev/null 2>&1 && { echo "$lang: a work file of the PDF was left"; fail=1; }

@@ -34,8 +34,8 @@ constexpr StringEntry kStrings[] = {
      "%s\nは定義済みマクロです。ユーザマクロには指定できません。"},
     {ids::kAddText, "&Add", "追加(&A)"},
     {ids::kReplaceText, "&Replace", "置換(&R)"},
-    {ids::kNoMessageList, "The message list file\n%s\nwas not found: only the groups can be ticked.",
-     "メッセージ一覧ファイル\n%s\nが見つかりません。グループのみ選択できます。"},
+    // The program's one file-not-found string (the project's too).
+    {ids::kNoMessageList, "%s\nwas not found.", "%s\nが見つかりません。"},
     {ids::kOldOptionsKept, "The option files could not all be written: the next check uses the old options.",
      "オプションファイルを書き込めませんでした。次のチェックは以前のオプションで行われます。"},
     {ids::kImportNoFamily, "%s\nnames no target family (Target must be 0 to 3): nothing was imported.",

@@ -1,5 +1,6 @@
 #include "common/srcgui/editor/qt/interim_editor.h"
 
+#include "common/ui/qt/text.h"
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -511,7 +512,7 @@ void InterimEditor::ShowFind() {
   auto* d = new QDialog(this);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->setObjectName(QStringLiteral("editorFind"));
-  d->setWindowTitle(english_ ? QStringLiteral("Find") : QStringLiteral("検索"));
+  d->setWindowTitle(ui::qt::from_sjis(english_ ? "Find" : "検索"));
   auto* grid = new QGridLayout(d);
   auto* what = new QLineEdit(textCursor().selectedText(), d);
   what->setObjectName(QStringLiteral("findText"));
@@ -548,7 +549,7 @@ void InterimEditor::ShowFindRep() {
   auto* d = new QDialog(this);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->setObjectName(QStringLiteral("editorReplace"));
-  d->setWindowTitle(english_ ? QStringLiteral("Replace") : QStringLiteral("置換"));
+  d->setWindowTitle(ui::qt::from_sjis(english_ ? "Replace" : "置換"));
   auto* grid = new QGridLayout(d);
   auto* what = new QLineEdit(textCursor().selectedText(), d);
   auto* with = new QLineEdit(d);

@@ -72,5 +72,7 @@ class CDebKindHolder : public CDebWindowKind {
 CDebKindHolder* DebKindHolder(int32_t id);
 
 // Registers the holders of the windows this library has with the window
-// list's makers (once; later calls do nothing).
+// list's makers (once; later calls do nothing), and every text table of
+// the windows.
 void DebRegisterWindowHolders();
+void DebRegisterWindowTexts();

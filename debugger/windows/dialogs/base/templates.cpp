@@ -11,17 +11,30 @@
 #include "debugger/windows/sheets/maps/map_templates.h"
 #include "debugger/windows/sheets/trace_search/trace_search_sheet.h"
 
+namespace {
+
+constexpr std::span<const ui::DialogSpec> (*kFamilies[])() = {
+    DebVariableTemplates, DebPropertyTemplates, DebBookmarkTemplates, DebMemoryTemplates, DebLandedTemplates,
+    DebEnvironmentTemplates, DebPortTemplates, DebSimulationTemplates, DebCommandTemplates,
+    // The sheets' own.
+    DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates, DebEmulatorTemplates,
+    DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates, DebRMemTemplates, DebRamCheckTemplates,
+    DebTraceSearchTemplates};
+
+}  // namespace
+
 const ui::DialogSpec* DebDialogTemplate(int id) {
-  for (auto family : {DebVariableTemplates, DebPropertyTemplates, DebBookmarkTemplates, DebMemoryTemplates,
-                      DebLandedTemplates, DebEnvironmentTemplates, DebPortTemplates, DebSimulationTemplates, DebCommandTemplates,
-                      // The sheets' own.
-                      DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates,
-                      DebEmulatorTemplates,
-                      DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates, DebRMemTemplates,
-                      DebRamCheckTemplates, DebTraceSearchTemplates})
+  for (auto family : kFamilies)
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;
+}
+
+std::vector<const ui::DialogSpec*> DebAllDialogTemplates() {
+  std::vector<const ui::DialogSpec*> all;
+  for (auto family : kFamilies)
+    for (const ui::DialogSpec& s : family()) all.push_back(&s);
+  return all;
 }
 
 const ui::DialogSpec& DebTemplate(int id) {

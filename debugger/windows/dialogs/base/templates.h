@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "common/ui/model/dialog_template.h"
 
@@ -21,6 +22,9 @@ std::span<const ui::DialogSpec> DebOptionTemplates();
 std::span<const ui::DialogSpec> DebSysCallTemplates();
 std::span<const ui::DialogSpec> DebRMemTemplates();
 std::span<const ui::DialogSpec> DebRamCheckTemplates();
+
+// Every template of the families above and of the sheets'.
+std::vector<const ui::DialogSpec*> DebAllDialogTemplates();
 
 // The template of an id; a model asks for its own, which always exists.
 const ui::DialogSpec& DebTemplate(int id);

@@ -11,11 +11,11 @@ using K = ui::ControlKind;
 constexpr unsigned kGroup = ui::kGroupStart;
 
 constexpr ui::ControlSpec kJump[] = {
-    {K::kLabel, 2566, "&Format:", 7, 9, 50, 8},
+    {K::kLabel, 2566, "&Type:", 7, 9, 50, 8},
     {K::kCombo, CJumpDlg::kFormatCombo, nullptr, 60, 7, 90, 60},
     {K::kLabel, CJumpDlg::kWindowLabel, "&Window:", 7, 27, 50, 8},
     {K::kCombo, CJumpDlg::kWindowCombo, nullptr, 60, 25, 90, 80},
-    {K::kLabel, 2568, "&Position:", 7, 45, 50, 8},
+    {K::kLabel, 2568, "&Place:", 7, 45, 50, 8},
     {K::kEdit, CJumpDlg::kEntry, nullptr, 60, 43, 140, 12},
     {K::kDefaultButton, 1, "OK", 96, 62, 50, 14},
     {K::kButton, 2, "Cancel", 150, 62, 50, 14},

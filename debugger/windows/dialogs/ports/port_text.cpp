@@ -41,3 +41,5 @@ constinit DebDialogTexts texts{kStrings, kTexts};
 }  // namespace
 
 std::string DebPortText(int string_id) { return texts.Text(string_id); }
+
+void DebRegisterPortTexts() { texts.Register(); }

@@ -5,3 +5,5 @@
 
 // A string of the sheet in the session's language.
 std::string DebPortText(int string_id);
+// The family's strings and label texts (once for the process).
+void DebRegisterPortTexts();

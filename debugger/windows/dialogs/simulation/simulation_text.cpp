@@ -30,3 +30,5 @@ constinit DebDialogTexts texts{kStrings, kTexts};
 }  // namespace
 
 std::string DebSimulationText(int string_id) { return texts.Text(string_id); }
+
+void DebRegisterSimulationTexts() { texts.Register(); }

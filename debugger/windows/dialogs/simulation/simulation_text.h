@@ -5,3 +5,5 @@
 
 // A string of the dialogs in the session's language.
 std::string DebSimulationText(int string_id);
+// The family's strings and label texts (once for the process).
+void DebRegisterSimulationTexts();

@@ -11,6 +11,7 @@
 #include "debugger/engine/ports/port_services.h"
 #include "debugger/engine/symbols/symbol_texts.h"
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
 #include "debugger/windows/dialogs/base/templates.h"
 
 namespace {
@@ -44,7 +45,7 @@ const ui::DialogSpec& CVectorEditDlg::Template() const { return DebTemplate(kTem
 void CVectorEditDlg::OnInitDialog() {
   CDebStateGuard guard;
   DialogControls& c = Controls();
-  c.text[kFactor] = "Factor: " + factor;
+  c.text[kFactor] = ui::in_language("Factor: ", "要因: ") + factor;  // string 8914
   c.text[kNumber] = std::to_string(vector.GetInt());
   c.text[kAddress] = address.Format();
   c.enable(kNumber, false);
@@ -66,10 +67,11 @@ const ui::DialogSpec& CVectorTableDlg::Template() const { return DebTemplate(kTe
 
 void CVectorTableDlg::OnInitDialog() {
   CDebStateGuard guard;
-  list.InsertColumn("No.", 36);
-  list.InsertColumn("Address", 80);
-  list.InsertColumn("Symbol", 80);
-  list.InsertColumn("Factor", 150);
+  using ui::in_language;
+  list.InsertColumn("No.", 36);                                 // string 8906
+  list.InsertColumn(in_language("Address", "ｱﾄﾞﾚｽ"), 80);      // string 8908
+  list.InsertColumn(in_language("Symbol", "ｼﾝﾎﾞﾙ"), 80);       // string 8910
+  list.InsertColumn(in_language("Factor", "要因"), 150);        // string 8912
   Fill();
   current = 0;
   if (list.GetItemCount() > 0) list.SetSelected(0, true);

@@ -80,8 +80,6 @@ const ui::Translation kTexts[] = {
     {"Areas left:", "残り領域数:"},
     {"&Add", "追加(&A)"},
     {"Events in use", "使用中のイベント"},
-    {"&Kind:", "種別(&K):"},
-    {"Remaining:", "残り:"},
     {"De&tails...", "詳細(&T)..."},
     {"Debug a&rea...", "デバッグ領域(&R)..."},
     {"E&vent list...", "イベントリスト(&V)..."},

@@ -169,7 +169,6 @@ const ui::Translation kTexts[] = {
     {"&Real-time mode", "リアルタイムモード(&R)"},
     {"Watchdog timer", "ウォッチドッグタイマ"},
     {"Peripheral resources at a break", "ブレーク時の周辺リソース"},
-    {"&Stop", "停止(&S)"},
     {"&Keep running", "動作継続(&K)"},
     {"External clock", "外部クロック"},
     {"External clock &control", "外部クロック制御(&C)"},

@@ -2,14 +2,16 @@
 
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/state_guard.h"
+#include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/dialogs/base/templates.h"
 
 namespace {
 
 DebRMemDisplay* g_view = nullptr;
 
-// The whole family has 16-bit words.
-inline constexpr const char* kKindNames[] = {"Bit", "Byte", "Word", "Long"};
+// The size names of bit, byte, word and long: the whole family has 16-bit
+// words.
+inline constexpr int kKindNames[] = {9002, 9004, 9008, 9074};
 
 }  // namespace
 
@@ -21,7 +23,7 @@ const ui::DialogSpec& CRMemDispDlg::Template() const { return DebTemplate(kTempl
 void CRMemDispDlg::OnInitDialog() {
   CDebStateGuard guard;
   kinds.ResetContent();
-  for (const char* name : kKindNames) kinds.AddString(name);
+  for (int name : kKindNames) kinds.AddString(DebDialogText(name));
   if (DebRMemDisplay* v = DebGetRMemDisplay()) {
     display_kind = v->DisplayKind();
     ascii = v->Ascii();

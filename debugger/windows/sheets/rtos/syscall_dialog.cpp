@@ -8,19 +8,30 @@
 #include "debugger/engine/call/call_command.h"
 #include "debugger/engine/call/call_frame.h"
 #include "debugger/engine/rtos/syscall_table.h"
+#include "common/ui/model/resources.h"
 #include "debugger/windows/dialogs/base/templates.h"
 
 namespace {
 
 struct LabelText {
   uint32_t id;
-  const char* text;
+  const char* en;
+  const char* ja;
 };
 inline constexpr LabelText kLabelTexts[] = {
-    {8500, "System call:"},    {8700, "Task ID:"},          {8701, "Semaphore ID:"},   {8702, "Event flag ID:"},
-    {8703, "Mailbox ID:"},     {8704, "Memory pool ID:"},   {8705, "Handler ID:"},     {8707, "Task priority:"},
-    {8708, "Bit pattern:"},    {8709, "Message address:"},  {8710, "Block size:"},     {8711, "Block address:"},
-    {8712, "Activation state:"},
+    {8500, "System call:", "ｼｽﾃﾑｺｰﾙ:"},
+    {8700, "Task ID:", "ﾀｽｸID:"},
+    {8701, "Semaphore ID:", "ｾﾏﾌｫID:"},
+    {8702, "Event flag ID:", "ｲﾍﾞﾝﾄﾌﾗｸﾞID:"},
+    {8703, "Mailbox ID:", "ﾒｰﾙﾎﾞｯｸｽID:"},
+    {8704, "Memory pool ID:", "ﾒﾓﾘﾌﾟｰﾙID:"},
+    {8705, "Handler ID:", "ﾊﾝﾄﾞﾗID:"},
+    {8707, "Task priority:", "ﾀｽｸ優先度:"},
+    {8708, "Bit pattern:", "ﾋﾞｯﾄﾊﾟﾀｰﾝ:"},
+    {8709, "Message address:", "ﾒｯｾｰｼﾞｱﾄﾞﾚｽ:"},
+    {8710, "Block size:", "ﾌﾞﾛｯｸｻｲｽﾞ:"},
+    {8711, "Block address:", "ﾌﾞﾛｯｸｱﾄﾞﾚｽ:"},
+    {8712, "Activation state:", "起動状態:"},
 };
 inline constexpr uint32_t kCallLabel = 8500;
 
@@ -39,7 +50,7 @@ DebValue parameter() {
 
 const char* DebSysCallLabelText(uint32_t id) {
   for (const LabelText& l : kLabelTexts)
-    if (l.id == id) return l.text;
+    if (l.id == id) return ui::in_language(l.en, l.ja);
   return "";
 }
 

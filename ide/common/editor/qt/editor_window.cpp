@@ -48,7 +48,7 @@ class JumpDialog : public ui::qt::Dialog {
  public:
   JumpDialog(std::function<bool(const std::string&)> accept, QWidget* parent)
       : ui::qt::Dialog(kJumpSpec, parent), accept_(std::move(accept)) {
-    setWindowTitle(cmn::japanese() ? QString::fromUtf8("ｼﾞｬﾝﾌﾟ") : QStringLiteral("Jump"));
+    setWindowTitle(ui::qt::from_sjis(cmn::japanese() ? "ｼﾞｬﾝﾌﾟ" : "Jump"));
   }
 
  protected:

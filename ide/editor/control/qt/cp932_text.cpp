@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "common/ui/qt/dialog.h"
+#include "common/ui/qt/text.h"
 #include "ide/editor/view/unicode_map.h"
 
 namespace uxo::qt {
@@ -15,7 +16,7 @@ std::string to_cp932(const QString& text) { return EncodeText(text.toStdU16Strin
 
 void apply_texts(ui::qt::Dialog& dialog, std::span<const DialogText> texts, ui::Language language) {
   for (const DialogText& t : texts) {
-    const QString s = QString::fromUtf8(language == ui::Language::kJapanese ? t.japanese : t.english);
+    const QString s = ui::qt::from_sjis(language == ui::Language::kJapanese ? t.japanese : t.english);
     if (t.id == 0) {
       dialog.setWindowTitle(s);
     } else if (auto* label = dialog.get<QLabel>(t.id)) {

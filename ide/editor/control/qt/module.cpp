@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 
+#include "common/ui/qt/text.h"
 #include "ide/editor/control/class_objects.h"
 #include "ide/editor/control/qt/control_ui.h"
 #include "ide/editor/control/control_strings.h"
@@ -55,8 +56,8 @@ class PageFactory : public PageClassObject {
     auto* page = new QWidget(parent);
     page->setObjectName(QStringLiteral("page301"));
     auto* box = new QVBoxLayout(page);
-    box->addWidget(new QLabel(
-        QString::fromUtf8("TODO: UxoEd3 Control のﾌﾟﾛﾊﾟﾃｨを処理するｺﾝﾄﾛｰﾙを配置"), page));
+    // The template's one text, in either interface.
+    box->addWidget(new QLabel(ui::qt::from_sjis("TODO: UxoEd3 Control のﾌﾟﾛﾊﾟﾃｨを処理するｺﾝﾄﾛｰﾙを配置"), page));
     return page;
   }
   std::string Caption() override { return std::string(ControlText(kStrPageCaption, ui::Language::kEnglish)); }

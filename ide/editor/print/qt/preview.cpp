@@ -17,6 +17,7 @@
 #include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/editor_module.h"
 #include "ide/editor/control/message_dialog.h"
+#include "common/ui/qt/text.h"
 #include "ide/editor/control/qt/cp932_text.h"
 #include "ide/editor/control/uxoed_ctrl.h"
 #include "ide/editor/print/page_walker.h"
@@ -92,7 +93,7 @@ PreviewBar::PreviewBar(PreviewFrame& frame, bool japanese) : QWidget(&frame), fr
   row->setContentsMargins(4, 4, 4, 4);
   for (size_t i = 0; i < std::size(kBarButtons); ++i) {
     const BarButton& b = kBarButtons[i];
-    auto* button = new QPushButton(QString::fromUtf8(japanese ? b.japanese : b.english), this);
+    auto* button = new QPushButton(ui::qt::from_sjis(japanese ? b.japanese : b.english), this);
     button->setObjectName(QStringLiteral("c%1").arg(b.id));
     button->setAutoDefault(false);
     const int id = b.id;

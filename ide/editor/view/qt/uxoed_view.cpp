@@ -786,14 +786,20 @@ void UxoEdView::SetClipboardText(const std::string& cp932) {
 bool UxoEdView::HasFocus() { return hasFocus(); }
 
 void UxoEdView::ShowContextMenu(const std::vector<ContextMenuItem>& items, int x, int y) {
-  static const std::pair<int, const char*> kTexts[] = {
-      {kCmdUndo, "&Undo\tCtrl+Z"}, {kCmdRedo, "&Redo"},       {kCmdCut, "Cu&t\tCtrl+X"},
-      {kCmdCopy, "&Copy\tCtrl+C"}, {kCmdPaste, "&Paste\tCtrl+V"}, {kCmdClear, "&Delete\tDel"},
-      {kCmdSelectAll, "Select &All\tCtrl+A"}};
-  static const std::pair<int, const char*> kJapanese[] = {
-      {kCmdUndo, "元に戻す(&U)\tCtrl+Z"}, {kCmdRedo, "元に戻すのを取り消す(&R)"}, {kCmdCut, "切り取り(&T)\tCtrl+X"},
-      {kCmdCopy, "ｺﾋﾟｰ(&C)\tCtrl+C"},     {kCmdPaste, "貼り付け(&P)\tCtrl+V"},      {kCmdClear, "削除(&D)\tDel"},
-      {kCmdSelectAll, "すべて選択(&A)\tCtrl+A"}};
+  struct ItemText {
+    int command;
+    const char* en;
+    const char* ja;
+  };
+  static constexpr ItemText kTexts[] = {
+      {kCmdUndo, "&Undo\tCtrl+Z", "元に戻す(&U)\tCtrl+Z"},
+      {kCmdRedo, "&Redo", "元に戻すのを取り消す(&R)"},
+      {kCmdCut, "Cu&t\tCtrl+X", "切り取り(&T)\tCtrl+X"},
+      {kCmdCopy, "&Copy\tCtrl+C", "ｺﾋﾟｰ(&C)\tCtrl+C"},
+      {kCmdPaste, "&Paste\tCtrl+V", "貼り付け(&P)\tCtrl+V"},
+      {kCmdClear, "&Delete\tDel", "削除(&D)\tDel"},
+      {kCmdSelectAll, "Select &All\tCtrl+A", "すべて選択(&A)\tCtrl+A"},
+  };
   const bool japanese = control_.GetLang() == 0;
   delete menu_;
   menu_ = new QMenu(this);
@@ -804,8 +810,8 @@ void UxoEdView::ShowContextMenu(const std::vector<ContextMenuItem>& items, int x
       continue;
     }
     QString text;
-    for (const auto& [id, t] : japanese ? kJapanese : kTexts)
-      if (id == item.command) text = japanese ? QString::fromUtf8(t) : QString::fromLatin1(t);
+    for (const ItemText& t : kTexts)
+      if (t.command == item.command) text = ui::qt::from_sjis(japanese ? t.ja : t.en);
     QAction* a = menu_->addAction(text);
     a->setData(item.command);
     a->setEnabled(item.enabled);

@@ -17,7 +17,9 @@ namespace {
 namespace ids = man_mcu_ids;
 constexpr uint32_t kMsgNoMcu = 8088, kMsgMcuChanged = 8329, kMsgFileChanged = 8682;
 constexpr int kAddFolderSlot = 12;
-constexpr char kCsvFilter[] = "CPU情報ﾌｧｲﾙ(*.csv)|*.csv|すべて(*.*)|*.*||";
+const char* csv_filter() {
+  return ManInLanguage("CPU information file(*.csv)|*.csv|All(*.*)|*.*||", "CPU情報ﾌｧｲﾙ(*.csv)|*.csv|すべて(*.*)|*.*||");
+}
 
 // The combos are sorted lists.
 void insert_sorted(ManListState& s, const std::string& text) {
@@ -57,7 +59,7 @@ std::vector<std::string> ManMcuChangeServices::mcus(const std::string& file, con
 }
 
 bool ManMcuChangeServices::choose_file(const std::string& start, std::string& path) {
-  ManFileDialogRequest request = ManCustomFileDialog(true, "csv", {}, false, kCsvFilter);
+  ManFileDialogRequest request = ManCustomFileDialog(true, "csv", {}, false, csv_filter());
   request.request.initial = start;
   std::vector<std::string> paths;
   if (!ManGetHost().file_dialog(request, paths) || paths.empty() || paths.front().empty()) return false;

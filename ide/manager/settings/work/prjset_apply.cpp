@@ -289,20 +289,20 @@ void ManPrjSetWork::hand_over_target(const std::string& path) {
 
 int ManPrjSetWork::mcu_report(bool with_linker, std::string& text) {
   int bits = 0;
-  text = kPrjSetReportLinkerHead;
+  text = ManPrjSetReportLinkerHead();
   const CLnkOptionWork& lnk = records_.lnk;
   if (with_linker && lnk.offered[kLnkOfferRomAreas] && lnk.offered[kLnkOfferSections]) {
-    text += kPrjSetReportLinkerAreas;
+    text += ManPrjSetReportLinkerAreas();
     bits |= kReportLinker;
   } else {
-    text += kPrjSetReportNone;
+    text += ManPrjSetReportNone();
   }
-  text += kPrjSetReportDebugHead;
+  text += ManPrjSetReportDebugHead();
   if (host()->DebuggerDllType().empty()) {
-    text += kPrjSetReportMemoryMap;
+    text += ManPrjSetReportMemoryMap();
     bits |= kReportMemoryMap;
   } else {
-    text += kPrjSetReportNone;
+    text += ManPrjSetReportNone();
   }
   if (bits != 0 && host()->Message(kMsgMcuChanged, text, kManBoxYesNo) == kManAnswerNo) bits = 0;
   return bits;

@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
-// The combo's entries beside the configuration names.
-extern const char* const kPrjSetAllConfigsText;
-extern const char* const kPrjSetSeveralConfigsText;
+// The combo's entries beside the configuration names, in the IDE's language.
+const char* ManPrjSetAllConfigsText();
+const char* ManPrjSetSeveralConfigsText();
 // The lines of the report a change of the target MCU asks about.
-extern const char* const kPrjSetReportLinkerHead;
-extern const char* const kPrjSetReportLinkerAreas;
-extern const char* const kPrjSetReportNone;
-extern const char* const kPrjSetReportDebugHead;
-extern const char* const kPrjSetReportMemoryMap;
+const char* ManPrjSetReportLinkerHead();
+const char* ManPrjSetReportLinkerAreas();
+const char* ManPrjSetReportNone();
+const char* ManPrjSetReportDebugHead();
+const char* ManPrjSetReportMemoryMap();
 
 #include "ide/manager/model/item/item.h"
 

@@ -1,17 +1,30 @@
-// The working copies' own texts; compiled to Shift-JIS.
+// The working copies' own texts.
 #include "ide/manager/settings/work/prjset_internal.h"
 
-const char* const kPrjSetAllConfigsText = "すべての構成";
-const char* const kPrjSetSeveralConfigsText = "複数の構成...";
-const char* const kPrjSetReportLinkerHead = "\n    [初期化されるﾘﾝｶｵﾌﾟｼｮﾝ]\n";
-const char* const kPrjSetReportLinkerAreas =
-    "        ROM/RAM領域 : 内蔵ROM/RAM領域に設定\n"
-    "        ｾｸｼｮﾝ : すべてｸﾘｱ\n"
-    "        自動配置 : ﾓｰﾄﾞ2\n"
-    "        配置ﾁｪｯｸ : 警告する\n";
-const char* const kPrjSetReportNone = "        なし\n";
-const char* const kPrjSetReportDebugHead = "\n    [ﾃﾞﾊﾞｯｸﾞ]\n";
-const char* const kPrjSetReportMemoryMap = "        ﾒﾓﾘﾏｯﾌﾟ : 内蔵ROM/RAM領域に設定\n";
+#include "ide/manager/util/host.h"
+
+const char* ManPrjSetAllConfigsText() { return ManInLanguage("All configurations", "すべての構成"); }
+const char* ManPrjSetSeveralConfigsText() { return ManInLanguage("Several configurations...", "複数の構成..."); }
+const char* ManPrjSetReportLinkerHead() {
+  return ManInLanguage("\n    [Linker options initialised]\n", "\n    [初期化されるﾘﾝｶｵﾌﾟｼｮﾝ]\n");
+}
+const char* ManPrjSetReportLinkerAreas() {
+  return ManInLanguage(
+      "        ROM/RAM areas : set to the internal ROM/RAM areas\n"
+      "        Sections : all cleared\n"
+      "        Automatic placement : mode 2\n"
+      "        Placement check : warn\n",
+      "        ROM/RAM領域 : 内蔵ROM/RAM領域に設定\n"
+      "        ｾｸｼｮﾝ : すべてｸﾘｱ\n"
+      "        自動配置 : ﾓｰﾄﾞ2\n"
+      "        配置ﾁｪｯｸ : 警告する\n");
+}
+const char* ManPrjSetReportNone() { return ManInLanguage("        None\n", "        なし\n"); }
+const char* ManPrjSetReportDebugHead() { return ManInLanguage("\n    [Debug]\n", "\n    [ﾃﾞﾊﾞｯｸﾞ]\n"); }
+const char* ManPrjSetReportMemoryMap() {
+  return ManInLanguage("        Memory map : set to the internal ROM/RAM areas\n",
+                       "        ﾒﾓﾘﾏｯﾌﾟ : 内蔵ROM/RAM領域に設定\n");
+}
 
 namespace {
 char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

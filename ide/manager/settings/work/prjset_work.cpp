@@ -212,8 +212,8 @@ int ManPrjSetWork::Build(CManWorkspace* workspace) {
     // "All" is offered from two names on; the choice of several only from
     // three, since with two "all" already is every choice there is.
     const size_t name_count = combo_.size();
-    if (name_count >= 2) combo_.push_back({kPrjSetAllConfigsText, kPrjSetComboAll, projects_});
-    if (name_count >= 3) combo_.push_back({kPrjSetSeveralConfigsText, kPrjSetComboSeveral, {}});
+    if (name_count >= 2) combo_.push_back({ManPrjSetAllConfigsText(), kPrjSetComboAll, projects_});
+    if (name_count >= 3) combo_.push_back({ManPrjSetSeveralConfigsText(), kPrjSetComboSeveral, {}});
   } catch (const std::bad_alloc&) {
     host()->Message(kMsgOutOfMemory, {});
     result = 0;

@@ -12,6 +12,7 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/testing/widget_audit.h"
 #include "targets/montools/lanaddr/qt/comm_dialog.h"
 #include "targets/montools/lanaddr/qt/main_window.h"
 #include "targets/montools/lanaddr/qt/resources.h"
@@ -133,6 +134,29 @@ class LanaddrViewTest : public QObject {
     QVERIFY(frame().guide().empty());
     frame().actions().update_all();
     QVERIFY(!frame().actions().action(lanaddr::ids::kHelpIndex)->isEnabled());
+  }
+
+  // Every text of the window (its menus after their update pass, the
+  // form, the tool bar) and of the communication dialog, in both
+  // interfaces: the form and the dialog have their English texts in both
+  // (the program has no others), the menus and messages their Japanese.
+  void everyTextReadsInEitherLanguage() {
+    for (ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese}) {
+      ui::testing::TextAudit audit(lang);
+      lanaddr::MainWindow frame(std::string(FIXTURE_ROOT) + "/", link_.get());
+      frame.show();
+      QVERIFY(frame.initial_update());
+      audit.registry();
+      ui::testing::audit_widget(audit, &frame, "main window", false);
+      answers_->modal(lanaddr::ids::kCommunicationDialog, [&](const ui::ModalUnderTest& d) {
+        ui::testing::audit_widget(audit, static_cast<QWidget*>(d.widget), "communication dialog", false);
+        d.press(ui::kCancel);
+        return int(ui::kCancel);
+      });
+      frame.command(lanaddr::ids::kCommunication);
+      QVERIFY(audit.texts_seen() > 30);
+      QVERIFY2(audit.report().empty(), audit.report().c_str());
+    }
   }
 
   void japaneseTextsAreShiftJisOfTheMessages() {

@@ -1,4 +1,5 @@
 #include "targets/montools/monload/qt/detail_dialog.h"
+#include "common/ui/qt/text.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +13,7 @@ namespace {
 
 inline constexpr int kTemplate = 1006;
 
-QString q(const std::string& s) { return QString::fromLocal8Bit(s.c_str()); }
+QString q(const std::string& s) { return ui::qt::text(std::string_view(s)); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "targets/montools/monload/qt/form_view.h"
+#include "common/ui/qt/text.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -15,7 +16,7 @@
 namespace monload {
 namespace {
 
-QString q(const std::string& s) { return QString::fromLocal8Bit(s.c_str()); }
+QString q(const std::string& s) { return ui::qt::text(std::string_view(s)); }
 std::string s(const QString& q) { return q.toLocal8Bit().toStdString(); }
 
 }  // namespace

@@ -46,7 +46,7 @@ inline constexpr ui::ControlSpec kCompleteControls[] = {
 inline constexpr ui::DialogSpec kComplete{ids::kCompleteDialog, 0, "Complete", "Sans Serif", 9, 140, 52,
                                           kCompleteControls};
 
-QString q(std::string_view s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(std::string_view s) { return ui::qt::text(s); }
 
 // The tool's section of the user's guide.
 inline constexpr char kGuideSection[] = "monload-the-monitor-loader";

@@ -18,6 +18,7 @@
 #include "common/ui/model/help.h"
 
 #include "common/ui/model/answers.h"
+#include "common/ui/testing/widget_audit.h"
 #include "platform/registry_store.h"
 #include "platform/tests/test_dir.h"
 #include "targets/montools/monload/qt/detail_dialog.h"
@@ -144,6 +145,30 @@ class MonloadViewTest : public QObject {
     QVERIFY(!erase_offered);  // no row: no erase
     QCOMPARE(answers_->messages(), std::vector<std::string>{});
     QCOMPARE(view().get<QComboBox>(2003)->itemText(0), QString::fromStdString(dir_->file("missing.bin")));
+  }
+
+  // Every text of the window (its menus after their update pass, the form,
+  // the tool bar) and of the detail dialog, in both interfaces: the form
+  // and the dialog have their English texts in both (the program has no
+  // others), the menus and messages their Japanese.
+  void everyTextReadsInEitherLanguage() {
+    for (ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese}) {
+      ui::testing::TextAudit audit(lang);
+      monload::MainWindow frame(monload::ProgramStart{}, std::string(FIXTURE_ROOT) + "/", store_.get());
+      frame.show();
+      QVERIFY(frame.initial_update());
+      audit.registry();
+      ui::testing::audit_widget(audit, &frame, "main window", false);
+      frame.form_view()->get<QComboBox>(2003)->setEditText(QString::fromStdString(dir_->file("missing.bin")));
+      answers_->modal(1006, [&](const ui::ModalUnderTest& d) -> int {
+        ui::testing::audit_widget(audit, static_cast<QWidget*>(d.widget), "detail dialog", false);
+        d.press(ui::kOk);
+        return int(ui::kOk);
+      });
+      QTest::mouseClick(frame.form_view()->get<QPushButton>(2033), Qt::LeftButton);
+      QVERIFY(audit.texts_seen() > 30);
+      QVERIFY2(audit.report().empty(), audit.report().c_str());
+    }
   }
 
   void helpContentsIsGreyedWithoutTheGuide() {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/testing/widget_audit.h"
 #include "targets/montools/wvboot/qt_ui.h"
 
 class WvBootDialogsTest : public QObject {
@@ -29,6 +30,32 @@ class WvBootDialogsTest : public QObject {
     QVERIFY(ui.progress_pump());
     ui.progress_close();
     QVERIFY(!ui.progress());
+  }
+
+  // Every text of the three dialogs in both interfaces; the engine's own
+  // texts are English in both.
+  void everyTextReadsInEitherLanguage() {
+    for (ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese}) {
+      ui::testing::TextAudit audit(lang);
+      audit.allow_english(wvboot::kTextLoading);
+      audit.allow_english(wvboot::kTextPleaseWait);
+      ui::TestAnswers answers;
+      wvboot::QtBootUi ui(lang == ui::Language::kJapanese);
+      ui.progress_open(wvboot::kTextLoading);
+      ui::testing::audit_widget(audit, ui.progress(), "progress");
+      ui.progress_close();
+      ui.wait_open(wvboot::kTextPleaseWait);
+      ui::testing::audit_widget(audit, ui.wait_box(), "wait box");
+      ui.wait_close();
+      answers.modal(13002, [&audit](const ui::ModalUnderTest& d) {
+        ui::testing::audit_widget(audit, static_cast<QWidget*>(d.widget), "completion");
+        d.press(ui::kOk);
+        return int(ui::kOk);
+      });
+      ui.completion();
+      QVERIFY(audit.texts_seen() >= 6);
+      QVERIFY2(audit.report().empty(), audit.report().c_str());
+    }
   }
 
   void theWaitBoxAndTheCompletionInEnglish() {

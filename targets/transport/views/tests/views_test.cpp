@@ -195,7 +195,7 @@ class PseudoViewsTest : public QObject {
       return int(ui::kOk);
     });
     QVERIFY(views_.trace_frame(model, kAccepted));
-    QCOMPARE(progress, QString::fromUtf8("2 データ目 / あと1 データ"));
+    QCOMPARE(progress, QStringLiteral("Entry 2 / 1 entries left"));
     QVERIFY(!refusal_closed);
     QCOMPARE(selected, QStringLiteral("G"));
     QCOMPARE(model.choice, 4);
@@ -244,7 +244,7 @@ class PseudoViewsTest : public QObject {
       return int(ui::kOk);
     });
     QVERIFY(views_.list_entry(entry, kAccepted));
-    QCOMPARE(progress, QString::fromUtf8("4 データ目 / あと0 データ"));
+    QCOMPARE(progress, QStringLiteral("Entry 4 / 0 entries left"));
     QCOMPARE(offered, 12);
     QCOMPARE(entry.value, 12);
   }

@@ -170,7 +170,7 @@ void SourceWidget::paintEvent(QPaintEvent*) {
           const bool pair = CCmnView::is_lead_byte(static_cast<unsigned char>(shown_text[k])) && k + 1 < shown_text.size();
           const size_t n = pair ? 2 : 1;
           if (shown_text[k] != ' ')
-            p.drawText(x, baseline, QString::fromLocal8Bit(shown_text.data() + k, static_cast<int>(n)));
+            p.drawText(x, baseline, ui::qt::text(std::string_view(shown_text.data() + k, n)));
           if (n == 2) x += cw_;
           k += n;
         }
@@ -261,7 +261,7 @@ void SourceWidget::mouseMoveEvent(QMouseEvent* e) {
 void SourceWidget::start_drag() {
   if (!pane_) return;
   auto* data = new QMimeData;
-  data->setText(QString::fromLocal8Bit(pane_->SelectedText()));
+  data->setText(ui::qt::text(std::string_view(pane_->SelectedText())));
   auto* drag = new QDrag(this);
   drag->setMimeData(data);
   drag->exec(Qt::CopyAction);

@@ -1,4 +1,5 @@
 #include "ide/manager/settings/sheet/tests/prj_set_fixture.h"
+#include "ide/manager/settings/work/prjset_internal.h"
 
 namespace {
 
@@ -9,9 +10,9 @@ TEST_F(PrjSetDialogTest, ComboOffersTheExtraEntriesByTheNumberOfNames) {
   };
   const std::vector<Case> cases = {
       {{}, {"Debug"}},
-      {{{0, "Release"}, {1, "Release"}}, {"Debug", "Release", "すべての構成"}},
+      {{{0, "Release"}, {1, "Release"}}, {"Debug", "Release", ManPrjSetAllConfigsText()}},
       {{{2, "Fast"}},
-       {"Debug", "Fast", "Release", "すべての構成", "複数の構成..."}},
+       {"Debug", "Fast", "Release", ManPrjSetAllConfigsText(), ManPrjSetSeveralConfigsText()}},
   };
   for (const Case& c : cases) {
     CManProject* projects[] = {alpha, beta, gamma};
@@ -32,7 +33,7 @@ TEST_F(PrjSetDialogTest, AConfigurationSomeProjectsLackHidesThemAndAllBringsThem
   EXPECT_EQ(top(d), (std::vector<std::string>{"beta.prj"}));
   EXPECT_EQ(d.ItemOf(main_c), nullptr);  // alpha's members went with it
   EXPECT_EQ(d.chosen_configs(), (std::vector<std::string>{"Release"}));
-  d.OnComboChanged(index_of(d, "すべての構成"));
+  d.OnComboChanged(index_of(d, ManPrjSetAllConfigsText()));
   EXPECT_EQ(top(d), (std::vector<std::string>{"alpha.prj", "beta.prj", "gamma.prj"}));
   EXPECT_EQ(d.chosen_configs(), (std::vector<std::string>{"Debug", "Fast", "Release"}));
   EXPECT_NE(d.ItemOf(main_c), nullptr);
@@ -173,7 +174,7 @@ TEST_F(PrjSetDialogTest, SeveralConfigurationsCancelledKeepsTheEntryShown) {
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
   const int shown = d.combo_sel();
-  d.OnComboChanged(index_of(d, "複数の構成..."));  // the host answers Cancel
+  d.OnComboChanged(index_of(d, ManPrjSetSeveralConfigsText()));  // the host answers Cancel
   EXPECT_EQ(d.combo_sel(), shown);
   EXPECT_EQ(top(d).size(), 3u);
 }
@@ -188,7 +189,7 @@ TEST_F(PrjSetDialogTest, SeveralConfigurationsChosenJoinTheirProjectLists) {
   });
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
-  d.OnComboChanged(index_of(d, "複数の構成..."));
+  d.OnComboChanged(index_of(d, ManPrjSetSeveralConfigsText()));
   ui::unregister_dialog("CManGuiSelectItems");
   EXPECT_EQ(d.chosen_configs(), (std::vector<std::string>{"Release", "Fast"}));
   EXPECT_EQ(top(d), (std::vector<std::string>{"alpha.prj", "gamma.prj"}));

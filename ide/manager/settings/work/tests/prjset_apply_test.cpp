@@ -189,8 +189,8 @@ TEST_F(PrjSetTest, TargetMcuChangeAsksBeforeResettingTheLinkerAndMemoryMap) {
     work.ApplyPageChanges(kPrjSetPageMcu);
     ASSERT_EQ(host.box_codes(), Names({"I0101W"})) << c.dll;
     const std::string text = host.box_texts().front();
-    EXPECT_NE(text.find(std::string(kPrjSetReportLinkerHead) + kPrjSetReportLinkerAreas), std::string::npos);
-    EXPECT_EQ(text.find(kPrjSetReportMemoryMap) != std::string::npos, c.dll.empty()) << c.dll;
+    EXPECT_NE(text.find(std::string(ManPrjSetReportLinkerHead()) + ManPrjSetReportLinkerAreas()), std::string::npos);
+    EXPECT_EQ(text.find(ManPrjSetReportMemoryMap()) != std::string::npos, c.dll.empty()) << c.dll;
     EXPECT_EQ(e.target_mcu, "KQ51247A");  // written also after No
     EXPECT_EQ(e.memory_map_reset, c.memory_map_reset) << c.dll << c.answer;
     EXPECT_EQ(e.option_flags, c.options) << c.dll << c.answer;
@@ -249,8 +249,8 @@ TEST_F(PrjSetChordTest, PasteAllSkipsTheSourceAndAsksOnlyWithoutADebugger) {
       ASSERT_EQ(host.box_codes(), Names({"I0101W"}));
       // V never re-initialises the linker's areas.
       const std::string text = host.box_texts().front();
-      EXPECT_NE(text.find(std::string(kPrjSetReportLinkerHead) + kPrjSetReportNone), std::string::npos);
-      EXPECT_NE(text.find(kPrjSetReportMemoryMap), std::string::npos);
+      EXPECT_NE(text.find(std::string(ManPrjSetReportLinkerHead()) + ManPrjSetReportNone()), std::string::npos);
+      EXPECT_NE(text.find(ManPrjSetReportMemoryMap()), std::string::npos);
       EXPECT_EQ(d.memory_map_reset, 1);
     } else {
       EXPECT_TRUE(host.box_codes().empty());

@@ -47,8 +47,8 @@ TEST_F(PrjSetTest, CopiesHoldEveryConfigurationAndBuildMember) {
 TEST_F(PrjSetTest, ComboListsTheNamesThenAllAndSeveral) {
   build();
   const auto& combo = work.ComboEntries();
-  ASSERT_EQ(texts(combo), Names({"Debug", "Release", "Test", kPrjSetAllConfigsText,
-                                 kPrjSetSeveralConfigsText}));
+  ASSERT_EQ(texts(combo), Names({"Debug", "Release", "Test", ManPrjSetAllConfigsText(),
+                                 ManPrjSetSeveralConfigsText()}));
   EXPECT_EQ(combo[0].projects, (std::vector<CManProject*>{alpha, beta}));
   EXPECT_EQ(combo[1].projects, (std::vector<CManProject*>{alpha}));
   EXPECT_EQ(combo[2].projects, (std::vector<CManProject*>{gamma}));
@@ -76,7 +76,7 @@ TEST_F(PrjSetTest, ComboOfOneNameHasNothingElseAndOfTwoOnlyAll) {
   ASSERT_NE(solo->AddConfig("Release", solo->GetCurrentConfig()), nullptr);
   ManPrjSetWork two(&work_host);
   ASSERT_EQ(two.Build(raw), 1);
-  EXPECT_EQ(texts(two.ComboEntries()), Names({"Debug", "Release", kPrjSetAllConfigsText}));
+  EXPECT_EQ(texts(two.ComboEntries()), Names({"Debug", "Release", ManPrjSetAllConfigsText()}));
   EXPECT_EQ(two.ComboEntries().back().projects, (std::vector<CManProject*>{solo}));
   two.Release();
 }
@@ -187,7 +187,7 @@ TEST_F(PrjSetTest, OlderProjectsAreKeyedNullAndKeepEveryMemberBuilt) {
   build();
   Names names;
   for (const auto& c : work.ComboEntries()) names.push_back(c.text);
-  EXPECT_EQ(names, Names({"(null)", "Debug", "Release", kPrjSetAllConfigsText, kPrjSetSeveralConfigsText}));
+  EXPECT_EQ(names, Names({"(null)", "Debug", "Release", ManPrjSetAllConfigsText(), ManPrjSetSeveralConfigsText()}));
   ASSERT_NE(work.FindMember(data_obj)->Find("(null)"), nullptr);
   select({leaf(gamma, data_obj)}, {"(null)"});
   EXPECT_EQ(work.Records().gen.exclusion_allowed, 0);

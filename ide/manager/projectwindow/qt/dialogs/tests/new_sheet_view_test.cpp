@@ -15,6 +15,7 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/fields.h"
+#include "common/ui/qt/text.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
 #include "ide/manager/projectwindow/qt/dialogs/new_sheet_view.h"
@@ -155,8 +156,8 @@ class DialogLanguageTest : public ModelTest, public ::testing::WithParamInterfac
   }
   static std::string label(QWidget* w, int id) {
     QWidget* c = ui::qt::find_control(w, id);
-    if (auto* l = qobject_cast<QLabel*>(c)) return l->text().toStdString();
-    if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(c)) return ui::qt::to_bytes(l->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) return ui::qt::to_bytes(b->text());
     return "<no control " + std::to_string(id) + ">";
   }
   static void expect_labels(QWidget* w, const std::vector<std::pair<int, const char*>>& labels) {
@@ -180,12 +181,12 @@ TEST_P(DialogLanguageTest, TheNewSheetAndTheMemberChooserSpeakTheIdesLanguage) {
   answers.modal(ids::kProjectPage, [&](const ui::ModalUnderTest& d) {
     auto* w = static_cast<QWidget*>(d.widget);
     shown = true;
-    EXPECT_EQ(w->window()->windowTitle(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(w->window()->windowTitle(), ui::qt::from_sjis(c.caption));
     auto* tabs = qobject_cast<QTabWidget*>(ui::qt::find_control(w, ui::kSheetTabId));
     EXPECT_NE(tabs, nullptr);
     if (tabs) {
-      EXPECT_EQ(tabs->tabText(0), QString::fromUtf8(c.project_tab));
-      EXPECT_EQ(tabs->tabText(1), QString::fromUtf8(c.workspace_tab));
+      EXPECT_EQ(tabs->tabText(0), ui::qt::from_sjis(c.project_tab));
+      EXPECT_EQ(tabs->tabText(1), ui::qt::from_sjis(c.workspace_tab));
     }
     expect_labels(w, c.project_labels);
     if (japanese) shot(w->window(), "new-sheet_ja.png");
@@ -200,12 +201,12 @@ TEST_P(DialogLanguageTest, TheNewSheetAndTheMemberChooserSpeakTheIdesLanguage) {
   answers.modal(man_member_ids::kTemplate, [&](const ui::ModalUnderTest& u) {
     auto* w = static_cast<QWidget*>(u.widget);
     shown = true;
-    EXPECT_EQ(w->window()->windowTitle(), QString::fromUtf8(c.chooser_title));
+    EXPECT_EQ(w->window()->windowTitle(), ui::qt::from_sjis(c.chooser_title));
     EXPECT_EQ(label(w, 5450), c.member_kind);
     EXPECT_EQ(label(w, 6099), c.insert_into);
     // The member kinds come with the labels, in the same language.
     auto* kinds = qobject_cast<QComboBox*>(ui::qt::find_control(w, man_member_ids::kKindCombo));
-    EXPECT_TRUE(kinds && kinds->itemText(0) == QString::fromUtf8(japanese ? "自動" : "Automatic"));
+    EXPECT_TRUE(kinds && kinds->itemText(0) == ui::qt::from_sjis(japanese ? "自動" : "Automatic"));
     if (japanese) shot(w->window(), "member-chooser_ja.png");
     return ui::kCancel;
   });

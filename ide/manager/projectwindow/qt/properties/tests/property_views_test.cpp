@@ -134,13 +134,13 @@ TEST_F(PropertyViewTest, AJapaneseIdeShowsTheSheetInJapanese) {
   CManPrjMember* c = add("main.c");
   answers.modal(ids::kInfoPage, [&](const ui::ModalUnderTest& u) {
     auto* sheet = static_cast<QWidget*>(u.widget);
-    EXPECT_EQ(sheet->windowTitle(), QString::fromUtf8("ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ"));
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ"));
     auto* tabs = find<QTabWidget>(sheet, ui::kSheetTabId);
-    EXPECT_EQ(tabs->tabText(0), QString::fromUtf8("一般"));
-    EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("依存関係"));
-    EXPECT_EQ(tabs->tabText(2), QString::fromUtf8("出力"));
-    EXPECT_EQ(find<QLabel>(sheet, ids::kType)->text(), QString::fromUtf8("C ｿｰｽﾌｧｲﾙ"));
-    EXPECT_EQ(find<QPushButton>(sheet, ui::kSheetCancelId)->text(), QString::fromUtf8("ｷｬﾝｾﾙ"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("一般"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("依存関係"));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("出力"));
+    EXPECT_EQ(find<QLabel>(sheet, ids::kType)->text(), QStringLiteral("C ｿｰｽﾌｧｲﾙ"));
+    EXPECT_EQ(find<QPushButton>(sheet, ui::kSheetCancelId)->text(), QStringLiteral("ｷｬﾝｾﾙ"));
     shot(sheet, "file-properties_ja.png");
     return ui::kCancel;
   });

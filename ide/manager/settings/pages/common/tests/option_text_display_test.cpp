@@ -6,6 +6,7 @@
 #include "ide/manager/model/settings.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/settings/sheet/tests/prj_set_fixture.h"
+#include "ide/manager/settings/work/prjset_internal.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(OptionTextDisplayTest, WithoutOneProjectOrConfigurationTheirMacrosStayAsW
   EXPECT_EQ(shown(d, "%(WSPFILE[EXT])"), ManSplitPathParts(w->GetFullPath(), kManPartExt));
   // One project in every configuration: its own macros, not the
   // configuration's.
-  d.OnComboChanged(index_of(d, "すべての構成"));
+  d.OnComboChanged(index_of(d, ManPrjSetAllConfigsText()));
   select(d, {alpha});
   ASSERT_EQ(d.work().SingleProject(), alpha);
   ASSERT_EQ(d.work().SingleConfig(), nullptr);

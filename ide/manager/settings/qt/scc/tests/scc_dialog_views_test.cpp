@@ -165,22 +165,22 @@ TEST_F(SccViewTest, InJapanese) {
   start({{"a.c", 0x1}});
   answers.modal(ids::kConnectionDialog, [&](const ui::ModalUnderTest& u) {
     auto* w = static_cast<QWidget*>(u.widget);
-    EXPECT_EQ(w->windowTitle().toStdString(), "ｿｰｽ管理の変更");
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ｿｰｽ管理の変更"));
     auto* rows = qobject_cast<QTreeWidget*>(at(u, ids::kRows));
-    EXPECT_EQ(rows->headerItem()->text(3).toStdString(), "接続");
-    EXPECT_EQ(rows->topLevelItem(0)->text(1).toStdString(), "なし");
-    EXPECT_EQ(rows->topLevelItem(0)->text(3).toStdString(), "無効");
-    EXPECT_EQ(rows->topLevelItem(1)->text(3).toStdString(), "有効");
-    EXPECT_EQ(qobject_cast<QPushButton*>(at(u, ids::kConnect))->text().toStdString(), "接続(&C)...");
-    EXPECT_EQ(w->findChild<QAction*>("c37089")->toolTip().toStdString(), "相違点の表示");
+    EXPECT_EQ(rows->headerItem()->text(3), QStringLiteral("接続"));
+    EXPECT_EQ(rows->topLevelItem(0)->text(1), QStringLiteral("なし"));
+    EXPECT_EQ(rows->topLevelItem(0)->text(3), QStringLiteral("無効"));
+    EXPECT_EQ(rows->topLevelItem(1)->text(3), QStringLiteral("有効"));
+    EXPECT_EQ(qobject_cast<QPushButton*>(at(u, ids::kConnect))->text(), QStringLiteral("接続(&C)..."));
+    EXPECT_EQ(w->findChild<QAction*>("c37089")->toolTip(), QStringLiteral("相違点の表示"));
     shoot(w, "scc-connection-ja.png");
     return u.press(ui::kCancel) ? ui::kCancel : ui::kOk;
   });
   EXPECT_EQ(ManSccRunConnectionDialog(), ui::kCancel);
   answers.modal(ids::kOperationDialog, [&](const ui::ModalUnderTest& u) {
     auto* w = static_cast<QWidget*>(u.widget);
-    EXPECT_EQ(w->windowTitle().toStdString(), "ﾌｧｲﾙのﾁｪｯｸｲﾝ");
-    EXPECT_EQ(qobject_cast<QCheckBox*>(at(u, ids::kKeep))->text().toStdString(), "ﾁｪｯｸｱｳﾄ状態を保持(&K)");
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ﾌｧｲﾙのﾁｪｯｸｲﾝ"));
+    EXPECT_EQ(qobject_cast<QCheckBox*>(at(u, ids::kKeep))->text(), QStringLiteral("ﾁｪｯｸｱｳﾄ状態を保持(&K)"));
     shoot(w, "scc-checkin-ja.png");
     return u.press(ui::kCancel) ? ui::kCancel : ui::kOk;
   });

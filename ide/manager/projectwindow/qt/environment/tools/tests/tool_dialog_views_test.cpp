@@ -204,10 +204,10 @@ TEST_F(ToolViewsTest, InJapaneseTheTemplatesShowTheirJapaneseTexts) {
   ManRunToolDialog();
   ManRunErrorJumpDialog();
   ui::set_language(ui::Language::kEnglish);
-  EXPECT_EQ(tool_caption, QString::fromUtf8("ﾂｰﾙの設定"));
-  EXPECT_EQ(set_text, QString::fromUtf8("設定(&E)"));
-  EXPECT_EQ(errjmp_caption, QString::fromUtf8("ｴﾗｰｼﾞｬﾝﾌﾟの設定"));
-  EXPECT_EQ(apply_text, QString::fromUtf8("適用(&A)"));
+  EXPECT_EQ(tool_caption, QStringLiteral("ﾂｰﾙの設定"));
+  EXPECT_EQ(set_text, QStringLiteral("設定(&E)"));
+  EXPECT_EQ(errjmp_caption, QStringLiteral("ｴﾗｰｼﾞｬﾝﾌﾟの設定"));
+  EXPECT_EQ(apply_text, QStringLiteral("適用(&A)"));
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+# Sourced by smoke.sh: the IDE with the modules its first start
+# registered and the C example's workspace open, in English and in
+# Japanese: every menu after its update pass, the tool bars and the
+# windows audited (common/ui/testing/text_audit.h), the Project and Debug
+# menus and the find-in-files dialog as PNGs, the dialog audited too.
+#
+# Uses smoke.sh's $work, $shots, run, shot_ok, texts_ok and fail.
+for lang in en ja; do
+  cat > "languages_$lang.txt" << EOF
+# Names that are the user's or the product's, and the add-ins' menus,
+# which have their English texts alone.
+allow english MERIDAX Duzidazed - app
+allow english app
+allow english Debug
+allow english Nothing
+allow english EasyCODE
+allow english Start
+allow english Termination
+allow english Option...
+allow english &Emu
+allow english &VIP
+allow english &Start
+allow english &Termination
+allow english &Option...
+allow english &About...
+# The build bar's buttons, which another change gives their Japanese.
+allow english Compile
+allow english Make
+allow english Build
+allow english Abort
+wait 1500
+texts $work/ide_texts_$lang.txt
+menu 3
+wait 400
+screen $shots/hq513s_project_menu_$lang.png
+menu close
+wait 200
+menu 4
+wait 400
+screen $shots/hq513s_debug_menu_project_$lang.png
+menu close
+wait 200
+command 36146
+wait 600
+dialog 4310 texts $work/find_texts_$lang.txt shot $shots/hq513s_find_in_files_$lang.png 2
+wait 300
+answer message no
+quit
+EOF
+  if [ "$lang" = ja ]; then
+    LUMLANG=SJIS run "languages_$lang" 0 "$work/c/app.wsp" "$work/c/main.c"
+  else
+    run "languages_$lang" 0 "$work/c/app.wsp" "$work/c/main.c"
+  fi
+  shot_ok "hq513s_project_menu_$lang.png" "hq513s_debug_menu_project_$lang.png" "hq513s_find_in_files_$lang.png"
+  texts_ok "ide_texts_$lang.txt" "find_texts_$lang.txt"
+done
