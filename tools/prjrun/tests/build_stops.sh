@@ -106,6 +106,8 @@ cd "$P" || exit 1
 
 # Two builds of one project at once: while the first holds it, the second
 # is refused at once with the reason; the first ends whole.
+run new other.prj --chip KQ51242
+run add other.prj main.c
 rm -f "$WORK/starts" "$WORK/qcc513s.pid"
 stand_in qcc513s "while [ ! -e $WORK/go ]; do sleep 0.05; done"
 "$PRJRUN" build app.prj > "$WORK/first" 2>&1 &
@@ -113,8 +115,13 @@ first=$!
 wait_lines "$WORK/qcc513s.pid" 1 || fail "the first build's compiler did not start"
 started=$(grep -c . "$WORK/starts")
 run build app.wsp
-[ "$(rc)" = 255 ] && grep -q "Another program is building this project" "$WORK/err" ||
-  fail "the second build: $(rc) $(cat "$WORK/err")"
+[ "$(rc)" = 255 ] && grep -q "Another program is building a project in this folder" "$WORK/err" &&
+  grep -qx "$P/" "$WORK/err" || fail "the second build: $(rc) $(cat "$WORK/err")"
+# Another project of the folder writes the same object folders: refused
+# too, with the folder held named.
+run build other.prj
+[ "$(rc)" = 255 ] && grep -q "Another program is building a project in this folder" "$WORK/err" &&
+  grep -qx "$P/" "$WORK/err" || fail "the other project's build: $(rc) $(cat "$WORK/err")"
 [ "$(grep -c . "$WORK/starts")" = "$started" ] || fail "the second build ran a tool"
 touch "$WORK/go"
 wait $first
