@@ -104,6 +104,27 @@ done
 real_tool qcc513s
 cd "$P" || exit 1
 
+# A compiler that outlives SIGINT (it takes it and goes on) ends at the
+# SIGTERM that follows, one at a time and with both compiles running.
+stand_in qcc513s "trap 'echo \$\$ >> $WORK/ints' INT; while :; do sleep 0.1; done"
+for jobs in 1 4; do
+  running=$((jobs == 1 ? 1 : 2))
+  rm -f "$WORK/qcc513s.pid" "$WORK/ints"
+  "$PRJRUN" -j $jobs build app.prj > "$WORK/out" 2> "$WORK/err" &
+  pid=$!
+  wait_lines "$WORK/qcc513s.pid" $running || fail "-j $jobs: the compiles did not start"
+  kill -INT $pid
+  wait_lines "$WORK/ints" $running || fail "-j $jobs: SIGINT did not reach every compiler"
+  kill -TERM $pid
+  for _ in $(seq 200); do kill -0 $pid 2> /dev/null || break; sleep 0.05; done
+  kill -0 $pid 2> /dev/null && { fail "-j $jobs: SIGTERM after SIGINT did not end prjrun"; kill -KILL $pid; }
+  wait $pid
+  code=$?
+  [ "$code" = 255 ] || fail "-j $jobs: SIGINT then SIGTERM gave $code"
+  for p in $(cat "$WORK/qcc513s.pid"); do kill -0 "$p" 2> /dev/null && fail "-j $jobs: a compiler kept running"; done
+done
+real_tool qcc513s
+
 # Two builds of one project at once: while the first holds it, the second
 # is refused at once with the reason; the first ends whole.
 run new other.prj --chip KQ51242
