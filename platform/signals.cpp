@@ -25,6 +25,7 @@ constexpr size_t kCleanupNameMax = 4096;  // including the terminating NUL
 
 volatile std::sig_atomic_t* g_abort_flag = nullptr;
 volatile std::sig_atomic_t g_abort_signal = 0;
+volatile std::sig_atomic_t g_abort_count = 0;
 volatile std::sig_atomic_t g_signal_group = 0;
 char g_crash_text[kCrashTextMax];
 size_t g_crash_len = 0;
@@ -47,6 +48,7 @@ constexpr int kIgnoredSignals[] = {SIGPIPE, SIGXFSZ};
 void on_abort_signal(int sig) {
   const int saved = errno;
   g_abort_signal = sig;
+  g_abort_count = g_abort_count + 1;
   if (g_abort_flag != nullptr) *g_abort_flag = 1;
   if (const pid_t group = g_signal_group; group > 0) ::kill(-group, sig);
   errno = saved;
@@ -253,6 +255,8 @@ int last_abort_signal() {
   const int sig = g_abort_signal;
   return sig != 0 ? sig : SIGINT;
 }
+
+int abort_signal_count() { return g_abort_count; }
 
 void pass_signals_to_group(int group) { g_signal_group = group > 0 ? group : 0; }
 

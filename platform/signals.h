@@ -38,6 +38,11 @@ bool abort_requested();
 // did: the flag was raised otherwise).
 int last_abort_signal();
 
+// How many interrupt signals the handlers have taken: a run that passes
+// them on to several children's groups itself tells a new one by the
+// change.
+int abort_signal_count();
+
 // While a child leads a process group of its own (plat::run_program with
 // SpawnOptions::own_group), each interrupt signal caught is passed on to
 // that group as it arrives, so that Ctrl-C at the terminal, which reaches

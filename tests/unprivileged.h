@@ -8,13 +8,21 @@
 // program as the unused user and group 65534 without supplementary groups
 // (what `setpriv --reuid=65534 --regid=65534 --clear-groups` does), fixture
 // and all, with a home and settings folder of its own, and takes its
-// result for this one's. As any other user it returns false and the test
-// goes on in this process.
+// result for this one's. Where that user cannot reach the program (a
+// folder above the build is closed to others, as root's home is) or the
+// scratch folder, the new process stays root without the capabilities by
+// which root passes over permissions (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH,
+// CAP_FOWNER): the permissions then bind it as they bind the files' owner.
+// As any other user, or as a root already without them, it returns false
+// and the test goes on in this process.
 #pragma once
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,11 +68,63 @@ inline std::vector<char*> pointers(std::vector<std::string>& strings) {
   return out;
 }
 
+// The capabilities by which a process passes over files' permissions.
+inline constexpr int kBypasses[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+
+// Whether this process holds one of them (root ordinarily holds all).
+inline bool passes_over_permissions() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &header, data) != 0) return ::geteuid() == 0;
+  for (int cap : kBypasses)
+    if (data[cap / 32].effective & (1u << (cap % 32))) return true;
+  return false;
+}
+
+// How the new process runs the test.
+enum class Drop { kToUnusedUser, kBypasses };
+
+// Runs the one test of the program in a new process after the drop, its
+// output into log: its wait status, or -1 when none started.
+inline int run_dropped(Drop how, const std::string& program, const std::string& name, const std::string& home,
+                       const std::string& log) {
+  std::vector<std::string> args = {program, "--gtest_filter=" + name, "--gtest_color=no"};
+  std::vector<std::string> env = child_environment(home);
+  std::vector<char*> argv = pointers(args), envp = pointers(env);
+  const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) return -1;
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only calls that are safe between fork and exec in a program with
+    // threads.
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    if (how == Drop::kToUnusedUser) {
+      if (::setgroups(0, nullptr) != 0 || ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
+          ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0)
+        ::_exit(kCannotDrop);
+      // The folders above the program (and its libraries and fixtures
+      // beside it) and its home must be open to the user.
+      if (::access(argv[0], X_OK) != 0 || ::access(home.c_str(), W_OK | X_OK) != 0) ::_exit(kCannotReach);
+    } else {
+      // Out of the bounding set, the exec gives them back no more.
+      for (int cap : kBypasses)
+        if (::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0) ::_exit(kCannotDrop);
+    }
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(kCannotReach);
+  }
+  ::close(out);
+  int status = 0;
+  return pid > 0 && ::waitpid(pid, &status, 0) == pid ? status : -1;
+}
+
 }  // namespace unprivileged_detail
 
 inline bool ran_unprivileged() {
   namespace d = unprivileged_detail;
-  if (::geteuid() != 0) return false;
+  if (::geteuid() != 0 || !d::passes_over_permissions()) return false;
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string name = std::string(info->test_suite_name()) + "." + info->name();
   std::error_code ec;
@@ -74,34 +134,23 @@ inline bool ran_unprivileged() {
     return true;
   }
   const std::filesystem::path home = unique_dir("m513-unprivileged.");
-  if (::chown(home.c_str(), kUnprivilegedId, kUnprivilegedId) != 0 ||
-      ::mkdir((home / "config").c_str(), 0700) != 0 ||
-      ::chown((home / "config").c_str(), kUnprivilegedId, kUnprivilegedId) != 0) {
-    ADD_FAILURE() << "the unprivileged user's folder cannot be made: " << std::strerror(errno);
-    std::filesystem::remove_all(home, ec);
-    return true;
-  }
   const std::filesystem::path log = home / "output";
-  std::vector<std::string> args = {program, "--gtest_filter=" + name, "--gtest_color=no"};
-  std::vector<std::string> env = d::child_environment(home.string());
-  std::vector<char*> argv = d::pointers(args), envp = d::pointers(env);
-  const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  std::fflush(nullptr);
-  const pid_t pid = out < 0 ? -1 : ::fork();
-  if (pid == 0) {
-    // Only calls that are safe between fork and exec in a program with
-    // threads.
-    ::dup2(out, 1);
-    ::dup2(out, 2);
-    if (::setgroups(0, nullptr) != 0 || ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
-        ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0)
-      ::_exit(d::kCannotDrop);
-    ::execve(argv[0], argv.data(), envp.data());
-    ::_exit(d::kCannotReach);
+  auto home_for = [&](uid_t id) {
+    return ::chown(home.c_str(), id, id) == 0 && ::chown((home / "config").c_str(), id, id) == 0;
+  };
+  auto started = [](int status) {
+    return status != -1 && !(WIFEXITED(status) && (WEXITSTATUS(status) == d::kCannotDrop ||
+                                                   WEXITSTATUS(status) == d::kCannotReach));
+  };
+  int status = -1;
+  if (::mkdir((home / "config").c_str(), 0700) != 0) {
+    ADD_FAILURE() << "the settings folder cannot be made: " << std::strerror(errno);
+  } else {
+    if (home_for(kUnprivilegedId))
+      status = d::run_dropped(d::Drop::kToUnusedUser, program, name, home.string(), log.string());
+    if (!started(status) && home_for(0))
+      status = d::run_dropped(d::Drop::kBypasses, program, name, home.string(), log.string());
   }
-  if (out >= 0) ::close(out);
-  int status = 0;
-  const bool waited = pid > 0 && ::waitpid(pid, &status, 0) == pid;
   std::string output;
   if (FILE* f = std::fopen(log.c_str(), "r")) {
     char buffer[4096];
@@ -109,12 +158,11 @@ inline bool ran_unprivileged() {
     std::fclose(f);
   }
   std::filesystem::remove_all(home, ec);
-  const int code = waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const int code = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (code == d::kCannotDrop) {
-    ADD_FAILURE() << "root could not become user " << kUnprivilegedId;
+    ADD_FAILURE() << "root could neither become user " << kUnprivilegedId << " nor give up its bypasses";
   } else if (code == d::kCannotReach) {
-    ADD_FAILURE() << "user " << kUnprivilegedId << " cannot start " << program
-                  << ": a folder above it is closed to other users";
+    ADD_FAILURE() << "the test program cannot be started again: " << program;
   } else {
     // The test ran, once, and passed: a filter that matched nothing, or a
     // skip there, is no pass here.

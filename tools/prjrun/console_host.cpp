@@ -1,5 +1,8 @@
 #include "tools/prjrun/console_host.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "ide/manager/build/engine.h"
@@ -32,6 +35,12 @@ void ConsoleHost::tool_line(std::string_view line, int error) {
   if (error) std::fflush(stdout);
   std::fwrite(line.data(), 1, line.size(), to);
   std::fputc('\n', to);
+}
+
+bool ConsoleHost::tool_streams_apart() {
+  struct stat out, err;
+  if (::fstat(STDOUT_FILENO, &out) != 0 || ::fstat(STDERR_FILENO, &err) != 0) return true;
+  return out.st_dev != err.st_dev || out.st_ino != err.st_ino;
 }
 
 int ConsoleHost::message_box(const ManBoxRequest& box) {

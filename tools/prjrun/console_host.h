@@ -33,6 +33,10 @@ class ConsoleHost : public ManHost {
   // come on standard output and standard error as each tool wrote them.
   int parallel_jobs() override { return jobs_; }
   void tool_line(std::string_view line, int error) override;
+  // Apart unless this program's standard output and standard error are
+  // one file (a terminal, or both redirected to one file): there the
+  // order the tool wrote its lines in is what counts.
+  bool tool_streams_apart() override;
   void set_parallel_jobs(int jobs) { jobs_ = jobs > 0 ? jobs : 1; }
 
   int boxes() const { return boxes_; }

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ide/common/runner/line_splitter.h"
+#include "ide/manager/util/line_splitter.h"
 #include "ide/common/shell/texts.h"
 #include "ide/common/shell/work_file.h"
 #include "ide/manager/util/command_text.h"
@@ -127,8 +127,8 @@ int CCmdRunner::Run(const std::string& command, const std::string& output_file, 
   pid_ = pid;
   plat::forward_signals_to(pid);
 
-  LineSplitter lines;
-  const LineSplitter::Sink sink = [&](const std::string& line) {
+  ManLineSplitter lines;
+  const ManLineSplitter::Sink sink = [&](const std::string& line) {
     if (show && display_) display_(line);
   };
   bool launcher_running = true, stopping = false;

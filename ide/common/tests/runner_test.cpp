@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/common/runner/line_splitter.h"
+#include "ide/manager/util/line_splitter.h"
 #include "platform/child_environment.h"
 #include "platform/tests/test_dir.h"
 
@@ -163,7 +163,7 @@ TEST_F(Runner, AToolWritingWithoutLineEndsIsShownInBoundedPieces) {
     longest = std::max(longest, s.size());
   }
   EXPECT_EQ(total, kSize);
-  EXPECT_LE(longest, cmn::LineSplitter::kLongLine);
+  EXPECT_LE(longest, ManLineSplitter::kLongLine);
 }
 
 }  // namespace

@@ -52,9 +52,9 @@ bool ManBuildLock::take(CManProject* project) {
     ::close(fd);
     if (!busy) continue;
     release();
-    std::string tail = "\n";
-    tail += p->GetFullPath();
-    ManMessageBox(kManStrBuildHeldElsewhere, {}, tail);
+    // The hold is the folder's: another project there (its objects go to
+    // the same folders) is refused as much as this one.
+    ManMessageBox(kManStrBuildHeldElsewhere, {}, "\n" + folder);
     return false;
   }
   return true;

@@ -16,6 +16,7 @@
 #include "ide/manager/model/settings.h"
 #include "ide/manager/util/command_text.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/line_splitter.h"
 #include "platform/signals.h"
 #include "platform/spawn_group.h"
 #include "platform/spawn_request.h"
@@ -62,7 +63,7 @@ struct ManToolJobs::Block : ManLineSink {
   pid_t pid = -1;
   int pipes[2] = {-1, -1};
   int process_fd = -1;
-  std::string rest[2];
+  ManLineSplitter lines[2] = {ManLineSplitter(false), ManLineSplitter(false)};
   bool running = false, ended = false, has_result = false;
   int tool_result = -1, result = 0;
   std::function<int(int)> finish;
@@ -93,39 +94,27 @@ struct ManToolJobs::Block : ManLineSink {
   }
   // The whole lines of a piece the tool wrote; the unended rest waits.
   void tool_bytes(int which, std::string_view bytes) {
-    std::string& r = rest[which];
-    r.append(bytes);
-    size_t from = 0;
-    for (size_t nl; (nl = r.find('\n', from)) != std::string::npos; from = nl + 1)
-      put({r.substr(from, nl - from), which, 0, 0});
-    r.erase(0, from);
+    lines[which].feed(bytes, [&](const std::string& line) { put({line, which, 0, 0}); });
   }
   void tool_ended() {
     for (int which : {kOut, kErr})
-      if (!rest[which].empty()) put({std::exchange(rest[which], std::string()), which, 0, 0});
+      if (std::string rest = lines[which].take_rest(); !rest.empty()) put({std::move(rest), which, 0, 0});
   }
 };
 
-ManToolJobs::ManToolJobs(int slots) : slots_(slots > 0 ? slots : 1) {}
+ManToolJobs::ManToolJobs(int slots) : slots_(slots > 0 ? slots : 1), signals_passed_(plat::abort_signal_count()) {}
 
 ManToolJobs::~ManToolJobs() {
   if (open_ != nullptr) ManSetLineSink(nullptr);
-  for (auto& b : blocks_) {
-    if (!b->running) continue;
+  for (Block* b : active_) {
     ::kill(-b->pid, SIGINT);
     reap(*b, true);
   }
 }
 
-int ManToolJobs::running() const {
-  int n = 0;
-  for (const auto& b : blocks_) n += b->running ? 1 : 0;
-  return n;
-}
-
 void ManToolJobs::wait_for_slot() {
   advance();
-  while (running() >= slots_) pump(-1);
+  while (active_.size() >= static_cast<size_t>(slots_)) pump(-1);
 }
 
 void ManToolJobs::open_block() {
@@ -154,15 +143,18 @@ void ManToolJobs::launch(const std::string& command, std::function<int(int)> fin
   b->finish = std::move(finish);
   b->ended = true;
   const std::vector<std::string> args = ManSplitCommandText(command);
+  // A host that shows the tool's two streams alike gets them through one
+  // pipe, in the order the tool wrote them.
+  const bool apart = ManGetHost().tool_streams_apart();
   int out[2] = {-1, -1}, err[2] = {-1, -1};
   if (!run_aborted() && !args.empty() && !args[0].empty() && ::pipe2(out, O_CLOEXEC) == 0) {
-    if (::pipe2(err, O_CLOEXEC) == 0) {
+    if (!apart || ::pipe2(err, O_CLOEXEC) == 0) {
       plat::SpawnRequest request;
       request.program = args[0];
       request.args = args;
       request.search_path = true;
       request.stdout_fd = out[1];
-      request.stderr_fd = err[1];
+      request.stderr_fd = apart ? err[1] : out[1];
       request.working_folder = ManCurrentFolder();
       request.process_group = plat::SpawnRequest::kOwnGroup;
       int error = 0;
@@ -172,14 +164,19 @@ void ManToolJobs::launch(const std::string& command, std::function<int(int)> fin
     close_fd(out[1]);
   }
   if (b->pid > 0) {
+    // The signal handler passes signals on to the group of one child
+    // only: every stop signal reaches every tool through pump instead.
+    plat::stop_forwarding(b->pid);
     b->pipes[kOut] = out[0];
     b->pipes[kErr] = err[0];
-    for (int fd : b->pipes) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    for (int fd : b->pipes)
+      if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     b->process_fd = open_process_fd(b->pid);
     b->running = true;
     b->ended = false;
-    // An interrupt that came while the tool started reaches it too.
-    if (stopped_tools_) ::kill(-b->pid, SIGINT);
+    active_.push_back(b);
+    // A stop that came while the tool started reaches it too.
+    if (stopped_tools_) ::kill(-b->pid, plat::abort_requested() ? plat::last_abort_signal() : SIGINT);
   } else {
     close_fd(out[0]);
     close_fd(err[0]);
@@ -238,16 +235,15 @@ void ManToolJobs::pump(int timeout_ms) {
   std::vector<pollfd> fds;
   std::vector<std::pair<Block*, int>> owners;  // kOut, kErr, or 2 for the process
   bool blind = false;
-  for (auto& b : blocks_) {
-    if (!b->running) continue;
+  for (Block* b : active_) {
     for (int which : {kOut, kErr})
       if (b->pipes[which] >= 0) {
         fds.push_back({b->pipes[which], POLLIN, 0});
-        owners.push_back({b.get(), which});
+        owners.push_back({b, which});
       }
     if (b->process_fd >= 0) {
       fds.push_back({b->process_fd, POLLIN, 0});
-      owners.push_back({b.get(), 2});
+      owners.push_back({b, 2});
     } else {
       blind = true;
     }
@@ -263,19 +259,28 @@ void ManToolJobs::pump(int timeout_ms) {
       auto [b, which] = owners[i];
       if (which != 2) read_output(*b, which);
     }
-    for (auto& b : blocks_)
-      if (b->running) reap(*b, false);
+    for (Block* b : active_) reap(*b, false);
+    std::erase_if(active_, [](const Block* b) { return !b->running; });
   }
-  if (!stopped_tools_ && run_aborted()) {
-    // Every tool of the run is stopped, as the Abort command stops the
-    // one a run at a time would have: its group gets the interrupt.
-    stopped_tools_ = true;
-    stop_seen_ = true;
-    const int sig = plat::abort_requested() ? plat::last_abort_signal() : SIGINT;
-    for (auto& b : blocks_)
-      if (b->running) ::kill(-b->pid, sig);
-  }
+  // The windows repaint, and an Abort pressed meanwhile is seen below.
+  ManGetHost().dispatch_paint();
+  stop_tools();
   advance();
+}
+
+void ManToolJobs::stop_tools() {
+  if (!run_aborted()) return;
+  // Every tool of the run is stopped as the Abort command or a stop
+  // signal stops the one a run at a time has: its group gets the
+  // interrupt, and each stop signal that follows (a tool that ignores
+  // SIGINT still ends at the SIGTERM after it).
+  const int count = plat::abort_signal_count();
+  if (stopped_tools_ && count == signals_passed_) return;
+  stopped_tools_ = true;
+  stop_seen_ = true;
+  signals_passed_ = count;
+  const int sig = plat::abort_requested() ? plat::last_abort_signal() : SIGINT;
+  for (Block* b : active_) ::kill(-b->pid, sig);
 }
 
 void ManToolJobs::take_result(int result) {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ManToolJobs {
  public:
@@ -60,12 +61,18 @@ class ManToolJobs {
   void reap(Block& b, bool wait);
   void advance();
   void take_result(int result);
-  int running() const;
+  void stop_tools();
 
   int slots_;
   std::deque<std::unique_ptr<Block>> blocks_;
   Block* open_ = nullptr;
+  // The blocks whose tool runs: a wait looks at these alone, however
+  // many wait for their turn to be shown.
+  std::vector<Block*> active_;
   bool stop_seen_ = false, stopped_tools_ = false;
+  // The stop signals passed on to the tools so far (plat::
+  // abort_signal_count).
+  int signals_passed_ = 0;
   std::optional<int> first_stop_;
   int worst_ = 0;
 };

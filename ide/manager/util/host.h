@@ -128,6 +128,11 @@ class ManHost {
     (void)error;
     output_line(line);
   }
+  // Whether tool_line shows a line of standard error otherwise than one of
+  // standard output. Where it does not (the default), such a tool's two
+  // streams come on one pipe, in the order the tool wrote them, all as
+  // standard output.
+  virtual bool tool_streams_apart() { return false; }
   // The words the loaded modules add to the command line of a tool kind
   // for a source (at most 32767 characters); none without modules.
   virtual std::string update_build_info(int tool_kind, const std::string& source) {

@@ -621,8 +621,8 @@ constexpr StringRow kStrings[] = {
     {kManStrSccFirstCode + 28, nullptr, "Connection failure."},
     {kManStrSccFirstCode + 29, nullptr, "Unknown error."},
     {kManStrSccFirstCode + 30, nullptr, "An operation running in the background prevents a new one."},
-    {kManStrBuildHeldElsewhere, "他のﾌﾟﾛｸﾞﾗﾑがこのﾌﾟﾛｼﾞｪｸﾄをﾋﾞﾙﾄﾞしています。終了してから実行してください。",
-     "Another program is building this project. Run the command again when it has finished."},
+    {kManStrBuildHeldElsewhere, "他のﾌﾟﾛｸﾞﾗﾑがこのﾌｫﾙﾀﾞのﾌﾟﾛｼﾞｪｸﾄをﾋﾞﾙﾄﾞしています。終了してから実行してください。",
+     "Another program is building a project in this folder. Run the command again when it has finished."},
     {kManStrNotRegularFile, "は通常のﾌｧｲﾙではないため、ﾂｰﾙに渡しません。",
      "is not a regular file: no tool is given it."},
 };

@@ -104,8 +104,31 @@ done
 real_tool qcc513s
 cd "$P" || exit 1
 
+# A compiler that outlives SIGINT (it takes it and goes on) ends at the
+# SIGTERM that follows, one at a time and with both compiles running.
+stand_in qcc513s "trap 'echo \$\$ >> $WORK/ints' INT; while :; do sleep 0.1; done"
+for jobs in 1 4; do
+  running=$((jobs == 1 ? 1 : 2))
+  rm -f "$WORK/qcc513s.pid" "$WORK/ints"
+  "$PRJRUN" -j $jobs build app.prj > "$WORK/out" 2> "$WORK/err" &
+  pid=$!
+  wait_lines "$WORK/qcc513s.pid" $running || fail "-j $jobs: the compiles did not start"
+  kill -INT $pid
+  wait_lines "$WORK/ints" $running || fail "-j $jobs: SIGINT did not reach every compiler"
+  kill -TERM $pid
+  for _ in $(seq 200); do kill -0 $pid 2> /dev/null || break; sleep 0.05; done
+  kill -0 $pid 2> /dev/null && { fail "-j $jobs: SIGTERM after SIGINT did not end prjrun"; kill -KILL $pid; }
+  wait $pid
+  code=$?
+  [ "$code" = 255 ] || fail "-j $jobs: SIGINT then SIGTERM gave $code"
+  for p in $(cat "$WORK/qcc513s.pid"); do kill -0 "$p" 2> /dev/null && fail "-j $jobs: a compiler kept running"; done
+done
+real_tool qcc513s
+
 # Two builds of one project at once: while the first holds it, the second
 # is refused at once with the reason; the first ends whole.
+run new other.prj --chip KQ51242
+run add other.prj main.c
 rm -f "$WORK/starts" "$WORK/qcc513s.pid"
 stand_in qcc513s "while [ ! -e $WORK/go ]; do sleep 0.05; done"
 "$PRJRUN" build app.prj > "$WORK/first" 2>&1 &
@@ -113,8 +136,13 @@ first=$!
 wait_lines "$WORK/qcc513s.pid" 1 || fail "the first build's compiler did not start"
 started=$(grep -c . "$WORK/starts")
 run build app.wsp
-[ "$(rc)" = 255 ] && grep -q "Another program is building this project" "$WORK/err" ||
-  fail "the second build: $(rc) $(cat "$WORK/err")"
+[ "$(rc)" = 255 ] && grep -q "Another program is building a project in this folder" "$WORK/err" &&
+  grep -qx "$P/" "$WORK/err" || fail "the second build: $(rc) $(cat "$WORK/err")"
+# Another project of the folder writes the same object folders: refused
+# too, with the folder held named.
+run build other.prj
+[ "$(rc)" = 255 ] && grep -q "Another program is building a project in this folder" "$WORK/err" &&
+  grep -qx "$P/" "$WORK/err" || fail "the other project's build: $(rc) $(cat "$WORK/err")"
 [ "$(grep -c . "$WORK/starts")" = "$started" ] || fail "the second build ran a tool"
 touch "$WORK/go"
 wait $first

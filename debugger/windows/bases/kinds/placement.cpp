@@ -16,8 +16,9 @@ inline constexpr int32_t kCascadeLeast = 16;
 
 using Corner = std::pair<int32_t, int32_t>;
 
-// The host's arrangement and the corners the cascade handed out since it
-// was set.
+// The host's arrangement and the corners of the frames placed since it
+// was set (kept, arranged or cascaded): the cascade gives none of them
+// again.
 struct Arrangement {
   std::vector<ArrangedPlace> places;
   std::set<Corner> cascaded;
@@ -146,18 +147,25 @@ FrameRect DebClampToArea(const FrameRect& r, int32_t area_width, int32_t area_he
 
 FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_height, const FrameMetrics& metrics,
                              const std::string& name) {
+  // A window reopened at its kept corner holds that corner as much as one
+  // the cascade placed now.
+  auto taken = [](const FramePlacement& p) {
+    if (!p.rect.empty()) arrangement().cascaded.insert({p.rect.left, p.rect.top});
+    return p;
+  };
   WindowPlace* saved = place_of(kind);
   if (saved) saved->used = 1;
   if (CDebSetup* s = file_entry_setup(kind, name)) {
     const SetupRect r = s->GetWindowRect(kind, name);
-    if (has_area(r)) return {DebClampToArea(frame_rect(r), area_width, area_height), s->GetShowState(kind, name)};
+    if (has_area(r))
+      return taken({DebClampToArea(frame_rect(r), area_width, area_height), s->GetShowState(kind, name)});
   }
   FramePlacement out;
   if (saved) {
     out.state = saved->state;
     if (saved->has_rect()) {
       out.rect = DebClampToArea(frame_rect(saved->rect), area_width, area_height);
-      return out;
+      return taken(out);
     }
   }
   if (const ArrangedPlace* a = arranged(kind)) {
@@ -181,7 +189,7 @@ FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_heig
     }
   }
   if (saved) saved->rect = {out.rect.left, out.rect.top, out.rect.right, out.rect.bottom};
-  return out;
+  return taken(out);
 }
 
 std::vector<ArrangedPlace> DebTiledArrangement(int32_t w, int32_t h) {

@@ -37,7 +37,8 @@ struct FrameMetrics {
 // else the place the source windows share. A kept place wins, moved and
 // cut so that the whole frame lies in the area; a kind without one takes
 // the host's arrangement, else its default size at the cascade's next
-// corner that no arranged or cascaded window has, inside the area (cut,
+// corner that no window placed since the arrangement was set (kept,
+// arranged or cascaded) and no arranged place has, inside the area (cut,
 // or made smaller where the area has no corner left for its size).
 // Reading the place marks the kind as used; a place not kept is written
 // back.

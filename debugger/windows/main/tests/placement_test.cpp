@@ -81,6 +81,31 @@ TEST_F(PlacementTest, WithoutAKeptPlaceTheArrangementThenACascadeOfDefaultSizes)
   DebSetArrangement({});
 }
 
+// On a second start a window the cascade placed last time reopens at its
+// kept corner; the next new kind, and a kept place of a source window's
+// file, must not be handed the corners already in use.
+TEST_F(PlacementTest, AKeptPlaceCountsAsTakenForTheCascade) {
+  DebSetArrangement(DebTiledArrangement(1000, 800));
+  const FrameRect first = DebPlaceFrame(kKindMemory, 1000, 800, kMetrics).rect;
+  ASSERT_TRUE(place(kKindMemory).has_rect());
+  DebSetArrangement(DebTiledArrangement(1000, 800));  // the next start
+  const FrameRect memory = DebPlaceFrame(kKindMemory, 1000, 800, kMetrics).rect;
+  EXPECT_EQ(memory, first) << "kept";
+  const FrameRect command = DebPlaceFrame(kKindCommand, 1000, 800, kMetrics).rect;
+  const FrameRect symbol = DebPlaceFrame(kKindSymbol, 1000, 800, kMetrics).rect;
+  EXPECT_NE((std::pair{symbol.left, symbol.top}), (std::pair{memory.left, memory.top}));
+  EXPECT_NE((std::pair{symbol.left, symbol.top}), (std::pair{command.left, command.top}));
+  // A kept place that lies on the cascade's next corner (moved there by
+  // the user) is taken too.
+  DebSetArrangement({});
+  place(kKindSymbol) = {};
+  place(kKindWatch2).rect = {100, 400, 600, 600};
+  const FrameRect watch = DebPlaceFrame(kKindWatch2, 1000, 800, kMetrics).rect;
+  const FrameRect next = DebPlaceFrame(kKindSymbol, 1000, 800, kMetrics).rect;
+  EXPECT_NE((std::pair{next.left, next.top}), (std::pair{watch.left, watch.top}));
+  DebSetArrangement({});
+}
+
 // The first start's windows and every kind opened after them, on small
 // and large areas with small and large fonts: each frame lies wholly in
 // the area and has a corner of its own.

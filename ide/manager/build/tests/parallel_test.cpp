@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -19,20 +20,28 @@
 #include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/util/line_splitter.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Runs up to four tools at once; the tools' lines are kept with the
-// engine's, those of standard error marked.
+// engine's, those of standard error marked. paint stands for the events a
+// window host serves while the build waits.
 class ParallelHost : public RecordingHost {
  public:
   int parallel_jobs() override { return slots; }
   void tool_line(std::string_view line, int error) override {
     output_line((error ? "[err] " : "") + std::string(line));
   }
+  bool tool_streams_apart() override { return apart; }
+  void dispatch_paint() override {
+    if (paint) paint();
+  }
   int slots = 4;
+  bool apart = true;
+  std::function<void()> paint;
 };
 
 // The compiler's stand-in: "started NAME" into the scratch folder's
@@ -105,10 +114,11 @@ class ParallelBuildTest : public ModelTest {
 };
 
 TEST_F(ParallelBuildTest, LinesComeInMemberOrderWhateverOrderTheToolsEndIn) {
-  // The tools end in the reverse order: d, c, b, a.
-  script("a", until("[ -e b.done ]"));
-  script("b", until("[ -e c.done ]") + "; touch b.done");
-  script("c", until("[ -e d.done ]") + "; touch c.done");
+  // The tools end in the reverse order: d, c, b, a. Each fails unless the
+  // next one ended first, so one tool at a time cannot pass.
+  script("a", until("[ -e b.done ]") + "; [ -e b.done ] || exit 3");
+  script("b", until("[ -e c.done ]") + "; [ -e c.done ] || exit 3; touch b.done");
+  script("c", until("[ -e d.done ]") + "; [ -e d.done ] || exit 3; touch c.done");
   script("d", "touch d.done");
   EXPECT_EQ(ManBuild(), 0);
   const std::vector<std::string> lines = texts();
@@ -122,12 +132,41 @@ TEST_F(ParallelBuildTest, LinesComeInMemberOrderWhateverOrderTheToolsEndIn) {
   EXPECT_EQ(lines[lines.size() - 2], "No errors were detected.");
 }
 
+// A host that shows both streams alike gets a tool's lines in the order
+// the tool wrote them, whichever stream each came on.
+TEST_F(ParallelBuildTest, LinesOfBothStreamsKeepTheOrderTheToolWroteThem) {
+  host.apart = false;
+  for (const char* name : {"a", "b", "c", "d"}) script(name, "echo one; echo two >&2; echo three; echo four >&2");
+  EXPECT_EQ(ManBuild(), 0);
+  const std::vector<std::string> lines = texts();
+  const std::vector<std::string> expected = {"a.c", "out a", "err a", "one", "two", "three", "four", "b.c"};
+  const auto a = std::find(lines.begin(), lines.end(), "a.c");
+  ASSERT_LE(expected.size(), static_cast<size_t>(lines.end() - a));
+  EXPECT_EQ(std::vector<std::string>(a, a + expected.size()), expected);
+}
+
+// A tool writing without line ends is taken in bounded pieces, all of it.
+TEST_F(ParallelBuildTest, OutputWithoutLineEndsComesInBoundedPieces) {
+  constexpr size_t kSize = 300000;
+  script("a", "head -c " + std::to_string(kSize) + " /dev/zero | tr '\\0' x");
+  EXPECT_EQ(ManBuild(), 0);
+  size_t total = 0, longest = 0;
+  for (const std::string& line : texts())
+    if (line.find_first_not_of('x') == std::string::npos) {
+      total += line.size();
+      longest = std::max(longest, line.size());
+    }
+  EXPECT_EQ(total, kSize);
+  EXPECT_LE(longest, ManLineSplitter::kLongLine);
+}
+
 TEST_F(ParallelBuildTest, AStoppingResultStartsNoFurtherSourceAndWins) {
   // b fails fatally at once; a ends only once b is gone, so by then the
   // engine knows of the failure. Two at a time: c and d never start.
   host.slots = 2;
   script("b", "", 3);
-  script("a", until("[ -s b.pid ] && ! kill -0 $(cat b.pid) 2> /dev/null"));
+  const std::string b_ended = "[ -s b.pid ] && ! kill -0 $(cat b.pid) 2> /dev/null";
+  script("a", until(b_ended) + "; " + b_ended + " || exit 3");
   EXPECT_EQ(ManBuild(), 3);
   EXPECT_EQ(started().size(), 2u);
   const std::vector<std::string> lines = texts();
@@ -154,13 +193,17 @@ TEST_F(ParallelBuildTest, AnAbortEndsEveryToolRunningAndStartsNoOther) {
   host.slots = 2;
   script("a", "exec sleep 20");
   script("b", "exec sleep 20");
-  std::thread abort([this] {
-    for (int i = 0; i < 500 && started().size() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ManAbort();
-  });
+  // The Abort command is pressed while the build waits for its tools, on
+  // the build's own thread, as a window host serves it: at the second
+  // pass once both run (the member loop's own pass comes once at most
+  // before the wait for a free slot).
+  int passes = 0;
+  host.paint = [this, &passes] {
+    if (started().size() == 2 && ++passes == 2) ManAbort();
+  };
   const auto start = std::chrono::steady_clock::now();
   const int result = ManBuild();
-  abort.join();
+  host.paint = nullptr;
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_EQ(result, 128 + SIGINT) << "the first source's tool's own end";
   EXPECT_EQ(started().size(), 2u);
