@@ -67,14 +67,14 @@ count=$(echo $sources | wc -w)
 } > "$work/demo/demo.anp"
 
 # The run of the 65 sources takes a few seconds; the sanitizers' build of
-# the analyser's programs, several times as long.
-run_ms=5000
-[ -n "${ASAN_OPTIONS:-}" ] && run_ms=50000 run_timeout=120
+# the analyser's programs, or a loaded machine, many times as long. The
+# graph opens once the dependency scan that follows the run has ended.
+run_timeout=200
 cat > "$work/analyse.txt" << EOF2
 command 33439
-wait 250
+until 60000 Analysing the sources of the project...
 shot $shots/cinspect_analysis_run.png
-wait $run_ms
+until 180000 The dependency scan has ended.
 shot $shots/cinspect_graph_opened.png
 command 33581
 command 33559

@@ -229,6 +229,8 @@ int QtRunner::modal(const ui::ModalRequest& request) {
 
 ScriptRunner::ScriptRunner(std::vector<ui::ScriptStep> steps, QWidget* main, std::function<void(int)> route)
     : steps_(std::move(steps)), main_(main), route_(std::move(route)) {
+  step_timer_.setSingleShot(true);
+  QObject::connect(&step_timer_, &QTimer::timeout, this, &ScriptRunner::step);
   // Answers that open the script are there at once, for questions the
   // program asks while it starts (a log that cannot be opened), and so are
   // the audits' allowances among them.
@@ -395,17 +397,26 @@ void ScriptRunner::drag(const ui::ScriptStep& s) {
 
 int ScriptRunner::message_box(std::string_view text, ui::Icon, ui::Buttons) {
   const ModalScope scope;
-  return answers_.answer_message(text);
+  const bool waited = await_answer(ui::AnswerQueue::Asked::Kind::kMessage);
+  const int answer = answers_.answer_message(text);
+  if (waited) resume();
+  return answer;
 }
 
 std::optional<std::string> ScriptRunner::file_dialog(const ui::FileRequest& request) {
   const ModalScope scope;
-  return answers_.answer_file(request);
+  const bool waited = await_answer(ui::AnswerQueue::Asked::Kind::kFile);
+  std::optional<std::string> answer = answers_.answer_file(request);
+  if (waited) resume();
+  return answer;
 }
 
 std::optional<uint32_t> ScriptRunner::colour_dialog(uint32_t) {
   const ModalScope scope;
-  return answers_.answer_colour();
+  const bool waited = await_answer(ui::AnswerQueue::Asked::Kind::kColour);
+  const std::optional<uint32_t> answer = answers_.answer_colour();
+  if (waited) resume();
+  return answer;
 }
 std::optional<ui::FontChoice> ScriptRunner::font_dialog(const ui::FontChoice&) {
   const ModalScope scope;
@@ -414,31 +425,122 @@ std::optional<ui::FontChoice> ScriptRunner::font_dialog(const ui::FontChoice&) {
 
 int ScriptRunner::modal(const ui::ModalRequest& request) {
   const ModalScope scope;
+  const bool waited =
+      await_answer(ui::AnswerQueue::Asked::Kind::kModal, request.template_id, static_cast<bool>(request.choose));
   ui::ModalUnderTest d;
   d.template_id = request.template_id;
   d.widget = request.widget;
   d.press = request.press;
   d.choose = request.choose;
-  return answers_.answer_modal(d);
+  const int answer = answers_.answer_modal(d);
+  if (waited) resume();
+  return answer;
 }
 
-void ScriptRunner::start() { QTimer::singleShot(300, this, &ScriptRunner::step); }
+void ScriptRunner::start() {
+  started_ = true;
+  schedule(300);
+}
+
+void ScriptRunner::schedule(int ms) { step_timer_.start(ms); }
+
+bool ScriptRunner::poll_again(bool there, int bound_ms) {
+  if (there) {
+    until_clock_.invalidate();
+    return false;
+  }
+  if (!until_clock_.isValid()) until_clock_.start();
+  if (until_clock_.elapsed() >= bound_ms) {
+    until_clock_.invalidate();
+    return false;
+  }
+  --next_;
+  schedule(kUntilPollMs);
+  return true;
+}
+
+bool ScriptRunner::answer_coming(ui::AnswerQueue::Asked::Kind kind, int template_id, bool file_too) const {
+  using A = ui::AnswerQueue::Asked::Kind;
+  using K = ui::ScriptStep::Kind;
+  if (!started_ || answers_.pending() != 0) return false;
+  for (size_t i = next_; i < steps_.size(); ++i) {
+    const ui::ScriptStep& s = steps_[i];
+    switch (s.kind) {
+      case K::kAnswerMessage: return kind == A::kMessage;
+      case K::kAnswerFile: return kind == A::kFile || file_too;
+      case K::kAnswerColour: return kind == A::kColour;
+      case K::kAnswerDialog: return kind == A::kModal && s.number == template_id;
+      case K::kQuit: return false;
+      default: break;
+    }
+  }
+  return false;
+}
+
+bool ScriptRunner::await_answer(ui::AnswerQueue::Asked::Kind kind, int template_id, bool file_too) {
+  if (!answer_coming(kind, template_id, file_too)) return false;
+  QEventLoop loop;
+  QEventLoop* const outer = answer_loop_;
+  answer_loop_ = &loop;
+  QTimer bound;
+  bound.setSingleShot(true);
+  QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+  bound.start(kAnswerWaitMs);
+  // Asked within a step (a command's): the script goes on from the next.
+  if (!step_timer_.isActive()) schedule(50);
+  loop.exec();
+  answer_loop_ = outer;
+  return true;
+}
+
+void ScriptRunner::resume() {
+  if (!step_timer_.isActive()) schedule(50);
+}
+
+QWidget* ScriptRunner::named(const std::string& path) const {
+  QWidget* at = main_;
+  for (const QString& name : QString::fromLatin1(path.c_str()).split(QLatin1Char('/')))
+    at = at != nullptr ? at->findChild<QWidget*>(name) : nullptr;
+  return at;
+}
 
 void ScriptRunner::step() {
-  while (next_ < steps_.size()) {
+  // An answer a waiting question takes before the script goes on: the
+  // question resumes the script once it has taken it.
+  auto hand_over = [this] {
+    if (answer_loop_ == nullptr) return false;
+    answer_loop_->quit();
+    return true;
+  };
+  // A step run while a question waited may have left the script to the
+  // steps run in that wait, which go on by themselves.
+  while (next_ < steps_.size() && !step_timer_.isActive()) {
     const ui::ScriptStep s = steps_[next_++];
     using K = ui::ScriptStep::Kind;
     switch (s.kind) {
-      case K::kAnswerMessage: answers_.message(s.number); continue;
-      case K::kAnswerFile: answers_.file(s.text); continue;
-      case K::kAnswerColour: answers_.colour(s.colour); continue;
-      case K::kAnswerDialog: queue_dialog_answer(s); continue;
+      case K::kAnswerMessage:
+        answers_.message(s.number);
+        if (hand_over()) return;
+        continue;
+      case K::kAnswerFile:
+        answers_.file(s.text);
+        if (hand_over()) return;
+        continue;
+      case K::kAnswerColour:
+        answers_.colour(s.colour);
+        if (hand_over()) return;
+        continue;
+      case K::kAnswerDialog:
+        queue_dialog_answer(s);
+        if (hand_over()) return;
+        continue;
       case K::kDialog: {
         // A dialog left open beside the windows, found by its template id.
         QWidget* dialog = nullptr;
         const QString name = QStringLiteral("dialog%1").arg(s.number);
         for (QWidget* top : QApplication::topLevelWidgets())
           if (top->objectName() == name && top->isVisible()) dialog = top;
+        if (poll_again(dialog != nullptr, kAppearMs)) return;
         if (dialog == nullptr) {
           std::fprintf(stderr, "line %d: dialog %d is not open\n", s.line, s.number);
           break;
@@ -448,10 +550,17 @@ void ScriptRunner::step() {
         for (const ui::DialogAction& a : s.actions) apply_action(dialog, a, press);
         break;
       }
-      case K::kDrag: drag(s); break;
-      case K::kDoubleClick: double_click(s); break;
-      case K::kRightClick: right_click(s); break;
-      case K::kHover: hover(s); break;
+      case K::kDrag:
+      case K::kDoubleClick:
+      case K::kRightClick:
+      case K::kHover:
+        // The widget a person points at is there first.
+        if (s.text && poll_again(named(*s.text) != nullptr, kAppearMs)) return;
+        if (s.kind == K::kDrag) drag(s);
+        else if (s.kind == K::kDoubleClick) double_click(s);
+        else if (s.kind == K::kRightClick) right_click(s);
+        else hover(s);
+        break;
       case K::kCommand:
         if (route_) route_(s.number);
         break;
@@ -536,41 +645,35 @@ void ScriptRunner::step() {
         if (!save_screen_shot(main_, QString::fromLocal8Bit(s.text->c_str())))
           std::fprintf(stderr, "cannot save %s\n", s.text->c_str());
         continue;
-      case K::kWait: QTimer::singleShot(s.number, this, &ScriptRunner::step); return;
+      case K::kWait: schedule(s.number); return;
       case K::kUntil:
       case K::kUntilFile: {
         // Polled between the program's own events, each look a step of
         // its own, until the text shows (the file has grown) or the bound
         // passes.
-        if (!until_clock_.isValid()) until_clock_.start();
         const bool there = s.kind == K::kUntil ? text_shows(QString::fromUtf8(s.text->c_str()))
                                                : file_holds(*s.text, s.presses.empty() ? 0 : s.presses[0]);
-        if (there) {
-          until_clock_.invalidate();
-          continue;
-        }
-        if (until_clock_.elapsed() >= s.number) {
-          std::fprintf(stderr, "line %d: \"%s\" did not show within %d ms\n", s.line, s.text->c_str(), s.number);
-          until_clock_.invalidate();
-          continue;
-        }
-        --next_;
-        QTimer::singleShot(kUntilPollMs, this, &ScriptRunner::step);
-        return;
+        if (poll_again(there, s.number)) return;
+        if (!there) std::fprintf(stderr, "line %d: \"%s\" did not show within %d ms\n", s.line, s.text->c_str(), s.number);
+        continue;
       }
       case K::kQuit:
+        // A question still waiting has no answer left to come.
+        if (answer_loop_ != nullptr) answer_loop_->quit();
         if (!quit()) {
           --next_;
-          QTimer::singleShot(50, this, &ScriptRunner::step);
+          schedule(50);
         }
         return;
     }
     // Let the program finish what the step started before the next one.
-    QTimer::singleShot(50, this, &ScriptRunner::step);
+    if (!step_timer_.isActive()) schedule(50);
     return;
   }
+  if (step_timer_.isActive()) return;
+  if (answer_loop_ != nullptr) answer_loop_->quit();
   // A script that ends without quit ends the program all the same.
-  if (!quit()) QTimer::singleShot(50, this, &ScriptRunner::step);
+  if (!quit()) schedule(50);
 }
 
 bool ScriptRunner::quit() {

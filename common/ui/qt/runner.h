@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -35,7 +37,10 @@ class QtRunner : public ui::Runner {
 
 // A runner that answers from the script's answer steps and runs its other
 // steps once the program is idle: command ids through route, keys to the
-// focused window, shots of the main window from the X server.
+// focused window, shots of the main window from the X server. A question
+// asked before the script has come to its answer waits for it, as a
+// person's box stays up while they read on; steps on a dialog or widget
+// wait for it to be there; each such wait has a bound.
 class ScriptRunner : public QObject, public ui::Runner {
   Q_OBJECT
  public:
@@ -47,9 +52,30 @@ class ScriptRunner : public QObject, public ui::Runner {
   int modal(const ui::ModalRequest& request) override;
   void start();
   void set_main(QWidget* main) { main_ = main; }
+  // How long a question waits for its answer to come, and a step for its
+  // dialog or widget to be there.
+  static constexpr int kAnswerWaitMs = 60000;
+  static constexpr int kAppearMs = 30000;
 
  private:
   void step();
+  // The next step in that many milliseconds; one step timer, so that steps
+  // run while a question waits are the only ones.
+  void schedule(int ms);
+  // For a step that needs something there: true when the step is to be
+  // looked at again later (it is not there and the bound has not passed).
+  bool poll_again(bool there, int bound_ms);
+  // Whether the next answer the script will give is of that kind (of that
+  // dialog; a file answer too when file_too), none being queued now.
+  bool answer_coming(ui::AnswerQueue::Asked::Kind kind, int template_id, bool file_too) const;
+  // Runs the script on, the question waiting, until that answer is queued,
+  // the script has none left, or the bound passes; false when the script
+  // has no such answer to come (nothing is run).
+  bool await_answer(ui::AnswerQueue::Asked::Kind kind, int template_id = 0, bool file_too = false);
+  // The script goes on after a question that waited has taken its answer.
+  void resume();
+  // The widget of a path of object names from the main window down.
+  QWidget* named(const std::string& path) const;
   // Ends the program; false (nothing done) while a modal question is
   // still under way, the script's own answers included.
   bool quit();
@@ -61,8 +87,12 @@ class ScriptRunner : public QObject, public ui::Runner {
   static constexpr int kUntilPollMs = 50;
   std::vector<ui::ScriptStep> steps_;
   size_t next_ = 0;
-  // Since when an until step has waited (invalid: none waits).
+  // Since when a step has waited for its event (invalid: none waits).
   QElapsedTimer until_clock_;
+  QTimer step_timer_;
+  bool started_ = false;
+  // The loop of the innermost question waiting for its answer.
+  QEventLoop* answer_loop_ = nullptr;
   int quit_tries_ = 0;
   QPointer<QWidget> main_;
   std::function<void(int)> route_;

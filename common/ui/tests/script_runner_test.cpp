@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <functional>
 
@@ -168,6 +169,83 @@ TEST(ScriptUntil, TheNextStepWaitsForTheFileToGrow) {
   run_loop();
   QFile::remove(log);
   EXPECT_EQ(seen, 10);
+}
+
+// A question asked before the script has come to its answer waits for it,
+// the script going on meanwhile (a busy program's box comes before the
+// step that answers it), and the step after the answer runs only once the
+// question has taken it: a box a command's step asks, one the program's
+// loop asks later, and a dialog.
+struct LateAnswerCase {
+  const char* script;
+  enum class Ask { kBoxInStep, kBoxLater, kDialogLater } ask;
+  int result;
+};
+
+TEST(ScriptAnswers, AQuestionWaitsForTheAnswerTheScriptGivesLater) {
+  using Ask = LateAnswerCase::Ask;
+  const LateAnswerCase cases[] = {
+      {"command 1\nwait 100\nanswer message no\ncommand 2\nquit\n", Ask::kBoxInStep, ui::kNo},
+      {"command 1\nwait 100\nanswer message yes\ncommand 2\nquit\n", Ask::kBoxLater, ui::kYes},
+      {"command 1\nwait 100\nanswer dialog 900 ok\ncommand 2\nquit\n", Ask::kDialogLater, ui::kOk},
+  };
+  for (const LateAnswerCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    ui::ScriptParse p = ui::parse_script(c.script);
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    Owner owner;
+    owner.show();
+    ScriptedDialog d;
+    int got = -1;
+    bool taken_before_next = false;
+    auto ask = [&got] { got = ui::runner().message_box("Go on?", ui::Icon::kQuestion, ui::Buttons::kYesNo); };
+    ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int id) {
+      if (id == 2) {
+        taken_before_next = (c.ask == Ask::kDialogLater ? d.result : got) == c.result;
+        return;
+      }
+      if (c.ask == Ask::kBoxInStep) ask();
+      else if (c.ask == Ask::kBoxLater) QTimer::singleShot(0, &owner, ask);
+      else open_later(owner, d, true);
+    });
+    ui::Runner* previous = ui::set_runner(&runner);
+    runner.start();
+    run_loop();
+    ui::set_runner(previous);
+    EXPECT_EQ(c.ask == Ask::kDialogLater ? d.result : got, c.result);
+    EXPECT_TRUE(taken_before_next) << "the step after the answer ran before the question took it";
+  }
+}
+
+// A widget that counts the double clicks it gets.
+class Target : public QWidget {
+ public:
+  using QWidget::QWidget;
+  int doubles = 0;
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent*) override { ++doubles; }
+};
+
+// A step on a widget the program has not made yet waits for it.
+TEST(ScriptAppear, AStepOnAWidgetWaitsForItToBeMade) {
+  Owner owner;
+  owner.resize(200, 100);
+  owner.show();
+  Target* later = nullptr;
+  QTimer::singleShot(400, &owner, [&owner, &later] {
+    later = new Target(&owner);
+    later->setObjectName(QStringLiteral("later"));
+    later->resize(50, 50);
+    later->show();
+  });
+  ui::ScriptParse p = ui::parse_script("double later 5 5\nquit\n");
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [](int) {});
+  runner.start();
+  run_loop();
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(later->doubles, 1);
 }
 
 TEST(CloseAfterModals, AWindowManagersCloseEndsTheDialogAndThenTheWindow) {

@@ -48,27 +48,32 @@ struct PeerFault {
   const char* scenario;
   int result;
   size_t writes;  // of the one request
+  int timeout_ms;
+  long long within_ms;
 };
 
 // A peer that stays silent, stops in the middle of a frame or sends
 // bytes that start none costs one time-out of the exchange, not one a
 // repeat; one that sends more than a frame can hold is refused at once.
+// The flood's refusal comes once a frame's worth is read, which a loaded
+// machine may take longer than a short time-out to do: its time-out is
+// long, so that only the refusal ends it in time.
 TEST_F(BoundedWaits, EachFaultEndsWithinOneBound) {
+  // The row would write a silent peer's request six times, 300 ms each.
   const PeerFault faults[] = {
-      {"* drop\n", trans::kReadFailed, 1},
-      {"* halfframe\n", trans::kReadFailed, 1},
-      {"* endless\n", trans::kFrameFormat, 1},
-      {"* noise\n", trans::kFrameFormat, 1},
+      {"* drop\n", trans::kReadFailed, 1, 300, 1200},
+      {"* halfframe\n", trans::kReadFailed, 1, 300, 1200},
+      {"* endless\n", trans::kFrameFormat, 1, kPromptlyMs, kPromptlyMs},
+      {"* noise\n", trans::kFrameFormat, 1, kPromptlyMs, kPromptlyMs},
   };
   for (const PeerFault& f : faults) {
     SCOPED_TRACE(f.scenario);
     FakeDevice d(Kind::kTcp, "", f.scenario);
-    ASSERT_EQ(open_loader_row(d, 300), 0);
+    ASSERT_EQ(open_loader_row(d, f.timeout_ms), 0);
     auto frame = this->frame({0x40, 0x00});
     const long long start = plat::monotonic_ms();
     EXPECT_EQ(TransTransact(frame.get()), f.result);
-    // The row would write it six times, 300 ms each.
-    EXPECT_LT(elapsed(start), 1200);
+    EXPECT_LT(elapsed(start), f.within_ms);
     TransClose();
     EXPECT_EQ(d.stop().size(), f.writes);
     trans::reset_front_end();

@@ -30,7 +30,7 @@ interrupted() {
   local pid=$! sent ended code tries=0
   # The GO runs once the load has answered (its warning is the load's last
   # line); a loaded machine may take longer than a fixed wait to get there.
-  until grep -q W1202S "$name.out" 2> /dev/null || ((++tries > 100)); do sleep 0.1; done
+  until grep -q W1202S "$name.out" 2> /dev/null || ((++tries > 600)); do sleep 0.1; done
   sleep 0.5
   sent=$(now)
   kill -"$sig" "$pid"
@@ -60,8 +60,14 @@ if [ -c /dev/full ]; then
   "$bin/dbgrun" Wv513f3 -c "SHOW REGISTER" > /dev/full 2> full.err
   lost full $?
 fi
-"$bin/dbgrun" Wv513f3 -c "SHOW REGISTER" 2> gone.err | true
-lost gone "${PIPESTATUS[0]}"
+# A pipe whose reader is gone before the run writes (a reader that ends
+# on its own may still be there when a loaded machine's run writes): the
+# FIFO opened both ways, a write end taken, then the read end closed.
+mkfifo gone.fifo
+exec 7<> gone.fifo 8> gone.fifo 7<&-
+"$bin/dbgrun" Wv513f3 -c "SHOW REGISTER" >&8 2> gone.err
+lost gone $?
+exec 8>&-
 "$bin/dbgrun" Wv513f3 -c "SHOW REGISTER" > kept.out 2> kept.err || { echo "a run to a file failed"; fail=1; }
 [ -z "$(ls -A tmp)" ] || { echo "work files left: $(ls tmp)"; fail=1; }
 exit $fail

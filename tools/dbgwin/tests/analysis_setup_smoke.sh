@@ -62,9 +62,7 @@ shot_ok dbgwin_sequencer_adapter.png
 
 # Wd513e2 over the stand-in emulator playing model 328 over the fast
 # simulator, reached by TCP; its first line is its address.
-"$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 > ice.addr 2> ice.err &
-ice=$!
-for _ in $(seq 400); do [ -s ice.addr ] && break; sleep 0.05; done
+fakeice_start tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000
 printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
   "$(head -1 ice.addr)" > e2.sup
 cat > sequencer.txt << SCRIPT
@@ -84,9 +82,7 @@ shot_ok dbgwin_sequencer_probe.png
 ice_run() {  # ice_run NAME ARGS...
   local name=$1
   shift
-  "$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 > ice.addr 2> ice.err &
-  ice=$!
-  for _ in $(seq 400); do [ -s ice.addr ] && break; sleep 0.05; done
+  fakeice_start tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000
   printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n'"${ice_sup:-}" \
     "$(head -1 ice.addr)" > "$name.sup"
   run "$name" 0 --answer yes --mcu KQ51339 --setup "$work/$name.sup" Wd513e2 "$@"

@@ -90,11 +90,7 @@ stop_ice() {
 }
 trap 'stop_ice; cleanup' EXIT
 start_ice() {
-  rm -f ice.addr
-  "$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 120000 > ice.addr 2> ice.err &
-  ice=$!
-  for _ in $(seq 1200); do [ -s ice.addr ] && break; sleep 0.05; done
-  [ -s ice.addr ] || { echo "the stand-in did not start: $(cat ice.err)"; exit 1; }
+  fakeice_start tcp --model e2 --sim "$bin/Wv513f3.so" --idle 120000 || exit 1
   # A later session keeps the set-up file the last one wrote, with the
   # new stand-in's address.
   if [ -f ice.sup ]; then

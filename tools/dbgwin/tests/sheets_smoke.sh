@@ -126,9 +126,7 @@ shot_ok dbgwin_performance_range_set.png dbgwin_performance_range_kept.png
 # Wd513e2 over the stand-in emulator playing model 328 over the fast
 # simulator: the memory-map sheet's list with the emulator's memory types.
 fakeice=$(dirname "$scripted")/fakeice
-"$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 > ice.addr 2> ice.err &
-ice=$!
-for _ in $(seq 200); do [ -s ice.addr ] && break; sleep 0.05; done
+fakeice_start tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000
 printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
   "$(head -1 ice.addr)" > e2.sup
 cat > e2map.txt << SCRIPT

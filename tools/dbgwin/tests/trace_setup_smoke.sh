@@ -17,10 +17,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 probe_run() {  # probe_run NAME
   local name=$1
   shift
-  rm -f ice.addr
-  "$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 --fpga 1 > ice.addr 2> ice.err &
-  local ice=$!
-  for _ in $(seq 400); do [ -s ice.addr ] && break; sleep 0.05; done
+  local ice
+  fakeice_start tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 --fpga 1
   printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
     "$(head -1 ice.addr)" > e2.sup
   run "$name" 0 --answer yes --mcu KQ51339 --setup "$work/e2.sup" Wd513e2
@@ -117,10 +115,8 @@ run trace_sim 0 --answer yes --mcu KQ51242 Wv513f3 -c "LOAD main_road.abs" \
 shot_ok dbgwin_trace_window_instruction.png dbgwin_trace_window_source.png dbgwin_trace_window_search.png
 
 probe_trace() {
-  rm -f ice.addr
-  "$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 > ice.addr 2> ice.err &
-  local ice=$!
-  for _ in $(seq 400); do [ -s ice.addr ] && break; sleep 0.05; done
+  local ice
+  fakeice_start tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000
   printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51242\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
     "$(head -1 ice.addr)" > e2trace.sup
   run "$@" --answer yes --mcu KQ51242 --setup "$work/e2trace.sup" Wd513e2 -c "LOAD main_road.abs" \

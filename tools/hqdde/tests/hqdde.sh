@@ -26,12 +26,14 @@ for pair in "Common=hq_common" "Manager=hq_manager" "Debugger=hq_debugger"; do
     "${pair%%=*}" "$modules" "${pair#*=}" >> "$store"
 done
 fail=0
-serve() {  # serve SECONDS: hqrun serving in the background, until it says so
+serve() {  # serve SECONDS: hqrun serving in the background (at most SECONDS), until it says so
   "$hqrun" --serve-dde "$1" > "$work/server.out" 2>&1 &
   server=$!
   # A whole line: the server's "dde: " may be read before the rest of it.
-  for _ in $(seq 100); do
+  # A loaded machine may take long to start it; one that ended says why.
+  for _ in $(seq 1200); do
     grep -q '^dde: ' "$work/server.out" && [ -z "$(tail -c 1 "$work/server.out")" ] && break
+    kill -0 "$server" 2> /dev/null || break
     sleep 0.05
   done
   grep -qx 'dde: serving' "$work/server.out" || { echo "the server did not start"; cat "$work/server.out"; exit 1; }
@@ -49,7 +51,7 @@ check() {  # check STATUS EXPECTED-OUTPUT ARGS...
 }
 
 export M513_STAND_IN_DEBUGGER="UxDebCheckDebug=1;echo_lines=2"
-serve 20
+serve 60
 check 0 "echo 0: DUMP /BYTE 1000 .. + 10
 echo 1: DUMP /BYTE 1000 .. + 10
 END" "DUMP /BYTE 1000 .. + 10"
@@ -62,6 +64,6 @@ wait "$server" 2> /dev/null
 server=
 
 export M513_STAND_IN_DEBUGGER="UxDebCheckDebug=0"
-serve 20
+serve 60
 check 1 "BUSY" --warn "GO"
 exit "$fail"

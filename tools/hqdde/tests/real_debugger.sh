@@ -33,9 +33,15 @@ REGEDIT4
 "PathName"="$stand_ins/hq_manager.so"
 EOF
 export M513_STAND_IN_MANAGER="project=dde;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
-"$hqrun" --cmd 35573 --cmd 35575 --serve-dde 30 > server.out 2>&1 &
+"$hqrun" --cmd 35573 --cmd 35575 --serve-dde 60 > server.out 2>&1 &
 server=$!
-for _ in $(seq 200); do grep -q '^dde: ' server.out && break; sleep 0.05; done
+# A whole line, however long a loaded machine takes to start the session:
+# the server's "dde: " may be read before the rest of it.
+for _ in $(seq 1200); do
+  grep -q '^dde: ' server.out && [ -z "$(tail -c 1 server.out)" ] && break
+  kill -0 "$server" 2> /dev/null || break
+  sleep 0.05
+done
 grep -qx 'dde: serving' server.out || { echo "the server did not start"; cat server.out; exit 1; }
 fail=0
 check() {  # check COMMAND LINE...: status 0 and the lines among the output
