@@ -2,12 +2,30 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "ide/manager/options/option_text.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
+#include "platform/input_file.h"
 #include "platform/output_file.h"
+
+namespace {
+
+// The file at path is a regular file holding text and nothing else. Read
+// within the bound of text, and not as one of the run's inputs, which the
+// write that may follow would refuse to replace.
+bool holds_text(const std::string& path, std::string_view text) {
+  plat::InputFile in;
+  plat::InputFileOptions options;
+  options.max = text.size() + 1;
+  options.note = false;
+  if (in.read(path, options) != plat::InputFault::kNone || in.cut() || in.size() != text.size()) return false;
+  return text.empty() || std::memcmp(in.bytes().data(), text.data(), text.size()) == 0;
+}
+
+}  // namespace
 
 int CToolOption::SetOption(int index, const ManOptionValue& value, int item, int reserved) {
   (void)index;
@@ -115,6 +133,10 @@ int CToolOption::ValueInRendered(std::string_view rendered, int index, std::stri
 }
 
 int CToolOption::WriteTextFile(const std::string& path, std::string_view text) {
+  // A file that already holds the text is left as it stands, its time
+  // with it: option files are written again on every open of the project,
+  // and nothing dates a build by them.
+  if (holds_text(path, text)) return 1;
   plat::OutputFile file;
   int error = 0;
   errno = 0;

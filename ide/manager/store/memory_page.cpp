@@ -1,6 +1,7 @@
 #include "ide/manager/store/memory_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ide/manager/model/item/item.h"
 #include "ide/manager/model/item/kinds.h"
@@ -72,11 +73,18 @@ void ManMemoryPage::set_current_mark(ManTreeItem item, int current) {
 
 void ManMemoryPage::refresh_item(ManTreeItem item) {
   std::vector<Item*>& list = siblings(as_item(item));
-  std::stable_sort(list.begin(), list.end(), [](const Item* a, const Item* b) {
-    const int ga = group_of(a), gb = group_of(b);
-    if (ga != gb) return ga < gb;
-    return name_less(a->text, b->text);
-  });
+  // Each item's group is looked up once, not at every comparison of a sort
+  // over thousands of files.
+  std::vector<std::pair<int, Item*>> keyed;
+  keyed.reserve(list.size());
+  for (Item* i : list) keyed.emplace_back(group_of(i), i);
+  const auto before = [](const std::pair<int, Item*>& a, const std::pair<int, Item*>& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return name_less(a.second->text, b.second->text);
+  };
+  if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
+  std::stable_sort(keyed.begin(), keyed.end(), before);
+  for (size_t n = 0; n < keyed.size(); ++n) list[n] = keyed[n].second;
 }
 
 ManTreeItem ManMemoryPage::child_item(ManTreeItem item) {

@@ -32,6 +32,8 @@ TEST_F(ManPaths, PartsOfAPath) {
       {"/x.d/file", kManPartExt, ""},
       {"/a/" + kSo + "/" + kSo + ".c", kManPartsDriveFolder, "/a/" + kSo + "/"},
       {"/a/" + kSo + ".c", kManPartName, kSo},
+      {"/a/b\\" + kSo + "\\c.h", kManPartsDriveFolder, "/a/b\\" + kSo + "\\"},
+      {"/a/" + kSo + kSo + "x.h", kManPartsNameExt, kSo + kSo + "x.h"},
   };
   for (const Case& c : cases) EXPECT_EQ(ManSplitPathParts(c.path, c.flags), c.expected) << c.path << " " << c.flags;
   EXPECT_EQ(ManPathWithNewName("/p/main.c", ".opc"), "/p/main.opc");
@@ -98,6 +100,9 @@ TEST_F(ManPaths, RelativeAndFullPaths) {
       {"a.c", "", 0, "a.c"},
       {"a.c", "relative/base", 0, "a.c"},
       {"src\\" + kSo + "\\a.c", "/p", 1, "/p/src/" + kSo + "/a.c"},
+      {"src\\" + kSo + "\\..\\a.c", "/p", 1, "/p/src/a.c"},
+      {"\\abs\\x.\\a.c", "/home", 1, "/abs/x./a.c"},
+      {".hidden/..x/a.c", "/p", 1, "/p/.hidden/..x/a.c"},
   };
   for (const Full& f : fulls) {
     std::string out;

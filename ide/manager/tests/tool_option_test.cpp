@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +69,36 @@ TEST_F(ToolOptions, TextFileIsWrittenWhole) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir + "opt")) ++entries;
   EXPECT_EQ(entries, 1u) << "no work file is left";
   EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(ToolOptions, TextFileHoldingTheTextIsLeftAlone) {
+  const std::string path = mkdir("opt") + "/p.opl";
+  const std::string text = "-g\r\n\"a.obj\"\r\n";
+  const auto dated = [&] {
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+  };
+  const auto unchanged = [&] {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && st.st_mtim.tv_sec == 1000000000;
+  };
+  write("opt/p.opl", text);
+  dated();
+  EXPECT_EQ(CToolOption::WriteTextFile(path, text), 1);
+  EXPECT_TRUE(unchanged()) << "the same bytes are not written again";
+  // Any other bytes are: a longer text, a shorter one, another of the
+  // same length.
+  for (const std::string& other : {text + "-w\r\n", std::string("-g\r\n"), std::string("-G\r\n\"a.obj\"\r\n")}) {
+    dated();
+    EXPECT_EQ(CToolOption::WriteTextFile(path, other), 1);
+    EXPECT_EQ(read(path), other);
+    EXPECT_FALSE(unchanged()) << other;
+  }
+  // A FIFO under the name is neither waited on nor taken for the file.
+  const std::string fifo = dir + "opt/q.opl";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_EQ(CToolOption::WriteTextFile(fifo, ""), kManAnswerCancel);
+  EXPECT_EQ(host.boxes.size(), 1u);
 }
 
 TEST_F(ToolOptions, TextFileThatCannotBeWrittenAsksToRetry) {

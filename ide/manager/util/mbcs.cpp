@@ -9,15 +9,14 @@ char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A
 
 }  // namespace
 
-size_t ManCharLen(std::string_view s, size_t i) {
-  if (i + 1 < s.size() && plat::is_sjis_pair(static_cast<unsigned char>(s[i]), static_cast<unsigned char>(s[i + 1])))
-    return 2;
-  return 1;
-}
-
 size_t ManLastSeparator(std::string_view path) {
-  size_t found = std::string_view::npos;
-  for (size_t i = 0; i < path.size();) {
+  // '/' is never the second byte of a pair: the last one is a separator
+  // and a character begins after it, so only a backslash past it needs
+  // the walk by characters.
+  size_t found = path.rfind('/');
+  const size_t from = found == std::string_view::npos ? 0 : found + 1;
+  if (path.find('\\', from) == std::string_view::npos) return found;
+  for (size_t i = from; i < path.size();) {
     const size_t n = ManCharLen(path, i);
     if (n == 1 && ManIsSeparator(path[i])) found = i;
     i += n;
@@ -64,6 +63,7 @@ size_t ManFindNoCase(std::string_view s, std::string_view needle, size_t from) {
 
 std::string ManSlashed(std::string_view path) {
   std::string s(path);
+  if (path.find('\\') == std::string_view::npos) return s;
   for (size_t i = 0; i < s.size(); i += ManCharLen(s, i))
     if (s[i] == '\\') s[i] = '/';
   return s;

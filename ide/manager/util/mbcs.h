@@ -8,8 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/kanji.h"
+
 // The length of the character at s[i]: 2 for a whole Shift-JIS pair, else 1.
-size_t ManCharLen(std::string_view s, size_t i);
+// Inline, with the lead-byte test first: paths are walked a character at a
+// time, and most of their bytes lead no pair.
+inline size_t ManCharLen(std::string_view s, size_t i) {
+  if (i + 1 >= s.size() || !plat::is_sjis_lead(static_cast<unsigned char>(s[i]))) return 1;
+  return plat::is_sjis_pair(static_cast<unsigned char>(s[i]), static_cast<unsigned char>(s[i + 1])) ? 2 : 1;
+}
 
 // A separator of a path as the user writes one: '/' or '\', never the
 // trail byte of a pair (callers step by ManCharLen).

@@ -346,7 +346,16 @@ int ManMakeFullPath(std::string_view path_in, std::string& out, std::string_view
   // Every component but the last (the file name) is resolved; an empty
   // one ("//") is one separator, as the system reads it.
   const size_t last = ManLastSeparator(path);
-  const FolderWalk w = walk_folders(std::string_view(path).substr(0, last + 1));
+  // A folder without an empty, "." or ".." component is resolved as it
+  // stands. Neither '/' nor '.' is ever the second byte of a pair, so the
+  // bytes are searched as they are.
+  const std::string_view folder = std::string_view(path).substr(0, last + 1);
+  if (folder.find("//") == std::string_view::npos && folder.find("/./") == std::string_view::npos &&
+      folder.find("/../") == std::string_view::npos) {
+    out = std::move(path);
+    return 1;
+  }
+  const FolderWalk w = walk_folders(folder);
   std::vector<std::string_view> resolved;
   for (std::string_view c : w.components) {
     if (c.empty() || c == ".") continue;

@@ -37,13 +37,16 @@ void ManFileEntry::SetBaseFolder(std::string_view text) {
 }
 
 std::string ManFileEntry::GetFullFolder() {
-  if (!cache_.empty() && cache_state_ == kCachePlain) return cache_;
+  // A text taken as written resolves to the same folder until the text or
+  // the base changes, as one without macros does.
+  const bool keeps = !expand_ || cache_state_ == kCachePlain;
+  if (!cache_.empty() && keeps) return cache_;
   const std::string text = expand_ ? ExpandFolderText(owner_) : folder_;
   std::string full;
   // Without a base (or with a relative one) there is nothing to resolve
   // against: the text is the folder.
   if (!ManMakeFullPath(text, full, base_)) full = text;
-  if (cache_state_ == kCachePlain) cache_ = full;
+  if (!expand_ || cache_state_ == kCachePlain) cache_ = full;
   return full;
 }
 

@@ -50,7 +50,10 @@ class ManFileEntry {
   int CanEnterFolder();
 
   int GetExpandFlag() const { return expand_; }
-  void SetExpandFlag(int expand) { expand_ = expand; }
+  void SetExpandFlag(int expand) {
+    expand_ = expand;
+    cache_.clear();
+  }
   CManItem* GetOwner() const { return owner_; }
   void SetOwner(CManItem* owner) { owner_ = owner; }
   int GetCacheState() const { return cache_state_; }

@@ -182,9 +182,11 @@ CManPrjMember* CManProjectBase::FindMemberInList(std::string_view path, ManPos* 
   for (ManPos p = list->GetHeadPosition(); p != nullptr;) {
     if (pos != nullptr) *pos = p;
     CManPrjMember* m = list->GetNext(p);
-    // Paths are told apart by case, as the system names files.
+    // Paths are told apart by case, as the system names files. A full
+    // path ends in the member's name: the members of a bucket mostly
+    // differ there, and are passed without their paths being made.
     if (mode == kManFindByPath) {
-      if (m->GetFullPath() == path) return m;
+      if (path.ends_with(m->GetName()) && m->GetFullPath() == path) return m;
       if (expand && m->GetName() == name) {
         ManFileEntryPair& e = m->GetEntry();
         e.GetFullFolder();

@@ -59,6 +59,26 @@ TEST_F(FileEntryTest, MacroFolderIsExpandedAnewAndPlainFolderIsCached) {
   EXPECT_EQ(plain.GetFullFolder(), "/home/v/lib/");
 }
 
+// A folder taken as written is resolved once, and again after anything it
+// is resolved from changes.
+TEST_F(FileEntryTest, FolderTakenAsWrittenIsResolvedAgainAfterAChange) {
+  ASSERT_TRUE(plat::set_child_variable("M513_ENTRY_ROOT", "/one"));
+  ManFileEntry e("%(ENV[M513_ENTRY_ROOT])/inc", "/home/u/proj/", 0, nullptr);
+  EXPECT_EQ(e.GetFullFolder(), "/home/u/proj/%(ENV[M513_ENTRY_ROOT])/inc/");
+  EXPECT_EQ(e.GetFullFolder(), "/home/u/proj/%(ENV[M513_ENTRY_ROOT])/inc/");
+  e.SetExpandFlag(1);
+  EXPECT_EQ(e.GetFullFolder(), "/one/inc/");
+  e.SetExpandFlag(0);
+  e.SetFolder("src");
+  EXPECT_EQ(e.GetFullFolder(), "/home/u/proj/src/");
+  e.SetBaseFolder("/home/v/");
+  EXPECT_EQ(e.GetFullFolder(), "/home/v/src/");
+  ManFileEntry copy = e;
+  copy.SetBaseFolder("/w/");
+  EXPECT_EQ(copy.GetFullFolder(), "/w/src/");
+  EXPECT_EQ(e.GetFullFolder(), "/home/v/src/");
+}
+
 TEST_F(FileEntryTest, PairSplitsAndKeepsTheStoredText) {
   ManFileEntryPair p("/home/u/proj/src/main.c", "/home/u/proj/", 0, nullptr);
   EXPECT_EQ(p.GetFolderText(), "/home/u/proj/src/");

@@ -40,6 +40,33 @@ TEST_F(MemberStoreTest, PathsThatDifferInCaseAreTwoMembers) {
   EXPECT_NE(host.boxes[0].text.find(dir + "p/main.c"), std::string::npos);
 }
 
+// Thousands of members, the same names in several folders: each is found
+// by its own path, the walk gives them in the order they came, and a path
+// given twice is still refused.
+TEST_F(MemberStoreTest, ALargeInsertKeepsItsOrderAndEveryPath) {
+  std::vector<std::string> order;
+  for (int i = 0; i < 2800; ++i) {
+    const std::string path = "src" + std::to_string(i % 4) + "/s" + std::to_string(i / 4) + ".c";
+    ASSERT_NE(insert(path, kManKindC), nullptr) << path;
+    order.push_back(path);
+  }
+  std::vector<std::string> walked;
+  for (ManPos p = project->GetFirstMemberOfKind(kManKindC); p != nullptr;)
+    if (CManPrjMember* m = project->GetNextMemberOfKind(p, kManKindC)) walked.push_back(m->GetStoredPath());
+  EXPECT_EQ(walked, order);
+  for (const std::string& path : order) {
+    CManPrjMember* m = project->FindMember(dir + "p/" + path, 0);
+    ASSERT_NE(m, nullptr) << path;
+    EXPECT_EQ(m->GetStoredPath(), path);
+  }
+  EXPECT_EQ(project->FindMember(dir + "p/src4/s1.c", 0), nullptr);
+  EXPECT_EQ(project->FindMember(dir + "p/xs1.c", 0), nullptr);
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(insert("src2/s7.c", kManKindC), nullptr);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4240W"});
+  EXPECT_EQ(project->GetMemberCount(kManKindC), 2800);
+}
+
 TEST_F(MemberStoreTest, RefusedKindsAndFoldersGiveNoMessage) {
   for (int kind : std::initializer_list<int>{kManKindNone, kManKindUnused, kManKindDependency, kManKindTarget, kManKindSources, kManKindAll,
                    kManKindSetupFile, kManKindBuildable, kManKindWorkspace, -1, 20, 1 << 30})

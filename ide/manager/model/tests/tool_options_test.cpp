@@ -2,6 +2,9 @@
 // them (the compiler's and the assembler's stand for every kind).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "ide/manager/model/tests/model_fixture.h"
@@ -118,6 +121,42 @@ TEST_F(ToolOptionsTest, StoringWritesTheOptionFileAndStamps) {
   std::string text, other;
   config->GetToolOptionTexts(sum, kManToolAssembler, text, other);
   EXPECT_EQ(text, asm_option->RenderOptions(1, 0, 0));  // the entry keeps the new texts
+}
+
+// Every open of the project writes its option files again: the bytes a
+// file already holds are not written, so that its time stays.
+TEST_F(ToolOptionsTest, OptionFilesAreWrittenWhenTheirBytesChange) {
+  const std::string opc = dir + "sample/Debug/OPT/sample.opc", opl = dir + "sample/Debug/OPT/sample.opl";
+  const auto date = [](const std::string& path) {
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    return ::utimensat(AT_FDCWD, path.c_str(), old, 0) == 0;
+  };
+  const auto dated = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && st.st_mtim.tv_sec == 1000000000;
+  };
+  // The members added since the project was made are in the lists now.
+  config->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);
+  ASSERT_TRUE(date(opc) && date(opl));
+  const std::string compiler = read(opc), linker = read(opl);
+  config->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);
+  EXPECT_TRUE(dated(opc) && dated(opl));
+  EXPECT_EQ(read(opl), linker);
+
+  std::unique_ptr<CToolOption> option = config->GetToolOption(kManToolCompiler, nullptr, 1);
+  ASSERT_NE(option, nullptr);
+  option->SetOtherOptions("-w 2");
+  config->StoreToolOption(option.get(), nullptr, kManToolCompiler);
+  EXPECT_FALSE(dated(opc));
+  EXPECT_NE(read(opc), compiler);
+  EXPECT_TRUE(dated(opl));
+
+  // A new member is a new line of the linker's list.
+  add_file(*project, "extra.c");
+  config->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);
+  EXPECT_FALSE(dated(opl));
+  EXPECT_NE(read(opl), linker);
+  EXPECT_NE(read(opl).find("extra.obj"), std::string::npos);
 }
 
 TEST_F(ToolOptionsTest, TimestampModesAndTheModifiedFlag) {
