@@ -316,6 +316,22 @@ TEST_F(SourceTexts, NoJapaneseLiteralOfTheProgramsIsWrittenInAnotherCode) {
   }
 }
 
+TEST_F(SourceTexts, NoShiftJisLiteralIsReadAsUtf8OrLatin1) {
+  // A plain literal holds Shift-JIS bytes: read as UTF-8 or Latin-1 it
+  // shows replacement characters, in a test's expectation as in a window.
+  static constexpr std::string_view kOtherReaders[] = {"QString::fromUtf8", "fromUtf8", "QLatin1String",
+                                                       "QString::fromLatin1", "fromLatin1", "tr"};
+  for (const Source& s : sources()) {
+    for (const Literal& l : s.literals) {
+      if (!l.prefix.empty() || !non_ascii(l.body)) continue;
+      const bool misread = std::any_of(std::begin(kOtherReaders), std::end(kOtherReaders),
+                                       [&](std::string_view w) { return l.wrapper == w; });
+      EXPECT_FALSE(misread) << s.path << ":" << l.line << ": \"" << l.body << "\" is Shift-JIS bytes read as "
+                            << l.wrapper << " reads them: write it u8\"...\" or show it through ui::qt::text";
+    }
+  }
+}
+
 TEST_F(SourceTexts, EveryJapaneseOnlyTextOfTheProgramsHasItsEnglish) {
   const auto& covered = covered_files();
   for (const Source& s : sources()) {

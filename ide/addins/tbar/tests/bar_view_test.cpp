@@ -259,10 +259,10 @@ TEST_F(BarViewTest, TheDialogsTextsFollowTheLanguage) {
       EXPECT_EQ(ascii(d->windowTitle()), !japanese) << d->windowTitle().toStdString();
     }
     QTreeWidgetItem* header = settings.get<QTreeWidget>(qt::kRowList)->headerItem();
-    EXPECT_EQ(header->text(0), japanese ? QString::fromUtf8("番号") : QString("No."));
-    EXPECT_EQ(header->text(1), japanese ? QString::fromUtf8("ｴﾝﾄﾘ") : QString("Entry"));
+    EXPECT_EQ(header->text(0), japanese ? QString::fromUtf8(u8"番号") : QString("No."));
+    EXPECT_EQ(header->text(1), japanese ? QString::fromUtf8(u8"ｴﾝﾄﾘ") : QString("Entry"));
     if (japanese) {
-      EXPECT_EQ(settings.control(12605)->property("text").toString(), QString::fromUtf8("実行時のﾃﾞｨﾚｸﾄﾘ(&P):"));
+      EXPECT_EQ(settings.control(12605)->property("text").toString(), QString::fromUtf8(u8"実行時のﾃﾞｨﾚｸﾄﾘ(&P):"));
     }
     delete_module_object();
   }

@@ -115,12 +115,12 @@ namespace {
 TEST_F(BarViewsTest, TipsAndPromptsAreTheCommandsTextsInTheIdesLanguage) {
   struct Case {
     int language;
-    const char* build_tip;
-    const char* build_prompt;
-    const char* project_tip;
+    const char8_t* build_tip;
+    const char8_t* build_prompt;
+    const char8_t* project_tip;
   } const cases[] = {
-      {kManLanguageEnglish, "Build", "Compile and link every source file whatever its date", "Active project"},
-      {kManLanguageJapanese, "ﾋﾞﾙﾄﾞ", "日付に関係なく全ｿｰｽﾌｧｲﾙをｺﾝﾊﾟｲﾙ・ﾘﾝｸ", "ｱｸﾃｨﾌﾞﾌﾟﾛｼﾞｪｸﾄ"},
+      {kManLanguageEnglish, u8"Build", u8"Compile and link every source file whatever its date", u8"Active project"},
+      {kManLanguageJapanese, u8"ﾋﾞﾙﾄﾞ", u8"日付に関係なく全ｿｰｽﾌｧｲﾙをｺﾝﾊﾟｲﾙ・ﾘﾝｸ", u8"ｱｸﾃｨﾌﾞﾌﾟﾛｼﾞｪｸﾄ"},
   };
   for (const Case& c : cases) {
     host.language = c.language;
