@@ -2,7 +2,8 @@
 # file in turn is replaced by what no reader may take for it (a link to
 # /dev/zero, a FIFO without a writer, a folder, a file of 100 MB: a hole,
 # made in no time) and the program run on it under 300 MB of address space
-# and 5 seconds. It must refuse at once: end in time with the status
+# (a desktop program 1 GB: its toolkit's libraries, fonts and threads take
+# a few hundred of their own) and 5 seconds. It must refuse at once: end in time with the status
 # expected, its output holding the message expected, and nothing written
 # in the file's folder (no file made, changed or removed there).
 #
@@ -40,7 +41,7 @@ unfit() {
     before=$(unfit_snapshot "$folder")
     out=$(mktemp "${TMPDIR:-/tmp}/unfit_out.XXXXXX")
     started=$(date +%s%N)
-    (cd "$folder" && ulimit -v 300000 && exec timeout -k 1 5 "$@") > "$out" 2>&1
+    (cd "$folder" && ulimit -v "${unfit_address_space:-300000}" && exec timeout -k 1 5 "$@") > "$out" 2>&1
     status=$?
     took=$((($(date +%s%N) - started) / 1000000))
     after=$(unfit_snapshot "$folder")
@@ -76,6 +77,9 @@ unfit() {
 # file is printed ("unanswered message box: TEXT") and ends it with 70:
 # the program was still running and showing the message.
 unfit_desktop() {  # WORK: the scratch folder
+  # Every thread that allocates would reserve an arena of 64 MB of its own.
+  unfit_address_space=1000000
+  export MALLOC_ARENA_MAX=2
   mkdir -p "$1/run" && chmod 700 "$1/run"
   export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$1/run" XDG_CONFIG_HOME="$1/cfg" M513_UI_SCRIPT="$1/unanswered.txt"
   printf 'wait 5000\nquit\n' > "$M513_UI_SCRIPT"
