@@ -23,11 +23,6 @@ allow english &Start
 allow english &Termination
 allow english &Option...
 allow english &About...
-# The build bar's buttons, which another change gives their Japanese.
-allow english Compile
-allow english Make
-allow english Build
-allow english Abort
 wait 1500
 texts $work/ide_texts_$lang.txt
 menu 3
