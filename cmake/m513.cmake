@@ -20,13 +20,6 @@ function(m513_text_encoding)
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fexec-charset=IBM943>)
 endfunction()
 
-# Kept for the files that name themselves as holding Japanese texts: every
-# source is compiled to Shift-JIS already, so they need nothing more.
-function(m513_sjis_sources)
-endfunction()
-function(m513_sjis_target_sources target)
-endfunction()
-
 # The test programs' own sources are compiled at -O1 in an optimised
 # build: the assertions of a test expand into much code that -O3 spends
 # twice the time on, for programs that run for a moment. What they test,

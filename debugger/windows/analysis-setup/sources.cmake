@@ -21,7 +21,6 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/trace/trace_templates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/trace/trace_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/trace/trigger_pages.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/analysis_text.cpp ${CMAKE_CURRENT_LIST_DIR}/trace/trace_text.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qt/analysis_views.cpp
                                                ${CMAKE_CURRENT_LIST_DIR}/qt/analysis_pictures.cpp)

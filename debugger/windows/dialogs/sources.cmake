@@ -20,7 +20,6 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/variables/variable_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/variables/variable_requests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/variables/variable_templates.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/base/dialog_text.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/qt/binding.cpp

@@ -12,7 +12,6 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/coverage/coverage_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/performance/performance_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timer/time_measure_dialog.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/emulator_text.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qt/emulator_views.cpp)
 endif()

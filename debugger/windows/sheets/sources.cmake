@@ -18,7 +18,6 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/maps/map_sheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/maps/map_templates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rtos/object_detail_dialog.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/breaks/break_text.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qt/sheet_views.cpp)
 endif()

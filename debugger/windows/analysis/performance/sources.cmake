@@ -3,7 +3,6 @@
 target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/performance_doc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/performance_texts.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/performance_texts.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qt/performance_widget.cpp)
 endif()

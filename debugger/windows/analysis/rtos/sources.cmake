@@ -3,7 +3,6 @@
 target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/object_doc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/object_texts.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/object_texts.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qt/object_widget.cpp)
 endif()

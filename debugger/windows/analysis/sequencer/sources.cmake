@@ -7,7 +7,6 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/seq_graph_doc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/seq_source_live.cpp
   ${CMAKE_CURRENT_LIST_DIR}/seq_text.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/seq_text.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qt/seq_views.cpp)
 endif()

@@ -7,7 +7,6 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/shared_template.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tip_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_titles.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/window_titles.cpp ${CMAKE_CURRENT_LIST_DIR}/popup_menus.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/qt/frame_host.cpp

@@ -5,7 +5,6 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/port_sheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/port_templates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/port_text.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/port_text.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qt/port_views.cpp)
 endif()

@@ -7,7 +7,6 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/interrupt_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simulation_templates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simulation_text.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/simulation_text.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qt/simulation_views.cpp)
 endif()

@@ -10,7 +10,6 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/env_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hardware_pages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/setup_pages.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/env_text.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qt/env_views.cpp)
 endif()
