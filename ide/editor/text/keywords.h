@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -99,14 +100,19 @@ class KeywordTable {
   template <class F>
   auto write(F&& f) {
     std::unique_lock lock(mutex_);
+    revision_.fetch_add(1, std::memory_order_relaxed);
     return f(kinds_);
   }
+  // Counts the writes: what was drawn from the table tells by it that the
+  // words or colours may have changed.
+  uint64_t revision() const { return revision_.load(std::memory_order_relaxed); }
   // Every record back to its initial values.
   void reset();
 
  private:
   mutable std::shared_mutex mutex_;
   std::array<KeywordKind, 8> kinds_;
+  std::atomic<uint64_t> revision_{0};
 };
 KeywordTable& keyword_table();
 

@@ -23,16 +23,17 @@ class RecordChain {
 
   size_t capacity() const { return capacity_; }
   size_t used() const { return used_; }
-  size_t count() const { return starts_.size(); }
-  bool empty() const { return starts_.empty(); }
-  uint8_t* data() { return area_.get(); }
-  const uint8_t* data() const { return area_.get(); }
+  size_t count() const { return starts_.size() - first_; }
+  bool empty() const { return count() == 0; }
+  // The oldest record's first byte: offsets count from here.
+  uint8_t* data() { return area_.get() + head_; }
+  const uint8_t* data() const { return area_.get() + head_; }
 
   // The offset of the index-th record (oldest first).
-  size_t start_of(size_t index) const { return starts_[index]; }
+  size_t start_of(size_t index) const { return starts_[first_ + index] - head_; }
   uint32_t size_at(size_t offset) const;
   // The newest record, or kNone.
-  size_t last() const { return starts_.empty() ? kNone : starts_.back(); }
+  size_t last() const { return empty() ? kNone : starts_.back() - head_; }
 
   // The bytes of the records from the first up to, not including, the
   // first that would end beyond limit (kNone: all); last_counted gets the
@@ -62,10 +63,20 @@ class RecordChain {
   void drop_front(size_t records);
   void put_u32(size_t at, uint32_t v);
 
+  // The oldest records go by moving where the chain begins, head_ bytes
+  // into the area; the live bytes move back to its start only once the
+  // head passes the slack_ bytes the area holds beyond the capacity, so
+  // a full chain taking one record a step does not move every byte of it
+  // at every step.
   std::unique_ptr<uint8_t[]> area_;
   size_t capacity_ = 0;
-  size_t used_ = 0;
-  std::vector<size_t> starts_;  // record offsets, so the newest is found at once
+  size_t slack_ = 0;
+  size_t head_ = 0;
+  size_t used_ = 0;  // from the head
+  // Record offsets in the area, so the newest is found at once; the
+  // first_ of them are the dropped ones not yet taken out.
+  std::vector<size_t> starts_;
+  size_t first_ = 0;
 };
 
 }  // namespace uxo

@@ -53,6 +53,48 @@ class LinePlanner {
 
 }  // namespace
 
+std::vector<ColourPiece> LineColourPieces(std::string_view line, int32_t start, const std::vector<ColourRun>& runs,
+                                          uint32_t text_colour) {
+  constexpr uint32_t kNone = 0xFFFFFFFF;  // above every colour
+  const int32_t end = start + static_cast<int32_t>(line.size());
+  std::vector<uint32_t> colours(line.size(), kNone);  // by byte
+  for (const ColourRun& r : runs) {
+    const int32_t from = std::max(r.from, start), to = std::min(r.to, end);
+    if (from >= to || r.selected) continue;
+    std::fill(colours.begin() + (from - start), colours.begin() + (to - start), r.colour == text_colour ? kNone : r.colour);
+  }
+  struct Stretch {
+    int32_t from, to;
+    uint32_t colour;
+    bool blank;
+  };
+  std::vector<Stretch> stretches;
+  int32_t ch = 0;
+  for (size_t i = 0; i < line.size(); ++ch) {
+    const size_t len = std::min(char_length(line, i), line.size() - i);
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    const bool blank = c == ' ' || c == '\t' || (len == 2 && c == 0x81 && static_cast<unsigned char>(line[i + 1]) == 0x40);
+    if (!stretches.empty() && stretches.back().colour == colours[i]) {
+      stretches.back().to = ch + 1;
+      stretches.back().blank = stretches.back().blank && blank;
+    } else {
+      stretches.push_back({ch, ch + 1, colours[i], blank});
+    }
+    i += len;
+  }
+  std::vector<ColourPiece> out;
+  for (size_t k = 0; k < stretches.size(); ++k) {
+    const Stretch& s = stretches[k];
+    if (s.colour == kNone) continue;
+    if (k >= 2 && !out.empty() && out.back().colour == s.colour && out.back().to == stretches[k - 1].from &&
+        stretches[k - 1].blank)
+      out.back().to = s.to;
+    else
+      out.push_back({s.from, s.to, s.colour});
+  }
+  return out;
+}
+
 int32_t DisplayWidth(std::string_view bytes, int tab_width) {
   int32_t col = 0;
   for (char c : bytes) col = c == '\t' && tab_width >= 2 ? (col / tab_width + 1) * tab_width : col + 1;

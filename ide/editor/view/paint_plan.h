@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ide/editor/text/engine.h"
@@ -66,6 +67,22 @@ struct PaintPlan {
   // The mark backgrounds of the planned lines, as the engine fills them.
   std::vector<MarkPaint> backgrounds;
 };
+
+// A stretch of a display line's characters in one colour.
+struct ColourPiece {
+  int32_t from = 0;  // characters from the line's start
+  int32_t to = 0;
+  uint32_t colour = 0;
+  bool operator==(const ColourPiece&) const = default;
+};
+
+// The colours of the display line whose bytes start at text position
+// start, as few pieces as show them: the unselected runs that reach it,
+// later over earlier; the text colour as no piece; and the blanks between
+// two pieces of one colour taken into them, a blank showing no ink. A
+// text layout shapes every piece on its own.
+std::vector<ColourPiece> LineColourPieces(std::string_view line, int32_t start, const std::vector<ColourRun>& runs,
+                                          uint32_t text_colour);
 
 // The plan of the logical lines that hold display lines first..last.
 PaintPlan PlanLines(const TextEngine& engine, const PaintSwitches& switches, int32_t first_display_line,

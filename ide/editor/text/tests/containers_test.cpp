@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <deque>
 #include <random>
 #include <vector>
 
@@ -117,6 +119,78 @@ TEST(RecordChainTest, OldestRecordsGoFirst) {
   EXPECT_TRUE(dropped);
   EXPECT_EQ(c.count(), 1u);
   EXPECT_FALSE(c.ResizeLast(13, &dropped));
+}
+
+// A full chain taking record after record keeps the newest that fit, each
+// whole and in order, as its oldest go; growing, removing and copying
+// the newest see the same records.
+TEST(RecordChainTest, AFullChainKeepsTheNewestRecordsWholeAsTheOldestGo) {
+  constexpr size_t kCapacity = 120;
+  RecordChain c;
+  ASSERT_TRUE(c.make(kCapacity));
+  std::deque<std::pair<uint8_t, size_t>> expected;  // a record's fill byte and size
+  size_t bytes = 0;
+  const auto fill = [&](size_t at, size_t size, uint8_t id) { std::memset(c.data() + at + 4, id, size - 4); };
+  const auto check = [&](const char* step, int i) {
+    ASSERT_EQ(c.count(), expected.size()) << step << " " << i;
+    ASSERT_EQ(c.used(), bytes) << step << " " << i;
+    for (size_t k = 0; k < expected.size(); ++k) {
+      const size_t at = c.start_of(k);
+      ASSERT_EQ(c.size_at(at), expected[k].second) << step << " " << i;
+      for (size_t b = 4; b < expected[k].second; ++b) ASSERT_EQ(c.data()[at + b], expected[k].first) << step << " " << i;
+    }
+    ASSERT_EQ(c.size_at(c.used()), 0u) << "terminator, " << step << " " << i;
+  };
+  for (int i = 0; i < 600; ++i) {
+    const uint8_t id = static_cast<uint8_t>(i);
+    const size_t size = 5 + static_cast<size_t>(i * 7 % 23);
+    bool dropped = false;
+    const size_t at = c.PushRecord(size, &dropped);
+    ASSERT_NE(at, RecordChain::kNone);
+    fill(at, size, id);
+    bool fits = false;
+    size_t gone = 0;
+    while (!fits) {
+      fits = bytes + size + RecordChain::kTerminator <= kCapacity;
+      if (!fits) bytes -= expected[gone++].second;
+    }
+    expected.erase(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(gone));
+    EXPECT_EQ(dropped, gone > 0);
+    expected.emplace_back(id, size);
+    bytes += size;
+    ASSERT_EQ(c.last(), c.start_of(c.count() - 1));
+    check("push", i);
+    if (i % 5 == 4) {  // the newest grows by 9 bytes
+      const size_t grown = size + 9;
+      ASSERT_TRUE(c.ResizeLast(grown, &dropped));
+      while (bytes - size + grown + RecordChain::kTerminator > kCapacity) {
+        bytes -= expected.front().second;
+        expected.pop_front();
+      }
+      bytes += grown - size;
+      expected.back().second = grown;
+      fill(c.last(), grown, id);
+      check("resize", i);
+    }
+    if (i % 11 == 10) {
+      c.PopLast();
+      bytes -= expected.back().second;
+      expected.pop_back();
+      check("pop", i);
+    }
+  }
+  RecordChain small;
+  ASSERT_TRUE(small.make(40));
+  c.ChainCopyNewest(small, nullptr);
+  size_t kept = 0, total = 0;
+  while (kept < expected.size() && total + expected[expected.size() - 1 - kept].second + 4 <= 40)
+    total += expected[expected.size() - 1 - kept++].second;
+  ASSERT_EQ(small.count(), kept);
+  for (size_t k = 0; k < kept; ++k)
+    EXPECT_EQ(small.data()[small.start_of(k) + 4], expected[expected.size() - kept + k].first);
+  c.Clear();
+  EXPECT_TRUE(c.empty());
+  EXPECT_EQ(c.PushRecord(8, nullptr), 0u);
 }
 
 // The gap structures against plain vectors, over edits that jump about.

@@ -244,7 +244,10 @@ int UxoEdView::char_x(int32_t byte_pos) const {
 // --- the mirror ------------------------------------------------------------
 
 void UxoEdView::TextReset() {
+  ++text_generation_;
   formatted_state_.clear();
+  formatted_since_sweep_ = 0;
+  sweep_from_ = sweep_to_ = -1;
   mirroring_ = true;
   const TextStore& st = control_.engine().store();
   setPlainText(mirror_lines(st, 0, st.LineCount() - 1));
@@ -254,6 +257,7 @@ void UxoEdView::TextReset() {
 }
 
 void UxoEdView::TextReplaced(int32_t start, int32_t, int32_t inserted) {
+  ++text_generation_;
   const TextStore& st = control_.engine().store();
   const LineTable& t = control_.engine().lines();
   const int32_t first_id = control_.engine().LineOfPosition(start);
@@ -286,6 +290,10 @@ void UxoEdView::TextReplaced(int32_t start, int32_t, int32_t inserted) {
     c.insertText(new_text.mid(head, new_text.size() - head - tail));
   }
   mirroring_ = false;
+  // Lines put in or taken out move the rows after them: the rows to sweep
+  // widen to hold wherever theirs went.
+  if (sweep_to_ >= r0) sweep_to_ += std::max(0, now - before);
+  if (sweep_from_ > r0) sweep_from_ = std::max(r0, sweep_from_ - std::max(0, before - now));
   // The rows to colour again: the edited ones and those of the lines
   // after them whose comments the edit changed.
   const int32_t recomputed = std::max(1, control_.engine().recomputed_lines());
@@ -320,31 +328,47 @@ void UxoEdView::selection_from_base() {
 
 void UxoEdView::format_rows(int32_t first, int32_t last) {
   const TextStore& st = control_.engine().store();
-  const PaintPlan plan = PlanLines(control_.engine(), switches(), first, last);
+  const PaintPlan& plan = plan_of(first, last);
+  // One format a colour, shared by the ranges that draw in it.
+  std::vector<std::pair<uint32_t, QTextCharFormat>> formats;
+  const auto format_of = [&](uint32_t c) -> const QTextCharFormat& {
+    for (const auto& [key, f] : formats)
+      if (key == c) return f;
+    QTextCharFormat f;
+    f.setForeground(colour(c));
+    return formats.emplace_back(c, f).second;
+  };
   // Colours of keywords and comments, unselected, as block formats.
+  const uint32_t text_colour = switches().text_colour;
   int unflushed = -1;
+  auto lp = plan.lines.begin();
   QTextBlock b = document()->findBlockByNumber(first);
   for (int32_t row = first; row <= last && b.isValid(); ++row, b = b.next()) {
     if (!b.layout()) continue;
-    const int32_t start = st.LineIndex(row);
-    const std::string line = st.GetLine(row);
-    const int32_t end = start + static_cast<int32_t>(line.size());
+    while (lp != plan.lines.end() && lp->first_display_line + lp->display_lines <= row) ++lp;
     QList<QTextLayout::FormatRange> ranges;
-    for (const LinePlan& lp : plan.lines)
-      for (const ColourRun& r : lp.runs) {
-        const int32_t from = std::max(r.from, start), to = std::min(r.to, end);
-        if (from >= to || r.selected) continue;
+    if (lp != plan.lines.end() && !lp->runs.empty())
+      for (const ColourPiece& piece : LineColourPieces(st.GetLine(row), st.LineIndex(row), lp->runs, text_colour)) {
         QTextLayout::FormatRange fr;
-        fr.start = static_cast<int>(CharsIn(line, static_cast<size_t>(from - start)));
-        fr.length = static_cast<int>(CharsIn(line, static_cast<size_t>(to - start))) - fr.start;
-        fr.format.setForeground(colour(r.colour));
+        fr.start = piece.from;
+        fr.length = piece.to - piece.from;
+        fr.format = format_of(piece.colour);
         ranges.push_back(fr);
       }
+    // The glyphs shaped to lay a coloured line out are kept for its
+    // paint, which would otherwise shape it again item by item; the sweep
+    // below lets them go with the colours. A line without colours keeps
+    // nothing, as in the base.
+    b.layout()->setCacheEnabled(!ranges.isEmpty());
     if (b.layout()->formats() != ranges) {
       // A block not laid out yet takes its formats when it is; one laid
       // out is laid out again.
       const bool laid_out = b.layout()->lineCount() > 0;
-      if (!ranges.isEmpty()) ++formatted_since_sweep_;
+      if (!ranges.isEmpty()) {
+        ++formatted_since_sweep_;
+        sweep_from_ = sweep_from_ < 0 ? row : std::min(sweep_from_, row);
+        sweep_to_ = std::max(sweep_to_, row);
+      }
       b.layout()->setFormats(ranges);
       if (laid_out) document()->markContentsDirty(b.position(), b.length());
       else if (unflushed < 0) unflushed = b.position();
@@ -378,11 +402,13 @@ void UxoEdView::refresh_layers() {
     // Lines out of view keep no formats, or a scroll through the text would
     // leave every line holding them: once enough lines took them, the
     // ones out of view give them up, with their layouts, in one sweep.
-    if (formatted_since_sweep_ > kSweepRows) {
+    if (formatted_since_sweep_ > kSweepRows && sweep_from_ >= 0) {
+      // Over the rows that took formats since the last sweep alone: a walk
+      // through the whole text each time would cost what the text holds.
       int from = -1;
-      for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        const int row = b.blockNumber();
-        if ((row >= first && row <= last) || !b.layout() || b.layout()->formats().isEmpty()) continue;
+      int32_t row = sweep_from_;
+      for (QTextBlock b = document()->findBlockByNumber(row); b.isValid() && row <= sweep_to_; b = b.next(), ++row) {
+        if ((row >= first && row <= last) || b.layout()->formats().isEmpty()) continue;
         b.layout()->clearFormats();
         b.clearLayout();
         if (from < 0) from = b.position();
@@ -390,6 +416,7 @@ void UxoEdView::refresh_layers() {
       // Told to the layout as one change, so that the next edit is its own.
       if (from >= 0) document()->markContentsDirty(from, 0);
       formatted_since_sweep_ = 0;
+      sweep_from_ = sweep_to_ = -1;
     }
     format_rows(first, last);
   } else if (dirty_from_ >= 0 && dirty_from_ <= last && dirty_to_ >= first) {
@@ -408,6 +435,11 @@ void UxoEdView::refresh_layers() {
     painted_state_ = state;
     viewport()->update();
     margin_->update();
+  }
+  // The ruler stands still as the text scrolls up and down.
+  const std::string ruler = ruler_state();
+  if (ruler != ruler_state_) {
+    ruler_state_ = ruler;
     ruler_->update();
   }
   // The ruler changes with the caret's column only: its old and new
@@ -432,8 +464,39 @@ std::string UxoEdView::paint_state() const {
                      uint32_t(firstVisibleBlock().blockNumber()), uint32_t(control_.engine().marks().records().size())})
     s += std::to_string(v) + ",";
   // The marks by their count of changes, not their list: a list of every
-  // mark made each key costs what the marks number.
-  s += std::to_string(control_.engine().marks().revision());
+  // mark made each key costs what the marks number. The keyword words and
+  // colours likewise.
+  s += std::to_string(control_.engine().marks().revision()) + "," + std::to_string(keyword_table().revision());
+  return s;
+}
+
+const PaintPlan& UxoEdView::plan_of(int32_t first, int32_t last) {
+  // The page's plan serves its formats and its paint both, and the paint
+  // of any lines of it, while the text, the selection and the switches
+  // stay as they were.
+  PlanCache& c = plan_cache_;
+  int32_t s, e;
+  control_.engine().GetSel(s, e);
+  std::string state = paint_state();
+  if (c.generation != text_generation_ || c.sel_start != s || c.sel_end != e || c.state != state ||
+      first < c.first || last > c.last) {
+    c.plan = PlanLines(control_.engine(), switches(), first, last);
+    c.first = first;
+    c.last = last;
+    c.sel_start = s;
+    c.sel_end = e;
+    c.generation = text_generation_;
+    c.state = std::move(state);
+  }
+  return c.plan;
+}
+
+std::string UxoEdView::ruler_state() const {
+  const QColor base = palette().color(QPalette::Base);
+  std::string s;
+  for (int v : {int(control_.display_bits() & kDispRuler), int(control_.colours().ruler), int(base.rgb()),
+                QFontMetrics(font()).horizontalAdvance(QLatin1Char('x')), layout_.text.left, layout_.text.right})
+    s += std::to_string(v) + ",";
   return s;
 }
 
@@ -488,13 +551,26 @@ void UxoEdView::paintEvent(QPaintEvent* e) {
   QPainter p(viewport());
   const QFontMetrics fm(font());
   const int w = fm.horizontalAdvance(QLatin1Char('x')), h = fm.height();
-  const PaintPlan plan = PlanLines(engine, switches(), first, std::min(last, st.LineCount() - 1));
+  const PaintPlan& plan = plan_of(first, std::min(last, st.LineCount() - 1));
   const auto rect_at = [&](int32_t pos) {
     const int32_t row = st.LineFromChar(std::clamp(pos, 0, st.TextLength()));
     return row >= first && row <= last ? char_rect(pos, &rows[static_cast<size_t>(row - first)]) : char_rect(pos);
   };
   const QColor hl = palette().color(QPalette::Highlight), base = palette().color(QPalette::Base);
+  // The strokes of the line-break marks and the tab marks' glyphs, by
+  // colour, drawn together after the lines: a call each costs more than
+  // the mark.
+  cache_glyphs();
+  std::vector<std::pair<uint32_t, std::vector<QLine>>> strokes;
+  std::vector<std::pair<uint32_t, QList<QPointF>>> carets;
+  const auto of_colour = [](auto& groups, uint32_t c) -> auto& {
+    for (auto& [key, list] : groups)
+      if (key == c) return list;
+    return groups.emplace_back(c, typename std::decay_t<decltype(groups)>::value_type::second_type{}).second;
+  };
+  const int ascent = fm.ascent();
   for (const LinePlan& lp : plan.lines) {
+    if (lp.first_display_line + lp.display_lines <= first || lp.first_display_line > last) continue;
     // Selected keywords and comments in the inverse of their colour.
     for (const ColourRun& r : lp.runs) {
       if (!r.selected) continue;
@@ -510,8 +586,12 @@ void UxoEdView::paintEvent(QPaintEvent* e) {
       const int x = c.left(), y = c.top();
       switch (m.shape) {
         case MarkShape::kTab:
-          p.setPen(colour(m.colour));
-          p.drawText(QRect(x, y, w, h), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("^"));
+          if (tab_glyph_) {
+            of_colour(carets, m.colour).push_back(QPointF(x, y + ascent));
+          } else {
+            p.setPen(colour(m.colour));
+            p.drawText(QRect(x, y, w, h), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("^"));
+          }
           break;
         case MarkShape::kSpaceBox:
           p.setPen(colour(m.colour));
@@ -523,10 +603,11 @@ void UxoEdView::paintEvent(QPaintEvent* e) {
           p.fillRect(QRect(QPoint(x + 2, y + 2), QPoint(x + w - 1, y + h - 3)), inner);
           break;
         }
-        case MarkShape::kLineBreak:
-          p.setPen(colour(m.colour));
-          for (const Segment& s : LineBreakMark(x, y, w, h)) p.drawLine(s.x1, s.y1, s.x2, s.y2);
+        case MarkShape::kLineBreak: {
+          auto& lines = of_colour(strokes, m.colour);
+          for (const Segment& s : LineBreakMark(x, y, w, h)) lines.emplace_back(s.x1, s.y1, s.x2, s.y2);
           break;
+        }
         case MarkShape::kEof:
           p.setPen(colour(m.colour));
           p.drawText(QRect(x, y, 5 * w + 2, h), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[EOF]"));
@@ -534,6 +615,37 @@ void UxoEdView::paintEvent(QPaintEvent* e) {
       }
     }
   }
+  for (const auto& [c, lines] : strokes) {
+    // Upright strokes are filled as the rectangles they cover: a line is
+    // drawn pixel by pixel.
+    const QColor ink = colour(c);
+    std::vector<QLine> slanted;
+    for (const QLine& l : lines)
+      if (l.x1() == l.x2())
+        p.fillRect(QRect(l.x1(), std::min(l.y1(), l.y2()), 1, std::abs(l.y2() - l.y1()) + 1), ink);
+      else
+        slanted.push_back(l);
+    p.setPen(ink);
+    p.drawLines(slanted.data(), static_cast<int>(slanted.size()));
+  }
+  for (const auto& [c, places] : carets) {
+    QGlyphRun run;
+    run.setRawFont(digit_font_);
+    run.setGlyphIndexes(QList<quint32>(places.size(), tab_glyph_));
+    run.setPositions(places);
+    p.setPen(colour(c));
+    p.drawGlyphRun(QPointF(0, 0), run);
+  }
+}
+
+void UxoEdView::cache_glyphs() {
+  if (digit_font_key_ == font().key()) return;
+  digit_font_key_ = font().key();
+  digit_font_ = QRawFont::fromFont(font());
+  digit_glyphs_ = digit_font_.glyphIndexesForString(QStringLiteral("0123456789"));
+  digit_advances_ = digit_font_.advancesForGlyphIndexes(digit_glyphs_);
+  const QList<quint32> tab = digit_font_.glyphIndexesForString(QStringLiteral("^"));
+  tab_glyph_ = digit_font_.isValid() && tab.size() == 1 ? tab[0] : 0;
 }
 
 void UxoEdView::PaintMargin(QPainter& p) {
@@ -548,16 +660,13 @@ void UxoEdView::PaintMargin(QPainter& p) {
   p.setPen(colour(control_.colours().number));
   // The digits' glyphs, looked up once a font: a number is a run of them,
   // drawn without a text layout of its own.
-  if (digit_font_key_ != font().key()) {
-    digit_font_key_ = font().key();
-    digit_font_ = QRawFont::fromFont(font());
-    digit_glyphs_ = digit_font_.glyphIndexesForString(QStringLiteral("0123456789"));
-    digit_advances_ = digit_font_.advancesForGlyphIndexes(digit_glyphs_);
-  }
+  cache_glyphs();
   const QRawFont& raw = digit_font_;
   const QList<quint32>& digits = digit_glyphs_;
   const bool glyphs = raw.isValid() && digits.size() == 10 && !digits.contains(0u) && digit_advances_.size() == 10;
   int bottom = 0;
+  QList<quint32> indexes;
+  QList<QPointF> places;
   qreal top = blockBoundingGeometry(firstVisibleBlock()).translated(contentOffset()).top();
   for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
     const QRectF g = blockBoundingRect(b).translated(contentOffset().x(), top);
@@ -570,27 +679,29 @@ void UxoEdView::PaintMargin(QPainter& p) {
       // Centred in the line as AlignVCenter would, on its baseline.
       const int baseline = static_cast<int>(g.top()) + (static_cast<int>(g.height()) - fm.height()) / 2 + fm.ascent();
       if (glyphs) {
-        QList<quint32> indexes;
-        QList<QPointF> places;
-        qreal at = 0;
+        qreal at = x;
         for (const QChar c : n) {
           const int digit = c.unicode() - u'0';
           indexes.push_back(digits[digit]);
-          places.push_back(QPointF(at, 0));
+          places.push_back(QPointF(at, baseline));
           at += digit_advances_[digit].x();
         }
-        QGlyphRun run;
-        run.setRawFont(raw);
-        run.setGlyphIndexes(indexes);
-        run.setPositions(places);
-        p.drawGlyphRun(QPointF(x, baseline), run);
       } else {
         p.drawText(x, baseline, n);
       }
     }
     bottom = static_cast<int>(g.bottom());
   }
-  p.drawLine(sep, 0, sep, bottom);
+  // The numbers of the page as one run: a run each costs what a page of
+  // text does.
+  if (!indexes.isEmpty()) {
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(places);
+    p.drawGlyphRun(QPointF(0, 0), run);
+  }
+  p.fillRect(QRect(sep, 0, 1, bottom + 1), p.pen().color());  // the line between numbers and text
 }
 
 void UxoEdView::PaintRuler(QPainter& p, const QRect& area) {
@@ -602,16 +713,17 @@ void UxoEdView::PaintRuler(QPainter& p, const QRect& area) {
   const int w = std::max(1, fm.horizontalAdvance(QLatin1Char('x')));
   const int left = layout_.text.left, right = layout_.text.right;
   // Text x of column 0, in the ruler's coordinates.
-  const int origin = left + static_cast<int>(contentOffset().x()) - horizontalScrollBar()->value();
+  const int origin = left + static_cast<int>(contentOffset().x());
   p.setPen(ruler);
-  p.drawLine(left, 15, right, 15);
-  // The ticks the paint reaches.
+  // The base line and the ticks the paint reaches, drawn together.
+  std::vector<QLine> lines{QLine(left, 15, right, 15)};
   for (int i = std::max(0, (std::max(left, area.left()) - origin) / w);; ++i) {
     const int x = origin + i * w;
     if (x >= right || x > area.right()) break;
     if (x < left) continue;
-    p.drawLine(x, 15, x, i % 50 == 0 ? 9 : i % 10 == 0 ? 10 : 13);
+    lines.emplace_back(x, 15, x, i % 50 == 0 ? 9 : i % 10 == 0 ? 10 : 13);
   }
+  p.drawLines(lines.data(), static_cast<int>(lines.size()));
   int32_t s, e;
   control_.engine().GetSel(s, e);
   const int cx = left + char_x(e);

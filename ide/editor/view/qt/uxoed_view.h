@@ -100,6 +100,11 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   PaintSwitches switches() const;
   // What the whole picture depends on beyond the edited lines.
   std::string paint_state() const;
+  // The plan of the display lines first..last, planned once for the
+  // formats and the paint of a page.
+  const PaintPlan& plan_of(int32_t first, int32_t last);
+  // What the ruler's picture depends on beyond its caret marker.
+  std::string ruler_state() const;
 
   CNewUxoEdCtrl& control_;
   QWidget* margin_ = nullptr;
@@ -112,22 +117,36 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   bool wake_pending_ = false;
   bool refreshing_ = false;
   bool refresh_pending_ = false;
-  std::string painted_state_;
+  std::string painted_state_, ruler_state_;
   // What the block formats were last made for, and the rows edits have
   // changed since (-1: none).
   std::string formatted_state_;
   int32_t formatted_first_ = -1, formatted_last_ = -1;
   int32_t formatted_sel_start_ = 0, formatted_sel_end_ = 0;
   int32_t dirty_from_ = -1, dirty_to_ = -1;
+  struct PlanCache {
+    PaintPlan plan;
+    int32_t first = 0, last = -1;
+    int32_t sel_start = 0, sel_end = 0;
+    uint64_t generation = 0;
+    std::string state;
+  };
+  PlanCache plan_cache_;
+  uint64_t text_generation_ = 0;  // counts the changes of the text
   int ruler_caret_x_ = INT_MIN;  // where the ruler's caret marker was drawn
   // Lines given formats since those out of view last gave theirs up.
   static constexpr int kSweepRows = 1000;
   int formatted_since_sweep_ = 0;
-  // The digits' glyphs of the font the numbers were last drawn in.
+  // The rows those lines stand in (-1: none), kept in step with edits.
+  int32_t sweep_from_ = -1, sweep_to_ = -1;
+  // The digits' glyphs and the tab mark's of the font the numbers and
+  // marks were last drawn in (0: the mark is drawn as text).
+  void cache_glyphs();
   QString digit_font_key_;
   QRawFont digit_font_;
   QList<quint32> digit_glyphs_;
   QList<QPointF> digit_advances_;
+  quint32 tab_glyph_ = 0;
   int chosen_command_ = 0;
 };
 

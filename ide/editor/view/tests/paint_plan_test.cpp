@@ -111,6 +111,38 @@ TEST_F(PaintPlanTest, MarkBackgroundsOfThePlannedLinesOnly) {
   EXPECT_EQ(one.backgrounds[0].kind, kMarkError);
 }
 
+// A display line's runs as the pieces its layout takes.
+TEST(LineColourPieces, LaterOverEarlierTheTextColourAsNothingAndBlanksJoinOneColour) {
+  constexpr uint32_t kText = 0x000000, kRed = 0x0000FF;
+  const auto run = [](int32_t from, int32_t to, uint32_t c, bool selected = false) {
+    return ColourRun{from, to, c, selected, true};
+  };
+  struct Row {
+    const char* name;
+    std::string line;
+    int32_t start;
+    std::vector<ColourRun> runs;
+    std::vector<ColourPiece> pieces;
+  } rows[] = {
+      {"two keywords and a space", "static int x;", 0, {run(0, 6, kBlue), run(7, 10, kBlue)}, {{0, 10, kBlue}}},
+      {"a tab and a full-width space join", "if\t\x81\x40return", 0, {run(0, 2, kBlue), run(5, 11, kBlue)},
+       {{0, 10, kBlue}}},
+      {"ink between stays apart", "int a int", 0, {run(0, 3, kBlue), run(6, 9, kBlue)},
+       {{0, 3, kBlue}, {6, 9, kBlue}}},
+      {"other colours stay apart", "int //c", 0, {run(0, 3, kBlue), run(4, 7, kGreen)},
+       {{0, 3, kBlue}, {4, 7, kGreen}}},
+      {"a plain start over a keyword", "integer", 0, {run(0, 7, kRed), run(0, 3, kText)}, {{3, 7, kRed}}},
+      {"a comment over a keyword", "int /* int */", 0, {run(0, 3, kBlue), run(4, 13, kGreen), run(7, 10, kBlue)},
+       {{0, 3, kBlue}, {4, 7, kGreen}, {7, 10, kBlue}, {10, 13, kGreen}}},
+      {"selected runs are the selection's", "int a", 0, {run(0, 3, Inverse(kBlue), true)}, {}},
+      // Two bytes, one character; a run reaching past either end is cut.
+      {"double-byte characters and cut runs", "\x93\xfa int", 100, {run(90, 102, kGreen), run(103, 120, kBlue)},
+       {{0, 1, kGreen}, {2, 5, kBlue}}},
+      {"leading blanks take no colour", "  int", 0, {run(2, 5, kBlue)}, {{2, 5, kBlue}}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(LineColourPieces(r.line, r.start, r.runs, kText), r.pieces) << r.name;
+}
+
 TEST(DisplayWidth, TabsToTheNextStop) {
   EXPECT_EQ(DisplayWidth("\tab\t", 4), 8);
   EXPECT_EQ(DisplayWidth("\t\t", 1), 2);

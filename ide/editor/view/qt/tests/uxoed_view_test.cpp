@@ -255,6 +255,194 @@ TEST_F(ViewTest, AKeyRepaintsItsLineAndLinesOutOfViewKeepNoColours) {
   keyword_table().reset();
 }
 
+// Lines taken out above lines that took colours move them up: they still
+// give their colours up once enough lines took theirs.
+TEST_F(ViewTest, LinesColouredBeforeAnEditAboveThemStillGiveTheirColoursUp) {
+  keyword_table().reset();
+  keyword_table().write([](auto& kinds) {
+    kinds[0].words = {"int"};
+    kinds[0].matchCase = true;
+    return 0;
+  });
+  control.SetHlKeywordCol(1, 0, 0, 255);
+  control.engine().set_highlighting(1, false);
+  std::string text;
+  for (int i = 0; i < 4000; ++i) text += "int " + std::to_string(i) + "\r\n";
+  control.SetText(text);
+  control.engine().SetSel(0, 0);
+  QApplication::processEvents();
+  QScrollBar* bar = view->verticalScrollBar();
+  const auto page_to = [&](int from, int to) {
+    for (int v = from; v <= to; v += bar->pageStep()) {
+      bar->setValue(v);
+      QApplication::processEvents();
+    }
+  };
+  page_to(0, 1600);  // one sweep on the way; the lines about 1600 keep theirs
+  const int coloured = bar->value() + 1;
+  ASSERT_FALSE(view->document()->findBlockByNumber(coloured).layout()->formats().isEmpty());
+  // 600 lines out, far above the page.
+  const TextStore& st = control.engine().store();
+  control.engine().SetSel(st.LineIndex(100), st.LineIndex(700));
+  control.engine().ReplaceSelection("", true);
+  QApplication::processEvents();
+  page_to(bar->value() + 200, bar->maximum());
+  EXPECT_TRUE(view->document()->findBlockByNumber(coloured - 600).layout()->formats().isEmpty());
+  keyword_table().reset();
+}
+
+// The switches of a usual page: keywords and comments coloured, tab,
+// line-break and EOF marks, numbers, the ruler, and a tag every seventh
+// line of 3 000: keyword lines, tabbed lines, Japanese lines and blanks.
+void ShowEverything(CNewUxoEdCtrl& control) {
+  control.engine().set_highlighting(1, true);
+  control.HlComment(1);
+  control.DispTab(1);
+  control.DispRet(1);
+  control.DispEof(1);
+  control.DispNum(1);
+  control.DispRuler(1);
+  std::string text;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string lines[] = {"int v" + n + " = " + n + "; /* note */", "\treturn v" + n + ";",
+                                 "\x93\xfa\x96\x7b " + n, ""};
+    text += lines[i % 4] + "\r\n";
+  }
+  control.SetText(text);
+  for (int line = 1; line <= 3000; line += 7) control.SetTag(line);
+  control.engine().SetSel(0, 0);
+}
+
+// The box of characters from..to of a block, in the view's coordinates.
+QRect CharBox(UxoEdView* view, int block, int from, int to) {
+  QTextCursor c(view->document()->findBlockByNumber(block));
+  c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, from);
+  const QRect a = view->cursorRect(c);
+  c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, to - from);
+  const QRect b = view->cursorRect(c);
+  const QPoint vp = view->viewport()->mapTo(view, QPoint(0, 0));
+  return QRect(vp + a.topLeft(), vp + QPoint(b.left(), b.bottom()));
+}
+
+bool HasInk(const QImage& img, const QRect& r) {
+  for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+    for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+      if (img.pixelColor(x, y).lightness() < 100) return true;
+  return false;
+}
+
+// A page reached by paging through the text, past the thousand coloured
+// lines after which those out of view give their colours and layouts up,
+// shows what a view opened on that page shows, and what the page holds.
+TEST_F(ViewTest, APagedToPageShowsWhatAViewOpenedThereShows) {
+  keyword_table().reset();
+  keyword_table().write([](auto& kinds) {
+    kinds[0].words = {"int", "return"};
+    kinds[0].matchCase = true;
+    return 0;
+  });
+  control.SetHlKeywordCol(1, 200, 0, 0);
+  ShowEverything(control);
+  Counting other_sink;
+  CNewUxoEdCtrl other{&other_sink};
+  QMainWindow other_host;
+  other_host.resize(640, 400);
+  auto* opened = new UxoEdView(other, &other_host);
+  other_host.setCentralWidget(opened);
+  other_host.show();
+  QApplication::processEvents();
+  other.Paint();
+  ShowEverything(other);
+  view->clearFocus();
+  QApplication::processEvents();
+
+  const int top = 2016;  // a tagged keyword line
+  QScrollBar* bar = view->verticalScrollBar();
+  for (int v = 0; v < top; v += bar->pageStep()) {
+    bar->setValue(v);
+    view->viewport()->repaint();
+  }
+  bar->setValue(top);
+  opened->verticalScrollBar()->setValue(top);
+  QApplication::processEvents();
+  ASSERT_EQ(bar->value(), top);
+  EXPECT_TRUE(view->document()->findBlockByNumber(0).layout()->formats().isEmpty()) << "no sweep on the way";
+  const QImage paged = view->grab().toImage(), fresh = opened->grab().toImage();
+  const QRect inside = view->contentsRect();
+  EXPECT_EQ(paged.copy(inside), fresh.copy(inside));
+
+  const auto& c = control.colours();
+  const int w = QFontMetrics(view->font()).horizontalAdvance('x');
+  struct Look {
+    const char* what;
+    int block, from, to;  // an empty box: one character wide
+    QColor colour;        // invalid: dark ink
+  } looks[] = {
+      {"tag background", top, 0, 1, Rgb(0x80FF80)},
+      {"tab mark", top + 1, 0, 1, Rgb(c.tab)},
+      {"keyword", top + 1, 1, 7, QColor(200, 0, 0)},
+      {"Japanese text", top + 2, 0, 2, QColor()},
+      {"keyword", top + 4, 0, 3, QColor(200, 0, 0)},
+      {"comment", top + 4, 18, 28, Rgb(comment_colour())},
+      {"line-break mark", top + 4, 28, 28, Rgb(c.line_break)},
+  };
+  for (const Look& l : looks) {
+    QRect box = CharBox(view, l.block, l.from, l.to);
+    if (l.from == l.to) box.setWidth(w);
+    EXPECT_TRUE(l.colour.isValid() ? HasColour(paged, box, l.colour) : HasInk(paged, box))
+        << l.what << " of line " << l.block + 1;
+  }
+  // Every line shown has its number, left of the text.
+  for (int block = top; block < top + 5; ++block) {
+    const QRect line = CharBox(view, block, 0, 0);
+    EXPECT_TRUE(HasColour(paged, QRect(0, line.top(), line.left() - 2, line.height()), Rgb(c.number)))
+        << "number of line " << block + 1;
+  }
+  keyword_table().reset();
+}
+
+// The ruler's ticks stand over the columns of the text scrolled sideways:
+// the long tick of column 10 over the tenth character.
+TEST_F(ViewTest, TheRulerFollowsTheTextScrolledSideways) {
+  control.DispRuler(1);
+  control.SetText(std::string(300, 'x'));
+  control.engine().SetSel(0, 0);
+  QApplication::processEvents();
+  const int w = QFontMetrics(view->font()).horizontalAdvance('x');
+  QScrollBar* bar = view->horizontalScrollBar();
+  ASSERT_GT(bar->maximum(), 3 * w);
+  bar->setValue(3 * w);
+  QApplication::processEvents();
+  const QImage img = view->grab().toImage();
+  const QColor ruler = Rgb(control.colours().ruler);
+  const int x0 = view->contentsRect().left() + view->text_layout().text.left - bar->value();  // column 0
+  EXPECT_EQ(img.pixelColor(x0 + 10 * w, view->contentsRect().top() + 11), ruler);
+  EXPECT_NE(img.pixelColor(x0 + 7 * w, view->contentsRect().top() + 11), ruler);
+}
+
+// A keyword colour changed shows on the page at once.
+TEST_F(ViewTest, AKeywordColourChangedRepaintsThePage) {
+  keyword_table().reset();
+  keyword_table().write([](auto& kinds) {
+    kinds[0].words = {"int"};
+    kinds[0].matchCase = true;
+    return 0;
+  });
+  control.SetHlKeywordCol(1, 0, 0, 255);
+  control.engine().set_highlighting(1, false);
+  control.SetText("int x;\r\n");
+  control.engine().SetSel(7, 7);
+  QApplication::processEvents();
+  ASSERT_TRUE(HasColour(view->grab().toImage(), CharBox(view, 0, 0, 3), QColor(0, 0, 255)));
+  control.SetHlKeywordCol(1, 200, 0, 0);
+  QApplication::processEvents();
+  const QImage img = view->grab().toImage();
+  EXPECT_TRUE(HasColour(img, CharBox(view, 0, 0, 3), QColor(200, 0, 0)));
+  EXPECT_FALSE(HasColour(img, CharBox(view, 0, 0, 3), QColor(0, 0, 255)));
+  keyword_table().reset();
+}
+
 // A host that takes Ctrl+Z for its own Undo command, and one whose window
 // has a shortcut for it: the control undoes once either way.
 class UndoFilter : public QObject {
