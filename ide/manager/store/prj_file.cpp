@@ -255,9 +255,9 @@ CSectionKey* CPrjFile::FindOrAddSection(std::string_view name) {
 }
 
 void CPrjFile::DeleteSection(std::string_view name) {
-  found_ = false;
   size_t at = 0;
   if (FindSection(name, 0, &at) != nullptr) sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(at));
+  found_ = false;
 }
 
 void CPrjFile::DeleteSectionsWithPrefix(std::string_view prefix) {
