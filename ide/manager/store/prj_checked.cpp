@@ -63,8 +63,12 @@ std::string ManMemberKindLetter(int kind) {
 }
 
 int ManMemberKindFromLetter(std::string_view letter) {
-  for (const ManKindRow& row : kManKinds)
-    if (row.letter != nullptr && letter == row.letter) return row.kind;
+  for (const ManKindRow& row : kManKinds) {
+    if (row.letter == nullptr) continue;
+    // Rows of another first letter are passed without a whole compare.
+    if (!letter.empty() && row.letter[0] != letter[0]) continue;
+    if (letter == row.letter) return row.kind;
+  }
   return kManKindNone;
 }
 

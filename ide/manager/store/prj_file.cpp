@@ -55,8 +55,12 @@ CManNameIndex<CEntryKey>* CSectionKey::index() const {
 }
 
 void CSectionKey::append(const char* key, const char* value) {
+  append(std::string_view(key), std::string_view(value != nullptr ? value : ""));
+}
+
+void CSectionKey::append(std::string_view key, std::string_view value) {
   const auto position = static_cast<int32_t>(entries_.size());
-  entries_.push_back(std::make_unique<CEntryKey>(key, value != nullptr ? value : "", position));
+  entries_.push_back(std::make_unique<CEntryKey>(std::string(key), std::string(value), position));
   if (index_) index_->Add(index_->Bucket(entries_.back()->key), entries_.back().get());
 }
 
@@ -134,12 +138,17 @@ int64_t CSectionKey::GetAllValues(std::string& out, int64_t size) const {
   return length;
 }
 
-int CPrjFile::Load(const std::string& file) {
+int CPrjFile::Load(const std::string& file) { return load(file, {}, false); }
+
+int CPrjFile::Load(const std::string& file, std::string_view only) { return load(file, only, true); }
+
+int CPrjFile::load(const std::string& file, std::string_view only, bool filtered) {
   // A device, a FIFO, a folder or a file far past any project is not read
   // (nor waited for): the store stays empty, as for a file not there.
   std::string text;
   load_fault_ = plat::read_user_file(file, text, kManLargestStoreFile, &load_error_);
   if (load_fault_ != plat::InputFault::kNone) return 0;
+  found_ = false;
   // A DOS end-of-file mark ends the text, as a text-mode read stops at it.
   const size_t end = text.find('\x1a');
   const std::string_view all = std::string_view(text).substr(0, end);
@@ -160,7 +169,12 @@ int CPrjFile::Load(const std::string& file) {
       continue;
     }
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-      std::string name(line.substr(1, line.size() - 2));
+      const std::string_view title = line.substr(1, line.size() - 2);
+      if (filtered && !ManEqualNoCase(title, only)) {
+        named = false;
+        continue;
+      }
+      std::string name(title);
       const bool indexed = ManEqualNoCase(name, "MEMBER");
       sections_.push_back(std::make_unique<CSectionKey>(std::move(name), indexed));
       current = sections_.back().get();
@@ -170,9 +184,7 @@ int CPrjFile::Load(const std::string& file) {
     if (!named || current == nullptr) continue;
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
-    const std::string key(line.substr(0, eq));
-    const std::string value(line.substr(eq + 1));
-    current->AddValue(key.c_str(), value.c_str());
+    current->append(line.substr(0, eq), line.substr(eq + 1));
   }
   return 1;
 }
@@ -218,9 +230,18 @@ int ManSaveWholeFile(const std::string& file, const std::string& text, int* erro
 int CPrjFile::Save(const std::string& file) const { return ManSaveWholeFile(file, Text()); }
 
 CSectionKey* CPrjFile::FindSection(std::string_view name, size_t from, size_t* at) const {
+  if (from == 0 && found_ && found_name_ == name) {
+    if (at != nullptr) *at = found_at_;
+    return sections_[found_at_].get();
+  }
   for (size_t i = from; i < sections_.size(); ++i) {
     if (ManEqualNoCase(sections_[i]->GetName(), name)) {
       if (at != nullptr) *at = i;
+      if (from == 0) {
+        found_name_.assign(name);
+        found_at_ = i;
+        found_ = true;
+      }
       return sections_[i].get();
     }
   }
@@ -236,9 +257,11 @@ CSectionKey* CPrjFile::FindOrAddSection(std::string_view name) {
 void CPrjFile::DeleteSection(std::string_view name) {
   size_t at = 0;
   if (FindSection(name, 0, &at) != nullptr) sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(at));
+  found_ = false;
 }
 
 void CPrjFile::DeleteSectionsWithPrefix(std::string_view prefix) {
+  found_ = false;
   std::erase_if(sections_, [&](const std::unique_ptr<CSectionKey>& s) {
     return std::string_view(s->GetName()).substr(0, prefix.size()) == prefix;
   });

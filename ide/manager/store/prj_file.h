@@ -57,6 +57,8 @@ class CSectionKey {
 
  private:
   void append(const char* key, const char* value);
+  friend class CPrjFile;
+  void append(std::string_view key, std::string_view value);
   // The index is filled on the first look-up, so that a file repeating
   // the section many times costs no index for the copies never read.
   CManNameIndex<CEntryKey>* index() const;
@@ -77,6 +79,9 @@ class CPrjFile {
   // cannot be opened, or is a device, a FIFO, a folder or a file larger
   // than kManLargestStoreFile (LoadFault tells which).
   int Load(const std::string& file);
+  // As Load, keeping only the sections of the name (without case): a
+  // question about one section need not store a whole project.
+  int Load(const std::string& file, std::string_view only);
   // Why the last Load read nothing (kNone after one that read), and the
   // errno of an open or read that failed.
   plat::InputFault LoadFault() const { return load_fault_; }
@@ -101,7 +106,15 @@ class CPrjFile {
 
  private:
   std::string path_;
+  int load(const std::string& file, std::string_view only, bool filtered);
+
   std::vector<std::unique_ptr<CSectionKey>> sections_;
+  // The last section found from the first: a store is read key after key
+  // of the same section, and its sections only grow at the end between
+  // deletions (which forget it).
+  mutable std::string found_name_;
+  mutable size_t found_at_ = 0;
+  mutable bool found_ = false;
   plat::InputFault load_fault_ = plat::InputFault::kNone;
   int load_error_ = 0;
 };

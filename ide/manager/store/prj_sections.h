@@ -4,6 +4,7 @@
 // section word is followed by "-" and the configuration's name.
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <memory>
@@ -82,8 +83,11 @@ int ManReadCommandList(CManProject& project, const std::string& path, std::strin
 inline void ManCatPart(std::string& out, std::string_view part) { out.append(part); }
 inline void ManCatPart(std::string& out, const char* part) { out.append(part); }
 inline void ManCatPart(std::string& out, const std::string& part) { out.append(part); }
-inline void ManCatPart(std::string& out, long long n) { out.append(std::to_string(n)); }
-inline void ManCatPart(std::string& out, int n) { out.append(std::to_string(n)); }
+inline void ManCatPart(std::string& out, long long n) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+inline void ManCatPart(std::string& out, int n) { ManCatPart(out, static_cast<long long>(n)); }
 template <class... T>
 std::string ManCat(const T&... parts) {
   std::string out;

@@ -51,8 +51,10 @@ bool relinks_linker(const CManProject* parent, const CManProject* sub) {
 }  // namespace
 
 int CManWorkspace::IsWorkspaceFile(const std::string& path) {
-  Store store(ManPrjFileOpen(path, 1));
-  if (!store) return 0;
+  // Only the kind's section is asked about: a project of thousands of
+  // members is read in whole afterwards, not twice.
+  Store store(new CPrjFile(path));
+  store->Load(path, "PRJKIND");
   std::string mode;
   return checked(store.get(), "PRJKIND", "mode", mode, 0) ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "ide/manager/tests/manager_fixture.h"
+#include "ide/manager/util/mbcs.h"
 
 namespace {
 
@@ -226,6 +227,19 @@ TEST_F(ManPaths, MultibyteNamesWithABackslashTrailByte) {
   std::vector<std::string> pieces;
   ManSplitAtAny("a;" + kSo + "\\;b", "\\;", pieces);
   EXPECT_EQ(pieces, std::vector<std::string>({"a", kSo, "b"}));
+}
+
+TEST_F(ManPaths, SearchesMatchOnlyWhereACharacterStarts) {
+  // 0x40 and '[' (0x5B) are trail bytes of pairs here; '%', '(' and ')' never are.
+  const std::string text = "\x81\x40%(A)\x81\x5b[B]";
+  constexpr size_t npos = std::string::npos;
+  EXPECT_EQ(ManFind(text, "%("), 2u);
+  EXPECT_EQ(ManFind(text, ")"), 5u);
+  EXPECT_EQ(ManFind(text, "["), 8u);
+  EXPECT_EQ(ManFind(text, "@"), npos);
+  EXPECT_EQ(ManFind(text, "%(", 3), npos);
+  EXPECT_EQ(ManFind(text, ")", 100), npos);
+  EXPECT_EQ(ManSplitPathParts("d/\x81\x40.x.c", kManPartExt), ".c");
 }
 
 TEST_F(ManPaths, FindingAFileAlongFolderLists) {

@@ -118,6 +118,11 @@ class Expander {
     out.clear();
     *usage_ = ManMacroUsage{};
     g_last_temp_file.clear();
+    // A text without a macro is itself: most member folders are.
+    if (ManFind(text, "%(") == std::string_view::npos) {
+      out.assign(text);
+      return;
+    }
     project_folder_ = model_text(config_, ManModelText::kProjectFolder);
     size_t pos = 0;
     for (;;) {

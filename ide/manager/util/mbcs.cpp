@@ -46,6 +46,10 @@ bool ManEqualNoCase(std::string_view a, std::string_view b) { return plat::equal
 
 size_t ManFind(std::string_view s, std::string_view needle, size_t from) {
   if (needle.empty()) return from <= s.size() ? from : std::string_view::npos;
+  // A needle starting with a byte that never ends a pair is found where a
+  // character starts by the plain search: "%(", ")", "./" and the like.
+  const auto first = static_cast<unsigned char>(needle[0]);
+  if (first < 0x40 || first == 0x7F || first > 0xFC) return s.find(needle, from);
   for (size_t i = from; i + needle.size() <= s.size(); i += ManCharLen(s, i))
     if (s.compare(i, needle.size(), needle) == 0) return i;
   return std::string_view::npos;

@@ -25,9 +25,8 @@ PathParts split(std::string_view path) {
   const size_t sep = ManLastSeparator(path);
   const size_t name_at = sep == std::string_view::npos ? 0 : sep + 1;
   const std::string_view file = path.substr(name_at);
-  size_t dot = std::string_view::npos;
-  for (size_t i = 0; i < file.size(); i += ManCharLen(file, i))
-    if (file[i] == '.') dot = i;
+  // '.' is never the second byte of a pair: the last one is a character.
+  size_t dot = file.rfind('.');
   // ".profile" is a hidden name, not an extension of an empty one.
   if (dot == 0) dot = std::string_view::npos;
   PathParts p;

@@ -76,7 +76,7 @@ CManConfig* CManConfigData::ContextConfig() const {
   return const_cast<CManConfig*>(dynamic_cast<const CManConfig*>(this));
 }
 
-CManProject* CManConfigData::GetProject() const { return dynamic_cast<CManProject*>(GetOwner()); }
+CManProject* CManConfigData::GetProject() const { return GetOwner() != nullptr ? GetOwner()->AsProject() : nullptr; }
 
 void CManConfigData::MarkModified() {
   if (CManProject* p = GetProject()) p->MarkModified();

@@ -42,12 +42,33 @@ std::string ManFileEntry::GetFullFolder() {
   const bool keeps = !expand_ || cache_state_ == kCachePlain;
   if (!cache_.empty() && keeps) return cache_;
   const std::string text = expand_ ? ExpandFolderText(owner_) : folder_;
+  // The members of a folder follow one another: the folder last made full
+  // is mostly the next one asked for.
+  struct Last {
+    std::string text, base, full;
+    bool set = false;
+  };
+  static thread_local Last last;
   std::string full;
-  // Without a base (or with a relative one) there is nothing to resolve
-  // against: the text is the folder.
-  if (!ManMakeFullPath(text, full, base_)) full = text;
+  if (last.set && last.text == text && last.base == base_) {
+    full = last.full;
+  } else {
+    // Without a base (or with a relative one) there is nothing to resolve
+    // against: the text is the folder.
+    if (!ManMakeFullPath(text, full, base_)) full = text;
+    last.text = text;
+    last.base = base_;
+    last.full = full;
+    last.set = true;
+  }
   if (!expand_ || cache_state_ == kCachePlain) cache_ = full;
   return full;
+}
+
+bool ManFileEntry::FullFolderIs(std::string_view folder) {
+  const bool keeps = !expand_ || cache_state_ == kCachePlain;
+  if (!cache_.empty() && keeps) return cache_ == folder;
+  return GetFullFolder() == folder;
 }
 
 std::string ManFileEntry::GetRelativeFolder(int expand) {

@@ -43,6 +43,8 @@ class ManFileEntry {
   // The folder made full against the base (a text with macros expanded
   // first when the entry expands); an empty base leaves the text as it is.
   std::string GetFullFolder();
+  // GetFullFolder() == folder, without a copy of a folder already known.
+  bool FullFolderIs(std::string_view folder);
   // The folder relative to the base (expanded first when both this entry
   // and expand say so); a folder the base does not share stays absolute.
   std::string GetRelativeFolder(int expand);
@@ -82,6 +84,9 @@ class ManFileEntryPair : public ManFileEntry {
   std::string GetStoredPath() const { return GetFolderText() + name_; }
   std::string GetRelativePath(int expand) { return GetRelativeFolder(expand) + name_; }
   std::string GetFullPath() { return GetFullFolder() + name_; }
+  bool FullPathIs(std::string_view path) {
+    return path.ends_with(name_) && FullFolderIs(path.substr(0, path.size() - name_.size()));
+  }
 
  private:
   std::string name_;

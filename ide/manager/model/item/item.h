@@ -17,6 +17,8 @@
 
 class CManConfig;
 class CManPrjMember;
+class CManProject;
+class CManWorkspaceProjects;
 class ManDependencyEntry;
 
 class CManItem {
@@ -36,6 +38,10 @@ class CManItem {
   // The configuration whose values the macros of the item's paths take:
   // a configuration's own, a project's current one, else its owner's.
   virtual CManConfig* ContextConfig() const { return owner_ != nullptr ? owner_->ContextConfig() : nullptr; }
+  // The item as a project, or as a workspace's list of projects: what a
+  // cast down gives, asked of every member's owner without one.
+  virtual CManProject* AsProject() { return nullptr; }
+  virtual CManWorkspaceProjects* AsWorkspaceProjects() { return nullptr; }
 
  private:
   CManItem* owner_ = nullptr;
@@ -69,6 +75,8 @@ class CManPrjMember : public CManItem {
   virtual std::string GetStoredPath();
   // The full folder (resolved, macros expanded) followed by the file name.
   virtual std::string GetFullPath();
+  // GetFullPath() == path, without making the path where it is known.
+  virtual bool HasFullPath(std::string_view path) { return entry_.FullPathIs(path); }
   // The folder text as entered; it ends with a separator.
   virtual std::string GetFolder();
 
@@ -157,6 +165,7 @@ class ManFolderItem : public CManPrjMember {
   ManFolderItem(CManItem* owner, std::string_view path, int32_t extra);
   std::string GetStoredPath() override;
   std::string GetFullPath() override;
+  bool HasFullPath(std::string_view path) override { return GetFullPath() == path; }
   std::string GetFolder() override;
   // 0 for the folders the project makes for itself, which the user
   // cannot make again.

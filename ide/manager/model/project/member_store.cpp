@@ -51,7 +51,8 @@ CManWorkspace* CManProjectBase::GetWorkspace() const { return dynamic_cast<CManW
 
 void CManProjectBase::MarkModified() {
   modified_ = 1;
-  if (auto* w = dynamic_cast<CManWorkspaceProjects*>(GetOwner())) w->SetProjectChanged(1);
+  if (CManWorkspaceProjects* w = GetOwner() != nullptr ? GetOwner()->AsWorkspaceProjects() : nullptr)
+    w->SetProjectChanged(1);
 }
 
 int CManProjectBase::SetKind(int kind) {
@@ -178,7 +179,10 @@ CManPrjMember* CManProjectBase::FindMemberInList(std::string_view path, ManPos* 
   if (bucket < 0) bucket = HashMemberName(path);
   ManList<CManPrjMember>* list = nullptr;
   if (buckets_.GetBucketList(bucket, list) != 1) return nullptr;
-  const std::string name = ManSplitPathParts(path, kManPartsNameExt);
+  // The name is wanted to find by name, to expand, or to tell conflicts
+  // of the old form; a plain look-up by path compares paths alone.
+  const bool needs_name = mode != kManFindByPath || expand || (conflict != nullptr && format_ == kManFormatOld);
+  const std::string name = needs_name ? ManSplitPathParts(path, kManPartsNameExt) : std::string();
   for (ManPos p = list->GetHeadPosition(); p != nullptr;) {
     if (pos != nullptr) *pos = p;
     CManPrjMember* m = list->GetNext(p);
@@ -186,7 +190,7 @@ CManPrjMember* CManProjectBase::FindMemberInList(std::string_view path, ManPos* 
     // path ends in the member's name: the members of a bucket mostly
     // differ there, and are passed without their paths being made.
     if (mode == kManFindByPath) {
-      if (path.ends_with(m->GetName()) && m->GetFullPath() == path) return m;
+      if (path.ends_with(m->GetName()) && m->HasFullPath(path)) return m;
       if (expand && m->GetName() == name) {
         ManFileEntryPair& e = m->GetEntry();
         e.GetFullFolder();

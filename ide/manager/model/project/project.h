@@ -228,6 +228,7 @@ class CManProject : public CManPrjFileLayer {
  public:
   CManProject(CManWorkspace* workspace, std::string_view path);
   ~CManProject() override;
+  CManProject* AsProject() override { return this; }
 
   // The project's first configuration, its folders and its window items.
   int InitNewProject(const ManNewProject& p);

@@ -18,6 +18,7 @@ class CManWorkspaceProjects : public CManItem {
  public:
   CManWorkspaceProjects();
   ~CManWorkspaceProjects() override;
+  CManWorkspaceProjects* AsWorkspaceProjects() override { return this; }
   CManWorkspaceProjects(const CManWorkspaceProjects&) = delete;
   CManWorkspaceProjects& operator=(const CManWorkspaceProjects&) = delete;
 

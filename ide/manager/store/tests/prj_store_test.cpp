@@ -126,6 +126,31 @@ TEST_F(StoreTest, WritesAndDeletes) {
   EXPECT_EQ(ManProfileCurrent()->Text(), "[B]\r\n\r\n[subprj-C]\r\nCount=0\r\n\r\n");
 }
 
+TEST_F(StoreTest, LookUpsAfterDeletionsFindTheSectionsLeft) {
+  write("d.ini", "[A]\nk=1\n\n[B]\nk=2\n\n[a]\nk=3\n");
+  ASSERT_EQ(ManProfileOpen(dir + "d.ini"), 1);
+  EXPECT_EQ(get("B", "k"), "2");
+  EXPECT_EQ(get("A", "k"), "1");
+  ManProfileDeleteSection("A");
+  EXPECT_EQ(get("A", "k"), "3");
+  EXPECT_EQ(get("B", "k"), "2");
+  ManProfileDeleteSectionsWithPrefix("B");
+  EXPECT_EQ(get("A", "k"), "3");
+  EXPECT_EQ(get("B", "k"), "DEF");
+  ManProfileAddString("B", "k", "4");
+  EXPECT_EQ(get("B", "k"), "4");
+}
+
+TEST_F(StoreTest, ALoadOfOneSectionKeepsOnlyItsCopies) {
+  const std::string path = write("one.prj", "[Version]\nv=1\n\n[PRJKIND]\nmode=1\n\n[MEMBER]\nF0=0\n\n[prjkind]\nx=2\n");
+  CPrjFile store(path);
+  ASSERT_EQ(store.Load(path, "PrjKind"), 1);
+  EXPECT_EQ(store.Text(), "[PRJKIND]\r\nmode=1\r\n\r\n[prjkind]\r\nx=2\r\n\r\n");
+  CPrjFile none(dir + "absent.prj");
+  EXPECT_EQ(none.Load(dir + "absent.prj", "PRJKIND"), 0);
+  EXPECT_TRUE(none.Sections().empty());
+}
+
 TEST_F(StoreTest, SectionListing) {
   write("l.ini", "[L]\na=1\nb=22\n");
   ASSERT_EQ(ManProfileOpen(dir + "l.ini"), 1);
