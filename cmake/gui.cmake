@@ -50,7 +50,7 @@ function(m513_qtest name)
   add_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${M513_TEST_BIN_DIR} AUTOMOC ON)
   m513_test_program(${name})
-  target_link_libraries(${name} PRIVATE Qt6::Test)
+  target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS gui
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;M513_TEST_SCRATCH=${CMAKE_CURRENT_BINARY_DIR}/${name}.scratch;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan_gui.supp:print_suppressions=0"
