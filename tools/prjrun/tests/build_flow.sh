@@ -179,7 +179,8 @@ run frobnicate app.prj
 
 # Ctrl-C during a tool: the tool is stopped, nothing more starts, the run
 # ends as aborted; one tool at a time, and with both compiles running.
-printf '#!/bin/sh\necho $$ >> %s/tool.pids\necho qcc513s "$@" >> %s/starts\nexec sleep 30\n' "$WORK" "$WORK" > "$WORK/rec/qcc513s"
+# Its start is recorded before its pid: a pid seen is a start counted.
+printf '#!/bin/sh\necho qcc513s "$@" >> %s/starts\necho $$ >> %s/tool.pids\nexec sleep 30\n' "$WORK" "$WORK" > "$WORK/rec/qcc513s"
 chmod +x "$WORK/rec/qcc513s"
 for jobs in 1 4; do
   starts > /dev/null
