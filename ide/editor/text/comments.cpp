@@ -109,7 +109,7 @@ bool UpdateLineComments(const TextStore& store, LineTable& table, int32_t id, st
   if (!table.has(id)) return false;
   const bool in_comment = id > 0 && EndsOpen(table.comments(id - 1));
   const bool old_open = EndsOpen(table.comments(id));
-  if (!in_comment && text && table.comments(id).empty() && !std::memchr(text->data(), '/', text->size())) {
+  if (!in_comment && text && table.comments(id).empty() && text->find('/') == std::string_view::npos) {
     // No comment starts here and none goes on into the line: no ranges.
     const bool first = !table.comments_valid(id);
     table.set_comments_valid(id, true);
