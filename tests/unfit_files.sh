@@ -26,7 +26,11 @@ unfit_snapshot() {  # FOLDER
 unfit() {
   local name=$1 file=$2 want=$3 text=$4
   shift 4
-  local folder saved kind before after status started took out
+  local folder saved kind before after status started took out bound=${unfit_address_space:-300000}
+  # The address sanitizer reserves terabytes of address space for its
+  # shadow at the start: a program built with it runs unbounded, and the
+  # memory bound holds in the ordinary tree.
+  grep -qa __asan_init "$1" 2> /dev/null && bound=unlimited
   folder=$(dirname "$file")
   saved=$(mktemp "${TMPDIR:-/tmp}/unfit.XXXXXX")
   cp -p "$file" "$saved" 2> /dev/null || : > "$saved"
@@ -41,7 +45,7 @@ unfit() {
     before=$(unfit_snapshot "$folder")
     out=$(mktemp "${TMPDIR:-/tmp}/unfit_out.XXXXXX")
     started=$(date +%s%N)
-    (cd "$folder" && ulimit -v "${unfit_address_space:-300000}" && exec timeout -k 1 5 "$@") > "$out" 2>&1
+    (cd "$folder" && ulimit -v "$bound" && exec timeout -k 1 5 "$@") > "$out" 2>&1
     status=$?
     took=$((($(date +%s%N) - started) / 1000000))
     after=$(unfit_snapshot "$folder")
