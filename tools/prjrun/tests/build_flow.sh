@@ -59,9 +59,14 @@ ls Debug/OPT | grep -q tmp && fail "a work file was left"
 # One tool at a time and four at once: the same lines in the same order,
 # the same objects, module, image and project data, byte for byte (the
 # tools stamp their outputs with the time: both builds read one time).
-LD_PRELOAD=$FIXED_CLOCK run -j 1 build app.prj
+# A sanitized prjrun takes the clock ahead of its run time when told to.
+fixed_run() {
+  LD_PRELOAD=$FIXED_CLOCK ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 run "$@"
+  [ "$(rc)" = 0 ] && grep -q "No errors were detected." "$WORK/out" || fail "$* on a fixed clock: exit $(rc): $(cat "$WORK/out" "$WORK/err")"
+}
+fixed_run -j 1 build app.prj
 mkdir -p "$WORK/serial" && cp "$WORK/out" "$WORK/serial/out" && cp Debug/OBJ/*.obj Debug/ABS/app.abs Debug/ABS/app.mhx app.dat "$WORK/serial/"
-LD_PRELOAD=$FIXED_CLOCK run -j 4 build app.prj
+fixed_run -j 4 build app.prj
 diff "$WORK/serial/out" "$WORK/out" > "$WORK/diff" || fail "-j 4 printed otherwise: $(cat "$WORK/diff")"
 for f in "$WORK"/serial/*.obj "$WORK"/serial/app.abs "$WORK"/serial/app.mhx; do
   cmp -s "$f" Debug/*/"$(basename "$f")" || fail "-j 4 wrote another $(basename "$f")"
