@@ -493,20 +493,36 @@ bool TextEngine::plain_step(std::string_view literal, uint8_t flags, int32_t sta
   return false;
 }
 
+bool TextEngine::in_search_line(int32_t pos) const {
+  return search_line_id_ >= 0 && search_line_revision_ == store_.revision() && pos >= search_line_start_ &&
+         pos <= search_line_end_;
+}
+
+void TextEngine::line_range(int32_t id, int32_t& start, int32_t& end) const {
+  if (id == search_line_id_ && search_line_revision_ == store_.revision()) {
+    start = search_line_start_;
+    end = search_line_end_;
+  } else {
+    LogicalLineRange(store_, lines_, id, start, end);
+  }
+}
+
 bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int direction, int32_t start,
                             int32_t& match_start, int32_t& match_end, uint8_t& boundary) {
   const int32_t len = store_.TextLength();
   const bool forward = direction == kForward;
   if (start < 0 || start > len) return false;
-  const std::string pat = (flags & kRegularExpression) ? TrimAnchors(pattern) : std::string(pattern);
-  if (pat.empty()) return false;
-  if (plan_.pattern != pat || plan_.flags != flags) {
-    plan_.pattern = pat;
+  if (plan_.source != pattern || plan_.flags != flags) {
+    plan_.source.assign(pattern);
+    plan_.pattern = (flags & kRegularExpression) ? TrimAnchors(pattern) : std::string(pattern);
     plan_.flags = flags;
+    const std::string& pat = plan_.pattern;
     int token = -1;
     plan_.plain = !(flags & kFuzzy) && (!(flags & kRegularExpression) || FindSeikiToken(pat, 0, token) == kNoMatch);
     plan_.literal = SearchLiteral(pat, plan_.plain ? flags & ~kRegularExpression : flags);
   }
+  const std::string& pat = plan_.pattern;
+  if (pat.empty()) return false;
   if (forward && plan_.plain && !plan_.literal.empty()) {
     // A plain pattern without sentinels or breaks is looked for in the
     // text as a whole: it cannot reach across a line, nor match empty.
@@ -514,6 +530,10 @@ bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int directi
     boundary = 0;
     return true;
   }
+  // A step from within the line searched last, not at an empty match's
+  // edge, starts on that line: the store is not asked again.
+  int32_t id = in_search_line(start) && !(find_ && find_->boundary) ? search_line_id_ : -1;
+  if (id < 0) {
   LineInfo info;
   GetLineInfo(store_, store_.LineFromChar(start), info);
   // An empty match at a line's edge is stepped over, or the search would
@@ -543,15 +563,16 @@ bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int directi
     if (moved) GetLineInfo(store_, store_.LineFromChar(start), info);
   }
   if (!info.continued && start == info.start + info.length + 1) --start;  // on the LF of a break
-  int32_t id = LineOfPosition(start);
+  id = LineOfPosition(start);
   if (id < 0) return false;
+  }
   const bool after_empty_match = find_ && find_->boundary != 0;
   const bool fold = !(flags & kMatchCase) || (flags & kFuzzy);
   const std::string_view literal = forward ? std::string_view(plan_.literal) : std::string_view();
   int32_t candidate = -1;  // where the literal was last found
   for (bool first = true; id >= 0 && id < lines_.count(); id += forward ? 1 : -1, first = false) {
     int32_t ls, le;
-    LogicalLineRange(store_, lines_, id, ls, le);
+    line_range(id, ls, le);
     if (!first && !literal.empty()) {
       // A line without the literal cannot match: on to the next that has it.
       if (candidate < ls) candidate = store_.FindLiteral(ls, literal, fold);
@@ -559,7 +580,7 @@ bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int directi
       if (candidate >= le) {
         id = LineOfPosition(candidate);
         if (id < 0) return false;
-        LogicalLineRange(store_, lines_, id, ls, le);
+        line_range(id, ls, le);
       }
     }
     const bool cached = search_line_id_ == id && search_line_revision_ == store_.revision();
@@ -569,6 +590,8 @@ bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int directi
       search_line_ += kLineEndSentinel;
       search_line_id_ = id;
       search_line_revision_ = store_.revision();
+      search_line_start_ = ls;
+      search_line_end_ = le;
     }
     scratch_.reuse_text = cached;
     const size_t whole = search_line_.size();
@@ -683,7 +706,7 @@ uint32_t TextEngine::FindAll(std::string_view text, int direction, int start_kin
   uint32_t count = 0;
   for (int32_t at = StartFind(text, direction, start_kind, word, match_case, regular, fuzzy); at >= 0;
        at = NextFind()) {
-    const int32_t line = LineOfPosition(at);
+    const int32_t line = in_search_line(at) ? search_line_id_ : LineOfPosition(at);
     if (line >= 0) marks_.AddMark(kMarkFindHit, static_cast<uint32_t>(line), 1);
     if (visit) visit(find_->match_start, find_->match_end);
     ++count;

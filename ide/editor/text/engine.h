@@ -240,6 +240,10 @@ class TextEngine {
   bool can_extend(Grouping wanted, int32_t caret, bool deleting) const;
   bool undo_step(UndoStacks::Which from, UndoStacks::Which to);
   void select_found(int32_t start, int32_t end);
+  // Whether pos lies in the line the search read last (text unchanged since), and a line's range, from that
+  // line when it is the one.
+  bool in_search_line(int32_t pos) const;
+  void line_range(int32_t id, int32_t& start, int32_t& end) const;
   // The first match at or after start of a plain literal (folded as the
   // flags fold), in the text as a whole.
   bool plain_step(std::string_view literal, uint8_t flags, int32_t start, int32_t& match_start, int32_t& match_end);
@@ -266,10 +270,12 @@ class TextEngine {
   std::string search_line_;
   int32_t search_line_id_ = -1;
   uint64_t search_line_revision_ = 0;
+  int32_t search_line_start_ = 0, search_line_end_ = 0;  // its text's range in the store
   SearchScratch scratch_;
   // What SearchStep made of the pattern it was last given.
   struct SearchPlan {
-    std::string pattern;
+    std::string source;   // as given
+    std::string pattern;  // what is looked for
     int flags = -1;
     bool plain = false;    // no regular-expression token in it
     std::string literal;  // SearchLiteral's bytes

@@ -122,16 +122,26 @@ size_t find_prepared(const PreparedText& t, size_t from, size_t to, const Prepar
   return kNoMatch;
 }
 
-bool find_in(std::string_view text, size_t from, size_t to, std::string_view pattern, uint8_t flags, int direction,
-             size_t& start, size_t& end, SearchScratch& s) {
-  start = end = kNoMatch;
-  if (flags & kRegularExpression) return false;
-  if (to > text.size() || from > to) return false;
+// Makes s ready to look for pattern in text with flags.
+void ready(std::string_view text, std::string_view pattern, uint8_t flags, SearchScratch& s) {
   if (s.text_key != prepare_key(flags)) {
     prepare(text, flags, s.text);
     s.text_key = prepare_key(flags);
   }
-  prepare(pattern, flags, s.pattern);
+  if (s.pattern_key != prepare_key(flags) || s.pattern_source != pattern) {
+    s.pattern_source.assign(pattern);
+    prepare(s.pattern_source, flags, s.pattern);
+    s.pattern_key = prepare_key(flags);
+  }
+  // The scratch may have moved since: the view is pointed at its bytes again.
+  s.pattern.bytes = folds_case(flags) ? std::string_view(s.pattern.storage) : std::string_view(s.pattern_source);
+}
+
+// The search of what ready() prepared, within text[from, to).
+bool find_ready(size_t from, size_t to, uint8_t flags, int direction, size_t& start, size_t& end,
+                const SearchScratch& s) {
+  start = end = kNoMatch;
+  if (from > to) return false;
   const PreparedText& t = s.text;
   const size_t pf = t.begin_index(from), pt = t.end_index(to);
   const size_t pos = find_prepared(t, pf, pt, s.pattern, flags, direction);
@@ -139,6 +149,15 @@ bool find_in(std::string_view text, size_t from, size_t to, std::string_view pat
   start = t.origin_of(pos);
   end = t.origin_of(pos + s.pattern.bytes.size());
   return true;
+}
+
+bool find_in(std::string_view text, size_t from, size_t to, std::string_view pattern, uint8_t flags, int direction,
+             size_t& start, size_t& end, SearchScratch& s) {
+  start = end = kNoMatch;
+  if (flags & kRegularExpression) return false;
+  if (to > text.size() || from > to) return false;
+  ready(text, pattern, flags, s);
+  return find_ready(from, to, flags, direction, start, end, s);
 }
 
 // A search of a text the scratch has not prepared forgets what it holds.
@@ -328,8 +347,19 @@ bool SeikiFindInWindow(std::string_view text, size_t from, size_t to, std::strin
   SearchScratch local;
   SearchScratch& s = scratch ? *scratch : local;
   begin_search(s);
+  if (s.seiki_pattern != pattern) {
+    s.seiki_pattern.assign(pattern);
+    s.seiki_next.assign(pattern.size() + 1, {kNoMatch, -2});
+  }
+  // The pattern's tokens are looked up once for each offset a match reaches.
+  const auto next_token_at = [&](size_t at, int& token) {
+    std::pair<size_t, int>& known = s.seiki_next[std::min(at, pattern.size())];
+    if (known.second == -2) known.first = FindSeikiToken(pattern, at, known.second);
+    token = known.second;
+    return known.first;
+  };
   int first_token = -1;
-  const size_t first_at = FindSeikiToken(pattern, 0, first_token);
+  const size_t first_at = next_token_at(0, first_token);
   if (first_at == kNoMatch)
     return find_in(text, from, to, pattern, flags & ~kRegularExpression, direction, start, end, s);
   const std::string_view prefix = pattern.substr(0, first_at);
@@ -338,11 +368,20 @@ bool SeikiFindInWindow(std::string_view text, size_t from, size_t to, std::strin
   // The literals between tokens are matched with the case and fuzzy options only;
   // the whole-word rule holds for the whole match. Character starts are
   // those of the text as a whole.
-  if (!s.starts_ready) {
+  const std::vector<uint8_t>* starts_of = &s.starts;
+  if (prepare_key(lflags) == 0) {
+    // The literals are matched in the text as given, whose starts the
+    // prepared text holds already.
+    if (s.text_key != 0) {
+      prepare(text, lflags, s.text);
+      s.text_key = 0;
+    }
+    starts_of = &s.text.starts;
+  } else if (!s.starts_ready) {
     mark_starts(text, s.starts);
     s.starts_ready = true;
   }
-  const std::vector<uint8_t>& starts = s.starts;
+  const std::vector<uint8_t>& starts = *starts_of;
 
   const auto try_candidate = [&](size_t ms, size_t me, size_t& match_end) {
     if (whole && ms > 0 && is_word_byte(byte_at(text, ms - 1)) && starts[ms - 1]) return false;
@@ -356,7 +395,7 @@ bool SeikiFindInWindow(std::string_view text, size_t from, size_t to, std::strin
         return true;
       }
       int next_token = -1;
-      const size_t next_at = FindSeikiToken(pattern, ppos, next_token);
+      const size_t next_at = next_token_at(ppos, next_token);
       const std::string_view literal =
           pattern.substr(ppos, next_at == kNoMatch ? std::string_view::npos : next_at - ppos);
       size_t lit_end = cur;
@@ -372,13 +411,15 @@ bool SeikiFindInWindow(std::string_view text, size_t from, size_t to, std::strin
     }
   };
 
+  // The prefix is prepared once for all its candidates.
+  if (!prefix.empty()) ready(text, prefix, lflags, s);
   size_t search_from = from;
   size_t search_to = to;
   for (;;) {
     size_t ms, me;
     if (prefix.empty()) {
       ms = me = direction == kForward ? search_from : search_to;
-    } else if (!find_in(text, search_from, search_to, prefix, lflags, direction, ms, me, s)) {
+    } else if (!find_ready(search_from, search_to, lflags, direction, ms, me, s)) {
       return false;
     }
     size_t match_end;

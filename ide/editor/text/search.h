@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace uxo {
@@ -90,6 +91,14 @@ struct SearchScratch {
   bool reuse_text = false;
   int text_key = -1;
   bool starts_ready = false;
+  // What the pattern was prepared from, kept over texts: a find steps
+  // through many lines with the same pattern.
+  std::string pattern_source;
+  int pattern_key = -1;
+  // The regular expression last searched for, and for each offset in it
+  // the next token at or after it (offset, index), worked out on first use.
+  std::string seiki_pattern;
+  std::vector<std::pair<size_t, int>> seiki_next;
 };
 
 // Plain search for pattern in text: the first occurrence forward, the last
