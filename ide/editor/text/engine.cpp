@@ -534,33 +534,33 @@ bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int directi
   // edge, starts on that line: the store is not asked again.
   int32_t id = in_search_line(start) && !(find_ && find_->boundary) ? search_line_id_ : -1;
   if (id < 0) {
-  LineInfo info;
-  GetLineInfo(store_, store_.LineFromChar(start), info);
-  // An empty match at a line's edge is stepped over, or the search would
-  // find it again.
-  if (find_) {
-    bool moved = false;
-    if ((find_->boundary & 2) && start == info.start + info.length) {
-      if (forward && !info.continued) {
-        start += 2;
-        if (start > len) return false;
-      } else if (!forward) {
-        if (start == 0) return false;
-        --start;
-      } else {
-        return false;
+    LineInfo info;
+    GetLineInfo(store_, store_.LineFromChar(start), info);
+    // An empty match at a line's edge is stepped over, or the search would
+    // find it again.
+    if (find_) {
+      bool moved = false;
+      if ((find_->boundary & 2) && start == info.start + info.length) {
+        if (forward && !info.continued) {
+          start += 2;
+          if (start > len) return false;
+        } else if (!forward) {
+          if (start == 0) return false;
+          --start;
+        } else {
+          return false;
+        }
+        moved = true;
+      } else if ((find_->boundary & 1) && start == info.start) {
+        if (forward) {
+          if (++start > len) return false;
+        } else {
+          if (start == 0) return false;
+          --start;
+        }
+        moved = true;
       }
-      moved = true;
-    } else if ((find_->boundary & 1) && start == info.start) {
-      if (forward) {
-        if (++start > len) return false;
-      } else {
-        if (start == 0) return false;
-        --start;
-      }
-      moved = true;
-    }
-    if (moved) GetLineInfo(store_, store_.LineFromChar(start), info);
+      if (moved) GetLineInfo(store_, store_.LineFromChar(start), info);
   }
   if (!info.continued && start == info.start + info.length + 1) --start;  // on the LF of a break
   id = LineOfPosition(start);
