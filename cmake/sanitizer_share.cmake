@@ -55,6 +55,11 @@ set(M513_SANITIZE_FOLDERS
   toolchain/asm toolchain/link toolchain/convert toolchain/lib toolchain/stbycheck toolchain/utils
   toolchain/drivers toolchain/cc/parser checker analyzer
   tests/fuzz tests/console_tools tests/omf_builder)
+# Within it, the Qt views (the targets of a folder named qt or below one,
+# and those named *_qt, *_view or *_views) are not sanitized: widgets over
+# the share's models, whose faults the view tests and smokes of the
+# ordinary tree show. They are built as there; CI runs the share's tests
+# but for those labelled gui and gui_smoke (.ci/run).
 # Folders outside the share whose programs its tests run by path (the
 # benchmarks' generators make their inputs): built with it, as the
 # ordinary tree builds them, and none of their tests run.
@@ -77,6 +82,10 @@ function(m513_under dir folders result)
 endfunction()
 function(m513_sanitizer_share dir)
   m513_under(${dir} "${M513_SANITIZE_FOLDERS}" in_share)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+  if(rel MATCHES "(^|/)qt(/|$)")
+    set(in_share OFF)
+  endif()
   m513_under(${dir} "${M513_SANITIZE_ALSO_BUILT}" also_built)
   if(in_share OR also_built)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -87,7 +96,8 @@ function(m513_sanitizer_share dir)
       endif()
       add_dependencies(sanitizer_share ${target})
       get_target_property(test_program ${target} M513_TEST_PROGRAM)
-      if(in_share AND M513_SANITIZE_SCOPE STREQUAL "SHARE" AND NOT type STREQUAL "UTILITY" AND NOT test_program)
+      if(in_share AND M513_SANITIZE_SCOPE STREQUAL "SHARE" AND NOT type STREQUAL "UTILITY" AND NOT test_program AND
+         NOT target MATCHES "_(qt|views?)$")
         # The cache would only keep objects no other tree makes.
         target_compile_options(${target} PRIVATE ${M513_SANITIZE_OPTIONS} -O0 -g1)
         set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
