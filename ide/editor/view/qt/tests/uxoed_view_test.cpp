@@ -325,6 +325,20 @@ QRect CharBox(UxoEdView* view, int block, int from, int to) {
   return QRect(vp + a.topLeft(), vp + QPoint(b.left(), b.bottom()));
 }
 
+// A glyph drawn in a colour: a pixel at least half way from the window's
+// colour to it, whatever the font's strokes and their smoothing leave.
+bool HasGlyphIn(const QImage& img, const QRect& r, const QColor& c, const QColor& paper) {
+  const auto far = [](const QColor& a, const QColor& b) {
+    const int dr = a.red() - b.red(), dg = a.green() - b.green(), db = a.blue() - b.blue();
+    return dr * dr + dg * dg + db * db;
+  };
+  const int whole = far(paper, c);
+  for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+    for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+      if (4 * far(img.pixelColor(x, y), c) <= whole) return true;
+  return false;
+}
+
 bool HasInk(const QImage& img, const QRect& r) {
   for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
     for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
@@ -378,25 +392,28 @@ TEST_F(ViewTest, APagedToPageShowsWhatAViewOpenedThereShows) {
     const char* what;
     int block, from, to;  // an empty box: one character wide
     QColor colour;        // invalid: dark ink
+    bool glyph = true;    // drawn by the font, else filled
   } looks[] = {
-      {"tag background", top, 0, 1, Rgb(0x80FF80)},
+      {"tag background", top, 0, 1, Rgb(0x80FF80), false},
       {"tab mark", top + 1, 0, 1, Rgb(c.tab)},
       {"keyword", top + 1, 1, 7, QColor(200, 0, 0)},
       {"Japanese text", top + 2, 0, 2, QColor()},
       {"keyword", top + 4, 0, 3, QColor(200, 0, 0)},
       {"comment", top + 4, 18, 28, Rgb(comment_colour())},
-      {"line-break mark", top + 4, 28, 28, Rgb(c.line_break)},
+      {"line-break mark", top + 4, 28, 28, Rgb(c.line_break), false},
   };
   for (const Look& l : looks) {
     QRect box = CharBox(view, l.block, l.from, l.to);
     if (l.from == l.to) box.setWidth(w);
-    EXPECT_TRUE(l.colour.isValid() ? HasColour(paged, box, l.colour) : HasInk(paged, box))
-        << l.what << " of line " << l.block + 1;
+    const bool shown = !l.colour.isValid() ? HasInk(paged, box)
+                       : l.glyph          ? HasGlyphIn(paged, box, l.colour, Rgb(c.window))
+                                          : HasColour(paged, box, l.colour);
+    EXPECT_TRUE(shown) << l.what << " of line " << l.block + 1;
   }
   // Every line shown has its number, left of the text.
   for (int block = top; block < top + 5; ++block) {
     const QRect line = CharBox(view, block, 0, 0);
-    EXPECT_TRUE(HasColour(paged, QRect(0, line.top(), line.left() - 2, line.height()), Rgb(c.number)))
+    EXPECT_TRUE(HasGlyphIn(paged, QRect(0, line.top(), line.left() - 2, line.height()), Rgb(c.number), Rgb(c.window)))
         << "number of line " << block + 1;
   }
   keyword_table().reset();
