@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/property_sheet_view.h"
@@ -113,12 +114,23 @@ class WspSettingView : public ui::qt::Dialog {
     place(wsp::kTree, tree_);
     connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
       if (item->checkState(0) == Qt::Checked) m_.OnItemChecked(item->data(0, Qt::UserRole).toInt());
-      push();
+      // The item changed is still in use by the tree that tells of it:
+      // the marks change in place, no item is made again.
+      refresh();
     });
     push();
   }
 
  private:
+  void refresh() {
+    const QSignalBlocker block(tree_);
+    const int groups = std::min(tree_->topLevelItemCount(), static_cast<int>(m_.groups.size()));
+    for (int g = 0; g < groups; ++g) {
+      QTreeWidgetItem* group = tree_->topLevelItem(g);
+      for (int v = 0; v < group->childCount(); ++v)
+        group->child(v)->setCheckState(0, v == m_.groups[static_cast<size_t>(g)].checked ? Qt::Checked : Qt::Unchecked);
+    }
+  }
   void push() {
     const QSignalBlocker block(tree_);
     tree_->clear();
