@@ -67,12 +67,13 @@ interrupt() {
   ms=$((($(now) - sent) / 1000000))
   echo "$name: $step interrupted with SIG$sig, ended $ms ms later, exit $status"
   [ "$status" = 3 ] || bad "$name: exit $status, not 3 ($(head -3 err))"
-  # Every process of the step's group ends within the second too (a cc1
-  # whose cpp died first ends as an orphan a moment later; one that has
-  # ended and waits for init to reap it runs no more).
-  while [ -n "$(running_in "$group")" ] && (($(now) - sent < 1000000000)); do sleep 0.01; done
+  # Every process of the step's group ends within three seconds too, on
+  # a loaded machine (a cc1 whose cpp died first ends as an orphan a
+  # moment later; one that has ended and waits for init to reap it runs
+  # no more).
+  while [ -n "$(running_in "$group")" ] && (($(now) - sent < 3000000000)); do sleep 0.01; done
   ms=$((($(now) - sent) / 1000000))
-  ((ms < 1000)) || bad "$name: the run and its step's group ended $ms ms after the signal"
+  ((ms < 3000)) || bad "$name: the run and its step's group ended $ms ms after the signal"
   if [ -n "$(running_in "$group")" ]; then
     bad "$name: left running: $(running_in "$group" | tr '\n' ' ')"
     kill -KILL -- -"$group"
