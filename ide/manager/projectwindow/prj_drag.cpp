@@ -60,9 +60,7 @@ void CPrjPageTreeCtrl::OnDragPress(MstItem hit, int modifiers, int x, int y) {
   bool had_focus = HasFocus();
   SetFocus(true);
   if (hit == nullptr) {
-    DeselectAll();
-    SetAnchor(caret_);
-    AddToSelection(caret_);
+    SelectOnly(caret_);
     return;
   }
   if ((modifiers & (kMstCtrl | kMstShift)) != 0) {
@@ -163,9 +161,7 @@ void CPrjPageTreeCtrl::OnDragRelease() {
       caret_ = find(nullptr);
     }
     if (GetSelectedCount() != count && caret_ != nullptr) {
-      DeselectAll();
-      SetAnchor(caret_);
-      AddToSelection(caret_);
+      SelectOnly(caret_);
     }
     Changed();
     return;
@@ -173,9 +169,7 @@ void CPrjPageTreeCtrl::OnDragRelease() {
   if (own_change_) {
     own_change_ = false;
     drag_mode_ = 0;
-    DeselectAll();
-    SetAnchor(caret_);
-    AddToSelection(caret_);
+    SelectOnly(caret_);
   }
 }
 

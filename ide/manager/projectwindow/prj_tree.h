@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/projectwindow/multi_sel_tree.h"
+#include "common/ui/model/multi_sel_tree.h"
 #include "ide/manager/projectwindow/picture_table.h"
 
 class CManItem;

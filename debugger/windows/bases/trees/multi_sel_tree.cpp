@@ -12,7 +12,7 @@ constexpr int kDragDistance = 5;
 }  // namespace
 
 MultiSelTree::MultiSelTree(TreeStore& store, uint32_t style)
-    : store_(store), style_(style), highlight_(kSystemHighlight) {
+    : store_(store), chosen_(*this), style_(style), highlight_(kSystemHighlight) {
   store_.set_events(this);
 }
 
@@ -26,79 +26,33 @@ void MultiSelTree::draw(TreeItem* item, bool selected) {
 
 bool MultiSelTree::IsSelected(const TreeItem* item) const {
   if (!multi()) return item != nullptr && item == store_.caret();
-  return std::find(selection_.rbegin(), selection_.rend(), item) != selection_.rend();
+  return chosen_.contains(item);
 }
 
 int MultiSelTree::GetSelectedCount() const {
-  if (multi()) return static_cast<int>(selection_.size());
+  if (multi()) return static_cast<int>(chosen_.size());
   return store_.caret() != nullptr ? 1 : 0;
 }
 
-TreeItem* MultiSelTree::GetFirstSelectedItem() const {
-  if (!multi()) return store_.caret();
-  return selection_.empty() ? nullptr : selection_.front();
-}
+TreeItem* MultiSelTree::GetFirstSelectedItem() const { return multi() ? chosen_.first() : store_.caret(); }
 
 TreeItem* MultiSelTree::GetNextSelectedItem(const TreeItem* item) const {
-  if (!multi() || selection_.size() < 2) return nullptr;
-  auto at = std::find(selection_.begin(), selection_.end(), item);
-  if (at == selection_.end() || at + 1 == selection_.end()) return nullptr;
-  return *(at + 1);
+  return multi() ? chosen_.next_after(item) : nullptr;
 }
 
-int MultiSelTree::AddToSelection(TreeItem* item) {
-  auto at = std::find(selection_.begin(), selection_.end(), item);
-  if (at != selection_.end()) {
-    selection_.erase(at);
-    selection_.push_back(item);
-    return -1;
-  }
-  selection_.push_back(item);
-  draw(item, true);
-  return static_cast<int>(selection_.size()) - 1;
-}
+int MultiSelTree::AddToSelection(TreeItem* item) { return chosen_.add(item); }
 
-int MultiSelTree::AddToSelectionQuiet(TreeItem* item, int redraw) {
-  auto at = std::find(selection_.begin(), selection_.end(), item);
-  int result = -1;
-  if (at != selection_.end()) {
-    selection_.erase(at);
-    selection_.push_back(item);
-  } else {
-    selection_.push_back(item);
-    result = static_cast<int>(selection_.size()) - 1;
-  }
-  if (redraw != 0)
-    for (TreeItem* listed : selection_) draw(listed, true);
-  return result;
-}
+int MultiSelTree::AddToSelectionQuiet(TreeItem* item, int redraw) { return chosen_.append(item, redraw != 0); }
 
-int MultiSelTree::RemoveFromSelection(TreeItem* item) {
-  if (item == nullptr) return 0;
-  auto at = std::find(selection_.begin(), selection_.end(), item);
-  if (at == selection_.end()) return 0;
-  selection_.erase(at);
-  draw(item, false);
-  return 1;
-}
+int MultiSelTree::RemoveFromSelection(TreeItem* item) { return chosen_.remove(item); }
 
-int MultiSelTree::ForgetItem(TreeItem* item) {
-  auto at = std::find(selection_.begin(), selection_.end(), item);
-  if (at == selection_.end()) return 0;
-  selection_.erase(at);
-  return 1;
-}
+int MultiSelTree::ForgetItem(TreeItem* item) { return chosen_.forget(item); }
 
-void MultiSelTree::ClearSelection() {
-  std::vector<TreeItem*> old;
-  old.swap(selection_);
-  for (TreeItem* item : old) draw(item, false);
-}
+void MultiSelTree::ClearSelection() { chosen_.clear(); }
 
 void MultiSelTree::ClearVisibleSelection(int clear_states) {
-  if (clear_states != 0)
-    for (TreeItem* at = store_.root(); at != nullptr; at = TreeStore::NextVisible(at)) draw(at, false);
-  selection_.clear();
+  if (clear_states != 0) chosen_.repaint_from(store_.root(), false);
+  chosen_.forget_all();
 }
 
 void MultiSelTree::SelectAll() {
@@ -107,15 +61,7 @@ void MultiSelTree::SelectAll() {
 }
 
 void MultiSelTree::RefreshSelectionStates(int show) {
-  if (show != 0) {
-    // One pass over the list, not a search per visible row.
-    std::vector<TreeItem*> listed(selection_);
-    std::sort(listed.begin(), listed.end());
-    for (TreeItem* at = store_.first_visible(); at != nullptr; at = TreeStore::NextVisible(at))
-      draw(at, std::binary_search(listed.begin(), listed.end(), at));
-  } else {
-    for (TreeItem* at = store_.first_visible(); at != nullptr; at = TreeStore::NextVisible(at)) draw(at, false);
-  }
+  chosen_.repaint_from(store_.first_visible(), show != 0);
   OnTreeChanged();
 }
 
@@ -142,9 +88,10 @@ void MultiSelTree::GetSelectionText(std::string& text) {
     if (store_.caret() != nullptr) text = store_.caret()->label;
     return;
   }
-  for (size_t n = 0; n < selection_.size(); ++n) {
+  const std::vector<TreeItem*>& listed = chosen_.list();
+  for (size_t n = 0; n < listed.size(); ++n) {
     if (n != 0) text += "\r\n";
-    text += selection_[n]->label;
+    text += listed[n]->label;
   }
 }
 
@@ -159,25 +106,20 @@ void MultiSelTree::LeftButtonDown(TreeItem* hit, TreeHit where, TreePoint p) {
   deferred_collapse_ = false;
   if (multi() && where != TreeHit::kOnButton) {
     if (where != TreeHit::kOnItem || hit == nullptr) {
-      ClearSelection();
-      anchor_ = store_.caret();
-      if (anchor_ != nullptr) AddToSelection(anchor_);
+      chosen_.select_only(store_.caret());
     } else if (!keys_.ctrl && !keys_.shift) {
       if (IsSelected(hit)) {
         mouse_select_pending_ = false;
         store_.SelectItem(hit);
         deferred_collapse_ = true;
       } else if (hit == store_.caret()) {
-        ClearSelection();
-        anchor_ = hit;
-        AddToSelection(hit);
+        chosen_.select_only(hit);
       } else {
         mouse_select_pending_ = true;
         store_.SelectItem(hit);
       }
     } else if (keys_.ctrl && hit == store_.caret()) {
-      if (IsSelected(hit)) RemoveFromSelection(hit);
-      else AddToSelection(hit);
+      chosen_.toggle(hit);
     } else {
       mouse_select_pending_ = true;
       store_.SelectItem(hit);
@@ -195,9 +137,7 @@ void MultiSelTree::LeftButtonDown(TreeItem* hit, TreeHit where, TreePoint p) {
 void MultiSelTree::LeftButtonUp() {
   if ((style_ & MSTVS_DRAGSOURCE) != 0 && (drag_state_ == 1 || drag_state_ == 2)) {
     if (multi() && drag_state_ == 1 && deferred_collapse_) {
-      ClearSelection();
-      anchor_ = store_.caret();
-      if (anchor_ != nullptr) AddToSelection(anchor_);
+      chosen_.select_only(store_.caret());
       deferred_collapse_ = false;
     }
     drag_state_ = 0;
@@ -213,16 +153,14 @@ void MultiSelTree::RightButtonDown(TreeItem* hit, TreeHit where, TreePoint p) {
       if (IsSelected(hit)) {
         store_.SelectItem(hit);
       } else if (hit == store_.caret()) {
-        ClearSelection();
-        anchor_ = hit;
-        AddToSelection(hit);
+        chosen_.select_only(hit);
       } else {
         mouse_select_pending_ = true;
         store_.SelectItem(hit);
       }
     } else {
       ClearSelection();
-      anchor_ = nullptr;
+      chosen_.set_anchor(nullptr);
     }
   }
   if ((style_ & MSTVS_DRAGSOURCE) != 0 && where == TreeHit::kOnItem && hit != nullptr && IsSelected(hit))
@@ -248,7 +186,7 @@ void MultiSelTree::SetFocus(bool on) {
 
 std::vector<TreeItem*> MultiSelTree::UnfocusedFrames() const {
   if (!multi() || has_focus_) return {};
-  return selection_;
+  return chosen_.list();
 }
 
 void MultiSelTree::BeginDrag() {
@@ -261,7 +199,7 @@ void MultiSelTree::BeginDrag() {
     if (!text.empty()) data.emplace_back(format, text);
   }
   dragged_.clear();
-  if (multi()) dragged_ = selection_;
+  if (multi()) dragged_ = chosen_.list();
   else if (store_.caret() != nullptr) dragged_.push_back(store_.caret());
   const int effect = run_drag ? run_drag(data, GetDragEffects()) : DROPEFFECT_NONE;
   if (effect == DROPEFFECT_MOVE) {
@@ -389,44 +327,13 @@ void MultiSelTree::OnSelChanged(TreeItem* old_item, TreeItem* new_item, TreeActi
   bool skip_redraw = false;
   const bool by_user = action == TreeAction::kByMouse || action == TreeAction::kByKeyboard;
   const bool by_mouse = action == TreeAction::kByMouse || mouse_select_pending_;
-  if (!by_user && !mouse_select_pending_) {
+  if (by_user || mouse_select_pending_) {
     // A programmatic caret move leaves the list alone.
-  } else if (new_item == nullptr) {
-    ClearSelection();
-    anchor_ = nullptr;
-  } else if (anchor_ == nullptr) {
-    ClearSelection();
-    anchor_ = new_item;
-    AddToSelection(new_item);
-  } else if (keys_.shift && (keys_.navigation || (keys_.left && by_mouse))) {
-    bool above = false;
-    for (TreeItem* at = store_.root(); at != nullptr; at = TreeStore::NextVisible(at)) {
-      if (at == new_item) {
-        above = true;
-        break;
-      }
-      if (at == anchor_) break;
-    }
-    ClearSelection();
-    TreeItem* at = anchor_;
-    while (at != nullptr && at != new_item) {
-      AddToSelection(at);
-      at = above ? TreeStore::PrevVisible(at) : TreeStore::NextVisible(at);
-    }
-    if (at == nullptr) {
-      ClearSelection();
-      anchor_ = new_item;
-    }
-    AddToSelection(new_item);
-  } else if (keys_.ctrl && keys_.left && by_mouse) {
-    if (IsSelected(new_item)) RemoveFromSelection(new_item);
-    else AddToSelection(new_item);
-  } else {
-    const bool several = selection_.size() > 1;
-    ClearSelection();
-    anchor_ = new_item;
-    AddToSelection(new_item);
-    if (!several) skip_redraw = true;
+    const ui::SelectGesture gesture = keys_.shift && (keys_.navigation || (keys_.left && by_mouse))
+                                          ? ui::SelectGesture::kRange
+                                      : keys_.ctrl && keys_.left && by_mouse ? ui::SelectGesture::kToggle
+                                                                             : ui::SelectGesture::kSingle;
+    skip_redraw = chosen_.follow(new_item, gesture);
   }
   mouse_select_pending_ = false;
   if (skip_redraw || (old_item == nullptr && new_item == nullptr)) return;
@@ -443,5 +350,5 @@ void MultiSelTree::OnDeleteItem(TreeItem* item) {
   if (!dropped_.empty()) dropped_.erase(std::remove(dropped_.begin(), dropped_.end(), item), dropped_.end());
   if (!multi()) return;
   ForgetItem(item);
-  if (anchor_ == item) anchor_ = nullptr;
+  if (chosen_.anchor() == item) chosen_.set_anchor(nullptr);
 }

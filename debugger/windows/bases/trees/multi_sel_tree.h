@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/model/tree_selection.h"
 #include "debugger/windows/bases/trees/tree_store.h"
 
 inline constexpr uint32_t MSTVS_MULTISELECT = 1, MSTVS_DRAGSOURCE = 2, MSTVS_DROPTARGET = 4;
@@ -47,7 +48,7 @@ struct TreeKeys {
 // The data a drag offers or a drop brings, by format.
 using TreeDragData = std::vector<std::pair<int, std::string>>;
 
-class MultiSelTree : public TreeEvents {
+class MultiSelTree : public TreeEvents, private ui::SelectionRows<TreeItem> {
  public:
   MultiSelTree(TreeStore& store, uint32_t style);
   ~MultiSelTree() override;
@@ -66,7 +67,7 @@ class MultiSelTree : public TreeEvents {
 
   // Selection.
   bool IsSelected(const TreeItem* item) const;
-  bool HasMultipleSelection() const { return multi() && selection_.size() > 1; }
+  bool HasMultipleSelection() const { return multi() && chosen_.size() > 1; }
   int GetSelectedCount() const;
   TreeItem* GetFirstSelectedItem() const;
   TreeItem* GetNextSelectedItem(const TreeItem* item) const;
@@ -76,11 +77,11 @@ class MultiSelTree : public TreeEvents {
   int ForgetItem(TreeItem* item);
   void ClearSelection();
   void ClearVisibleSelection(int clear_states);
-  TreeItem* GetAnchor() const { return anchor_; }
-  void SetAnchor(TreeItem* item) { anchor_ = item; }
+  TreeItem* GetAnchor() const { return chosen_.anchor(); }
+  void SetAnchor(TreeItem* item) { chosen_.set_anchor(item); }
   void SelectAll();
   void RefreshSelectionStates(int show);
-  const std::vector<TreeItem*>& selection() const { return selection_; }
+  const std::vector<TreeItem*>& selection() const { return chosen_.list(); }
   const std::vector<TreeItem*>& dropped_items() const { return dropped_; }
   bool mouse_select_pending() const { return mouse_select_pending_; }
   void set_mouse_select_pending(bool on) { mouse_select_pending_ = on; }
@@ -147,16 +148,19 @@ class MultiSelTree : public TreeEvents {
   void draw(TreeItem* item, bool selected);
 
  private:
+  TreeItem* SelectionTop() const override { return store_.root(); }
+  TreeItem* SelectionBelow(TreeItem* item) const override { return TreeStore::NextVisible(item); }
+  TreeItem* SelectionAbove(TreeItem* item) const override { return TreeStore::PrevVisible(item); }
+  void SelectionMark(TreeItem* item, bool selected) override { draw(item, selected); }
   bool accepts_any(const std::vector<int>& formats);
   void arm_drag(TreeItem* hit, TreeHit where, TreePoint p);
 
   TreeStore& store_;
-  std::vector<TreeItem*> selection_;
+  ui::TreeSelection<TreeItem> chosen_;
   std::vector<TreeItem*> dropped_;
   std::vector<TreeItem*> dragged_;
   uint32_t style_;
   uint32_t highlight_;
-  TreeItem* anchor_ = nullptr;
   bool has_focus_ = false;
   bool mouse_select_pending_ = false;
   bool deferred_collapse_ = false;

@@ -62,27 +62,6 @@ const bool page_installed = (PrjInstallPage(&make_page, &unmake_page), true);
 
 }  // namespace
 
-QModelIndex PrjTreeModel::index(int row, int column, const QModelIndex& parent) const {
-  if (column != 0) return {};
-  MstItem item = tree_.ItemAt(parent.isValid() ? item_of(parent) : nullptr, row);
-  return item != nullptr ? createIndex(row, 0, item) : QModelIndex();
-}
-
-QModelIndex PrjTreeModel::parent(const QModelIndex& child) const {
-  if (!child.isValid()) return {};
-  MstItem p = tree_.GetParentItem(item_of(child));
-  return p != nullptr ? createIndex(tree_.IndexInParent(p), 0, p) : QModelIndex();
-}
-
-int PrjTreeModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid() && parent.column() != 0) return 0;
-  return tree_.ChildCount(parent.isValid() ? item_of(parent) : nullptr);
-}
-
-QModelIndex PrjTreeModel::index_of(MstItem item) const {
-  return item != nullptr ? createIndex(tree_.IndexInParent(item), 0, item) : QModelIndex();
-}
-
 QVariant PrjTreeModel::data(const QModelIndex& index, int role) const {
   MstItem item = item_of(index);
   if (item == nullptr) return {};
@@ -121,21 +100,11 @@ PrjTreeView::PrjTreeView(CPrjPage& page, PrjCommands& commands, QWidget* parent)
 
 PrjTreeView::~PrjTreeView() { page_.Tree().on_changed = nullptr; }
 
-void PrjTreeView::apply_expansion(MstItem parent) {
-  CPrjPageTreeCtrl& t = page_.Tree();
-  for (int row = 0; row < t.ChildCount(parent); ++row) {
-    MstItem item = t.ItemAt(parent, row);
-    if (item->children.empty()) continue;
-    setExpanded(model_.index_of(item), item->expanded);
-    if (item->expanded) apply_expansion(item);
-  }
-}
-
 void PrjTreeView::sync() {
   syncing_ = true;
   model_.reload();
-  apply_expansion(nullptr);
   CPrjPageTreeCtrl& t = page_.Tree();
+  ui::qt::MultiSelTreeApplyExpansion(*this, model_, t, nullptr);
   QItemSelection selection;
   for (MstItem s : t.SelectionList()) {
     QModelIndex i = model_.index_of(s);
@@ -148,12 +117,7 @@ void PrjTreeView::sync() {
 }
 
 MstItem PrjTreeView::hit(const QPoint& pos, bool* on_button) const {
-  QModelIndex index = indexAt(pos);
-  if (!index.isValid()) return nullptr;
-  const QRect r = visualRect(index);
-  if (on_button != nullptr) *on_button = pos.x() < r.left();
-  if (pos.x() < r.left() - indentation()) return nullptr;
-  return PrjTreeModel::item_of(index);
+  return ui::qt::MultiSelTreeHit(*this, pos, on_button);
 }
 
 void PrjTreeView::mousePressEvent(QMouseEvent* event) {

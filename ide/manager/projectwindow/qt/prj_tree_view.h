@@ -4,33 +4,20 @@
 // used, so the order of the selection stays the model's.
 #pragma once
 
-#include <QAbstractItemModel>
 #include <QTreeView>
 #include <functional>
 
+#include "common/ui/qt/multi_sel_tree_model.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/projectwindow/prj_page.h"
 
 class QMenu;
 
-class PrjTreeModel : public QAbstractItemModel {
+class PrjTreeModel : public ui::qt::MultiSelTreeModel {
   Q_OBJECT
  public:
-  explicit PrjTreeModel(CPrjPageTreeCtrl& tree, QObject* parent = nullptr) : QAbstractItemModel(parent), tree_(tree) {}
-  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
-  QModelIndex parent(const QModelIndex& child) const override;
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& = {}) const override { return 1; }
+  explicit PrjTreeModel(CPrjPageTreeCtrl& tree, QObject* parent = nullptr) : MultiSelTreeModel(tree, parent) {}
   QVariant data(const QModelIndex& index, int role) const override;
-  QModelIndex index_of(MstItem item) const;
-  static MstItem item_of(const QModelIndex& index) { return static_cast<MstItem>(index.internalPointer()); }
-  void reload() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  CPrjPageTreeCtrl& tree_;
 };
 
 class PrjTreeView : public QTreeView {
@@ -61,7 +48,6 @@ class PrjTreeView : public QTreeView {
  private:
   MstItem hit(const QPoint& pos, bool* on_button = nullptr) const;
   void popup_for_selection(const QPoint& pos);
-  void apply_expansion(MstItem parent);
   CPrjPage& page_;
   PrjCommands& commands_;
   PrjTreeModel model_;

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ide/manager/projectwindow/multi_sel_tree.h"
+#include "common/ui/model/multi_sel_tree.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
 #include "ide/manager/settings/work/prjset_work.h"
 

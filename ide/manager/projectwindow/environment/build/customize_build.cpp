@@ -98,17 +98,13 @@ void CManDlgTreeCtrl::OnSelChanged(MstItem, MstItem new_item, int, int modifiers
     return;
   }
   // No item, no anchor yet, or no modifier: the new item alone.
-  DeselectAll();
-  SetAnchor(new_item);
-  if (new_item != nullptr) AddToSelection(new_item);
+  SelectOnly(new_item);
 }
 
 void CManDlgTreeCtrl::OnLeftButtonDown(MstItem hit, int modifiers) {
   mouse_down_ = 1;
   if (hit == nullptr) {
-    DeselectAll();
-    SetAnchor(caret_);
-    AddToSelection(caret_);
+    SelectOnly(caret_);
     mouse_down_ = 0;
     return;
   }
@@ -128,9 +124,7 @@ void CManDlgTreeCtrl::OnLeftButtonDown(MstItem hit, int modifiers) {
   }
   if (hit == caret_) {
     mouse_down_ = 0;
-    DeselectAll();
-    SetAnchor(hit);
-    AddToSelection(hit);
+    SelectOnly(hit);
     return;
   }
   SelectCaret(hit, kMstByMouse, modifiers);
@@ -625,9 +619,7 @@ void CManGuiCustomizeBuild::OnDelete() {
   }
   if (!caret_deleted && tree.GetCaret() != nullptr && tree.ChildCount(nullptr) > 0) {
     MstItem caret = tree.GetCaret();
-    tree.DeselectAll();
-    tree.SetAnchor(caret);
-    tree.AddToSelection(caret);
+    tree.SelectOnly(caret);
   }
   RefreshFields();
   if (any) mark_changed();

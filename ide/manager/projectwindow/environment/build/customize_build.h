@@ -13,7 +13,7 @@
 
 #include "ide/manager/model/tool_entry.h"
 #include "ide/manager/projectwindow/dialogs/dialog_state.h"
-#include "ide/manager/projectwindow/multi_sel_tree.h"
+#include "common/ui/model/multi_sel_tree.h"
 #include "ide/manager/util/edit_pickers.h"
 
 class CManBuilder;

@@ -42,27 +42,6 @@ int modifiers_of(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-QModelIndex PrjSetTreeModel::index(int row, int column, const QModelIndex& parent) const {
-  if (column != 0) return {};
-  MstItem item = tree_.ItemAt(parent.isValid() ? item_of(parent) : nullptr, row);
-  return item != nullptr ? createIndex(row, 0, item) : QModelIndex();
-}
-
-QModelIndex PrjSetTreeModel::parent(const QModelIndex& child) const {
-  if (!child.isValid()) return {};
-  MstItem p = tree_.GetParentItem(item_of(child));
-  return p != nullptr ? createIndex(tree_.IndexInParent(p), 0, p) : QModelIndex();
-}
-
-int PrjSetTreeModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid() && parent.column() != 0) return 0;
-  return tree_.ChildCount(parent.isValid() ? item_of(parent) : nullptr);
-}
-
-QModelIndex PrjSetTreeModel::index_of(MstItem item) const {
-  return item != nullptr ? createIndex(tree_.IndexInParent(item), 0, item) : QModelIndex();
-}
-
 QVariant PrjSetTreeModel::data(const QModelIndex& index, int role) const {
   MstItem item = item_of(index);
   if (item == nullptr) return {};
@@ -90,27 +69,12 @@ PrjSetTreeView::PrjSetTreeView(CManGuiPrjSet& dialog, QWidget* parent)
 }
 
 MstItem PrjSetTreeView::hit(const QPoint& pos, bool* on_button) const {
-  QModelIndex index = indexAt(pos);
-  if (!index.isValid()) return nullptr;
-  const QRect r = visualRect(index);
-  if (on_button != nullptr) *on_button = pos.x() < r.left();
-  if (pos.x() < r.left() - indentation()) return nullptr;
-  return PrjSetTreeModel::item_of(index);
-}
-
-void PrjSetTreeView::apply_expansion(MstItem parent) {
-  const int n = d_.tree().ChildCount(parent);
-  for (int i = 0; i < n; ++i) {
-    MstItem c = d_.tree().ItemAt(parent, i);
-    if (c->children.empty()) continue;
-    setExpanded(model_.index_of(c), c->expanded);
-    apply_expansion(c);
-  }
+  return ui::qt::MultiSelTreeHit(*this, pos, on_button);
 }
 
 void PrjSetTreeView::sync() {
   model_.reload();
-  apply_expansion(nullptr);
+  ui::qt::MultiSelTreeApplyExpansion(*this, model_, d_.tree(), nullptr);
   if (MstItem first = d_.tree().GetFirstVisible()) scrollTo(model_.index_of(first), QAbstractItemView::PositionAtTop);
   if (MstItem caret = d_.tree().GetCaret()) {
     const QModelIndex i = model_.index_of(caret);

@@ -4,10 +4,10 @@
 // then shows the model's combo, tree marks and pages again.
 #pragma once
 
-#include <QAbstractItemModel>
 #include <QTreeView>
 
 #include "common/ui/qt/dialog.h"
+#include "common/ui/qt/multi_sel_tree_model.h"
 #include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
 #include "ide/manager/settings/sheet/prj_set.h"
 
@@ -16,25 +16,11 @@ class QPushButton;
 
 namespace manager::qt {
 
-class PrjSetTreeModel : public QAbstractItemModel {
+class PrjSetTreeModel : public ui::qt::MultiSelTreeModel {
   Q_OBJECT
  public:
-  explicit PrjSetTreeModel(CMultiSelTreeCtrl& tree, QObject* parent = nullptr)
-      : QAbstractItemModel(parent), tree_(tree) {}
-  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
-  QModelIndex parent(const QModelIndex& child) const override;
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& = {}) const override { return 1; }
+  explicit PrjSetTreeModel(CMultiSelTreeCtrl& tree, QObject* parent = nullptr) : MultiSelTreeModel(tree, parent) {}
   QVariant data(const QModelIndex& index, int role) const override;
-  QModelIndex index_of(MstItem item) const;
-  static MstItem item_of(const QModelIndex& index) { return static_cast<MstItem>(index.internalPointer()); }
-  void reload() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  CMultiSelTreeCtrl& tree_;
 };
 
 class PrjSetTreeView : public QTreeView {
@@ -50,7 +36,6 @@ class PrjSetTreeView : public QTreeView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void apply_expansion(MstItem parent);
   CManGuiPrjSet& d_;
   PrjSetTreeModel model_;
 };

@@ -2,7 +2,7 @@
 // Ctrl and Shift rules, the marks a view shows, and the find.
 #include <gtest/gtest.h>
 
-#include "ide/manager/projectwindow/multi_sel_tree.h"
+#include "common/ui/model/multi_sel_tree.h"
 
 namespace {
 

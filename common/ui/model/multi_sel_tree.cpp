@@ -1,4 +1,4 @@
-#include "ide/manager/projectwindow/multi_sel_tree.h"
+#include "common/ui/model/multi_sel_tree.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,8 +40,8 @@ MstItem CMultiSelTreeCtrl::InsertTextItem(const std::string& text, int image, vo
 
 void CMultiSelTreeCtrl::forget(MstNode* node) {
   for (auto& c : node->children) forget(c.get());
-  list_.erase(std::remove(list_.begin(), list_.end(), node), list_.end());
-  if (anchor_ == node) anchor_ = nullptr;
+  selection_.forget(node);
+  if (selection_.anchor() == node) selection_.set_anchor(nullptr);
   if (caret_ == node) caret_ = nullptr;
   if (first_visible_ == node) first_visible_ = nullptr;
 }
@@ -57,8 +57,9 @@ int CMultiSelTreeCtrl::DeleteItem(MstItem item) {
 
 void CMultiSelTreeCtrl::DeleteAllItems() {
   top_.children.clear();
-  list_.clear();
-  anchor_ = caret_ = first_visible_ = nullptr;
+  selection_.forget_all();
+  selection_.set_anchor(nullptr);
+  caret_ = first_visible_ = nullptr;
   Changed();
 }
 
@@ -145,79 +146,40 @@ void CMultiSelTreeCtrl::SetMark(MstItem item, bool on) {
   if (item != nullptr) item->selected = on;
 }
 
-int CMultiSelTreeCtrl::RemoveFromSelectionList(MstItem item) {
-  if (item == nullptr) return 0;
-  auto it = std::find(list_.begin(), list_.end(), item);
-  if (it == list_.end()) return 0;
-  list_.erase(it);
-  return 1;
-}
+int CMultiSelTreeCtrl::RemoveFromSelectionList(MstItem item) { return selection_.forget(item); }
 
 void CMultiSelTreeCtrl::ClearSelectionList(bool clear_visible) {
-  if (clear_visible)
-    for (MstItem n = first_visible_ != nullptr ? first_visible_ : GetRootItem(); n != nullptr; n = GetNextVisibleItem(n))
-      SetMark(n, false);
-  list_.clear();
+  if (clear_visible) selection_.repaint_from(first_marked_row(), false);
+  selection_.forget_all();
   Changed();
 }
 
 int CMultiSelTreeCtrl::AppendToSelectionList(MstItem item, bool mark_all) {
   if (item == nullptr) return -1;
-  int result = -1;
-  auto it = std::find(list_.rbegin(), list_.rend(), item);
-  if (it != list_.rend()) {
-    list_.erase(std::next(it).base());
-    list_.push_back(item);
-  } else {
-    list_.push_back(item);
-    result = static_cast<int>(list_.size()) - 1;
-  }
-  if (mark_all)
-    for (MstItem m : list_) SetMark(m, true);
+  const int result = selection_.append(item, mark_all);
   Changed();
   return result;
 }
 
 void CMultiSelTreeCtrl::DeselectAll() {
-  for (MstItem m : list_) SetMark(m, false);
-  list_.clear();
+  selection_.clear();
   Changed();
 }
 
 int CMultiSelTreeCtrl::AddToSelection(MstItem item) {
-  if (item == nullptr) return -1;
-  auto it = std::find(list_.rbegin(), list_.rend(), item);
-  if (it != list_.rend()) {
-    list_.erase(std::next(it).base());
-    list_.push_back(item);
-    return -1;
-  }
-  list_.push_back(item);
-  SetMark(item, true);
-  Changed();
-  return static_cast<int>(list_.size()) - 1;
+  const int result = selection_.add(item);
+  if (result >= 0) Changed();
+  return result;
 }
 
 int CMultiSelTreeCtrl::RemoveFromSelection(MstItem item) {
-  if (RemoveFromSelectionList(item) == 0) return 0;
-  SetMark(item, false);
+  if (selection_.remove(item) == 0) return 0;
   Changed();
   return 1;
 }
 
-MstItem CMultiSelTreeCtrl::GetNextSelected(MstItem item) const {
-  if (list_.size() < 2) return nullptr;
-  auto it = std::find(list_.begin(), list_.end(), item);
-  return it == list_.end() || it + 1 == list_.end() ? nullptr : *(it + 1);
-}
-
-int CMultiSelTreeCtrl::IsSelected(MstItem item) const {
-  return item != nullptr && std::find(list_.rbegin(), list_.rend(), item) != list_.rend() ? 1 : 0;
-}
-
 void CMultiSelTreeCtrl::RepaintSelection(bool mark) {
-  for (MstItem n = first_visible_ != nullptr ? first_visible_ : GetRootItem(); n != nullptr; n = GetNextVisibleItem(n))
-    SetMark(n, mark && IsSelected(n));
+  selection_.repaint_from(first_marked_row(), mark);
   Changed();
 }
 
@@ -231,67 +193,19 @@ void CMultiSelTreeCtrl::SelectCaret(MstItem item, int by, int modifiers) {
   Changed();
 }
 
-void CMultiSelTreeCtrl::ApplyRange(MstItem new_item) {
-  // Which of the two comes first from the top tells the direction.
-  bool above = false;
-  for (MstItem n = GetRootItem(); n != nullptr; n = GetNextVisibleItem(n)) {
-    if (n == new_item) {
-      above = true;
-      break;
-    }
-    if (n == anchor_) break;
-  }
-  DeselectAll();
-  MstItem n = anchor_;
-  while (n != nullptr && n != new_item) {
-    AddToSelection(n);
-    n = above ? GetPrevVisibleItem(n) : GetNextVisibleItem(n);
-  }
-  if (n == nullptr && above) {
-    DeselectAll();
-    anchor_ = new_item;
-  }
-  AddToSelection(new_item);
-}
-
 void CMultiSelTreeCtrl::OnSelChanged(MstItem old_item, MstItem new_item, int by, int modifiers) {
   if (by == kMstByProgram && !own_change_) return;
   own_change_ = false;
-  bool final_marks = false;
-  if (new_item == nullptr) {
-    DeselectAll();
-    anchor_ = nullptr;
-  } else if (anchor_ == nullptr) {
-    DeselectAll();
-    anchor_ = new_item;
-    AddToSelection(new_item);
-  } else if ((modifiers & kMstShift) != 0) {
-    ApplyRange(new_item);
-  } else if ((modifiers & kMstCtrl) == 0) {
-    bool several = list_.size() > 1;
-    DeselectAll();
-    anchor_ = new_item;
-    AddToSelection(new_item);
-    final_marks = !several;
-  } else if (IsSelected(new_item)) {
-    RemoveFromSelection(new_item);
-  } else {
-    AddToSelection(new_item);
-  }
-  if (!final_marks && (old_item != nullptr || new_item != nullptr)) {
-    SetMark(new_item, false);
-    for (auto it = list_.rbegin(); it != list_.rend(); ++it) {
-      if (*it == old_item) SetMark(old_item, true);
-      if (*it == new_item) SetMark(new_item, true);
-    }
-  }
+  const ui::SelectGesture gesture = (modifiers & kMstShift) != 0  ? ui::SelectGesture::kRange
+                                    : (modifiers & kMstCtrl) != 0 ? ui::SelectGesture::kToggle
+                                                                  : ui::SelectGesture::kSingle;
+  const bool final_marks = selection_.follow(new_item, gesture);
+  if (!final_marks && (old_item != nullptr || new_item != nullptr)) selection_.restore_marks(old_item, new_item);
 }
 
 void CMultiSelTreeCtrl::OnLeftButtonDown(MstItem hit, int modifiers) {
   if (hit == nullptr) {
-    DeselectAll();
-    anchor_ = caret_;
-    AddToSelection(caret_);
+    SelectOnly(caret_);
     return;
   }
   if ((modifiers & (kMstCtrl | kMstShift)) != 0) {
@@ -307,9 +221,7 @@ void CMultiSelTreeCtrl::OnLeftButtonDown(MstItem hit, int modifiers) {
     return;
   }
   if (hit == caret_) {
-    DeselectAll();
-    anchor_ = hit;
-    AddToSelection(hit);
+    SelectOnly(hit);
     return;
   }
   own_change_ = true;
@@ -319,11 +231,11 @@ void CMultiSelTreeCtrl::OnLeftButtonDown(MstItem hit, int modifiers) {
 void CMultiSelTreeCtrl::OnRightButtonDown(MstItem hit) {
   ClearSelectionList(false);
   if (hit != nullptr) {
-    anchor_ = hit;
+    SetAnchor(hit);
     AppendToSelectionList(hit, false);
     SelectCaret(hit, kMstByProgram, 0);
   } else {
-    anchor_ = caret_;
+    SetAnchor(caret_);
     AppendToSelectionList(caret_, true);
   }
 }
@@ -368,9 +280,7 @@ void CDropHiliteTreeCtrl::OnSelChanged(MstItem, MstItem new_item, int by, int mo
     DeselectAll();
     SetAnchor(nullptr);
   } else if (GetAnchor() == nullptr) {
-    DeselectAll();
-    SetAnchor(new_item);
-    AddToSelection(new_item);
+    SelectOnly(new_item);
   } else if ((modifiers & kMstShift) != 0) {
     ApplyRange(new_item);
   } else if ((modifiers & kMstCtrl) != 0) {
@@ -381,9 +291,7 @@ void CDropHiliteTreeCtrl::OnSelChanged(MstItem, MstItem new_item, int by, int mo
     else
       SetMark(new_item, true);
   } else {
-    DeselectAll();
-    SetAnchor(new_item);
-    AddToSelection(new_item);
+    SelectOnly(new_item);
   }
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/model/tree_selection.h"
+
 struct MstNode;
 using MstItem = MstNode*;
 
@@ -30,9 +32,9 @@ inline constexpr int kMstShift = 1, kMstCtrl = 2;
 inline constexpr int kMstByProgram = 0, kMstByMouse = 1, kMstByKey = 2;
 inline constexpr int kMstCollapse = 1, kMstExpand = 2, kMstToggle = 3;
 
-class CMultiSelTreeCtrl {
+class CMultiSelTreeCtrl : private ui::SelectionRows<MstNode> {
  public:
-  CMultiSelTreeCtrl() = default;
+  CMultiSelTreeCtrl() : selection_(*this) {}
   CMultiSelTreeCtrl(const CMultiSelTreeCtrl&) = delete;
   CMultiSelTreeCtrl& operator=(const CMultiSelTreeCtrl&) = delete;
   virtual ~CMultiSelTreeCtrl() = default;
@@ -69,15 +71,21 @@ class CMultiSelTreeCtrl {
   virtual void DeselectAll();
   virtual int AddToSelection(MstItem item);
   virtual int RemoveFromSelection(MstItem item);
+  // The item alone, and the anchor of the next range.
+  void SelectOnly(MstItem item) {
+    DeselectAll();
+    SetAnchor(item);
+    AddToSelection(item);
+  }
 
-  MstItem GetFirstSelected() const { return list_.empty() ? nullptr : list_.front(); }
-  MstItem GetNextSelected(MstItem item) const;
-  int GetSelectedCount() const { return static_cast<int>(list_.size()); }
-  int IsMultiSelection() const { return list_.size() > 1 ? 1 : 0; }
-  int IsSelected(MstItem item) const;
-  const std::vector<MstItem>& SelectionList() const { return list_; }
-  MstItem GetAnchor() const { return anchor_; }
-  void SetAnchor(MstItem item) { anchor_ = item; }
+  MstItem GetFirstSelected() const { return selection_.first(); }
+  MstItem GetNextSelected(MstItem item) const { return selection_.next_after(item); }
+  int GetSelectedCount() const { return static_cast<int>(selection_.size()); }
+  int IsMultiSelection() const { return selection_.size() > 1 ? 1 : 0; }
+  int IsSelected(MstItem item) const { return selection_.contains(item) ? 1 : 0; }
+  const std::vector<MstItem>& SelectionList() const { return selection_.list(); }
+  MstItem GetAnchor() const { return selection_.anchor(); }
+  void SetAnchor(MstItem item) { selection_.set_anchor(item); }
   int DeleteItemKeepingSelection(MstItem item) { return DeleteItem(item); }
   void RepaintSelection(bool mark);
 
@@ -103,7 +111,7 @@ class CMultiSelTreeCtrl {
  protected:
   virtual void OnSelChanged(MstItem old_item, MstItem new_item, int by, int modifiers);
   void SetMark(MstItem item, bool on);
-  void ApplyRange(MstItem new_item);
+  void ApplyRange(MstItem new_item) { selection_.range_to(new_item); }
   void Changed() const {
     if (on_changed) on_changed();
   }
@@ -111,10 +119,16 @@ class CMultiSelTreeCtrl {
   MstItem caret_ = nullptr;
 
  private:
+  MstNode* SelectionTop() const override { return GetRootItem(); }
+  MstNode* SelectionBelow(MstNode* item) const override { return GetNextVisibleItem(item); }
+  MstNode* SelectionAbove(MstNode* item) const override { return GetPrevVisibleItem(item); }
+  void SelectionMark(MstNode* item, bool on) override { SetMark(item, on); }
   void forget(MstNode* node);
+  // The first row the marks are drawn from.
+  MstItem first_marked_row() const { return first_visible_ != nullptr ? first_visible_ : GetRootItem(); }
+
   MstNode top_;
-  std::vector<MstItem> list_;
-  MstItem anchor_ = nullptr;
+  ui::TreeSelection<MstNode> selection_;
   MstItem first_visible_ = nullptr;
   bool focused_ = false;
 };
