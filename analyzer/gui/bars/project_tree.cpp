@@ -17,18 +17,13 @@ using srcgui::TreeItem;
 
 namespace {
 
-bool is_entry_image(int image) { return (image >= 2 && image <= 6) || (image >= 8 && image <= 14); }
+constexpr ui::FolderPictures kFolderPictures[] = {{kImageFolder, kImageFolderOpen}};
 
 }  // namespace
 
 CProjectCtrl::CProjectCtrl(ProjectHost& host)
-    : CTreeCtrlView({ids::kProjectTree, ids::kToggleExpand, ids::kCollapse, ids::kToggleExpand + ids::kMenuTextBase}),
+    : ProjectTree({ids::kProjectTree, ids::kToggleExpand, ids::kCollapse, ids::kToggleExpand + ids::kMenuTextBase}),
       host_(host) {}
-
-const CTreeItemData* CProjectCtrl::record(TreeItem item) const {
-  auto it = records_.find(item);
-  return it == records_.end() ? nullptr : &it->second;
-}
 
 void CProjectCtrl::set_stack_mark(TreeItem item, int16_t mark) {
   if (auto it = records_.find(item); it != records_.end()) it->second.stack_mark = mark;
@@ -36,11 +31,8 @@ void CProjectCtrl::set_stack_mark(TreeItem item, int16_t mark) {
 
 void CProjectCtrl::insert_project(const std::string& name, const std::string& source_text,
                                   const std::string& header_text) {
-  root_ = tree_.insert(srcgui::kRootLevel, name, kImageRoot, kImageRoot, InsertAt::kFirst);
-  tree_.set_bold(root_, true);
-  source_ = tree_.insert(root_, source_text, kImageFolder, kImageFolderOpen, InsertAt::kFirst);
-  header_ = tree_.insert(root_, header_text, kImageFolder, kImageFolderOpen, InsertAt::kLast);
-  tree_.expand(root_, true);
+  insert_root(name, kImageRoot, InsertAt::kFirst);
+  insert_folders(source_text, header_text, kImageFolder, kImageFolderOpen);
 }
 
 void CProjectCtrl::SetRootText(const std::string& text) {
@@ -52,28 +44,21 @@ bool CProjectCtrl::AddEntry(const CTreeItemData& r) {
   TreeItem folder = kNoItem;
   int image = 0;
   switch (r.entry->kind) {
-    case kKindNone: folder = source_, image = kImageKindNone; break;
-    case kKindSource: folder = source_, image = kImageSource; break;
-    case kKindOther: folder = source_, image = kImageOther; break;
-    case kKindHeader: folder = header_, image = kImageHeader; break;
+    case kKindNone: folder = first_, image = kImageKindNone; break;
+    case kKindSource: folder = first_, image = kImageSource; break;
+    case kKindOther: folder = first_, image = kImageOther; break;
+    case kKindHeader: folder = last_, image = kImageHeader; break;
     default: return false;
   }
   if (folder == kNoItem) return false;
-  const TreeItem item = tree_.insert(folder, r.entry->name(), image, image, InsertAt::kSorted);
-  if (item == kNoItem) return false;
-  records_[item] = r;
+  if (insert_file(folder, r.entry->name(), image, image, r) == kNoItem) return false;
   tree_.set_images(folder, kImageFolder, kImageFolderOpen);
   tree_.expand(folder, true);
   return true;
 }
 
-std::vector<TreeItem> CProjectCtrl::entries_of(TreeItem folder) const {
-  if (folder == kNoItem) return {};
-  return tree_.children(folder);
-}
-
 void CProjectCtrl::mark(const std::string& path, int source_image, int header_image) {
-  for (auto [folder, image] : {std::pair{source_, source_image}, std::pair{header_, header_image}})
+  for (auto [folder, image] : {std::pair{first_, source_image}, std::pair{last_, header_image}})
     for (TreeItem c : entries_of(folder)) {
       const CTreeItemData* r = record(c);
       if (r != nullptr && r->entry != nullptr && r->entry->path() == path) tree_.set_images(c, image, image);
@@ -94,11 +79,11 @@ void CProjectCtrl::ScanChildItems() {
       default: return image;
     }
   };
-  for (TreeItem c : entries_of(source_)) {
+  for (TreeItem c : entries_of(first_)) {
     const int i = restored(tree_.image(c));
     tree_.set_images(c, i, i);
   }
-  for (TreeItem c : entries_of(header_)) {
+  for (TreeItem c : entries_of(last_)) {
     const int i = tree_.image(c);
     if (i == kImageHeaderMarkB || i == kImageHeaderMarkA) tree_.set_images(c, kImageHeader, kImageHeader);
   }
@@ -119,7 +104,7 @@ bool CProjectCtrl::DeleteItem(TreeItem item) {
   }
   std::unique_ptr<CProjectFile> owned = host_.take_file(entry);
   if (!owned) return false;
-  const bool in_source = tree_.parent(item) == source_;
+  const bool in_source = tree_.parent(item) == first_;
   if (host_.project != nullptr) {
     if (in_source) {
       auto& s = host_.project->sources;
@@ -131,18 +116,11 @@ bool CProjectCtrl::DeleteItem(TreeItem item) {
     }
   }
   owned.reset();
-  records_.erase(item);
-  if (anchor_ == item) anchor_ = kNoItem;
+  forget(item);
   return CTreeCtrlView::DeleteItem(item);
 }
 
-void CProjectCtrl::Clear() {
-  records_.clear();
-  root_ = source_ = header_ = kNoItem;
-  multi_ = false;
-  anchor_ = kNoItem;
-  DeleteAllItems();
-}
+void CProjectCtrl::Clear() { reset(); }
 
 int CProjectCtrl::GetNextSelected(CTreeItemData& out, int& kind, TreeItem& item) {
   const TreeItem caret = tree_.caret();
@@ -153,7 +131,7 @@ int CProjectCtrl::GetNextSelected(CTreeItemData& out, int& kind, TreeItem& item)
     if (multi_) tree_.select(kNoItem);
     return multi_ ? 1 : 0;
   }
-  for (TreeItem folder : {source_, header_})
+  for (TreeItem folder : {first_, last_})
     for (TreeItem c : entries_of(folder)) {
       if (!tree_.selected_state(c)) continue;
       const CTreeItemData* r = record(c);
@@ -168,18 +146,8 @@ int CProjectCtrl::GetNextSelected(CTreeItemData& out, int& kind, TreeItem& item)
 }
 
 void CProjectCtrl::ClearFileSelection() {
-  for (TreeItem folder : {source_, header_})
+  for (TreeItem folder : {first_, last_})
     for (TreeItem c : entries_of(folder)) tree_.set_selected_state(c, false);
-}
-
-int CProjectCtrl::place_of(TreeItem item) const {
-  if (item == root_) return -1;
-  const int sources = static_cast<int>(entries_of(source_).size());
-  if (item == source_) return 0;
-  if (item == header_) return 2 * sources;
-  const TreeItem folder = tree_.parent(item);
-  const int row = tree_.row(item);
-  return 2 * ((folder == header_ ? sources : 0) + row) + 1;
 }
 
 void CProjectCtrl::selection_changed(TreeItem old_item, TreeItem new_item, Cause cause) {
@@ -205,7 +173,7 @@ void CProjectCtrl::selection_changed(TreeItem old_item, TreeItem new_item, Cause
     case Cause::kShift: {
       if (!multi_) anchor_ = old_item;
       multi_ = true;
-      const bool ends_root_and_source = (anchor_ == root_ && new_item == source_) || (anchor_ == source_ && new_item == root_);
+      const bool ends_root_and_source = (anchor_ == root_ && new_item == first_) || (anchor_ == first_ && new_item == root_);
       if (new_item == anchor_ || anchor_ == kNoItem || ends_root_and_source) {
         ClearFileSelection();
         tree_.set_selected_state(new_item, true);
@@ -213,13 +181,7 @@ void CProjectCtrl::selection_changed(TreeItem old_item, TreeItem new_item, Cause
         if (anchor_ == kNoItem) anchor_ = new_item;
         return;
       }
-      const int a = place_of(anchor_), b = place_of(new_item);
-      const int lo = std::min(a, b), hi = std::max(a, b);
-      for (TreeItem folder : {source_, header_})
-        for (TreeItem c : entries_of(folder)) {
-          const int p = place_of(c);
-          tree_.set_selected_state(c, p >= lo && p <= hi);
-        }
+      for (TreeItem c : files()) tree_.set_selected_state(c, between(c, anchor_, new_item));
       for (TreeItem end : {anchor_, new_item})
         if (!is_entry(end)) tree_.set_selected_state(end, false);
       return;
@@ -266,7 +228,7 @@ void CProjectCtrl::key_down() {
   const TreeItem caret = tree_.caret();
   if (caret == kNoItem) return;
   TreeItem next = tree_.next_sibling(caret);
-  if (next == kNoItem && tree_.parent(caret) == source_ && source_ != kNoItem) next = tree_.first_child(header_);
+  if (next == kNoItem) next = file_across(caret, true);
   move_caret(next);
 }
 
@@ -274,12 +236,9 @@ void CProjectCtrl::key_up() {
   const TreeItem caret = tree_.caret();
   if (caret == kNoItem) return;
   TreeItem prev = tree_.previous_sibling(caret);
-  if (prev == kNoItem && tree_.parent(caret) == header_ && header_ != kNoItem) {
-    // The item shown above the header folder, unless that is the source
-    // folder itself.
-    const auto& sources = entries_of(source_);
-    if (tree_.expanded(source_) && !sources.empty()) prev = sources.back();
-  }
+  // The item shown above the header folder, unless that is the source
+  // folder itself.
+  if (prev == kNoItem) prev = file_across(caret, false);
   move_caret(prev);
 }
 
@@ -290,9 +249,11 @@ void CProjectCtrl::key_delete() {
 void CProjectCtrl::double_click(TreeItem item) {
   const int image = tree_.image(item);
   if (image == kImageFolder || image == kImageFolderOpen) {
-    const int flipped = 1 - image;
-    tree_.set_images(item, flipped, flipped);
-    tree_.expand(item, flipped == kImageFolderOpen);
+    // The picture says what the click does: a closed one opens.
+    const bool open = image == kImageFolder;
+    const int shown = ui::FolderPicture(kFolderPictures, image, open);
+    tree_.set_images(item, shown, shown);
+    tree_.expand(item, open);
     return;
   }
   if (image == kImageRoot) {
@@ -305,9 +266,9 @@ void CProjectCtrl::double_click(TreeItem item) {
 
 CProjectCtrl::MenuFlags CProjectCtrl::context_menu() const {
   MenuFlags f;
-  const int image = tree_.image(tree_.caret());
-  if (image == kImageRoot) f.root_targeted = true;
-  else if (is_entry_image(image) && !multi_) f.file_selected = true;
+  const ui::ProjectNode node = node_of(tree_.caret());
+  if (node == ui::ProjectNode::kRoot) f.root_targeted = true;
+  else if (node == ui::ProjectNode::kFile && !multi_) f.file_selected = true;
   return f;
 }
 

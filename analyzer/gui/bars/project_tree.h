@@ -9,11 +9,10 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "analyzer/gui/bars/project_host.h"
 #include "analyzer/gui/database/project_file.h"
-#include "common/srcgui/model/tree_view.h"
+#include "common/srcgui/model/project_tree.h"
 
 namespace cinspect {
 
@@ -38,17 +37,14 @@ enum TreeImage : int {
 inline constexpr std::array<int, 15> kTreeIconResources = {511, 512, 500, 501, 503, 505, 520, 510,
                                                            506, 507, 508, 515, 519, 533, 534};
 
-class CProjectCtrl : public srcgui::CTreeCtrlView {
+class CProjectCtrl : public srcgui::ProjectTree<CTreeItemData> {
  public:
   explicit CProjectCtrl(ProjectHost& host);
 
-  srcgui::TreeItem root() const { return root_; }
-  srcgui::TreeItem source_folder() const { return source_; }
-  srcgui::TreeItem header_folder() const { return header_; }
-  bool multi_selection() const { return multi_; }
-  srcgui::TreeItem anchor() const { return anchor_; }
-  const CTreeItemData* record(srcgui::TreeItem item) const;
-  bool is_entry(srcgui::TreeItem item) const { return record(item) != nullptr; }
+  srcgui::TreeItem source_folder() const { return first_folder(); }
+  srcgui::TreeItem header_folder() const { return last_folder(); }
+  bool multi_selection() const { return multi(); }
+  bool is_entry(srcgui::TreeItem item) const { return is_file(item); }
   void set_stack_mark(srcgui::TreeItem item, int16_t mark);
 
   // The root and the two folders of a newly loaded project.
@@ -71,7 +67,7 @@ class CProjectCtrl : public srcgui::CTreeCtrlView {
   // The selected entries in turn; the answer is whether more may follow.
   int GetNextSelected(CTreeItemData& record, int& kind, srcgui::TreeItem& item);
   // The entries of a folder, in tree order.
-  std::vector<srcgui::TreeItem> entries_of(srcgui::TreeItem folder) const;
+  std::vector<srcgui::TreeItem> entries_of(srcgui::TreeItem folder) const { return files_of(folder); }
 
   // Input, as the view hands it on.
   enum class Click { kPlain, kCtrl, kShift };
@@ -92,17 +88,10 @@ class CProjectCtrl : public srcgui::CTreeCtrlView {
  private:
   enum class Cause { kRight, kPlain, kCtrl, kShift };
   void selection_changed(srcgui::TreeItem old_item, srcgui::TreeItem new_item, Cause cause);
-  // The place of an item among the entries in tree order (a folder or the
-  // root stands just before its first entry, in halves).
-  int place_of(srcgui::TreeItem item) const;
   void mark(const std::string& path, int source_image, int header_image);
   void move_caret(srcgui::TreeItem target);
 
   ProjectHost& host_;
-  srcgui::TreeItem root_ = srcgui::kNoItem, source_ = srcgui::kNoItem, header_ = srcgui::kNoItem;
-  bool multi_ = false;
-  srcgui::TreeItem anchor_ = srcgui::kNoItem;
-  std::unordered_map<srcgui::TreeItem, CTreeItemData> records_;
 };
 
 class CStackCtrl;

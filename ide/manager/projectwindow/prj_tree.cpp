@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "common/ui/model/project_tree.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/item/item.h"
 #include "ide/manager/model/item/kinds.h"
@@ -59,6 +60,9 @@ int names_then_paths(CManItem* a, CManItem* b) {
   int c = icompare(name_of(a), name_of(b));
   return c != 0 ? c : icompare(path_of(a), path_of(b));
 }
+
+constexpr ui::FolderPictures kFolderPictures[] = {{kPrjImageFolder, kPrjImageFolderOpen},
+                                                   {kPrjImageFixedFolder, kPrjImageFixedFolderOpen}};
 
 CManProject* owner_project(CManItem* object) { return object != nullptr ? ManGetOwningProject(object) : nullptr; }
 
@@ -384,10 +388,7 @@ void CPrjPageTreeCtrl::OnReturn() {
 
 void CPrjPageTreeCtrl::OnItemExpanded(MstItem item, bool expanded) {
   if (item == nullptr) return;
-  if (expanded && item->image == kPrjImageFolder) item->image = kPrjImageFolderOpen;
-  else if (expanded && item->image == kPrjImageFixedFolder) item->image = kPrjImageFixedFolderOpen;
-  else if (!expanded && item->image == kPrjImageFolderOpen) item->image = kPrjImageFolder;
-  else if (!expanded && item->image == kPrjImageFixedFolderOpen) item->image = kPrjImageFixedFolder;
+  item->image = ui::FolderPicture(kFolderPictures, item->image, expanded);
   Changed();
 }
 
@@ -399,9 +400,7 @@ void CPrjPageTreeCtrl::OnPrjRightButtonDown(MstItem hit) {
     return;
   }
   if (!IsSelected(hit)) {
-    DeselectAll();
-    SetAnchor(hit);
-    AddToSelection(hit);
+    SelectOnly(hit);
   }
   caret_ = hit;
   Changed();

@@ -10,18 +10,6 @@ namespace cverify::project {
 using srcgui::InsertAt;
 using srcgui::TreeControl;
 
-bool ProjectTreeInsertFirstFolder(TreeControl& tree, TreeItem root, TreeItem& folder) {
-  folder = tree.insert(root, "SRC", kSrcFolder, kSrcFolder, InsertAt::kFirst);
-  return folder != kNoItem;
-}
-
-bool ProjectTreeInsertLastFolder(TreeControl& tree, TreeItem root, TreeItem& folder) {
-  folder = tree.insert(root, "INCLUDE", kSrcFolder, kSrcFolder, InsertAt::kLast);
-  if (folder == kNoItem) return false;
-  tree.expand(root, true);
-  return true;
-}
-
 void for_each_visible(const TreeControl& tree, TreeItem root, const std::function<void(TreeItem)>& f) {
   if (root == kNoItem || !tree.expanded(root)) return;
   // Two levels below the root are all the project trees have.
@@ -32,66 +20,50 @@ void for_each_visible(const TreeControl& tree, TreeItem root, const std::functio
   }
 }
 
+namespace {
+
+constexpr ui::FolderPictures kFolderPictures[] = {{kSrcFolder, kSrcFolderOpen}};
+
+}  // namespace
+
 CPrjSrcTree::CPrjSrcTree()
-    : CTreeCtrlView({kSourceTreeId, kToggleExpand, kCollapseText, kExpandText}) {}
+    : ProjectTree({kSourceTreeId, kToggleExpand, kCollapseText, kExpandText}) {}
 
 bool CPrjSrcTree::InsertRoot(const std::string& project_name) {
-  root_ = src_ = include_ = anchor_ = kNoItem;
-  root_ = tree_.insert(srcgui::kRootLevel, project_name, kSrcRoot, kSrcRoot, InsertAt::kLast);
-  if (root_ == kNoItem) return false;
-  tree_.set_bold(root_, true);
+  first_ = last_ = anchor_ = kNoItem;
+  if (insert_root(project_name, kSrcRoot, InsertAt::kLast) == kNoItem) return false;
   tree_.expand(root_, true);
   return true;
 }
 
 bool CPrjSrcTree::InsertFolders() {
-  return ProjectTreeInsertFirstFolder(tree_, root_, src_) && ProjectTreeInsertLastFolder(tree_, root_, include_);
+  return insert_folders("SRC", "INCLUDE", kSrcFolder, kSrcFolder);
 }
 
 bool CPrjSrcTree::InsertFile(const SrcFileEntry& e, bool source) {
-  const TreeItem folder = source ? src_ : include_;
+  const TreeItem folder = source ? first_ : last_;
   if (folder == kNoItem) return false;
-  const TreeItem item = tree_.insert(folder, e.short_name, source ? kSrcSource : kSrcHeader,
-                                     source ? kSrcSourceMarked : kSrcHeaderMarked, InsertAt::kSorted);
-  if (item == kNoItem) return false;
-  entries_[item] = e;
+  if (insert_file(folder, e.short_name, source ? kSrcSource : kSrcHeader, source ? kSrcSourceMarked : kSrcHeaderMarked,
+                  e) == kNoItem)
+    return false;
   tree_.set_images(folder, kSrcFolderOpen, kSrcFolderOpen);
   if (!tree_.expanded(folder)) tree_.expand(folder, true);
   return true;
 }
 
-void CPrjSrcTree::DeleteAllFiles() {
-  entries_.clear();
-  root_ = src_ = include_ = anchor_ = kNoItem;
-  multi_ = false;
-  DeleteAllItems();
-}
+void CPrjSrcTree::DeleteAllFiles() { reset(); }
 
 bool CPrjSrcTree::DeleteItem(TreeItem item) {
   if (!CTreeCtrlView::DeleteItem(item)) return false;
-  entries_.erase(item);
-  if (anchor_ == item) anchor_ = kNoItem;
+  forget(item);
   return true;
 }
 
-const SrcFileEntry* CPrjSrcTree::entry(TreeItem item) const {
-  auto it = entries_.find(item);
-  return it == entries_.end() ? nullptr : &it->second;
-}
-
-bool CPrjSrcTree::is_source(TreeItem item) const { return is_file(item) && tree_.parent(item) == src_; }
+bool CPrjSrcTree::is_source(TreeItem item) const { return is_file(item) && tree_.parent(item) == first_; }
 
 bool CPrjSrcTree::marked(TreeItem item) const {
   const int i = tree_.image(item);
   return is_file(item) && (i == kSrcSourceMarked || i == kSrcHeaderMarked);
-}
-
-std::vector<TreeItem> CPrjSrcTree::files() const {
-  std::vector<TreeItem> out;
-  for (TreeItem folder : {src_, include_})
-    if (folder != kNoItem)
-      for (TreeItem i : tree_.children(folder)) out.push_back(i);
-  return out;
 }
 
 std::vector<TreeItem> CPrjSrcTree::marked_files() const {
@@ -134,7 +106,7 @@ void CPrjSrcTree::make_only_mark(TreeItem item) {
 void CPrjSrcTree::MarkFirstFile() {
   multi_ = false;
   TreeItem first = kNoItem;
-  for (TreeItem folder : {src_, include_})
+  for (TreeItem folder : {first_, last_})
     if (first == kNoItem && folder != kNoItem && tree_.has_children(folder)) first = tree_.first_child(folder);
   anchor_ = first;
   if (first == kNoItem) return;
@@ -152,7 +124,7 @@ bool CPrjSrcTree::HasMultipleMarks() const {
 bool CPrjSrcTree::TakeNextMarked(SrcFileEntry& e, std::string& extension) {
   for (TreeItem i : files()) {
     if (!marked(i)) continue;
-    e = entries_.at(i);
+    e = *record(i);
     extension = is_source(i) ? ".c" : ".h";
     DeleteItem(i);
     return true;
@@ -216,11 +188,9 @@ void CPrjSrcTree::left_press(TreeItem item, bool ctrl, bool shift) {
     tree_.select(item);
     // Every file between the anchor and the pressed one, in list order
     // (a range from SRC reaches into INCLUDE and back).
-    const std::vector<TreeItem> all = files();
-    auto a = std::find(all.begin(), all.end(), anchor_), b = std::find(all.begin(), all.end(), item);
-    if (a == all.end() || b == all.end()) return;
-    if (a > b) std::swap(a, b);
-    for (auto it = a; it <= b; ++it) mark(*it);
+    if (!is_file(anchor_)) return;
+    for (TreeItem f : files())
+      if (between(f, anchor_, item)) mark(f);
     return;
   }
   make_only_mark(item);
@@ -250,9 +220,9 @@ const SrcFileEntry* CPrjSrcTree::double_click(TreeItem item) {
     multi_ = false;
   }
   if (item == root_) return nullptr;
-  if (item == src_ || item == include_) {
-    const bool open = tree_.expanded(item);
-    tree_.set_images(item, open ? kSrcFolder : kSrcFolderOpen, open ? kSrcFolder : kSrcFolderOpen);
+  if (node_of(item) == ui::ProjectNode::kFolder) {
+    const int shown = ui::FolderPicture(kFolderPictures, kSrcFolder, !tree_.expanded(item));
+    tree_.set_images(item, shown, shown);
     tree_.toggle(item);
     return nullptr;
   }
@@ -282,11 +252,9 @@ bool CPrjSrcTree::arrow_key(bool down, bool shift, bool ctrl) {
   }
   if (!is_file(current)) return true;
   TreeItem target = down ? tree_.next_sibling(current) : tree_.previous_sibling(current);
-  if (target == kNoItem) {
-    const TreeItem beside = visual_neighbour(current, down);
-    if (beside == include_ && include_ != kNoItem)
-      target = down ? tree_.first_child(include_) : visual_neighbour(include_, false);
-  }
+  // Across the folders only from a file that is shown next to INCLUDE.
+  if (target == kNoItem && last_ != kNoItem && visual_neighbour(current, down) == last_)
+    target = file_across(current, down);
   if (!is_file(target)) return true;
   if (multi_ && marked(target)) {
     unmark(current);
@@ -300,10 +268,11 @@ bool CPrjSrcTree::arrow_key(bool down, bool shift, bool ctrl) {
 }
 
 int CPrjSrcTree::context_menu(bool project_open) const {
-  const TreeItem c = tree_.caret();
-  if (is_file(c)) return 3;
-  if (c != kNoItem && c == root_) return project_open ? 2 : 1;
-  return 0;
+  switch (node_of(tree_.caret())) {
+    case ui::ProjectNode::kFile: return 3;
+    case ui::ProjectNode::kRoot: return project_open ? 2 : 1;
+    default: return 0;
+  }
 }
 
 }  // namespace cverify::project

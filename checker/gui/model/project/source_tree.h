@@ -8,10 +8,9 @@
 
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "common/srcgui/model/tree_view.h"
+#include "common/srcgui/model/project_tree.h"
 
 namespace cverify::project {
 
@@ -42,21 +41,16 @@ inline constexpr int kToggleExpand = 32891;
 inline constexpr int kCollapseText = 65267;
 inline constexpr int kExpandText = 65268;
 
-// The folders both trees put below their root.
-bool ProjectTreeInsertFirstFolder(srcgui::TreeControl& tree, TreeItem root, TreeItem& folder);
-bool ProjectTreeInsertLastFolder(srcgui::TreeControl& tree, TreeItem root, TreeItem& folder);
 // Walks the items a person sees, in display order, after the root.
 void for_each_visible(const srcgui::TreeControl& tree, TreeItem root, const std::function<void(TreeItem)>& f);
 
-class CPrjSrcTree : public srcgui::CTreeCtrlView {
+class CPrjSrcTree : public srcgui::ProjectTree<SrcFileEntry> {
  public:
   CPrjSrcTree();
 
-  TreeItem root() const { return root_; }
-  TreeItem src_folder() const { return src_; }
-  TreeItem include_folder() const { return include_; }
-  TreeItem anchor() const { return anchor_; }
-  bool multiple() const { return multi_; }
+  TreeItem src_folder() const { return first_folder(); }
+  TreeItem include_folder() const { return last_folder(); }
+  bool multiple() const { return multi(); }
 
   bool InsertRoot(const std::string& project_name);
   // "SRC" and "INCLUDE" below the root.
@@ -65,12 +59,10 @@ class CPrjSrcTree : public srcgui::CTreeCtrlView {
   void DeleteAllFiles();
   bool DeleteItem(TreeItem item) override;
 
-  const SrcFileEntry* entry(TreeItem item) const;
-  bool is_file(TreeItem item) const { return entry(item) != nullptr; }
+  const SrcFileEntry* entry(TreeItem item) const { return record(item); }
   bool is_source(TreeItem item) const;
   bool marked(TreeItem item) const;
   // The files in list order: SRC, then INCLUDE.
-  std::vector<TreeItem> files() const;
   std::vector<TreeItem> marked_files() const;
 
   void UnmarkAll();
@@ -109,11 +101,6 @@ class CPrjSrcTree : public srcgui::CTreeCtrlView {
   void make_only_mark(TreeItem item);
   TreeItem visual_neighbour(TreeItem item, bool down) const;
   std::vector<TreeItem> visible() const;
-
-  TreeItem root_ = kNoItem, src_ = kNoItem, include_ = kNoItem;
-  TreeItem anchor_ = kNoItem;
-  bool multi_ = false;
-  std::unordered_map<TreeItem, SrcFileEntry> entries_;
 };
 
 }  // namespace cverify::project

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include "checker/gui/model/project/source_tree.h"
 
@@ -12,13 +11,12 @@ namespace cverify::project {
 
 enum SumImage : int { kSumFolder = 0, kSumFolderOpen = 1, kSumFile = 2, kSumRoot = 3, kSumFileSelected = 4 };
 
-class CPrjSumTree : public srcgui::CTreeCtrlView {
+class CPrjSumTree : public srcgui::ProjectTree<std::string> {
  public:
   CPrjSumTree();
 
-  TreeItem root() const { return root_; }
-  TreeItem src_folder() const { return src_; }
-  TreeItem include_folder() const { return include_; }
+  TreeItem src_folder() const { return first_folder(); }
+  TreeItem include_folder() const { return last_folder(); }
 
   bool InsertRoot(const std::string& label);
   bool InsertFolders();
@@ -28,7 +26,7 @@ class CPrjSumTree : public srcgui::CTreeCtrlView {
   void DeleteAllSummaries();
   void LockUpdate(bool on) { LockRedraw(on); }
   // The summary file's path of an item; null for the root and folders.
-  const std::string* path(TreeItem item) const;
+  const std::string* path(TreeItem item) const { return record(item); }
 
   // What a double click asks: nothing, the file's counts or the totals.
   enum class Show { kNothing, kFileSummary, kProjectSummary };
@@ -37,10 +35,6 @@ class CPrjSumTree : public srcgui::CTreeCtrlView {
   void right_press(TreeItem item);
   // 2 a summary file, 1 the root (the frame's commands), 0 anything else.
   int context_menu() const;
-
- private:
-  TreeItem root_ = kNoItem, src_ = kNoItem, include_ = kNoItem;
-  std::unordered_map<TreeItem, std::string> paths_;
 };
 
 }  // namespace cverify::project
