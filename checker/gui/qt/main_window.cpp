@@ -564,14 +564,7 @@ void MainWindow::apply_fonts() {
 
 void MainWindow::external_editors() {
   if (!app_.m_pEditorSettings) app_.LoadEditorSettings();
-  // Editors whose program has gone leave the list first, and the user is
-  // told which.
-  const std::vector<std::string> removed = srcgui::drop_missing_editors(*app_.m_pEditorSettings);
-  if (!removed.empty()) {
-    std::string text(ui::text(srcgui::ext_editor_ids::kRemoved));
-    for (const std::string& n : removed) text += n + "\n";
-    ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
-  }
+  const std::vector<std::string> removed = srcgui::drop_and_tell_missing_editors(*app_.m_pEditorSettings);
   srcgui::qt::ExtEditorDialog dialog(*app_.m_pEditorSettings, this);
   if (dialog.run() != ui::kOk) {
     if (!removed.empty()) app_.m_pEditorSettings->Save(app_.store());

@@ -1,5 +1,7 @@
 #include "common/srcgui/editor/ext_editor_dialog.h"
 
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
 #include "platform/nocase.h"
 
 namespace srcgui {
@@ -67,6 +69,16 @@ CExtEditorSettings CExtEditorDlg::result(const CExtEditorSettings& base) const {
   s.selected = selected >= 0 ? selected : 0;
   if (s.entries.empty()) s.use = 0;
   return s;
+}
+
+std::vector<std::string> drop_and_tell_missing_editors(CExtEditorSettings& settings) {
+  const std::vector<std::string> removed = drop_missing_editors(settings);
+  if (!removed.empty()) {
+    std::string text(ui::text(ext_editor_ids::kRemoved));
+    for (const std::string& n : removed) text += n + "\n";
+    ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
+  }
+  return removed;
 }
 
 }  // namespace srcgui

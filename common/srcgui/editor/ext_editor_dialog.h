@@ -50,4 +50,9 @@ class CExtEditorDlg {
   CExtEditorSettings result(const CExtEditorSettings& base) const;
 };
 
+// Before the dialog opens: editors whose program has gone leave the list,
+// and the user is told which (3837, then a name a line). The names
+// removed, in order.
+std::vector<std::string> drop_and_tell_missing_editors(CExtEditorSettings& settings);
+
 }  // namespace srcgui

@@ -514,14 +514,7 @@ void MainWindow::open_source_command() {
 }
 
 void MainWindow::external_editor_command() {
-  // Editors whose program has gone leave the list first, and the user is
-  // told which.
-  const std::vector<std::string> removed = srcgui::drop_missing_editors(app_.ext_editors);
-  if (!removed.empty()) {
-    std::string text(ui::text(srcgui::ext_editor_ids::kRemoved));
-    for (const std::string& n : removed) text += n + "\n";
-    ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
-  }
+  const std::vector<std::string> removed = srcgui::drop_and_tell_missing_editors(app_.ext_editors);
   srcgui::qt::ExtEditorDialog dialog(app_.ext_editors, this);
   if (dialog.run() == ui::kOk) app_.ext_editors = dialog.result();
 }
