@@ -9,6 +9,19 @@
 
 namespace cinspect {
 
+std::array<bool, kDirectColumnCount> ReadDirectColumns(const plat::AppProfile& profile) {
+  std::array<bool, kDirectColumnCount> shown{};
+  for (size_t k = 0; k < shown.size(); ++k) {
+    const DirectColumnInfo& c = kDirectColumns[k];
+    shown[k] = profile.get_int(kDirectColumnSection, c.key, c.shownByDefault ? 1 : 0) == 1;
+  }
+  return shown;
+}
+
+void WriteDirectColumns(plat::AppProfile& profile, const std::array<bool, kDirectColumnCount>& shown) {
+  for (size_t k = 0; k < shown.size(); ++k) profile.write_int(kDirectColumnSection, kDirectColumns[k].key, shown[k] ? 1 : 0);
+}
+
 bool WriteDirectHeader(const std::string& chosen, const DirectCandidates& model, std::string_view projectTitle,
                        DirectProject& project, const EditorHolds& held) {
   const std::string path = WithDefaultExtension(TrimBlanks(chosen), "h");

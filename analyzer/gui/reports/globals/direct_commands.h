@@ -4,6 +4,7 @@
 // sources with their log. The views show what these decide.
 #pragma once
 
+#include <array>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "analyzer/gui/reports/globals/direct_candidates.h"
 #include "analyzer/gui/reports/globals/include_dependency.h"
 #include "analyzer/gui/reports/report_saving.h"
+#include "platform/registry_store.h"
 
 namespace cinspect {
 
@@ -24,6 +26,11 @@ struct DirectProject {
   std::vector<std::string> projectHeaders;
   std::function<void()> changed;        // the project's modified mark
 };
+
+// The direct view's columns as the profile keeps them (1: shown; a
+// column never saved takes its default).
+std::array<bool, kDirectColumnCount> ReadDirectColumns(const plat::AppProfile& profile);
+void WriteDirectColumns(plat::AppProfile& profile, const std::array<bool, kDirectColumnCount>& shown);
 
 // The direct header into the chosen file (".h" when it has no
 // extension): an existing one asked over first, none made when a marked

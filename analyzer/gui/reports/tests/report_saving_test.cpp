@@ -153,6 +153,20 @@ TEST_F(ReportSaving, AnUnreadableReserveFileIsNamedWhenReserveModeGoesOn) {
   EXPECT_EQ(answers.messages().size(), 3u);
 }
 
+TEST_F(ReportSaving, TheDirectColumnsComeBackAsTheyWereLeft) {
+  plat::RegistryStore store("Software\\Test", root + "/columns.reg");
+  plat::AppProfile profile(&store);
+  const std::array<bool, kDirectColumnCount> fresh = ReadDirectColumns(profile);
+  for (size_t k = 0; k < fresh.size(); ++k) EXPECT_EQ(fresh[k], kDirectColumns[k].shownByDefault) << k;
+  std::array<bool, kDirectColumnCount> shown = fresh;
+  shown[0] = true;
+  shown[4] = false;
+  WriteDirectColumns(profile, shown);
+  EXPECT_EQ(ReadDirectColumns(profile), shown);
+  profile.write_int(kDirectColumnSection, kDirectColumns[5].key, 2);  // damaged: not "shown"
+  EXPECT_FALSE(ReadDirectColumns(profile)[5]);
+}
+
 class IncludeLines : public ReportSaving {
  protected:
   void SetUp() override {
