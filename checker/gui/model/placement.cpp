@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <algorithm>
 #include <vector>
 
 namespace cverify {
@@ -45,17 +44,6 @@ std::string format_placement(const Placement& p) {
   std::snprintf(buf, sizeof buf, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", 0u, p.show, p.min_x, p.min_y, p.max_x, p.max_y, p.left,
                 p.top, p.right, p.bottom);
   return buf;
-}
-
-bool placement_usable(const Placement& p, const std::vector<ScreenArea>& screens) {
-  const long width = static_cast<long>(p.right) - p.left, height = static_cast<long>(p.bottom) - p.top;
-  if (width < 200 || height < 150) return false;
-  for (const ScreenArea& s : screens) {
-    const long across = std::min<long>(p.right, static_cast<long>(s.left) + s.width) - std::max<long>(p.left, s.left);
-    const long down = std::min<long>(p.bottom, static_cast<long>(s.top) + s.height) - std::max<long>(p.top, s.top);
-    if (across >= 100 && down >= 60) return true;
-  }
-  return false;
 }
 
 Placement placement_of(bool maximised, int left, int top, int width, int height) {

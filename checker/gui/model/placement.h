@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace cverify {
 
@@ -23,13 +22,6 @@ struct Placement {
 std::optional<Placement> parse_placement(std::string_view text);
 std::string format_placement(const Placement& p);
 
-// A screen's available area.
-struct ScreenArea {
-  int left = 0, top = 0, width = 0, height = 0;
-};
-// A saved placement is used only where a person can work in it: at
-// least 200 by 150, with 100 by 60 of it on one of the screens.
-bool placement_usable(const Placement& p, const std::vector<ScreenArea>& screens);
 // What is saved of a window with this normal rectangle.
 Placement placement_of(bool maximised, int left, int top, int width, int height);
 

@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -49,6 +48,7 @@
 #include "checker/gui/qt/project/project_pane.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
+#include "common/srcgui/model/window_fit.h"
 #include "common/srcgui/qt/bar_layout.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/prompts.h"
@@ -578,12 +578,9 @@ void MainWindow::external_editors() {
 bool MainWindow::RestoreWindowPlacement() {
   const auto placed = parse_placement(app_.profile().get_string("Window", "MainWindowPos", ""));
   if (!placed) return false;
-  std::vector<ScreenArea> screens;
-  for (const QScreen* s : QGuiApplication::screens()) {
-    const QRect a = s->availableGeometry();
-    screens.push_back({a.left(), a.top(), a.width(), a.height()});
-  }
-  if (!placement_usable(*placed, screens)) return false;
+  if (!srcgui::window_fits_screens({placed->left, placed->top, placed->right, placed->bottom},
+                                   srcgui::qt::available_screen_areas()))
+    return false;
   const QRect r(placed->left, placed->top, placed->right - placed->left, placed->bottom - placed->top);
   setGeometry(r);
   if (placed->show == 3) showMaximized();
