@@ -80,24 +80,26 @@ TEST(CallTree, SelfCallRecursionAndExternals) {
   EXPECT_EQ(tree.itemCount(), 0u);
 }
 
-TEST(CallTree, ExportOfATopItemWithTwoChildren) {
-  AnalysisDatabase db;
+// Two functions that call nothing, alpha and beta, as top items.
+void build_two_tops(AnalysisDatabase& db, CallTree& tree) {
   make_graph(db, 2, {});
   name(db, {"beta", "alpha"});
   GraphLayoutState state;
-  CallTree tree;
   ASSERT_TRUE(tree.Build(db, state, false));
+}
+
+TEST(CallTree, ExportOfATopItemWithTwoChildren) {
+  AnalysisDatabase db;
+  CallTree tree;
+  build_two_tops(db, tree);
   EXPECT_EQ(tree.TextLines("Call tree"), (std::vector<std::string>{"Call tree", "  |", "  +-[C]alpha (0)", "  |",
                                                                    "  +-[C]beta (0)", "", ""}));
 }
 
 TEST(CallTree, SavedAsTextIntoTheChosenFileOrTheFileIsNamed) {
   AnalysisDatabase db;
-  make_graph(db, 2, {});
-  name(db, {"beta", "alpha"});
-  GraphLayoutState state;
   CallTree tree;
-  ASSERT_TRUE(tree.Build(db, state, false));
+  build_two_tops(db, tree);
   register_analysis_texts();
   const std::filesystem::path dir = m513_test::unique_dir("cinspect_tree_text");
   ui::TestAnswers answers;

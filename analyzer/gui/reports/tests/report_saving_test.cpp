@@ -3,7 +3,6 @@
 // a write that fails; the direct header and the include lines with their
 // log.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "analyzer/gui/reports/report_saving.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
+#include "tests/scratch.h"
 
 namespace cinspect {
 namespace {
@@ -26,15 +26,13 @@ class ReportSaving : public ::testing::Test {
     register_list_report_texts();
     register_global_report_texts();
   }
-  void SetUp() override {
-    char name[] = "/tmp/cinspect_save_XXXXXX";
-    root = ::mkdtemp(name);
-  }
+  void SetUp() override { root = m513_test::unique_dir("cinspect_save").string(); }
   void TearDown() override { std::filesystem::remove_all(root); }
-  std::string put(const std::string& name, const std::string& text) {
-    const std::string p = root + "/" + name;
-    std::ofstream(p, std::ios::binary) << text;
-    return p;
+  // A file of the folder with these bytes; its path.
+  std::string put(const std::string& name, std::string_view bytes) const {
+    const std::filesystem::path p = std::filesystem::path(root) / name;
+    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return p.string();
   }
   static std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
