@@ -62,6 +62,20 @@ int CExtEditorDlg::ok_question() const {
   return differ ? ext_editor_ids::kFieldsDiffer : 0;
 }
 
+int CExtEditorDlg::confirm_ok() const {
+  const int q = ok_question();
+  if (q == ext_editor_ids::kNoneChosen) {
+    ui::message_box(ui::text(ext_editor_ids::kNoneChosen), ui::Icon::kWarning, ui::Buttons::kOk);
+    return ext_editor_ids::kList;
+  }
+  if (q == ext_editor_ids::kFieldsDiffer &&
+      ui::message_box(ui::text(ext_editor_ids::kFieldsDiffer), ui::Icon::kQuestion, ui::Buttons::kYesNo) != ui::kYes) {
+    ui::message_box(ui::text(ext_editor_ids::kFieldsKept), ui::Icon::kInformation, ui::Buttons::kOk);
+    return ext_editor_ids::kName;
+  }
+  return 0;
+}
+
 CExtEditorSettings CExtEditorDlg::result(const CExtEditorSettings& base) const {
   CExtEditorSettings s = base;
   s.use = use ? 1 : 0;

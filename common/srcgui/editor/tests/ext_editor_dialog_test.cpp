@@ -44,6 +44,23 @@ TEST(ExtEditorDialog, OkAsksAboutEditedFieldsAndAMissingChoice) {
   EXPECT_EQ(d.ok_question(), 0);
 }
 
+TEST(ExtEditorDialog, OkWarnsOrAsksAndNamesTheFieldThatKeepsTheFocus) {
+  ui::TestAnswers answers;
+  srcgui::CExtEditorDlg d(two());
+  EXPECT_EQ(d.confirm_ok(), 0);
+  d.fields.command_line = "%f";
+  answers.message(ui::kYes);
+  EXPECT_EQ(d.confirm_ok(), 0);
+  answers.message(ui::kNo);
+  answers.message(ui::kOk);
+  EXPECT_EQ(d.confirm_ok(), id::kName);
+  d.selected = -1;
+  answers.message(ui::kOk);
+  EXPECT_EQ(d.confirm_ok(), id::kList);
+  EXPECT_EQ(answers.messages().size(), 4u);
+  EXPECT_EQ(answers.pending(), 0u);
+}
+
 TEST(ExtEditorDialog, AddChangeDeleteKeepTheRowsAndTheChoice) {
   srcgui::CExtEditorDlg d(two());
   d.fields = {"VI", "/bin/true", "", ""};
