@@ -6,6 +6,7 @@
 
 #include "debugger/core/exec/exec_thread.h"
 #include "debugger/core/interp/command_output.h"
+#include "debugger/core/messages/message_line.h"
 #include "debugger/core/messages/message_table.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/core.h"
@@ -29,12 +30,7 @@ std::string& quiet_echo() {
   return line;
 }
 
-void note_line(const std::string& line) {
-  // The message lines: "*** E4...", "*** F9..." fail a run; "*** W1" is a
-  // notice.
-  if (line.rfind("*** E", 0) == 0 || line.rfind("*** F", 0) == 0) failed_line() = true;
-  if (line.rfind("*** F", 0) == 0) run_state().fatal_line = line;
-}
+void note_line(const std::string& line) { judge_message_line(line, failed_line(), run_state().fatal_line); }
 
 // A question asked again and again (a target that never reports its
 // supply on) stops being answered yes: a console has no user to give up.

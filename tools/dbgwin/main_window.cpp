@@ -1,5 +1,6 @@
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
+#include "debugger/core/messages/message_line.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
@@ -211,14 +212,12 @@ void MainWindow::output(const std::string& text) {
 }
 
 void MainWindow::note_shown(const std::string& text) {
-  // The message lines: "*** E..." and "*** F..." fail a run, as in the
-  // console host; a piece waits for its line end.
+  // Each message line judged as the console host judges it; a piece waits
+  // for its line end.
   piece_ += text;
   size_t from = 0;
   for (size_t nl = piece_.find('\n'); nl != std::string::npos; nl = piece_.find('\n', from)) {
-    const std::string line = piece_.substr(from, nl - from);
-    if (line.rfind("*** E", 0) == 0 || line.rfind("*** F", 0) == 0) failed_ = true;
-    if (line.rfind("*** F", 0) == 0) fatal_line_ = line;
+    judge_message_line(std::string_view(piece_).substr(from, nl - from), failed_, fatal_line_);
     from = nl + 1;
   }
   piece_.erase(0, from);

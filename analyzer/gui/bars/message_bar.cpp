@@ -5,6 +5,10 @@
 #include <cstring>
 
 #include "analyzer/gui/app/ids.h"
+#include "common/srcgui/editor/source_text.h"
+#include "common/srcgui/model/file_errors.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
 #include "platform/paths.h"
 
 namespace cinspect {
@@ -160,5 +164,22 @@ bool CMessageFrm::double_click(int line) {
 }
 
 CMessageBar::CMessageBar() : CResizeBar(ids::kMessageBar, {"BarSize", "MessageBarSize"}), frame_(*this) {}
+
+void SaveMessagesAs(std::string_view log, const std::string& startFolder) {
+  ui::FileRequest r;
+  r.save = true;
+  r.title = std::string(ui::text(3256));
+  r.filter = std::string(ui::text(3255));
+  r.default_ext = "txt";
+  r.initial = plat::join(startFolder, std::string(ui::text(3218)));
+  r.overwrite_prompt = true;
+  const std::optional<std::string> file = ui::runner().file_dialog(r);
+  if (!file || file->empty()) return;
+  int error = 0;
+  if (!srcgui::write_whole_file(*file, log, &error)) {
+    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(error), *file});
+    ui::message_box(ui::text(3257), ui::Icon::kWarning, ui::Buttons::kOk);
+  }
+}
 
 }  // namespace cinspect

@@ -120,4 +120,9 @@ class CMessageBar : public srcgui::CResizeBar {
   CMessageFrm frame_;
 };
 
+// Save Messages: the log into a chosen text file (proposed in the start
+// folder), written whole under a work name; a failure is reported with
+// its cause, then 3257.
+void SaveMessagesAs(std::string_view log, const std::string& startFolder);
+
 }  // namespace cinspect

@@ -1,5 +1,11 @@
 #include "analyzer/gui/graph/call_tree_commands.h"
 
+#include <optional>
+#include <string>
+
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+
 namespace cinspect {
 
 namespace {
@@ -86,6 +92,29 @@ TreeCommandState TreeCommandStateOf(int id, const CallTree& tree, const TreeMenu
     default: break;
   }
   return s;
+}
+
+namespace {
+
+std::string with_insert(int id, std::string_view insert) {
+  std::string t(ui::text(id));
+  if (const size_t at = t.find("%s"); at != std::string::npos) t.replace(at, 2, insert);
+  return t;
+}
+
+}  // namespace
+
+void SaveTreeTextAs(const CallTree& tree, std::string_view projectTitle) {
+  ui::FileRequest r;
+  r.save = true;
+  r.title = ui::text(3676);
+  r.filter = ui::text(3255);
+  r.default_ext = "txt";
+  r.initial = with_insert(3677, projectTitle.empty() ? std::string_view("calltree") : projectTitle);
+  r.overwrite_prompt = true;
+  const std::optional<std::string> path = ui::runner().file_dialog(r);
+  if (!path || path->empty()) return;
+  if (!SaveTreeText(tree.TextLines(ui::text(3645)), *path)) ui::message_box(with_insert(3678, *path), ui::Icon::kWarning);
 }
 
 }  // namespace cinspect

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "analyzer/gui/graph/call_tree.h"
 
@@ -57,5 +58,10 @@ struct TreeCommandState {
 };
 TreeCommandState TreeCommandStateOf(int id, const CallTree& tree, const TreeMenuTarget& target,
                                     bool searchText, bool showExternals);
+
+// Save as Text: the save dialog proposes "<project title>" in 3677's
+// form ("calltree" without a project); a file that cannot be written is
+// named with 3678.
+void SaveTreeTextAs(const CallTree& tree, std::string_view projectTitle);
 
 }  // namespace cinspect

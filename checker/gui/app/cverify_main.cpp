@@ -17,6 +17,7 @@
 #include "checker/gui/model/run/compile_resources.h"
 #include "checker/gui/model/tips.h"
 #include "checker/gui/qt/icons.h"
+#include "checker/gui/model/messages/message_files.h"
 #include "checker/gui/model/messages/message_list.h"
 #include "checker/gui/qt/frame/commands.h"
 #include "checker/gui/qt/main_window.h"
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
   if (app.command_line.project_given) window.open_project_kind(app.command_line.project_file);
   if (app.command_line.ide_project_given) window.open_project_kind(app.command_line.ide_project_file);
   if (app.command_line.message_given)
-    cverify::qt::open_message_file(window.messages(), app, app.command_line.message_file);
+    cverify::messages::open_message_file(window.messages(), app, app.command_line.message_file);
   for (const std::string& f : app.command_line.files) open_source(app, window, f);
   const int rc = qapp.exec();
   app.ExitInstance();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "checker/gui/model/keyword_list.h"
+#include "common/srcgui/editor/display_settings.h"
 #include "common/srcgui/editor/editor_document.h"
 #include "common/ui/model/property_sheet.h"
 #include "platform/registry_store.h"
@@ -139,5 +140,9 @@ class CCustomPage2 : public ui::PropertyPage {
   int selected_button_ = 0;
   std::string m_strUFunFile, m_strFuncFile;
 };
+
+// Section Editor as the editor views take it: the switches, the tab width
+// (0, 1, 2 for 2, 4, 8 columns) and the colours of the roles.
+srcgui::EditorDisplaySettings editor_display_of(const plat::AppProfile& profile, const std::string& func_file);
 
 }  // namespace cverify

@@ -46,4 +46,8 @@ std::string format_placement(const Placement& p) {
   return buf;
 }
 
+Placement placement_of(bool maximised, int left, int top, int width, int height) {
+  return Placement{0, maximised ? 3u : 1u, -1, -1, -1, -1, left, top, left + width, top + height};
+}
+
 }  // namespace cverify

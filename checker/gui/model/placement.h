@@ -22,4 +22,7 @@ struct Placement {
 std::optional<Placement> parse_placement(std::string_view text);
 std::string format_placement(const Placement& p);
 
+// What is saved of a window with this normal rectangle.
+Placement placement_of(bool maximised, int left, int top, int width, int height);
+
 }  // namespace cverify

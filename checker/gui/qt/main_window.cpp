@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -21,6 +20,7 @@
 #include "checker/gui/model/file_dialogs.h"
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/placement.h"
+#include "checker/gui/model/window_layout.h"
 #include "checker/gui/model/check_options/check_option_ids.h"
 #include "checker/gui/qt/check_options/option_sheet_view.h"
 #include "checker/gui/model/compile_options/dialog_ids.h"
@@ -48,6 +48,7 @@
 #include "checker/gui/qt/project/project_pane.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
+#include "common/srcgui/model/window_fit.h"
 #include "common/srcgui/qt/bar_layout.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/prompts.h"
@@ -69,17 +70,50 @@ QString title_of(int id) { return ui::qt::text(ui::text(id)); }
 
 }  // namespace
 
+struct MainWindow::Made {
+  QMdiArea* centre = nullptr;
+  project::qt::ProjectPane* tree = nullptr;
+  messages::qt::MessageView* message_view = nullptr;
+  qt::LogView* log_view = nullptr;
+};
+
+// The constructor in the order the window is put together: each step
+// leans on the ones before it.
 MainWindow::MainWindow(CheckerApp& app) : app_(app) {
+  Made made;
+  make_frame(made);
+  add_window_commands();
+  make_menus_and_bars();
+  make_project_pane(made);
+  make_runs(made);
+  hook_find_in_files(made);
+  hook_popups(made);
+  follow_source_windows(made);
+  make_docks(made);
+  make_status_bar();
+  tree_ = made.tree;
+  messages_ = made.message_view;
+  log_view_ = made.log_view;
+  restore_layout();
+  watch_activity();
+}
+
+// The frame: its names, icon and the MDI area of the source windows.
+void MainWindow::make_frame(Made& made) {
   setObjectName(QStringLiteral("mainFrame"));
   setWindowTitle(title_of(ids::kAppTitle));
   setWindowIcon(ui::qt::icon(ids::kFileOpen));
   srcgui::qt::use_bar_splitters(this);
   auto* centre = new QMdiArea(this);
+  made.centre = centre;
   centre->setObjectName(QStringLiteral("mdiClient"));
   setCentralWidget(centre);
   mdi_ = centre;
   source_windows_ = std::make_unique<qt::SourceWindows>(app_, centre);
+}
 
+// The frame's own commands, each with its state.
+void MainWindow::add_window_commands() {
   // The active source window's view answers its commands before the frame.
   actions_ = new ui::qt::ActionSet(this, [this] {
     std::vector<ui::CommandTarget*> targets;
@@ -133,7 +167,10 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
       commands_.on_command(
           id, [this, bar_id] { toggle_pane(bar_id); },
           [this, bar_id](ui::CommandState& s) { s.checked = bar(bar_id)->isVisible(); });
+}
 
+// The menu bar, the four tool bars and the target family's combo.
+void MainWindow::make_menus_and_bars() {
   actions_->build_menu_bar(this, ids::kMainMenu);
   file_ = make_toolbar(ids::kToolBarFile, ids::kToolBarFileRes, ids::kToolBarFileTitle);
   target_ = make_toolbar(ids::kTargetToolBar, 0, ids::kTargetToolBarTitle);
@@ -151,10 +188,14 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   target_->addWidget(combo_);
   connect(combo_, &QComboBox::activated, this, [this](int i) { app_.set_target(i); });
+}
 
+// The project and its pane with the pane's commands and dialogs.
+void MainWindow::make_project_pane(Made& made) {
   project_frame_ = std::make_unique<project::CPrjFrame>();
   project_session_ = std::make_unique<project::ProjectSession>(app_, *project_frame_);
   auto* tree = new project::qt::ProjectPane(*project_session_, this);
+  made.tree = tree;
   project_pane_ = tree;
   tree->open_source = [this](const std::string& p) {
     if (open_source) open_source(p);
@@ -162,10 +203,17 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   tree->add_commands(commands_);
   tree->set_actions(actions_);
   hook_project_dialogs();
+}
+
+// The message list, the log, the check and compile runs that fill them
+// and the commands over them.
+void MainWindow::make_runs(Made& made) {
   message_model_ = std::make_unique<messages::MessageList>();
   auto* messages = new messages::qt::MessageView(*message_model_);
+  made.message_view = messages;
   messages->setObjectName(QStringLiteral("w59510"));
   auto* log = new qt::LogView;
+  made.log_view = log;
   log->setObjectName(QStringLiteral("w59508"));
   run_sink_ = std::make_unique<qt::QueuedSink>(this);
   check_run_ = std::make_unique<run::CheckRun>(app_, *message_model_, *run_sink_);
@@ -210,6 +258,11 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   compile_run_->save_modified_sources = [this] { return source_windows_->save_modified(); };
   compile_run_->check_thread_exists = [this] { return check_run_->thread_exists(); };
   qt::add_compile_commands(commands_, *compile_run_, app_, this);
+}
+
+// Find in files from the active source window, into the log.
+void MainWindow::hook_find_in_files(const Made& made) {
+  qt::LogView* log = made.log_view;
   auto find = [this, log] {
     srcgui::qt::EditorWindow* w = source_windows_->editors().active();
     if (w == nullptr) return;
@@ -236,12 +289,23 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   commands_.on_command(qt::kFindInFilesCommand, find, [this](ui::CommandState& s) {
     s.enabled = source_windows_->editors().active() != nullptr && !check_run_->thread_exists();
   });
+}
+
+// The context menus of the message list and the log.
+void MainWindow::hook_popups(const Made& made) {
+  messages::qt::MessageView* messages = made.message_view;
   messages->context_menu = [this](const QPoint& at, int part) {
     QMenu* m = actions_->build_popup(messages::ids::kMessageMenu, this, part);
     if (m == nullptr) return;
     m->setAttribute(Qt::WA_DeleteOnClose);
     m->popup(at);
   };
+}
+
+// The commands follow the active source window; sources changed elsewhere
+// are offered for reading again.
+void MainWindow::follow_source_windows(const Made& made) {
+  QMdiArea* centre = made.centre;
   connect(centre, &QMdiArea::subWindowActivated, this, [this] {
     app_.m_bSourceViewActive = source_windows_->editors().active() != nullptr ? 1 : 0;
     actions_->update_all();
@@ -254,6 +318,13 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
     source_windows_->discard(path);
     show_source_at(path, 0);
   };
+}
+
+// The three panes as resizable bars.
+void MainWindow::make_docks(const Made& made) {
+  project::qt::ProjectPane* tree = made.tree;
+  messages::qt::MessageView* messages = made.message_view;
+  qt::LogView* log = made.log_view;
   make_pane(project_, ids::kProjectBar, "PrjBarSize", "PrjBarViewState", ids::kProjectBarTitle, tree,
             Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea);
   make_pane(message_, ids::kMessageBar, "MsgBarSize", "MsgBarViewState", ids::kMessageBarTitle, messages,
@@ -262,7 +333,10 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
             Qt::BottomDockWidgetArea);
   // Message list and log side by side along the bottom.
   splitDockWidget(message_.widget, log_.widget, Qt::Horizontal);
+}
 
+// The status bar with the caret pane, and the bar that has the focus.
+void MainWindow::make_status_bar() {
   statusBar()->setObjectName(QStringLiteral("w%1").arg(ids::kStatusBar));
   caret_ = new QLabel(this);
   caret_->setObjectName(QStringLiteral("pane%1").arg(ids::kCaretPane));
@@ -276,24 +350,30 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
     if (auto* w = bar(b->id())) w->frame_widget()->setFocus();
   };
   active_.focus_child_or_frame = [this] { setFocus(); };
+}
 
-  tree_ = tree;
-  messages_ = messages;
-  log_view_ = log;
+// Fonts, the saved bar layout, the message columns and the panes left
+// shown, then the commands' states.
+void MainWindow::restore_layout() {
   apply_fonts();
   // On a first start the findings and the log get room for a dozen lines.
   if (!srcgui::qt::LoadBarState(this, app_.profile(), kBarState))
     resizeDocks({message_.widget, log_.widget}, {240, 240}, Qt::Vertical);
   load_message_columns();
   // A pane the user left shown is shown whatever the saved layout says.
-  for (auto [pane, key] : {std::pair{&project_, "PrjBarViewState"}, std::pair{&message_, "MsgBarViewState"},
-                           std::pair{&log_, "LogBarViewState"}}) {
-    if (app_.profile().get_int("Window", key, 1) == 1) pane->widget->show();
+  for (auto [pane, key] : {std::pair{&project_, kProjectShownKey}, std::pair{&message_, kMessageShownKey},
+                           std::pair{&log_, kLogShownKey}}) {
+    if (pane_left_shown(app_.profile(), key)) pane->widget->show();
     pane->widget->sync_edge();
   }
   setAcceptDrops(true);
   update_target_combo();
   actions_->update_all();
+}
+
+// What the window watches while it lives: the commands run, the idle
+// caret pane and the return from another program.
+void MainWindow::watch_activity() {
   connect(actions_, &ui::qt::ActionSet::ran, this, [this] { update_target_combo(); });
   // The pane follows the caret whenever the program has nothing else to do.
   auto* idle = new QTimer(this);
@@ -484,14 +564,7 @@ void MainWindow::apply_fonts() {
 
 void MainWindow::external_editors() {
   if (!app_.m_pEditorSettings) app_.LoadEditorSettings();
-  // Editors whose program has gone leave the list first, and the user is
-  // told which.
-  const std::vector<std::string> removed = srcgui::drop_missing_editors(*app_.m_pEditorSettings);
-  if (!removed.empty()) {
-    std::string text(ui::text(srcgui::ext_editor_ids::kRemoved));
-    for (const std::string& n : removed) text += n + "\n";
-    ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
-  }
+  const std::vector<std::string> removed = srcgui::drop_and_tell_missing_editors(*app_.m_pEditorSettings);
   srcgui::qt::ExtEditorDialog dialog(*app_.m_pEditorSettings, this);
   if (dialog.run() != ui::kOk) {
     if (!removed.empty()) app_.m_pEditorSettings->Save(app_.store());
@@ -505,46 +578,32 @@ void MainWindow::external_editors() {
 bool MainWindow::RestoreWindowPlacement() {
   const auto placed = parse_placement(app_.profile().get_string("Window", "MainWindowPos", ""));
   if (!placed) return false;
-  QRect r(placed->left, placed->top, placed->right - placed->left, placed->bottom - placed->top);
-  // A placement off every screen or too small to work in is not used.
-  bool on_screen = false;
-  for (const QScreen* s : QGuiApplication::screens())
-    if (s->availableGeometry().intersected(r).width() >= 100 && s->availableGeometry().intersected(r).height() >= 60)
-      on_screen = true;
-  if (!on_screen || r.width() < 200 || r.height() < 150) return false;
+  if (!srcgui::window_fits_screens({placed->left, placed->top, placed->right, placed->bottom},
+                                   srcgui::qt::available_screen_areas()))
+    return false;
+  const QRect r(placed->left, placed->top, placed->right - placed->left, placed->bottom - placed->top);
   setGeometry(r);
   if (placed->show == 3) showMaximized();
   else show();
   return true;
 }
 
-namespace {
-
-// The columns' first widths, for a list that can be read at once.
-constexpr int kMessageColumnWidths[] = {110, 50, 60, 380, 220};
-
-}  // namespace
-
 void MainWindow::load_message_columns() {
   auto* view = static_cast<QTableView*>(messages_);
-  for (int c = 0; c < 5; ++c) {
-    const int w = app_.profile().get_int("Window", "MsgColumn" + std::to_string(c + 1), 0);
-    view->setColumnWidth(c, w > 0 ? w : kMessageColumnWidths[c]);
-  }
+  for (int c = 0; c < kMessageColumnCount; ++c) view->setColumnWidth(c, message_column_width(app_.profile(), c));
 }
 
 void MainWindow::save_layout() {
   auto* view = static_cast<QTableView*>(messages_);
-  for (int c = 0; c < 5; ++c)
-    app_.profile().write_int("Window", "MsgColumn" + std::to_string(c + 1), view->columnWidth(c));
+  for (int c = 0; c < kMessageColumnCount; ++c) save_message_column_width(app_.profile(), c, view->columnWidth(c));
   srcgui::qt::SaveBarStateTrimmed(this, app_.profile(), kBarState);
-  app_.profile().write_int("Window", "PrjBarViewState", project_.widget->isVisible() ? 1 : 0);
-  app_.profile().write_int("Window", "MsgBarViewState", message_.widget->isVisible() ? 1 : 0);
-  app_.profile().write_int("Window", "LogBarViewState", log_.widget->isVisible() ? 1 : 0);
+  save_pane_shown(app_.profile(), kProjectShownKey, project_.widget->isVisible());
+  save_pane_shown(app_.profile(), kMessageShownKey, message_.widget->isVisible());
+  save_pane_shown(app_.profile(), kLogShownKey, log_.widget->isVisible());
   for (const Pane* p : {&project_, &message_, &log_}) p->model->save_sizes(app_.profile());
   const QRect g = normalGeometry();
-  Placement pl{0, isMaximized() ? 3u : 1u, -1, -1, -1, -1, g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-  app_.profile().write_string("Window", "MainWindowPos", format_placement(pl));
+  app_.profile().write_string("Window", "MainWindowPos",
+                              format_placement(placement_of(isMaximized(), g.left(), g.top(), g.width(), g.height())));
 }
 
 void MainWindow::show_source_at(const std::string& path, int line) {

@@ -124,6 +124,20 @@ class MainWindow : public QMainWindow {
   bool open_project_kind(const std::string& path);
 
  private:
+  // What the constructor's steps make and hand on to the later ones.
+  struct Made;
+  void make_frame(Made& made);
+  void add_window_commands();
+  void make_menus_and_bars();
+  void make_project_pane(Made& made);
+  void make_runs(Made& made);
+  void hook_find_in_files(const Made& made);
+  void hook_popups(const Made& made);
+  void follow_source_windows(const Made& made);
+  void make_docks(const Made& made);
+  void make_status_bar();
+  void restore_layout();
+  void watch_activity();
   void save_layout();
   void load_message_columns();
   void hook_project_dialogs();

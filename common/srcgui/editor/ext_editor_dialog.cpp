@@ -1,5 +1,7 @@
 #include "common/srcgui/editor/ext_editor_dialog.h"
 
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
 #include "platform/nocase.h"
 
 namespace srcgui {
@@ -60,6 +62,20 @@ int CExtEditorDlg::ok_question() const {
   return differ ? ext_editor_ids::kFieldsDiffer : 0;
 }
 
+int CExtEditorDlg::confirm_ok() const {
+  const int q = ok_question();
+  if (q == ext_editor_ids::kNoneChosen) {
+    ui::message_box(ui::text(ext_editor_ids::kNoneChosen), ui::Icon::kWarning, ui::Buttons::kOk);
+    return ext_editor_ids::kList;
+  }
+  if (q == ext_editor_ids::kFieldsDiffer &&
+      ui::message_box(ui::text(ext_editor_ids::kFieldsDiffer), ui::Icon::kQuestion, ui::Buttons::kYesNo) != ui::kYes) {
+    ui::message_box(ui::text(ext_editor_ids::kFieldsKept), ui::Icon::kInformation, ui::Buttons::kOk);
+    return ext_editor_ids::kName;
+  }
+  return 0;
+}
+
 CExtEditorSettings CExtEditorDlg::result(const CExtEditorSettings& base) const {
   CExtEditorSettings s = base;
   s.use = use ? 1 : 0;
@@ -67,6 +83,16 @@ CExtEditorSettings CExtEditorDlg::result(const CExtEditorSettings& base) const {
   s.selected = selected >= 0 ? selected : 0;
   if (s.entries.empty()) s.use = 0;
   return s;
+}
+
+std::vector<std::string> drop_and_tell_missing_editors(CExtEditorSettings& settings) {
+  const std::vector<std::string> removed = drop_missing_editors(settings);
+  if (!removed.empty()) {
+    std::string text(ui::text(ext_editor_ids::kRemoved));
+    for (const std::string& n : removed) text += n + "\n";
+    ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
+  }
+  return removed;
 }
 
 }  // namespace srcgui

@@ -46,8 +46,17 @@ class CExtEditorDlg {
   // What OK asks first: nothing (0), the warning that no row is chosen,
   // or the question whether the edited fields may be left.
   int ok_question() const;
+  // OK asks it: 0 when the dialog may close, else the control that gets
+  // the focus (the list after the warning, the name field when the user
+  // keeps the edited fields).
+  int confirm_ok() const;
   // The list, the switch and the chosen row as the settings take them.
   CExtEditorSettings result(const CExtEditorSettings& base) const;
 };
+
+// Before the dialog opens: editors whose program has gone leave the list,
+// and the user is told which (3837, then a name a line). The names
+// removed, in order.
+std::vector<std::string> drop_and_tell_missing_editors(CExtEditorSettings& settings);
 
 }  // namespace srcgui

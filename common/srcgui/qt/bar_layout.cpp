@@ -1,6 +1,8 @@
 #include "common/srcgui/qt/bar_layout.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 
 namespace srcgui::qt {
 
@@ -9,6 +11,15 @@ namespace {
 constexpr std::string_view kStateValue = "State";
 
 }  // namespace
+
+std::vector<Rect> available_screen_areas() {
+  std::vector<Rect> areas;
+  for (const QScreen* s : QGuiApplication::screens()) {
+    const QRect a = s->availableGeometry();
+    areas.push_back({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+  }
+  return areas;
+}
 
 void SaveBarStateTrimmed(QMainWindow* main, plat::AppProfile& profile, std::string_view section) {
   const QByteArray text = main->saveState(kDockStateVersion).toBase64();

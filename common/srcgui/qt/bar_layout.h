@@ -9,6 +9,9 @@
 #include <QByteArray>
 #include <string_view>
 
+#include <vector>
+
+#include "common/srcgui/model/geometry.h"
 #include "platform/registry_store.h"
 
 class QMainWindow;
@@ -20,6 +23,8 @@ inline constexpr int kDockStateVersion = 1;
 void SaveBarStateTrimmed(QMainWindow* main, plat::AppProfile& profile, std::string_view section);
 // False (and the layout as it is) when nothing usable is stored.
 bool LoadBarState(QMainWindow* main, const plat::AppProfile& profile, std::string_view section);
+// The screens' available areas, for the check of a saved placement.
+std::vector<Rect> available_screen_areas();
 // The stored bytes, for tests.
 QByteArray stored_bar_state(const plat::AppProfile& profile, std::string_view section);
 

@@ -60,3 +60,9 @@ std::string message_line(const deb_error_entry& entry, MessageLanguage language,
   std::snprintf(head, sizeof head, "*** %s%03dS: ", code.prefix, code.digits);
   return head + body;
 }
+
+void judge_message_line(std::string_view line, bool& failed, std::string& fatal_line) {
+  const bool fatal = line.starts_with("*** F");
+  if (fatal || line.starts_with("*** E")) failed = true;
+  if (fatal) fatal_line = line;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "debugger/core/messages/message_table.h"
 #include "debugger/engine/errors.h"
@@ -20,3 +21,9 @@ MessageCode message_code(uint32_t number);
 using IntArgumentText = std::string (*)(int32_t code);
 std::string message_line(const deb_error_entry& entry, MessageLanguage language,
                          IntArgumentText int_text = nullptr);
+
+// A shown line's verdict on a run, the same in the console and the window
+// hosts: an error ("*** E...") or a fatal error ("*** F...") fails it and a
+// fatal one is kept as the run's last; a notice ("*** W...") or any other
+// line changes nothing.
+void judge_message_line(std::string_view line, bool& failed, std::string& fatal_line);

@@ -98,4 +98,26 @@ TEST_F(Core, MessageLinesShowTheClassAndTheDigits) {
   EXPECT_EQ(euc.substr(12, 4), "\xA5\xEC\xA5\xB8");
 }
 
+TEST(MessageLineVerdict, ErrorsAndFatalErrorsFailARunAndTheLastFatalOneIsKept) {
+  struct Case {
+    const char* line;
+    bool fails;
+    const char* fatal;  // the kept line afterwards
+  } cases[] = {{"*** E4203S: x", true, "before"},  {"*** F9903S: lost", true, "*** F9903S: lost"},
+               {"*** W1902S: note", false, "before"}, {"  *** E4203S: x", false, "before"},
+               {"*** e4203S", false, "before"},    {"", false, "before"}};
+  for (const Case& c : cases) {
+    bool failed = false;
+    std::string fatal = "before";
+    judge_message_line(c.line, failed, fatal);
+    EXPECT_EQ(failed, c.fails) << c.line;
+    EXPECT_EQ(fatal, c.fatal) << c.line;
+  }
+  // A failed run stays failed whatever comes after.
+  bool failed = true;
+  std::string fatal;
+  judge_message_line("*** W1003S: ", failed, fatal);
+  EXPECT_TRUE(failed);
+}
+
 }  // namespace

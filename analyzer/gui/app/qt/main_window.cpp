@@ -40,6 +40,7 @@
 #include "common/srcgui/editor/source_text.h"
 #include "common/srcgui/model/file_errors.h"
 #include "common/srcgui/qt/add_files_dialog.h"
+#include "common/srcgui/model/window_fit.h"
 #include "common/srcgui/qt/bar_layout.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/prompts.h"
@@ -57,16 +58,6 @@ constexpr std::string_view kBarState = "BarState\\BS";
 constexpr int kDefaultWidth = 1000, kDefaultHeight = 700;
 
 QString caption_of(int id) { return ui::qt::text(ui::prompt_of(ui::text(id))); }
-
-// A saved placement is used while it puts the window on a screen at a
-// size a person can work in.
-bool usable(const QRect& r) {
-  if (r.width() < 200 || r.height() < 150) return false;
-  for (const QScreen* s : QGuiApplication::screens())
-    if (s->availableGeometry().intersected(r).width() >= 100 && s->availableGeometry().intersected(r).height() >= 60)
-      return true;
-  return false;
-}
 
 }  // namespace
 
@@ -402,21 +393,7 @@ void MainWindow::OnMsgFind(int word) {
 }
 
 void MainWindow::message_save_command() {
-  ui::FileRequest r;
-  r.save = true;
-  r.title = std::string(ui::text(3256));
-  r.filter = std::string(ui::text(3255));
-  r.default_ext = "txt";
-  r.initial = plat::join(app_.start_folder, std::string(ui::text(3218)));
-  r.overwrite_prompt = true;
-  const std::optional<std::string> file = ui::runner().file_dialog(r);
-  if (!file || file->empty()) return;
-  // Written whole under a work name, then renamed over the old file.
-  int error = 0;
-  if (!srcgui::write_whole_file(*file, frame_.message_bar().frame().log(), &error)) {
-    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(error), *file});
-    ui::message_box(ui::text(3257), ui::Icon::kWarning, ui::Buttons::kOk);
-  }
+  SaveMessagesAs(frame_.message_bar().frame().log(), app_.start_folder);
 }
 
 void MainWindow::properties_command() {
@@ -514,14 +491,7 @@ void MainWindow::open_source_command() {
 }
 
 void MainWindow::external_editor_command() {
-  // Editors whose program has gone leave the list first, and the user is
-  // told which.
-  const std::vector<std::string> removed = srcgui::drop_missing_editors(app_.ext_editors);
-  if (!removed.empty()) {
-    std::string text(ui::text(srcgui::ext_editor_ids::kRemoved));
-    for (const std::string& n : removed) text += n + "\n";
-    ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
-  }
+  const std::vector<std::string> removed = srcgui::drop_and_tell_missing_editors(app_.ext_editors);
   srcgui::qt::ExtEditorDialog dialog(app_.ext_editors, this);
   if (dialog.run() == ui::kOk) app_.ext_editors = dialog.result();
 }
@@ -529,7 +499,7 @@ void MainWindow::external_editor_command() {
 void MainWindow::ShowWithPlacement() {
   const auto p = parse_window_pos(app_.profile().get_string("Settings", "WindowPos", ""));
   const QRect normal = p ? QRect(p->left, p->top, p->right - p->left, p->bottom - p->top) : QRect();
-  if (p && usable(normal)) {
+  if (p && srcgui::window_fits_screens({p->left, p->top, p->right, p->bottom}, srcgui::qt::available_screen_areas())) {
     setGeometry(normal);
     if (p->show == kShowMaximised || (p->show == kShowMinimised && (p->flags & kRestoreToMaximised)))
       showMaximized();

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/ui/model/answers.h"
+#include "tests/scratch.h"
+
 namespace cinspect {
 namespace {
 
@@ -107,6 +114,27 @@ TEST(MessageBar, LinesOfTheLog) {
   EXPECT_FALSE(m.double_click(0));
   EXPECT_TRUE(m.double_click(2));
   EXPECT_EQ(jumped, "/s/a.c:2");
+}
+
+TEST(MessageBar, TheMessagesAreSavedWholeOrTheFailureIsSaid) {
+  const std::filesystem::path dir = m513_test::unique_dir("cinspect_messages");
+  ui::TestAnswers answers;
+  const std::string good = (dir / "m.txt").string(), bad = (dir / "none" / "m.txt").string();
+  answers.file(good);
+  SaveMessagesAs("*** E1: x\r\nline\r\n", dir.string());
+  std::ifstream in(good, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "*** E1: x\r\nline\r\n");
+  EXPECT_TRUE(answers.messages().empty());
+  answers.file(std::nullopt);
+  SaveMessagesAs("x", dir.string());
+  answers.file(bad);
+  answers.message(ui::kOk);
+  answers.message(ui::kOk);
+  SaveMessagesAs("x", dir.string());
+  EXPECT_EQ(answers.messages().size(), 2u);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(bad));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

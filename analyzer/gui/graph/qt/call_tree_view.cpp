@@ -367,19 +367,7 @@ void CallTreeView::goToCaller() {
   if (item != kNoItem) SelectItem(item);
 }
 
-void CallTreeView::saveText() {
-  ui::FileRequest r;
-  r.save = true;
-  r.title = ui::text(3676);
-  r.filter = ui::text(3255);
-  r.default_ext = "txt";
-  r.initial = with_insert(3677, hooks_.projectTitle.empty() ? std::string("calltree") : hooks_.projectTitle);
-  r.overwrite_prompt = true;
-  const std::optional<std::string> path = ui::runner().file_dialog(r);
-  if (!path || path->empty()) return;
-  if (!SaveTreeText(tree_.TextLines(ui::text(3645)), *path))
-    ui::message_box(with_insert(3678, *path), ui::Icon::kWarning);
-}
+void CallTreeView::saveText() { SaveTreeTextAs(tree_, hooks_.projectTitle); }
 
 void CallTreeView::printTree() {
   const std::vector<std::string> lines = tree_.TextLines(ui::text(3645));

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "analyzer/gui/database/tests/graph_builder.h"
 #include "analyzer/gui/graph/call_tree_commands.h"
 #include "analyzer/gui/graph/call_tree_dialogs.h"
+#include "analyzer/gui/app/analysis_texts.h"
+#include "common/ui/model/answers.h"
+#include "tests/scratch.h"
 
 namespace cinspect {
 namespace {
@@ -73,15 +80,45 @@ TEST(CallTree, SelfCallRecursionAndExternals) {
   EXPECT_EQ(tree.itemCount(), 0u);
 }
 
-TEST(CallTree, ExportOfATopItemWithTwoChildren) {
-  AnalysisDatabase db;
+// Two functions that call nothing, alpha and beta, as top items.
+void build_two_tops(AnalysisDatabase& db, CallTree& tree) {
   make_graph(db, 2, {});
   name(db, {"beta", "alpha"});
   GraphLayoutState state;
-  CallTree tree;
   ASSERT_TRUE(tree.Build(db, state, false));
+}
+
+TEST(CallTree, ExportOfATopItemWithTwoChildren) {
+  AnalysisDatabase db;
+  CallTree tree;
+  build_two_tops(db, tree);
   EXPECT_EQ(tree.TextLines("Call tree"), (std::vector<std::string>{"Call tree", "  |", "  +-[C]alpha (0)", "  |",
                                                                    "  +-[C]beta (0)", "", ""}));
+}
+
+TEST(CallTree, SavedAsTextIntoTheChosenFileOrTheFileIsNamed) {
+  AnalysisDatabase db;
+  CallTree tree;
+  build_two_tops(db, tree);
+  register_analysis_texts();
+  const std::filesystem::path dir = m513_test::unique_dir("cinspect_tree_text");
+  ui::TestAnswers answers;
+  const std::string good = (dir / "tree.txt").string(), bad = (dir / "none" / "tree.txt").string();
+  answers.file(good);
+  SaveTreeTextAs(tree, "demo");
+  std::ifstream in(good, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("alpha (0)\n"), std::string::npos) << text;
+  EXPECT_TRUE(answers.messages().empty());
+  answers.file(std::nullopt);
+  SaveTreeTextAs(tree, "demo");
+  answers.file(bad);
+  answers.message(ui::kOk);
+  SaveTreeTextAs(tree, "");
+  ASSERT_EQ(answers.messages().size(), 1u);
+  EXPECT_NE(answers.messages()[0].find(bad), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(bad));
+  std::filesystem::remove_all(dir);
 }
 
 TEST(CallTree, FindUpAndDown) {

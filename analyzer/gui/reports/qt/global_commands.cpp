@@ -146,16 +146,11 @@ void InstallGlobalReportCommands(MainWindow& w, CInspectApp& app) {
       app.project.modified = true;
     };
     plat::AppProfile& profile = app.profile();
-    for (int k = 0; k < kDirectColumnCount; ++k) {
-      const DirectColumnInfo& c = kDirectColumns[static_cast<size_t>(k)];
-      view->model().shown[static_cast<size_t>(k)] =
-          profile.get_int(kDirectColumnSection, c.key, c.shownByDefault ? 1 : 0) == 1;
-    }
+    view->model().shown = ReadDirectColumns(profile);
     view->model().SetReserveMode(view->model().shown[0]);
     view->Rebuild();
     view->columnsClosing = [&profile](const std::array<bool, kDirectColumnCount>& shown) {
-      for (int k = 0; k < kDirectColumnCount; ++k)
-        profile.write_int(kDirectColumnSection, kDirectColumns[static_cast<size_t>(k)].key, shown[static_cast<size_t>(k)] ? 1 : 0);
+      WriteDirectColumns(profile, shown);
     };
     view->openReferences = [mdi, hooks](const DirectCandidate& c) { open_references(mdi, hooks, c.name, c.references); };
     view->openIncludes = [mdi, hooks, view](const std::vector<std::string>& paths) {

@@ -11,14 +11,14 @@
 #include <QMenu>
 #include <QVBoxLayout>
 #include <ctime>
-#include <filesystem>
 
 #include "analyzer/gui/reports/column_dialog.h"
+#include "analyzer/gui/reports/globals/direct_commands.h"
 #include "analyzer/gui/reports/globals/direct_files.h"
 #include "analyzer/gui/reports/qt/report_windows.h"
 #include "analyzer/gui/reports/qt/table_adaptor.h"
 #include "analyzer/gui/reports/qt/text_report_view.h"
-#include "analyzer/gui/reports/report_file.h"
+#include "analyzer/gui/reports/report_saving.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
@@ -41,15 +41,6 @@ QVariant duplicate_colour(int duplicate) {
   if (duplicate == 2) return QColor(255, 0, 0);
   if (duplicate == 1) return QColor(255, 165, 0);
   return {};
-}
-
-// A chosen file written whole; a failure names it with 3913 and the old
-// file stays as it was.
-bool write_or_say(const std::string& text, const std::string& path) {
-  srcgui::FileException e;
-  if (WriteReportFile(text, path, &e)) return true;
-  ui::message_box(ui::format_text(kTextDirectFileError, path), ui::Icon::kWarning);
-  return false;
 }
 
 void run_menu(QWidget* owner, QMenu* menu, const QPoint& at, const std::function<void(int)>& run) {
@@ -109,7 +100,7 @@ void ReferenceListView::SetReferenceList(std::string_view name, const std::vecto
 bool ReferenceListView::ExportCsv(const std::string& path) {
   std::array<std::string, 3> titles;
   for (size_t c = 0; c < 3; ++c) titles[c] = txt(kReferenceColumnTitles[c]);
-  return write_or_report(list_.CsvText(titles), path);
+  return WriteOrReport(list_.CsvText(titles), path);
 }
 
 void ReferenceListView::ExportCsv() {
@@ -215,7 +206,7 @@ bool GlobalListView::ExportCsv(int command, const std::string& path) {
   const std::string text = command == global_cmd::kCsvUses        ? list_.CsvUsesText(title, titles)
                            : command == global_cmd::kCsvFunctions ? list_.CsvFunctionsText(title, titles)
                                                                   : list_.CsvText(title, titles);
-  return write_or_report(text, path);
+  return WriteOrReport(text, path);
 }
 
 void GlobalListView::RunCommand(int id) {
@@ -327,17 +318,9 @@ DirectView::~DirectView() {
   if (columnsClosing) columnsClosing(model_.shown);
 }
 
-void DirectView::applyReserve() {
-  if (!model_.settings.directRead || !model_.reserveMode()) return;
-  std::vector<DirectOptionEntry> entries;
-  if (!ReadDirectOptionFile(project_.reserveFile, &entries))
-    ui::message_box(ui::format_text(kTextDirectFileError, project_.reserveFile), ui::Icon::kWarning);
-  model_.ApplyReserve(entries);
-}
-
 void DirectView::Rebuild() {
   model_.Build(globals_);
-  applyReserve();
+  ApplyReserveFile(model_, project_.reserveFile);
   Refill();
 }
 
@@ -393,58 +376,16 @@ QMenu* DirectView::MakeMenu(bool shift) {
   return m;
 }
 
-namespace {
-
-std::optional<std::string> ask(int title, int filter, const std::string& initial, bool overwrite) {
-  ui::FileRequest r;
-  r.save = true;
-  r.title = txt(title);
-  r.filter = txt(filter);
-  r.default_ext.push_back('*');
-  r.initial = initial;
-  r.overwrite_prompt = overwrite;
-  std::optional<std::string> path = ui::runner().file_dialog(r);
-  if (path) *path = TrimBlanks(*path);
-  if (path && path->empty()) return std::nullopt;
-  return path;
-}
-
-std::string in_project(const ReportHooks& h, const std::string& suffix) {
-  return (h.projectFolder.empty() ? std::string() : h.projectFolder + "/") + h.projectTitle + suffix;
-}
-
-}  // namespace
-
 bool DirectView::WriteHeader(const std::string& chosen) {
-  const std::string path = WithDefaultExtension(TrimBlanks(chosen), "h");
-  if (std::filesystem::exists(path)) {
-    if (hooks_.openInEditor && hooks_.openInEditor(path)) {
-      ui::message_box(ui::text(kTextFileOpen), ui::Icon::kWarning);
-      return false;
-    }
-    if (ui::message_box(ui::format_text(3647, path), ui::Icon::kQuestion, ui::Buttons::kOkCancel) != ui::kOk)
-      return false;
-  }
-  std::string text;
-  if (!BuildDirectHeader(model_, hooks_.projectTitle, &text)) {
-    ui::message_box(ui::text(kTextNoDeclaration), ui::Icon::kWarning);
-    return false;
-  }
-  project_.header = path;
-  if (project_.changed) project_.changed();
-  return write_or_say(text, path);
+  return WriteDirectHeader(chosen, model_, hooks_.projectTitle, project_, hooks_.openInEditor);
 }
 
 bool DirectView::WriteOptionFile(const std::string& chosen) {
-  const std::string path = TrimBlanks(chosen);
-  if (path.empty()) return false;
-  CSelectOptionDlg::PutFirst(project_.optionFiles, path);
-  if (project_.changed) project_.changed();
-  return write_or_say(BuildDirectOptionFile(model_, false, project_.projectHeaders), path);
+  return WriteDirectOptionFile(chosen, model_, project_);
 }
 
 bool DirectView::ExportCsv(const std::string& path) {
-  return write_or_say(model_.CsvText(txt(kTextDirectTitle)), path);
+  return WriteOrSay(model_.CsvText(txt(kTextDirectTitle)), path);
 }
 
 void DirectView::chooseColumns() {
@@ -462,12 +403,7 @@ void DirectView::chooseColumns() {
 }
 
 void DirectView::ToggleReserveMode() {
-  if (!model_.reserveMode() && model_.settings.directRead &&
-      ui::message_box(ui::text(kTextUseReserve), ui::Icon::kQuestion, ui::Buttons::kOkCancel) != ui::kOk)
-    return;
-  model_.SetReserveMode(!model_.reserveMode());
-  model_.ResetDirections();
-  applyReserve();
+  if (!SwitchReserveMode(model_, project_.reserveFile)) return;
   Refill();
 }
 
@@ -487,13 +423,15 @@ void DirectView::RunCommand(int id) {
       if (sel.size() == 1 && openReferences) openReferences(model_.row(sel[0]));
       return;
     case kWriteHeader:
-      if (auto p = ask(kTextWriteHeaderTitle, kTextHeaderFilter, in_project(hooks_, "_direct.h"), false))
+      if (auto p = AskReportPath(kTextWriteHeaderTitle, kTextHeaderFilter,
+                                 ProjectFilePath(hooks_.projectFolder, hooks_.projectTitle, "_direct.h"), false))
         WriteHeader(*p);
       return;
     case kWriteOption: {
       const std::string initial =
-          project_.optionFiles.empty() ? in_project(hooks_, "_direct.dtf") : project_.optionFiles.front();
-      if (auto p = ask(kTextWriteOptionTitle, 3886, initial, true)) WriteOptionFile(*p);
+          project_.optionFiles.empty() ? ProjectFilePath(hooks_.projectFolder, hooks_.projectTitle, "_direct.dtf")
+                                       : project_.optionFiles.front();
+      if (auto p = AskReportPath(kTextWriteOptionTitle, 3886, initial, true)) WriteOptionFile(*p);
       return;
     }
     case kEditOption:
@@ -502,32 +440,19 @@ void DirectView::RunCommand(int id) {
     case kEditHeader:
       if (!project_.header.empty() && hooks_.openSource) hooks_.openSource(project_.header, 0, 0);
       return;
-    case kReserveSettings: {
-      ui::FileRequest r;
-      r.title = txt(kTextReserveTitle);
-      r.filter = txt(3886);
-      r.initial = project_.reserveFile;
-      if (auto p = ui::runner().file_dialog(r)) {
-        project_.reserveFile = TrimBlanks(*p);
-        model_.settings.directRead = true;
-        if (project_.changed) project_.changed();
-        if (ui::message_box(ui::text(kTextUseReserve), ui::Icon::kQuestion, ui::Buttons::kOkCancel) == ui::kOk) {
-          applyReserve();
-          Refill();
-        }
-      }
+    case kReserveSettings:
+      if (ChooseReserveFile(model_, project_)) Refill();
       return;
-    }
-    case kIncludes: {
-      const std::vector<std::string> paths = model_.IncludeSources();
-      if (paths.empty()) ui::message_box(ui::text(kTextNoIncludeSource), ui::Icon::kInformation);
-      else if (openIncludes) openIncludes(paths);
+    case kIncludes:
+      if (const std::vector<std::string> paths = IncludeSourcesOrSay(model_); !paths.empty() && openIncludes)
+        openIncludes(paths);
       return;
-    }
     case kFitMarking: model_.SetFitMarking(!model_.fitMarking()); break;
     case kColumns: chooseColumns(); return;
     case kCsv:
-      if (auto p = ask(3877, 3876, in_project(hooks_, "_list_direct.csv"), true)) ExportCsv(*p);
+      if (auto p = AskReportPath(3877, 3876, ProjectFilePath(hooks_.projectFolder, hooks_.projectTitle, "_list_direct.csv"),
+                                 true))
+        ExportCsv(*p);
       return;
     default: return;
   }
@@ -614,36 +539,17 @@ void DependencyView::SwitchAddMode() {
 }
 
 void DependencyView::AddInclude() {
-  const std::vector<size_t> sel = SelectedRows();
-  const std::string headerName = FileNamePart(header_);
-  if (headerName.empty()) {
-    ui::message_box(ui::text(kTextNoDirectHeader), ui::Icon::kWarning);
-    return;
-  }
-  if (!list_.OpenInEditor(sel, hooks_.openInEditor).empty()) {
-    ui::message_box(ui::text(kTextFileOpen), ui::Icon::kWarning);
-    return;
-  }
-  if (ui::message_box(ui::text(kTextIncludeConfirm), ui::Icon::kQuestion, ui::Buttons::kOkCancel) != ui::kOk) return;
-  const IncludeOutcome out = list_.AddInclude(sel, headerName);
-  adaptor_->refresh();
-  // The changed sources show in blue, which a selection would hide.
-  if (!out.changed.empty()) clearSelection();
-  if (!out.ok) {
-    ui::message_box(ui::format_text(kTextSourceError, out.failedPath), ui::Icon::kWarning);
-    return;
-  }
-  if (list_.logName.empty() || out.changed.empty()) return;
-  const std::string log = (hooks_.projectFolder.empty() ? std::string(".") : hooks_.projectFolder) + "/" + list_.logName;
-  if (std::filesystem::exists(log) &&
-      ui::message_box(ui::text(kTextLogExists), ui::Icon::kQuestion, ui::Buttons::kOkCancel) != ui::kOk)
-    return;
-  write_or_say(DirectLogText(now(), headerName, out), log);
+  IncludeAddContext c{header_, hooks_.projectFolder, hooks_.openInEditor, now, [this](const IncludeOutcome& out) {
+                        adaptor_->refresh();
+                        // The changed sources show in blue, which a selection would hide.
+                        if (!out.changed.empty()) clearSelection();
+                      }};
+  AddIncludeLines(list_, SelectedRows(), c);
 }
 
 bool DependencyView::ExportCsv(const std::string& path) {
   std::array<std::string, 2> titles = {txt(kDependencyColumnTitles[0]), txt(kDependencyColumnTitles[1])};
-  return write_or_say(list_.CsvText(txt(kTextDependencyTitle), titles), path);
+  return WriteOrSay(list_.CsvText(txt(kTextDependencyTitle), titles), path);
 }
 
 void DependencyView::RunCommand(int id) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analyzer/gui/reports/globals/direct_candidates.h"
+#include "analyzer/gui/reports/globals/direct_commands.h"
 #include "analyzer/gui/reports/globals/duplicate_report.h"
 #include "analyzer/gui/reports/globals/function_info.h"
 #include "analyzer/gui/reports/globals/global_list.h"
@@ -88,15 +89,6 @@ class GlobalListView : public QTableView {
   TableAdaptor* adaptor_;
 };
 
-// What the direct view reads and changes of the project.
-struct DirectProject {
-  std::string header;                   // the last written direct header
-  std::vector<std::string> optionFiles; // the first one is written
-  std::string reserveFile;
-  std::vector<std::string> projectHeaders;
-  std::function<void()> changed;        // the project's modified mark
-};
-
 class DirectView : public QWidget {
   Q_OBJECT
  public:
@@ -132,7 +124,6 @@ class DirectView : public QWidget {
 
  private:
   void refreshPanes();
-  void applyReserve();
   void chooseColumns();
   ui::CommandTarget commands_;
   const GlobalVarTable& globals_;

@@ -16,9 +16,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBlock>
-#include <filesystem>
 
-#include "analyzer/gui/reports/report_file.h"
+#include "analyzer/gui/reports/report_saving.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/printing.h"
@@ -30,8 +29,6 @@ namespace {
 
 std::string txt(int id) { return std::string(ui::text(id)); }
 
-std::string with_path(int id, const std::string& path) { return ui::format_text(id, path); }
-
 QString words(const char* en) { return ui::qt::text(ui::translated(en)); }
 
 QFont fixed_font() {
@@ -42,32 +39,9 @@ QFont fixed_font() {
 
 }  // namespace
 
-// A save dialog proposing the project folder and title with a suffix.
 std::optional<std::string> ask_save_path(const ReportHooks& h, int title, int filter, const std::string& suffix,
                                          bool overwritePrompt) {
-  ui::FileRequest r;
-  r.save = true;
-  r.title = txt(title);
-  r.filter = txt(filter);
-  r.default_ext.push_back('*');  // no extension of its own
-  if (!h.projectFolder.empty()) {
-    r.initial.append(h.projectFolder);
-    r.initial.push_back('/');
-  }
-  r.initial.append(h.projectTitle);
-  r.initial.append(suffix);
-  r.overwrite_prompt = overwritePrompt;
-  std::optional<std::string> path = ui::runner().file_dialog(r);
-  if (path) *path = TrimBlanks(*path);
-  if (path && path->empty()) return std::nullopt;
-  return path;
-}
-
-bool write_or_report(const std::string& text, const std::string& path) {
-  srcgui::FileException e;
-  if (WriteReportFile(text, path, &e)) return true;
-  srcgui::ReportArchiveException(e);
-  return false;
+  return AskReportPath(title, filter, ProjectFilePath(h.projectFolder, h.projectTitle, suffix), overwritePrompt);
 }
 
 void list_styles(QTableView* v) {
@@ -131,7 +105,7 @@ void FunctionListView::ShowUncalledOnly() {
 bool FunctionListView::ExportCsv(const std::string& path) {
   std::array<std::string, kFunctionListColumns> titles;
   for (int c = 0; c < kFunctionListColumns; ++c) titles[c] = txt(kFunctionListTitles[c]);
-  return write_or_report(list_->CsvText(txt(kTextFunctionListTitle), txt(kTextCsvHead), titles), path);
+  return WriteOrReport(list_->CsvText(txt(kTextFunctionListTitle), txt(kTextCsvHead), titles), path);
 }
 
 void FunctionListView::ExportCsv() {
@@ -336,24 +310,9 @@ void InlineCandidatesView::UnmarkSelected() {
   adaptor_->reset();
 }
 
-bool InlineCandidatesView::writeMarked(const std::string& chosen, std::string_view ext, const std::string& text,
-                                       std::string* written) {
-  const std::string path = WithDefaultExtension(TrimBlanks(chosen), ext);
-  if (std::filesystem::exists(path)) {
-    if (hooks_.openInEditor && hooks_.openInEditor(path)) {
-      ui::message_box(txt(kTextFileInEditor), ui::Icon::kNone, ui::Buttons::kOk);
-      return false;
-    }
-    if (ui::message_box(with_path(kTextOverwrite, path), ui::Icon::kQuestion, ui::Buttons::kOkCancel) != ui::kOk)
-      return false;
-  }
-  if (written) *written = path;
-  return write_or_report(text, path);
-}
-
 bool InlineCandidatesView::WriteOptionFile(const std::string& chosen, std::string* written) {
   std::string path;
-  const bool ok = writeMarked(chosen, "opt", model_.OptionFileText(), &path);
+  const bool ok = WriteReplacing(chosen, "opt", model_.OptionFileText(), hooks_.openInEditor, &path);
   if (!path.empty()) {
     optionFile = path;
     if (filesWritten) filesWritten(optionFile, headerFile);
@@ -364,7 +323,7 @@ bool InlineCandidatesView::WriteOptionFile(const std::string& chosen, std::strin
 
 bool InlineCandidatesView::WriteHeader(const std::string& chosen, std::string* written) {
   std::string path;
-  const bool ok = writeMarked(chosen, "h", model_.HeaderText(), &path);
+  const bool ok = WriteReplacing(chosen, "h", model_.HeaderText(), hooks_.openInEditor, &path);
   if (!path.empty()) {
     headerFile = path;
     if (filesWritten) filesWritten(optionFile, headerFile);
@@ -376,7 +335,7 @@ bool InlineCandidatesView::WriteHeader(const std::string& chosen, std::string* w
 bool InlineCandidatesView::ExportCsv(const std::string& path) {
   std::vector<std::string> titles;
   for (int key : model_.ShownKeys()) titles.push_back(txt(kInlineColumnTable[key].title));
-  return write_or_report(model_.CsvText(txt(kTextInlineTitle), titles), path);
+  return WriteOrReport(model_.CsvText(txt(kTextInlineTitle), titles), path);
 }
 
 void InlineCandidatesView::ApplyColumns(const std::vector<ColumnDisplayEntry>& entries) {

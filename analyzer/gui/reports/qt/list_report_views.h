@@ -96,7 +96,6 @@ class InlineCandidatesView : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
-  bool writeMarked(const std::string& chosen, std::string_view ext, const std::string& text, std::string* written);
   void openSelected();
   const AnalysisDatabase& db_;
   InlineLimits limits_;

@@ -55,7 +55,5 @@ void list_styles(QTableView* v);
 // the chosen path trimmed of blanks, none when cancelled.
 std::optional<std::string> ask_save_path(const ReportHooks& h, int title, int filter, const std::string& suffix,
                                          bool overwritePrompt);
-// The text written whole (CR LF line ends); a failure is reported.
-bool write_or_report(const std::string& text, const std::string& path);
 
 }  // namespace cinspect

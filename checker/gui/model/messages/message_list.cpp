@@ -1,6 +1,9 @@
 #include "checker/gui/model/messages/message_list.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -94,6 +97,16 @@ std::string row_path(const MsgRecord& r) {
   if (r.folder.empty() || r.folder.front() == '/')
     return r.folder == "/" ? "/" + r.file : r.folder + "/" + r.file;
   return r.folder + "\\" + r.file;
+}
+
+std::optional<RowSource> source_to_open(const MsgRecord& r) {
+  RowSource s{row_path(r), std::atoi(r.line.c_str())};
+  struct stat st{};
+  if (::stat(s.path.c_str(), &st) != 0) {
+    ui::message_box(ui::text(ids::kSourceMissing), ui::Icon::kWarning, ui::Buttons::kOk);
+    return std::nullopt;
+  }
+  return s;
 }
 
 MessageList::Read MessageList::read_file(const std::string& path, std::vector<MsgRecord>& out) const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,13 @@ std::string format_message_line(const MsgRecord& r);
 int code_number(std::string_view code);
 // The path a row names: folder + "/" + file (the drive form with "\").
 std::string row_path(const MsgRecord& r);
+// The source a row names and its line, to be opened; a source that is not
+// there is said (65164) and gives none.
+struct RowSource {
+  std::string path;
+  int line = 0;
+};
+std::optional<RowSource> source_to_open(const MsgRecord& r);
 
 inline constexpr size_t kMaxHiddenCodes = 256;
 

@@ -1,6 +1,11 @@
 #include "checker/gui/model/project/project_dialogs.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 
 #include "checker/gui/model/project/ids.h"
 #include "checker/gui/model/project/paths.h"
@@ -74,6 +79,17 @@ int active_entry(const std::vector<std::string>& entries, const std::string& act
   for (size_t i = 0; i < entries.size(); ++i)
     if (lower_ascii(entries[i]).compare(0, a.size(), a) == 0) return static_cast<int>(i);
   return -1;
+}
+
+std::pair<std::string, std::string> file_info_texts(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return {path, std::strerror(errno)};
+  std::tm tm{};
+  const time_t t = st.st_mtime;
+  ::localtime_r(&t, &tm);
+  char buf[128];
+  std::strftime(buf, sizeof buf, "%H:%M %Y/%m/%d %A", &tm);
+  return {path, buf};
 }
 
 }  // namespace cverify::project

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cverify::project {
@@ -48,5 +49,9 @@ struct FolderFollowsName {
 // The entry of the configuration list to select: the first that begins
 // with the active name (without case), -1 for none.
 int active_entry(const std::vector<std::string>& entries, const std::string& active);
+
+// The information window's texts for a file: its path and its time of
+// change ("%H:%M %Y/%m/%d %A"), or the system's reason it has none.
+std::pair<std::string, std::string> file_info_texts(const std::string& path);
 
 }  // namespace cverify::project

@@ -207,5 +207,31 @@ TEST_F(EditorPage, TheSheetOpensWhereItClosedAndHelpsPerPage) {
   EXPECT_FALSE(sheet->fonts.has_window());
 }
 
+TEST_F(EditorPage, TheSourceWindowsTakeTheSectionAsThePageWroteIt) {
+  plat::AppProfile& p = app->profile();
+  const srcgui::EditorDisplaySettings fresh = editor_display_of(p, "/k/f.txt");
+  EXPECT_EQ(fresh.tab_number, 4);
+  EXPECT_EQ(fresh.c_key.enabled, 0);
+  EXPECT_EQ(fresh.c_key.colour, 0xFF0000);
+  EXPECT_EQ(fresh.error_tag_colour, 0xC0C0C0);
+  EXPECT_EQ(fresh.user_func_file, "/k/f.txt");
+  p.write_int("Editor", "CKey", 5);
+  p.write_int("Editor", "ColorCKey", static_cast<int32_t>(0x7F123456));  // no more than 24 bits of colour
+  p.write_int("Editor", "ViewRuler", 1);
+  const struct {
+    int32_t stored;
+    int32_t columns;
+  } tabs[] = {{0, 2}, {1, 4}, {2, 8}, {7, 4}};
+  for (const auto& t : tabs) {
+    p.write_int("Editor", "TabCnt", t.stored);
+    const srcgui::EditorDisplaySettings d = editor_display_of(p, "");
+    EXPECT_EQ(d.tab_number, t.columns) << t.stored;
+    EXPECT_EQ(d.c_key.enabled, 1);
+    EXPECT_EQ(d.c_key.colour, 0x123456);
+    EXPECT_EQ(d.ruler.enabled, 1);
+    EXPECT_EQ(d.ruler.colour, -1);
+  }
+}
+
 }  // namespace
 }  // namespace cverify

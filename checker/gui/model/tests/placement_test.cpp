@@ -17,5 +17,10 @@ TEST(Placement, OnlyTenSaneNumbersParse) {
     EXPECT_FALSE(parse_placement(bad)) << bad;
 }
 
+TEST(Placement, WhatIsSavedOfAWindow) {
+  EXPECT_EQ(format_placement(placement_of(true, 10, 20, 800, 600)), "0,3,-1,-1,-1,-1,10,20,810,620");
+  EXPECT_EQ(placement_of(false, 10, 20, 800, 600).show, 1u);
+}
+
 }  // namespace
 }  // namespace cverify

@@ -42,10 +42,6 @@ struct FrameParts {
 
 inline constexpr int kPrint = 57607, kPrintPreview = 57609;
 
-// A message file into the list (the command line's, or 32847's choice);
-// the display commands rebuild from it afterwards.
-bool open_message_file(messages::MessageList& list, const CheckerApp& app, const std::string& path);
-
 // The commands with their enabling rules, into the frame's table.
 void add_frame_commands(ui::CommandTarget& target, const FrameParts& parts);
 

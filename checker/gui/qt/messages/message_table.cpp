@@ -4,12 +4,9 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
-#include <sys/stat.h>
 
 #include "checker/gui/model/messages/cell_fit.h"
 #include "checker/gui/model/messages/message_ids.h"
-#include "common/ui/model/prompts.h"
-#include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
 
 namespace cverify::messages::qt {
@@ -118,14 +115,9 @@ void MessageView::mouseDoubleClickEvent(QMouseEvent* e) {
     QTableView::mouseDoubleClickEvent(e);
     return;
   }
-  const MsgRecord& r = list_.rows()[static_cast<size_t>(row)];
-  const std::string path = row_path(r);
-  struct stat st{};
-  if (::stat(path.c_str(), &st) != 0) {
-    ui::message_box(ui::text(ids::kSourceMissing), ui::Icon::kWarning, ui::Buttons::kOk);
-    return;
-  }
-  if (open_at) open_at(path, std::atoi(r.line.c_str()));
+  const std::optional<RowSource> source = source_to_open(list_.rows()[static_cast<size_t>(row)]);
+  if (!source) return;
+  if (open_at) open_at(source->path, source->line);
   QTableView::mouseDoubleClickEvent(e);
 }
 

@@ -1,7 +1,5 @@
 #include "checker/gui/qt/project/project_dialogs.h"
 
-#include <sys/stat.h>
-
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -10,9 +8,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cerrno>
-#include <cstring>
-#include <ctime>
 
 #include "checker/gui/model/project/ids.h"
 #include "checker/gui/model/project/paths.h"
@@ -304,15 +299,5 @@ void FileInfoWindow::SetTexts(const std::string& path, const std::string& time) 
 QString FileInfoWindow::path_text() const { return path_->text(); }
 QString FileInfoWindow::time_text() const { return time_->text(); }
 
-std::pair<std::string, std::string> file_info_texts(const std::string& path) {
-  struct stat st{};
-  if (::stat(path.c_str(), &st) != 0) return {path, std::strerror(errno)};
-  std::tm tm{};
-  const time_t t = st.st_mtime;
-  ::localtime_r(&t, &tm);
-  char buf[128];
-  std::strftime(buf, sizeof buf, "%H:%M %Y/%m/%d %A", &tm);
-  return {path, buf};
-}
 
 }  // namespace cverify::project::qt

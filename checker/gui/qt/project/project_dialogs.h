@@ -43,8 +43,5 @@ class FileInfoWindow : public QDialog {
   QLabel* time_ = nullptr;
 };
 
-// The information window's texts for a file: its path and its time of
-// change ("%H:%M %Y/%m/%d %A"), or the system's reason it has none.
-std::pair<std::string, std::string> file_info_texts(const std::string& path);
 
 }  // namespace cverify::project::qt

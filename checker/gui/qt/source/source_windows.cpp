@@ -8,40 +8,6 @@
 
 namespace cverify::qt {
 
-namespace {
-
-constexpr std::string_view kSection = "Editor";
-
-int32_t colour_of(const plat::AppProfile& p, size_t role) {
-  return p.get_int(kSection, kColourRoles[role].key, kColourRoles[role].fallback) & 0xFFFFFF;
-}
-
-}  // namespace
-
-srcgui::EditorDisplaySettings editor_display_of(const plat::AppProfile& p, const std::string& func_file) {
-  srcgui::EditorDisplaySettings d;
-  auto on = [&](const char* key) { return p.get_int(kSection, key, 0) != 0 ? 1 : 0; };
-  d.line.enabled = on("ViewNumber");
-  d.ruler.enabled = on("ViewRuler");
-  d.ret.enabled = on("ViewReturn");
-  d.eof.enabled = on("ViewEOF");
-  d.auto_indent = on("AutoIndent");
-  d.tab.enabled = on("ViewTab");
-  d.wide_space.enabled = on("ViewDSpace");
-  d.c_key = {on("CKey"), colour_of(p, 0)};
-  d.asm_key = {on("AKey"), colour_of(p, 1)};
-  d.ext_key = {on("UKey"), colour_of(p, 2)};
-  d.user_func = {on("UFun"), colour_of(p, 6)};
-  d.comment.enabled = on("Comment");
-  for (srcgui::DisplayPair* r : {&d.line, &d.ruler, &d.ret, &d.eof, &d.tab, &d.wide_space, &d.comment}) r->colour = -1;
-  d.error_tag_colour = colour_of(p, 5);
-  d.search_result_colour = colour_of(p, 4);
-  const int32_t tab = p.get_int(kSection, "TabCnt", 1);
-  d.tab_number = tab == 0 ? 2 : tab == 2 ? 8 : 4;
-  d.user_func_file = func_file;
-  return d;
-}
-
 SourceWindows::SourceWindows(CheckerApp& app, QMdiArea* area)
     : app_(app),
       display_(editor_display_of(app.profile(), plat::join(app.settings_folder(), kDefaultFuncFile))),

@@ -19,10 +19,6 @@ class QMdiArea;
 
 namespace cverify::qt {
 
-// Section Editor as the editor views take it: the switches, the tab width
-// (0, 1, 2 for 2, 4, 8 columns) and the colours of the roles.
-srcgui::EditorDisplaySettings editor_display_of(const plat::AppProfile& profile, const std::string& func_file);
-
 class SourceWindows {
  public:
   SourceWindows(CheckerApp& app, QMdiArea* area);

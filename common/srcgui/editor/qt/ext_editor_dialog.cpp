@@ -189,16 +189,7 @@ bool ExtEditorDialog::press_other(int button) {
 
 ui::Exchange ExtEditorDialog::exchange_ok() {
   read_fields();
-  const int q = model_.ok_question();
-  if (q == id::kNoneChosen) {
-    ui::message_box(ui::text(id::kNoneChosen), ui::Icon::kWarning, ui::Buttons::kOk);
-    return ui::ExchangeRefusal{"", id::kList};
-  }
-  if (q == id::kFieldsDiffer &&
-      ui::message_box(ui::text(id::kFieldsDiffer), ui::Icon::kQuestion, ui::Buttons::kYesNo) != ui::kYes) {
-    ui::message_box(ui::text(id::kFieldsKept), ui::Icon::kInformation, ui::Buttons::kOk);
-    return ui::ExchangeRefusal{"", id::kName};
-  }
+  if (const int focus = model_.confirm_ok(); focus != 0) return ui::ExchangeRefusal{"", focus};
   return std::nullopt;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
+
 namespace {
 
 namespace id = srcgui::ext_editor_ids;
@@ -41,6 +44,23 @@ TEST(ExtEditorDialog, OkAsksAboutEditedFieldsAndAMissingChoice) {
   EXPECT_EQ(d.ok_question(), 0);
 }
 
+TEST(ExtEditorDialog, OkWarnsOrAsksAndNamesTheFieldThatKeepsTheFocus) {
+  ui::TestAnswers answers;
+  srcgui::CExtEditorDlg d(two());
+  EXPECT_EQ(d.confirm_ok(), 0);
+  d.fields.command_line = "%f";
+  answers.message(ui::kYes);
+  EXPECT_EQ(d.confirm_ok(), 0);
+  answers.message(ui::kNo);
+  answers.message(ui::kOk);
+  EXPECT_EQ(d.confirm_ok(), id::kName);
+  d.selected = -1;
+  answers.message(ui::kOk);
+  EXPECT_EQ(d.confirm_ok(), id::kList);
+  EXPECT_EQ(answers.messages().size(), 4u);
+  EXPECT_EQ(answers.pending(), 0u);
+}
+
 TEST(ExtEditorDialog, AddChangeDeleteKeepTheRowsAndTheChoice) {
   srcgui::CExtEditorDlg d(two());
   d.fields = {"VI", "/bin/true", "", ""};
@@ -56,6 +76,19 @@ TEST(ExtEditorDialog, AddChangeDeleteKeepTheRowsAndTheChoice) {
   const srcgui::CExtEditorSettings s = d.result(two());
   EXPECT_EQ(s.Num(), 2);
   EXPECT_EQ(s.selected, 1);
+}
+
+TEST(ExtEditorDialog, EditorsWhoseProgramWentAreDroppedAndNamedBeforeTheDialog) {
+  ui::TestAnswers answers;
+  srcgui::CExtEditorSettings s = two();
+  EXPECT_TRUE(srcgui::drop_and_tell_missing_editors(s).empty());
+  EXPECT_TRUE(answers.messages().empty());
+  s.AddEntry("gone", "/nonexistent/editor", "", "");
+  answers.message(ui::kOk);
+  EXPECT_EQ(srcgui::drop_and_tell_missing_editors(s), std::vector<std::string>{"gone"});
+  ASSERT_EQ(answers.messages().size(), 1u);
+  EXPECT_EQ(answers.messages()[0], std::string(ui::text(id::kRemoved)) + "gone\n");
+  EXPECT_EQ(s.Num(), 2);
 }
 
 }  // namespace

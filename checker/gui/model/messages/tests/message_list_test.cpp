@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "checker/gui/model/messages/message_files.h"
 #include "checker/gui/model/messages/message_ids.h"
 #include "checker/gui/model/run/run_resources.h"
 #include "common/ui/model/answers.h"
@@ -21,6 +23,11 @@ namespace fs = std::filesystem;
 void spill(const fs::path& p, std::string_view bytes) {
   std::ofstream out(p, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(MessageLine, FieldsReadAsTheRunWritesThem) {
@@ -100,6 +107,67 @@ class MessageListTest : public ::testing::Test {
   MessageList list;
   size_t appended = 0;
 };
+
+TEST_F(MessageListTest, ARowOpensItsSourceAtItsLineOnlyWhenTheSourceIsThere) {
+  spill(dir / "a.c", "int a;\n");
+  const std::optional<RowSource> there = source_to_open({"a.c", "12", "W1234", "t", dir.string()});
+  ASSERT_TRUE(there);
+  EXPECT_EQ(there->path, (dir / "a.c").string());
+  EXPECT_EQ(there->line, 12);
+  EXPECT_TRUE(answers.messages().empty());
+  answers.message(ui::kOk);
+  EXPECT_FALSE(source_to_open({"gone.c", "3", "W1234", "t", dir.string()}));
+  ASSERT_EQ(answers.messages().size(), 1u);
+  EXPECT_EQ(answers.messages()[0], ui::text(ids::kSourceMissing));
+}
+
+TEST_F(MessageListTest, AListNeverSavedIsOfferedForSavingBeforeItCloses) {
+  // Yes: saved as the chosen name, the extension added.
+  ASSERT_TRUE(list.AppendMessageFile(file));
+  answers.message(ui::kYes);
+  answers.file((dir / "kept").string());
+  close_message_file(list);
+  EXPECT_EQ(list.count(), 0u);
+  EXPECT_EQ(slurp(dir / "kept.cmg"), slurp(file));
+  // No: gone unsaved; a list with its own file, or an empty one, asks nothing.
+  ASSERT_TRUE(list.AppendMessageFile(file));
+  answers.message(ui::kNo);
+  close_message_file(list);
+  EXPECT_EQ(list.count(), 0u);
+  close_message_file(list);
+  ASSERT_TRUE(list.AppendMessageFile(file));
+  list.m_strMsgFile = file;
+  close_message_file(list);
+  EXPECT_EQ(answers.messages().size(), 2u);
+  EXPECT_EQ(answers.pending(), 0u);
+}
+
+TEST_F(MessageListTest, SaveGoesToTheListsFileOrAsksForOne) {
+  ASSERT_TRUE(list.AppendMessageFile(file));
+  answers.file((dir / "chosen.txt").string());
+  save_message_file(list);
+  EXPECT_EQ(list.m_strMsgFile, (dir / "chosen.txt").string());
+  spill(dir / "chosen.txt", "");
+  save_message_file(list);  // no dialog this time
+  EXPECT_EQ(slurp(dir / "chosen.txt"), slurp(file));
+  answers.file(std::nullopt);
+  save_message_file_as(list);
+  EXPECT_EQ(list.m_strMsgFile, (dir / "chosen.txt").string());
+  EXPECT_EQ(answers.pending(), 0u);
+}
+
+TEST_F(MessageListTest, TheLogIsSavedWholeOrTheFileIsNamed) {
+  answers.file((dir / "run.log").string());
+  save_log_file("line 1\nline 2\n");
+  EXPECT_EQ(slurp(dir / "run.log"), "line 1\nline 2\n");
+  const std::string bad = (dir / "none" / "run.log").string();
+  answers.file(bad);
+  answers.message(ui::kOk);
+  save_log_file("x");
+  ASSERT_EQ(answers.messages().size(), 1u);
+  EXPECT_NE(answers.messages()[0].find(bad), std::string::npos);
+  EXPECT_FALSE(fs::exists(bad));
+}
 
 TEST_F(MessageListTest, FiltersByThePickedCode) {
   ASSERT_TRUE(list.LoadMessageFile(file));

@@ -4,9 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "checker/gui/model/project/ids.h"
 #include "checker/gui/model/project/paths.h"
+#include "checker/gui/model/project/project_dialogs.h"
 #include "checker/gui/model/project/project_session.h"
 #include "checker/gui/model/project/resources.h"
 #include "checker/gui/model/project/tests/project_fixture.h"
@@ -360,6 +368,20 @@ TEST(ProjectDialogs, FoldersAndNamesRefused) {
   EXPECT_EQ(active_entry({"Project", "proto"}, "pro"), 0);
   EXPECT_EQ(active_entry({"Project", "proto"}, "x"), -1);
   fs::remove_all(d);
+}
+
+TEST_F(ProjectTest, FileInformationGivesTheTimeOfChangeOrTheReasonThereIsNone) {
+  const fs::path p = dir / "info.c";
+  std::ofstream(p) << "int a;\n";
+  // 2001-09-09 12:00 UTC: the ninth or the tenth in every time zone.
+  const struct timespec when[2] = {{1000036800, 0}, {1000036800, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), when, 0), 0);
+  const auto [path, time] = file_info_texts(p.string());
+  EXPECT_EQ(path, p.string());
+  EXPECT_TRUE(std::regex_match(time, std::regex(R"(\d\d:\d\d 2001/09/(09|10) [A-Z][a-z]+day)"))) << time;
+  const auto [gone, reason] = file_info_texts((dir / "gone.c").string());
+  EXPECT_EQ(gone, (dir / "gone.c").string());
+  EXPECT_EQ(reason, std::strerror(ENOENT));
 }
 
 }  // namespace
