@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  uxo::CNewUxoEdCtrl control;
+  uxo::EditorControl control;
   if (control.LoadFileEx(argv[1], 4, 1) != 1) return 1;
   const int lines = control.engine().store().LogicalLineCount();
 

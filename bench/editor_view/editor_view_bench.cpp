@@ -75,7 +75,7 @@ std::string with_crlf(const std::string& lf) {
 
 // The font the control's window applies at its first paint.
 QFont control_font() {
-  uxo::CNewUxoEdCtrl control;
+  uxo::EditorControl control;
   uxo::qt::UxoEdView view(control, nullptr);
   view.resize(900, 700);
   view.show();
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   int pages = 0;
   double open_ms = 0, scroll_ms = 0, type_ms = 0, undo_ms = 0;
   if (control_side) {
-    uxo::CNewUxoEdCtrl control;
+    uxo::EditorControl control;
     uxo::qt::UxoEdView view(control, nullptr);
     view.resize(900, 700);
     view.show();

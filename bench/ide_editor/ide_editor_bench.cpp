@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     *k = dir + "/";
   auto t = Clock::now();
   {
-    uxo::CNewUxoEdCtrl alone;
+    uxo::EditorControl alone;
     alone.LoadFileEx(big, 4, 0);
   }
   const double model_ms = ms_since(t);

@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   StderrRunner runner;
   ui::set_runner(&runner);
   Printer printer;
-  uxo::CNewUxoEdCtrl control(&printer);
+  uxo::EditorControl control(&printer);
   control.set_find_threads(threads);
   if (max_size) control.SetFileFindMaxSize(static_cast<int32_t>(static_cast<uint32_t>(*max_size)));
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ide/editor/control/uxoed2.h"
+#include "ide/editor/control/member_interface.h"
 
 namespace cmn {
 

@@ -12,7 +12,7 @@
 
 #include "common/ui/model/document.h"
 #include "ide/common/editor/uxoed.h"
-#include "ide/editor/control/uxoed2.h"
+#include "ide/editor/control/member_interface.h"
 
 namespace cmn {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/editor/control/uxoed2.h"
+#include "ide/editor/control/member_interface.h"
 
 namespace cmn {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/editor/control/uxoed2.h"
+#include "ide/editor/control/member_interface.h"
 
 namespace cmn {
 

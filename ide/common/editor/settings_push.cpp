@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ide/common/editor/editor_settings.h"
-#include "ide/editor/control/uxoed2.h"
+#include "ide/editor/control/member_interface.h"
 
 namespace cmn {
 namespace {

@@ -43,26 +43,26 @@ struct FindViews : cmn_test::FakeViews {
 };
 
 // The control's model that also notes its find and replace calls.
-class RecordingControl : public uxo::CNewUxoEdCtrl {
+class RecordingControl : public uxo::EditorControl {
  public:
-  using CNewUxoEdCtrl::CNewUxoEdCtrl;
+  using EditorControl::EditorControl;
   int32_t StartFind(const std::string& t, const int d, const int16_t s, const int w, const int c, const int r,
                     const int a) override {
     calls.push_back("StartFind " + t + " " + std::to_string(d) + " " + std::to_string(s));
-    return CNewUxoEdCtrl::StartFind(t, d, s, w, c, r, a);
+    return EditorControl::StartFind(t, d, s, w, c, r, a);
   }
   int32_t NextFind() override {
     calls.push_back("NextFind");
-    return CNewUxoEdCtrl::NextFind();
+    return EditorControl::NextFind();
   }
   int32_t StartRep(const std::string& t, const std::string& p, const int d, const int16_t s, const int w,
                    const int c, const int r, const int a) override {
     calls.push_back("StartRep " + t + " " + p);
-    return CNewUxoEdCtrl::StartRep(t, p, d, s, w, c, r, a);
+    return EditorControl::StartRep(t, p, d, s, w, c, r, a);
   }
   int32_t NextRep() override {
     calls.push_back("NextRep");
-    return CNewUxoEdCtrl::NextRep();
+    return EditorControl::NextRep();
   }
   std::vector<std::string> calls;
 };

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ide/editor/control/uxoed2.h"
+#include "ide/editor/control/member_interface.h"
 
 class QWidget;
 

@@ -11,7 +11,7 @@
 
 namespace uxo {
 
-void CNewUxoEdCtrl::ShowMessageText(const std::string& text, unsigned icon) {
+void EditorControl::ShowMessageText(const std::string& text, unsigned icon) {
   MessageRequest request;
   request.text = text;
   request.style = ReduceIcon(icon);
@@ -20,7 +20,7 @@ void CNewUxoEdCtrl::ShowMessageText(const std::string& text, unsigned icon) {
   ui::message_box(text, IconOfStyle(request.style), ui::Buttons::kOk, 0, kControlTitle);
 }
 
-void CNewUxoEdCtrl::ShowMessageId(int id, unsigned icon, std::initializer_list<std::string> args) {
+void EditorControl::ShowMessageId(int id, unsigned icon, std::initializer_list<std::string> args) {
   std::string text(ControlText(id, engine_.language()));
   // The control's texts take one "%s" at most.
   const size_t at = text.find("%s");
@@ -28,7 +28,7 @@ void CNewUxoEdCtrl::ShowMessageId(int id, unsigned icon, std::initializer_list<s
   ShowMessageText(text, icon);
 }
 
-void CNewUxoEdCtrl::StoreFindSettings(uint8_t settings, const std::string& find_text) {
+void EditorControl::StoreFindSettings(uint8_t settings, const std::string& find_text) {
   if (settings != find_settings_) {
     find_settings_ = settings;
     mark_modified();
@@ -39,12 +39,12 @@ void CNewUxoEdCtrl::StoreFindSettings(uint8_t settings, const std::string& find_
   }
 }
 
-void CNewUxoEdCtrl::notify_find_settings() {
+void EditorControl::notify_find_settings() {
   if (find_dialog_) find_dialog_->FindSettingsChanged();
   if (rep_dialog_) rep_dialog_->FindSettingsChanged();
 }
 
-void CNewUxoEdCtrl::CloseDialog(ModelessDialog* dialog) {
+void EditorControl::CloseDialog(ModelessDialog* dialog) {
   post([this, dialog] {
     // Once only, and not after the dialogs went with the view.
     bool held = false;
@@ -59,7 +59,7 @@ void CNewUxoEdCtrl::CloseDialog(ModelessDialog* dialog) {
   });
 }
 
-void CNewUxoEdCtrl::DestroyDialogs() {
+void EditorControl::DestroyDialogs() {
   for (ModelessDialog** field : {&find_dialog_, &rep_dialog_, &jump_dialog_, &tag_dialog_, &preview_}) {
     if (ModelessDialog* d = *field) {
       *field = nullptr;
@@ -70,7 +70,7 @@ void CNewUxoEdCtrl::DestroyDialogs() {
   preview_open_ = false;
 }
 
-void CNewUxoEdCtrl::open_modeless(ModelessDialog*& field, int mode, int name_id) {
+void EditorControl::open_modeless(ModelessDialog*& field, int mode, int name_id) {
   if (!ui_) return;
   if (field) {
     field->Raise();
@@ -91,27 +91,27 @@ void CNewUxoEdCtrl::open_modeless(ModelessDialog*& field, int mode, int name_id)
   field = made;
 }
 
-void CNewUxoEdCtrl::ShowFind() { open_modeless(find_dialog_, 0, kStrFindName); }
-void CNewUxoEdCtrl::ShowFindRep() { open_modeless(rep_dialog_, 1, kStrReplaceName); }
-void CNewUxoEdCtrl::ShowJump() { open_modeless(jump_dialog_, 0, kStrJumpName); }
-void CNewUxoEdCtrl::ShowTagList() { open_modeless(tag_dialog_, 0, kStrTagListName); }
+void EditorControl::ShowFind() { open_modeless(find_dialog_, 0, kStrFindName); }
+void EditorControl::ShowFindRep() { open_modeless(rep_dialog_, 1, kStrReplaceName); }
+void EditorControl::ShowJump() { open_modeless(jump_dialog_, 0, kStrJumpName); }
+void EditorControl::ShowTagList() { open_modeless(tag_dialog_, 0, kStrTagListName); }
 
-void CNewUxoEdCtrl::ShowPrinter() { PrintText(); }
-void CNewUxoEdCtrl::MenuPrint() { PrintText(); }
-void CNewUxoEdCtrl::MenuPreview() { PreviewText(); }
+void EditorControl::ShowPrinter() { PrintText(); }
+void EditorControl::MenuPrint() { PrintText(); }
+void EditorControl::MenuPreview() { PreviewText(); }
 
-void CNewUxoEdCtrl::PrintText() {
+void EditorControl::PrintText() {
   if (ui_) ui_->PrintText();
 }
 
-void CNewUxoEdCtrl::PreviewText() {
+void EditorControl::PreviewText() {
   if (preview_open_ || !ui_) return;
   preview_open_ = true;
   preview_ = ui_->OpenPreview();
   if (!preview_) preview_open_ = false;
 }
 
-void CNewUxoEdCtrl::ClosePreview() {
+void EditorControl::ClosePreview() {
   if (ModelessDialog* p = preview_) {
     preview_ = nullptr;
     p->Destroy();
@@ -119,7 +119,7 @@ void CNewUxoEdCtrl::ClosePreview() {
   SetFocus();
 }
 
-void CNewUxoEdCtrl::PreviewCommand(int id) {
+void EditorControl::PreviewCommand(int id) {
   switch (id) {
     case kIdPreviewClose:
       preview_open_ = false;
@@ -139,7 +139,7 @@ void CNewUxoEdCtrl::PreviewCommand(int id) {
   }
 }
 
-void CNewUxoEdCtrl::OnPrintSettings() {
+void EditorControl::OnPrintSettings() {
   if (settings_shown_) return;
   PrintSetRequest request;
   request.values = ValuesFromSettings(print_, cpp_support_ != 0);

@@ -25,9 +25,9 @@ uint64_t limit_of(int32_t max) { return static_cast<uint64_t>(static_cast<uint32
 }  // namespace
 
 // The notices turned into the control's events on its own thread.
-class CNewUxoEdCtrl::FindNotices : public files::Sink {
+class EditorControl::FindNotices : public files::Sink {
  public:
-  explicit FindNotices(CNewUxoEdCtrl& c) : c_(c) {}
+  explicit FindNotices(EditorControl& c) : c_(c) {}
   void Hit(const std::string& path, uint32_t line, const std::string& text) override {
     if (c_.sink_ && !path.empty()) c_.sink_->HitText(path, static_cast<int32_t>(line), text);
   }
@@ -39,15 +39,15 @@ class CNewUxoEdCtrl::FindNotices : public files::Sink {
   }
 
  private:
-  CNewUxoEdCtrl& c_;
+  EditorControl& c_;
 };
 
-void CNewUxoEdCtrl::SetFindWake(std::function<void()> wake) {
+void EditorControl::SetFindWake(std::function<void()> wake) {
   find_wake_ = std::move(wake);
   if (find_queue_) find_queue_->set_wake(find_wake_);
 }
 
-size_t CNewUxoEdCtrl::RunFindNotices() {
+size_t EditorControl::RunFindNotices() {
   if (!find_queue_) return 0;
   // The queue stays alive while its notices run, whatever they start.
   const auto queue = find_queue_;
@@ -55,9 +55,9 @@ size_t CNewUxoEdCtrl::RunFindNotices() {
   return queue->Drain(target);
 }
 
-bool CNewUxoEdCtrl::WaitFindNotices(int ms) { return find_queue_ && find_queue_->Wait(ms); }
+bool EditorControl::WaitFindNotices(int ms) { return find_queue_ && find_queue_->Wait(ms); }
 
-int CNewUxoEdCtrl::FindAtFilesStart(const std::string& txtString, const std::string& fPath,
+int EditorControl::FindAtFilesStart(const std::string& txtString, const std::string& fPath,
                                     const std::string& fileExt, const int capsFind, const int word,
                                     const std::string& resultPath) {
   CEditorModule& module = CEditorModule::instance();
@@ -76,7 +76,7 @@ int CNewUxoEdCtrl::FindAtFilesStart(const std::string& txtString, const std::str
   return module.find_search().Start(this, params, find_queue_) ? kTrue : kFalse;
 }
 
-int32_t CNewUxoEdCtrl::FindAtFiles(const std::string& txtString, const std::string& fPath, const std::string& fileExt,
+int32_t EditorControl::FindAtFiles(const std::string& txtString, const std::string& fPath, const std::string& fileExt,
                                    const int capsFind, const int word, const std::string& resultPath) {
   CEditorModule& module = CEditorModule::instance();
   if (module.find_search().running()) return 0;
@@ -98,8 +98,8 @@ int32_t CNewUxoEdCtrl::FindAtFiles(const std::string& txtString, const std::stri
   return count;
 }
 
-int CNewUxoEdCtrl::FindAtFilesAbort() { return CEditorModule::instance().find_search().Abort() ? kTrue : kFalse; }
+int EditorControl::FindAtFilesAbort() { return CEditorModule::instance().find_search().Abort() ? kTrue : kFalse; }
 
-int CNewUxoEdCtrl::GetFindAtFilesProc() { return CEditorModule::instance().find_search().running() ? kTrue : kFalse; }
+int EditorControl::GetFindAtFilesProc() { return CEditorModule::instance().find_search().running() ? kTrue : kFalse; }
 
 }  // namespace uxo

@@ -4,86 +4,86 @@
 
 namespace uxo {
 
-void CNewUxoEdCtrl::KTraceEX() {}
-void CNewUxoEdCtrl::KTrace(const int) {}
-void CNewUxoEdCtrl::DispBrk(const int32_t) {}
-int CNewUxoEdCtrl::EntryKW(const int16_t, const int, const std::string&) { return kTrue; }
-void CNewUxoEdCtrl::ShowAscii() {}
-void CNewUxoEdCtrl::ShowKanji() {}
-int CNewUxoEdCtrl::SrchKakko() { return kTrue; }
-void CNewUxoEdCtrl::DispExe(const int32_t) {}
-void CNewUxoEdCtrl::ResetExe() {}
-void CNewUxoEdCtrl::SetResetBrk() {}
-void CNewUxoEdCtrl::ResetBrk() {}
-void CNewUxoEdCtrl::JumpErr(const int) {}
-void CNewUxoEdCtrl::DispHex() {}
-int CNewUxoEdCtrl::MenuUndo() { return kTrue; }
-int CNewUxoEdCtrl::MenuRedo() { return kTrue; }
-void CNewUxoEdCtrl::MenuCut() {}
-void CNewUxoEdCtrl::MenuCopy() {}
-void CNewUxoEdCtrl::MenuPaste() {}
-void CNewUxoEdCtrl::MenuClear() {}
-void CNewUxoEdCtrl::MenuSelectAll() {}
-void CNewUxoEdCtrl::MenuHex() {}
+void EditorControl::KTraceEX() {}
+void EditorControl::KTrace(const int) {}
+void EditorControl::DispBrk(const int32_t) {}
+int EditorControl::EntryKW(const int16_t, const int, const std::string&) { return kTrue; }
+void EditorControl::ShowAscii() {}
+void EditorControl::ShowKanji() {}
+int EditorControl::SrchKakko() { return kTrue; }
+void EditorControl::DispExe(const int32_t) {}
+void EditorControl::ResetExe() {}
+void EditorControl::SetResetBrk() {}
+void EditorControl::ResetBrk() {}
+void EditorControl::JumpErr(const int) {}
+void EditorControl::DispHex() {}
+int EditorControl::MenuUndo() { return kTrue; }
+int EditorControl::MenuRedo() { return kTrue; }
+void EditorControl::MenuCut() {}
+void EditorControl::MenuCopy() {}
+void EditorControl::MenuPaste() {}
+void EditorControl::MenuClear() {}
+void EditorControl::MenuSelectAll() {}
+void EditorControl::MenuHex() {}
 // A host's print settings item: the preview's settings dialog.
-void CNewUxoEdCtrl::MenuPriset() { OnPrintSettings(); }
-void CNewUxoEdCtrl::SetETagCol(const int16_t, const int16_t, const int16_t) {}
-int32_t CNewUxoEdCtrl::GetETagCol() { return 0; }
-void CNewUxoEdCtrl::SetResetETag() {}
-void CNewUxoEdCtrl::ResetETag() {}
-void CNewUxoEdCtrl::ShowEditSetting() {}
-void CNewUxoEdCtrl::SetVScroll(const int32_t, const int32_t) {}
-void CNewUxoEdCtrl::GetScrollInformation(const int) {}
-void CNewUxoEdCtrl::SetScrollInformation(const int, const int32_t, const int32_t, const int32_t, const int32_t, const int32_t, const int32_t) {}
-void CNewUxoEdCtrl::SetHScroll(const int32_t, const int32_t) {}
-void CNewUxoEdCtrl::RemoveAll() {}
-void CNewUxoEdCtrl::Add(const int32_t, const std::string&) {}
-void CNewUxoEdCtrl::InsertAt(const int32_t, const int32_t, const std::string&) {}
-void CNewUxoEdCtrl::RemoveAt(const int32_t, const int32_t) {}
-std::string CNewUxoEdCtrl::GetAt(const int32_t) { return {}; }
-void CNewUxoEdCtrl::SetAt(const int32_t, const std::string&) {}
-void CNewUxoEdCtrl::SetSel(const int32_t, const int32_t) {}
-void CNewUxoEdCtrl::ResetSel() {}
-void CNewUxoEdCtrl::SetColor(const int32_t) {}
-int32_t CNewUxoEdCtrl::GetColor() { return 0; }
-void CNewUxoEdCtrl::SetDefColor() {}
-void CNewUxoEdCtrl::ResetBrkNo() {}
-void CNewUxoEdCtrl::ResetBrkMu() {}
-void CNewUxoEdCtrl::SetFontAll(const std::string&, const int16_t) {}
-void CNewUxoEdCtrl::DispSet(const int32_t) {}
-void CNewUxoEdCtrl::ResetSet() {}
-void CNewUxoEdCtrl::DispBrkMu(const int32_t) {}
-void CNewUxoEdCtrl::DispBrkNo(const int32_t) {}
-void CNewUxoEdCtrl::SetResetSet() {}
-void CNewUxoEdCtrl::GetSelItem() {}
-void CNewUxoEdCtrl::ResetTagLine() {}
-void CNewUxoEdCtrl::ShowFileFind() {}
-void CNewUxoEdCtrl::AddCopy() {}
-void CNewUxoEdCtrl::AddCut() {}
-void CNewUxoEdCtrl::KTraceFile(const std::string&) {}
-void CNewUxoEdCtrl::KTraceFileEx(const std::string&) {}
-int16_t CNewUxoEdCtrl::ShowFont() { return 0; }
-void CNewUxoEdCtrl::ShowKeyWd() {}
-int CNewUxoEdCtrl::SrchIfElse() { return kTrue; }
-void CNewUxoEdCtrl::SetETag(const int32_t) {}
-void CNewUxoEdCtrl::DispArrow(const int) {}
-int CNewUxoEdCtrl::LockDisp() { return kTrue; }
-int CNewUxoEdCtrl::UnLockDisp() { return kTrue; }
-void CNewUxoEdCtrl::ResetTagAll() {}
-std::string CNewUxoEdCtrl::GetKW(const std::string&) { return {}; }
-void CNewUxoEdCtrl::ShowEditSetColor() {}
-void CNewUxoEdCtrl::LoadFileInCurPos(const std::string&, const int16_t) {}
-void CNewUxoEdCtrl::SetBackCol(const int16_t, const int16_t, const int16_t) {}
-int32_t CNewUxoEdCtrl::GetBackCol() { return 0; }
-int CNewUxoEdCtrl::EntryKWEx(const std::string&, const int, const std::string&) { return kTrue; }
-int CNewUxoEdCtrl::HlKeyWdEx(const std::string&, const int) { return kTrue; }
-std::string CNewUxoEdCtrl::GetKWEx(const std::string&) { return {}; }
-int32_t CNewUxoEdCtrl::GetHlColEx(const std::string&) { return 0; }
-int CNewUxoEdCtrl::SetHlColEx(const std::string&, const int16_t, const int16_t, const int16_t) { return kTrue; }
-void CNewUxoEdCtrl::ShowKeyWdEx() {}
-void CNewUxoEdCtrl::UnDispErr(const int32_t) {}
-void CNewUxoEdCtrl::ShowEditSettingEx() {}
-void CNewUxoEdCtrl::DispErrEx(const int32_t) {}
-std::string CNewUxoEdCtrl::GetKWFileName(const int16_t) { return {}; }
+void EditorControl::MenuPriset() { OnPrintSettings(); }
+void EditorControl::SetETagCol(const int16_t, const int16_t, const int16_t) {}
+int32_t EditorControl::GetETagCol() { return 0; }
+void EditorControl::SetResetETag() {}
+void EditorControl::ResetETag() {}
+void EditorControl::ShowEditSetting() {}
+void EditorControl::SetVScroll(const int32_t, const int32_t) {}
+void EditorControl::GetScrollInformation(const int) {}
+void EditorControl::SetScrollInformation(const int, const int32_t, const int32_t, const int32_t, const int32_t, const int32_t, const int32_t) {}
+void EditorControl::SetHScroll(const int32_t, const int32_t) {}
+void EditorControl::RemoveAll() {}
+void EditorControl::Add(const int32_t, const std::string&) {}
+void EditorControl::InsertAt(const int32_t, const int32_t, const std::string&) {}
+void EditorControl::RemoveAt(const int32_t, const int32_t) {}
+std::string EditorControl::GetAt(const int32_t) { return {}; }
+void EditorControl::SetAt(const int32_t, const std::string&) {}
+void EditorControl::SetSel(const int32_t, const int32_t) {}
+void EditorControl::ResetSel() {}
+void EditorControl::SetColor(const int32_t) {}
+int32_t EditorControl::GetColor() { return 0; }
+void EditorControl::SetDefColor() {}
+void EditorControl::ResetBrkNo() {}
+void EditorControl::ResetBrkMu() {}
+void EditorControl::SetFontAll(const std::string&, const int16_t) {}
+void EditorControl::DispSet(const int32_t) {}
+void EditorControl::ResetSet() {}
+void EditorControl::DispBrkMu(const int32_t) {}
+void EditorControl::DispBrkNo(const int32_t) {}
+void EditorControl::SetResetSet() {}
+void EditorControl::GetSelItem() {}
+void EditorControl::ResetTagLine() {}
+void EditorControl::ShowFileFind() {}
+void EditorControl::AddCopy() {}
+void EditorControl::AddCut() {}
+void EditorControl::KTraceFile(const std::string&) {}
+void EditorControl::KTraceFileEx(const std::string&) {}
+int16_t EditorControl::ShowFont() { return 0; }
+void EditorControl::ShowKeyWd() {}
+int EditorControl::SrchIfElse() { return kTrue; }
+void EditorControl::SetETag(const int32_t) {}
+void EditorControl::DispArrow(const int) {}
+int EditorControl::LockDisp() { return kTrue; }
+int EditorControl::UnLockDisp() { return kTrue; }
+void EditorControl::ResetTagAll() {}
+std::string EditorControl::GetKW(const std::string&) { return {}; }
+void EditorControl::ShowEditSetColor() {}
+void EditorControl::LoadFileInCurPos(const std::string&, const int16_t) {}
+void EditorControl::SetBackCol(const int16_t, const int16_t, const int16_t) {}
+int32_t EditorControl::GetBackCol() { return 0; }
+int EditorControl::EntryKWEx(const std::string&, const int, const std::string&) { return kTrue; }
+int EditorControl::HlKeyWdEx(const std::string&, const int) { return kTrue; }
+std::string EditorControl::GetKWEx(const std::string&) { return {}; }
+int32_t EditorControl::GetHlColEx(const std::string&) { return 0; }
+int EditorControl::SetHlColEx(const std::string&, const int16_t, const int16_t, const int16_t) { return kTrue; }
+void EditorControl::ShowKeyWdEx() {}
+void EditorControl::UnDispErr(const int32_t) {}
+void EditorControl::ShowEditSettingEx() {}
+void EditorControl::DispErrEx(const int32_t) {}
+std::string EditorControl::GetKWFileName(const int16_t) { return {}; }
 
 }  // namespace uxo

@@ -24,7 +24,7 @@ ui::Exchange ParseJumpLine(const std::string& text, bool japanese, int32_t& line
   return std::nullopt;
 }
 
-void JumpToLine(CNewUxoEdCtrl& control, int32_t line) {
+void JumpToLine(EditorControl& control, int32_t line) {
   control.JumpLine(line);
   if (control.window()) control.window()->ScrollCaret();
 }

@@ -11,7 +11,7 @@
 
 namespace uxo {
 
-class CNewUxoEdCtrl;
+class EditorControl;
 
 inline constexpr int kJumpTemplate = 308;
 inline constexpr int kJumpLineEdit = 1024;
@@ -28,6 +28,6 @@ inline constexpr std::array<FocusEntry, 4> kJumpFocus = {{
 ui::Exchange ParseJumpLine(const std::string& text, bool japanese, int32_t& line);
 
 // OK: the caret to the start of the logical line, shown.
-void JumpToLine(CNewUxoEdCtrl& control, int32_t line);
+void JumpToLine(EditorControl& control, int32_t line);
 
 }  // namespace uxo

@@ -37,14 +37,14 @@ std::string char_of_key(const KeyRecord& k) {
 
 }  // namespace
 
-void CNewUxoEdCtrl::Key(const KeyRecord& key, const std::string& text) {
+void EditorControl::Key(const KeyRecord& key, const std::string& text) {
   KeyDown(key);
   const std::string ch = text.empty() || key.ctrl ? char_of_key(key) : text;
   if (!ch.empty()) Char(ch, true);
   if (!window_) RunPosted();
 }
 
-void CNewUxoEdCtrl::default_key(const KeyRecord& key) {
+void EditorControl::default_key(const KeyRecord& key) {
   int16_t code = static_cast<int16_t>(key.vk);
   if (sink_) sink_->KeyDown(code, ShiftState(key));
   if (code == 0) return;
@@ -58,7 +58,7 @@ void CNewUxoEdCtrl::default_key(const KeyRecord& key) {
 }
 
 // Navigation without a window: by characters and display lines.
-void CNewUxoEdCtrl::Navigate(const KeyRecord& k) {
+void EditorControl::Navigate(const KeyRecord& k) {
   const TextStore& st = engine_.store();
   int32_t s, e;
   engine_.GetSel(s, e);
@@ -118,7 +118,7 @@ void CNewUxoEdCtrl::Navigate(const KeyRecord& k) {
     engine_.SetSel(caret, caret);
 }
 
-void CNewUxoEdCtrl::KeyDown(const KeyRecord& key) {
+void EditorControl::KeyDown(const KeyRecord& key) {
   key_consumed_ = false;
   if (key.vk == kVkControl) ctrl_held_ = true;
   int32_t s0, e0;
@@ -248,7 +248,7 @@ void CNewUxoEdCtrl::KeyDown(const KeyRecord& key) {
   finish(true);
 }
 
-void CNewUxoEdCtrl::delete_key() {
+void EditorControl::delete_key() {
   if (!editable()) return;
   int32_t s, e;
   engine_.GetSel(s, e);
@@ -262,7 +262,7 @@ void CNewUxoEdCtrl::delete_key() {
   engine_.KeyDelete();
 }
 
-void CNewUxoEdCtrl::auto_indent_enter() {
+void EditorControl::auto_indent_enter() {
   const TextStore& st = engine_.store();
   int32_t s, e;
   engine_.GetSel(s, e);
@@ -290,7 +290,7 @@ void CNewUxoEdCtrl::auto_indent_enter() {
   });
 }
 
-void CNewUxoEdCtrl::Char(const std::string& ch, bool from_key) {
+void EditorControl::Char(const std::string& ch, bool from_key) {
   if (left_button_ || too_small_ || ch.empty()) return;
   if (engine_.read_only()) {
     busy_ = false;
@@ -326,7 +326,7 @@ void CNewUxoEdCtrl::Char(const std::string& ch, bool from_key) {
   if (!auto_indent_pending_) selection_changed_repaint();
 }
 
-void CNewUxoEdCtrl::CommitText(const std::string& cp932) {
+void EditorControl::CommitText(const std::string& cp932) {
   for (size_t i = 0; i < cp932.size();) {
     const size_t n = char_length(cp932, i);
     Char(cp932.substr(i, n), true);
@@ -334,7 +334,7 @@ void CNewUxoEdCtrl::CommitText(const std::string& cp932) {
   }
 }
 
-void CNewUxoEdCtrl::KeyUp(const KeyRecord& key) {
+void EditorControl::KeyUp(const KeyRecord& key) {
   if (key.vk == kVkControl) {
     ctrl_held_ = false;
     if (ins_waits_for_ctrl_) {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <variant>
 
-#include "ide/editor/control/uxoed2.h"
+#include "ide/editor/control/member_interface.h"
 
 namespace uxo {
 

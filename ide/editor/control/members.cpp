@@ -33,35 +33,35 @@ size_t last_separator(const std::string& path) {
 
 // --- properties ----------------------------------------------------------
 
-int CNewUxoEdCtrl::GetAutoIndent() { return auto_indent_; }
-void CNewUxoEdCtrl::SetAutoIndent(const int value) {
+int EditorControl::GetAutoIndent() { return auto_indent_; }
+void EditorControl::SetAutoIndent(const int value) {
   if (value == auto_indent_) return;
   auto_indent_ = value;
   mark_modified();
 }
 
-int16_t CNewUxoEdCtrl::GetTabNum() { return tab_num_; }
-void CNewUxoEdCtrl::SetTabNum(const int16_t value) {
+int16_t EditorControl::GetTabNum() { return tab_num_; }
+void EditorControl::SetTabNum(const int16_t value) {
   tab_num_ = std::clamp<int16_t>(value, 1, 32);
   if (window_) window_->SetTabStops(tab_num_);
   repaint();
   mark_modified();
 }
 
-std::string CNewUxoEdCtrl::GetSelText() { return engine_.SelectedText(); }
-void CNewUxoEdCtrl::SetSelText(const std::string& value) {
+std::string EditorControl::GetSelText() { return engine_.SelectedText(); }
+void EditorControl::SetSelText(const std::string& value) {
   if (!editable()) return;
   engine_.SetSelText(value);
   repaint();
   mark_modified();
 }
 
-int32_t CNewUxoEdCtrl::GetSelLength() {
+int32_t EditorControl::GetSelLength() {
   int32_t s, e;
   engine_.GetSel(s, e);
   return e - s;
 }
-void CNewUxoEdCtrl::SetSelLength(const int32_t value) {
+void EditorControl::SetSelLength(const int32_t value) {
   if (value < 0) return;
   int32_t s, e;
   engine_.GetSel(s, e);
@@ -72,47 +72,47 @@ void CNewUxoEdCtrl::SetSelLength(const int32_t value) {
   mark_modified();
 }
 
-int32_t CNewUxoEdCtrl::GetSelStart() { return 0; }
-void CNewUxoEdCtrl::SetSelStart(const int32_t) { mark_modified(); }
+int32_t EditorControl::GetSelStart() { return 0; }
+void EditorControl::SetSelStart(const int32_t) { mark_modified(); }
 
-int CNewUxoEdCtrl::GetDpEof() { return (display_ & kDispEof) ? 1 : 0; }
-void CNewUxoEdCtrl::SetDpEof(const int value) { DispEof(value); }
-int CNewUxoEdCtrl::GetDpRet() { return (display_ & kDispLineBreaks) ? 1 : 0; }
-void CNewUxoEdCtrl::SetDpRet(const int value) { DispRet(value); }
-int CNewUxoEdCtrl::GetDpRuler() { return (display_ & kDispRuler) ? 1 : 0; }
-void CNewUxoEdCtrl::SetDpRuler(const int value) { DispRuler(value); }
-int CNewUxoEdCtrl::GetDpSp() { return (display_ & kDispSpaces) ? 1 : 0; }
-void CNewUxoEdCtrl::SetDpSp(const int value) { DispSp(value); }
-int CNewUxoEdCtrl::GetDpTab() { return (display_ & kDispTabs) ? 1 : 0; }
-void CNewUxoEdCtrl::SetDpTab(const int value) { DispTab(value); }
-int CNewUxoEdCtrl::GetDpNum() { return (display_ & kDispNumbers) ? 1 : 0; }
-void CNewUxoEdCtrl::SetDpNum(const int value) { DispNum(value); }
-int CNewUxoEdCtrl::GetDispVHScrBar() { return kTrue; }
-void CNewUxoEdCtrl::SetDispVHScrBar(const int) { mark_modified(); }
+int EditorControl::GetDpEof() { return (display_ & kDispEof) ? 1 : 0; }
+void EditorControl::SetDpEof(const int value) { DispEof(value); }
+int EditorControl::GetDpRet() { return (display_ & kDispLineBreaks) ? 1 : 0; }
+void EditorControl::SetDpRet(const int value) { DispRet(value); }
+int EditorControl::GetDpRuler() { return (display_ & kDispRuler) ? 1 : 0; }
+void EditorControl::SetDpRuler(const int value) { DispRuler(value); }
+int EditorControl::GetDpSp() { return (display_ & kDispSpaces) ? 1 : 0; }
+void EditorControl::SetDpSp(const int value) { DispSp(value); }
+int EditorControl::GetDpTab() { return (display_ & kDispTabs) ? 1 : 0; }
+void EditorControl::SetDpTab(const int value) { DispTab(value); }
+int EditorControl::GetDpNum() { return (display_ & kDispNumbers) ? 1 : 0; }
+void EditorControl::SetDpNum(const int value) { DispNum(value); }
+int EditorControl::GetDispVHScrBar() { return kTrue; }
+void EditorControl::SetDispVHScrBar(const int) { mark_modified(); }
 
-std::string CNewUxoEdCtrl::GetFName() { return face_asked_; }
-void CNewUxoEdCtrl::SetFName(const std::string& value) { SetFontName(value); }
-int16_t CNewUxoEdCtrl::GetFSize() { return static_cast<int16_t>(size_asked_); }
-void CNewUxoEdCtrl::SetFSize(const int16_t value) { SetFontSize(value); }
+std::string EditorControl::GetFName() { return face_asked_; }
+void EditorControl::SetFName(const std::string& value) { SetFontName(value); }
+int16_t EditorControl::GetFSize() { return static_cast<int16_t>(size_asked_); }
+void EditorControl::SetFSize(const int16_t value) { SetFontSize(value); }
 
-int CNewUxoEdCtrl::GetDefPopMenu() { return def_pop_menu_; }
-void CNewUxoEdCtrl::SetDefPopMenu(const int value) {
+int EditorControl::GetDefPopMenu() { return def_pop_menu_; }
+void EditorControl::SetDefPopMenu(const int value) {
   if (value == def_pop_menu_) return;
   def_pop_menu_ = value;
   mark_modified();
 }
 
-std::string CNewUxoEdCtrl::GetFindStr() { return find_str_; }
-void CNewUxoEdCtrl::SetFindStr(const std::string& value) {
+std::string EditorControl::GetFindStr() { return find_str_; }
+void EditorControl::SetFindStr(const std::string& value) {
   if (value == find_str_) return;
   find_str_ = value;
   mark_modified();
   notify_find_settings();
 }
-std::string CNewUxoEdCtrl::GetRepStr() { return {}; }
-void CNewUxoEdCtrl::SetRepStr(const std::string&) { mark_modified(); }
+std::string EditorControl::GetRepStr() { return {}; }
+void EditorControl::SetRepStr(const std::string&) { mark_modified(); }
 
-void CNewUxoEdCtrl::find_setting(uint8_t mask, int value) {
+void EditorControl::find_setting(uint8_t mask, int value) {
   if (!is_bool(value)) return;
   const uint8_t next = static_cast<uint8_t>(value ? find_settings_ | mask : find_settings_ & ~mask);
   if (next == find_settings_) return;
@@ -120,18 +120,18 @@ void CNewUxoEdCtrl::find_setting(uint8_t mask, int value) {
   mark_modified();
   notify_find_settings();
 }
-int CNewUxoEdCtrl::GetFindCaps() { return (find_settings_ & 2) ? 1 : 0; }
-void CNewUxoEdCtrl::SetFindCaps(const int value) { find_setting(2, value); }
-int CNewUxoEdCtrl::GetFindDirection() { return (find_settings_ & 16) ? 1 : 0; }
-void CNewUxoEdCtrl::SetFindDirection(const int value) { find_setting(16, value); }
-int CNewUxoEdCtrl::GetFindWord() { return (find_settings_ & 1) ? 1 : 0; }
-void CNewUxoEdCtrl::SetFindWord(const int value) { find_setting(1, value); }
-int CNewUxoEdCtrl::GetFindSeiki() { return (find_settings_ & 4) ? 1 : 0; }
-void CNewUxoEdCtrl::SetFindSeiki(const int value) { find_setting(4, value); }
-int CNewUxoEdCtrl::GetFindAimai() { return (find_settings_ & 8) ? 1 : 0; }
-void CNewUxoEdCtrl::SetFindAimai(const int value) { find_setting(8, value); }
-int16_t CNewUxoEdCtrl::GetFindPos() { return static_cast<int16_t>((find_settings_ >> 5) & 3); }
-void CNewUxoEdCtrl::SetFindPos(const int16_t value) {
+int EditorControl::GetFindCaps() { return (find_settings_ & 2) ? 1 : 0; }
+void EditorControl::SetFindCaps(const int value) { find_setting(2, value); }
+int EditorControl::GetFindDirection() { return (find_settings_ & 16) ? 1 : 0; }
+void EditorControl::SetFindDirection(const int value) { find_setting(16, value); }
+int EditorControl::GetFindWord() { return (find_settings_ & 1) ? 1 : 0; }
+void EditorControl::SetFindWord(const int value) { find_setting(1, value); }
+int EditorControl::GetFindSeiki() { return (find_settings_ & 4) ? 1 : 0; }
+void EditorControl::SetFindSeiki(const int value) { find_setting(4, value); }
+int EditorControl::GetFindAimai() { return (find_settings_ & 8) ? 1 : 0; }
+void EditorControl::SetFindAimai(const int value) { find_setting(8, value); }
+int16_t EditorControl::GetFindPos() { return static_cast<int16_t>((find_settings_ >> 5) & 3); }
+void EditorControl::SetFindPos(const int16_t value) {
   if (value < 0 || value > 2) return;
   const uint8_t next = static_cast<uint8_t>((find_settings_ & ~0x60) | (value << 5));
   if (next == find_settings_) return;
@@ -140,15 +140,15 @@ void CNewUxoEdCtrl::SetFindPos(const int16_t value) {
   notify_find_settings();
 }
 
-int CNewUxoEdCtrl::GetHlCKWd() { return kind_bit_set(engine_.keyword_switches(), 1); }
-void CNewUxoEdCtrl::SetHlCKWd(const int value) { keyword_switch(1, value); }
-int CNewUxoEdCtrl::GetHlAKWd() { return kind_bit_set(engine_.keyword_switches(), 2); }
-void CNewUxoEdCtrl::SetHlAKWd(const int value) { keyword_switch(2, value); }
-int CNewUxoEdCtrl::GetHlEKWd() { return kind_bit_set(engine_.keyword_switches(), 4); }
-void CNewUxoEdCtrl::SetHlEKWd(const int value) { keyword_switch(4, value); }
+int EditorControl::GetHlCKWd() { return kind_bit_set(engine_.keyword_switches(), 1); }
+void EditorControl::SetHlCKWd(const int value) { keyword_switch(1, value); }
+int EditorControl::GetHlAKWd() { return kind_bit_set(engine_.keyword_switches(), 2); }
+void EditorControl::SetHlAKWd(const int value) { keyword_switch(2, value); }
+int EditorControl::GetHlEKWd() { return kind_bit_set(engine_.keyword_switches(), 4); }
+void EditorControl::SetHlEKWd(const int value) { keyword_switch(4, value); }
 
-int CNewUxoEdCtrl::GetLang() { return language_; }
-void CNewUxoEdCtrl::SetLang(const int value) {
+int EditorControl::GetLang() { return language_; }
+void EditorControl::SetLang(const int value) {
   // The English texts are built in: the switch always succeeds.
   const int lang = value ? 1 : 0;
   if (lang == language_) return;
@@ -157,33 +157,33 @@ void CNewUxoEdCtrl::SetLang(const int value) {
   mark_modified();
 }
 
-std::string CNewUxoEdCtrl::GetText() { return engine_.store().GetText(); }
-void CNewUxoEdCtrl::SetText(const std::string& value) {
+std::string EditorControl::GetText() { return engine_.store().GetText(); }
+void EditorControl::SetText(const std::string& value) {
   engine_.ResetText(value);
   repaint();
 }
 
 // --- clipboard and editing ----------------------------------------------
 
-void CNewUxoEdCtrl::Copy() {
+void EditorControl::Copy() {
   int32_t s, e;
   engine_.GetSel(s, e);
   if (window_ && s != e) window_->SetClipboardText(engine_.SelectedText());
 }
 
-void CNewUxoEdCtrl::Cut() {
+void EditorControl::Cut() {
   if (!editable()) return;
   Copy();
   Clear();
 }
 
-void CNewUxoEdCtrl::Clear() {
+void EditorControl::Clear() {
   if (!editable()) return;
   engine_.Clear();
   repaint();
 }
 
-void CNewUxoEdCtrl::Paste() {
+void EditorControl::Paste() {
   if (!editable() || !window_) return;
   int32_t s, e;
   engine_.GetSel(s, e);
@@ -195,7 +195,7 @@ void CNewUxoEdCtrl::Paste() {
   repaint();
 }
 
-int CNewUxoEdCtrl::Undo() {
+int EditorControl::Undo() {
   if (!engine_.UndoSts()) return kFalse;
   const bool ok = engine_.Undo();
   scroll_caret();
@@ -203,7 +203,7 @@ int CNewUxoEdCtrl::Undo() {
   return ok ? kTrue : kFalse;
 }
 
-int CNewUxoEdCtrl::Redo() {
+int EditorControl::Redo() {
   if (!engine_.RedoSts()) return kFalse;
   const bool ok = engine_.Redo();
   scroll_caret();
@@ -211,40 +211,40 @@ int CNewUxoEdCtrl::Redo() {
   return ok ? kTrue : kFalse;
 }
 
-int CNewUxoEdCtrl::UndoSts() { return engine_.UndoSts() ? kTrue : kFalse; }
-int CNewUxoEdCtrl::RedoSts() { return engine_.RedoSts() ? kTrue : kFalse; }
+int EditorControl::UndoSts() { return engine_.UndoSts() ? kTrue : kFalse; }
+int EditorControl::RedoSts() { return engine_.RedoSts() ? kTrue : kFalse; }
 
-void CNewUxoEdCtrl::SelectAll() {
+void EditorControl::SelectAll() {
   engine_.SetSel(0, engine_.store().TextLength());
   engine_.GetSel(seen_start_, seen_end_);
   engine_.CloseGrouping();
   repaint();
 }
 
-void CNewUxoEdCtrl::SetUndoRedoStackSize(const int32_t nSize) {
+void EditorControl::SetUndoRedoStackSize(const int32_t nSize) {
   engine_.SetUndoRedoStackSize(static_cast<size_t>(std::max(nSize, 4)));
 }
-int32_t CNewUxoEdCtrl::GetUndoRedoStackSize() { return static_cast<int32_t>(engine_.GetUndoRedoStackSize()); }
+int32_t EditorControl::GetUndoRedoStackSize() { return static_cast<int32_t>(engine_.GetUndoRedoStackSize()); }
 
 // --- caret and scrolling -----------------------------------------------
 
-void CNewUxoEdCtrl::JumpTop() { put_caret_on_display_line(0); }
-void CNewUxoEdCtrl::JumpBtm() { put_caret_on_display_line(engine_.store().LineCount() - 1); }
-void CNewUxoEdCtrl::JumpLine(const int32_t m_JumpLine) {
+void EditorControl::JumpTop() { put_caret_on_display_line(0); }
+void EditorControl::JumpBtm() { put_caret_on_display_line(engine_.store().LineCount() - 1); }
+void EditorControl::JumpLine(const int32_t m_JumpLine) {
   if (m_JumpLine <= 0) return;
   const LineTable& t = engine_.lines();
   const int32_t id = t.has(m_JumpLine - 1) ? m_JumpLine - 1 : t.last_id();
   put_caret_on_display_line(t.first_display_line(id));
 }
 
-std::string CNewUxoEdCtrl::GetCsrPos() { return caret_report(); }
+std::string EditorControl::GetCsrPos() { return caret_report(); }
 
-int32_t CNewUxoEdCtrl::GetCaretPos() {
+int32_t EditorControl::GetCaretPos() {
   int32_t s, e;
   engine_.GetSel(s, e);
   return e;
 }
-void CNewUxoEdCtrl::SetCaretPos(const int32_t nPos) {
+void EditorControl::SetCaretPos(const int32_t nPos) {
   if (nPos < 0) return;
   const int32_t p = std::min(nPos, engine_.store().TextLength());
   engine_.SetSel(p, p);
@@ -252,33 +252,33 @@ void CNewUxoEdCtrl::SetCaretPos(const int32_t nPos) {
   repaint();
 }
 
-int32_t CNewUxoEdCtrl::GetScrPos(const int nBar) {
+int32_t EditorControl::GetScrPos(const int nBar) {
   if (!window_ || !is_bool(nBar)) return 0;
   return window_->ScrollPos(nBar);
 }
-void CNewUxoEdCtrl::SetScrPos(const int nBar, const int32_t nPos, const int) {
+void EditorControl::SetScrPos(const int nBar, const int32_t nPos, const int) {
   if (window_ && is_bool(nBar)) window_->SetScrollPos(nBar, nPos);
 }
-void CNewUxoEdCtrl::GetScrRange(const int nBar) {
+void EditorControl::GetScrRange(const int nBar) {
   if (!window_ || !is_bool(nBar)) return;
   int32_t min = 0, max = 0;
   window_->ScrollRange(nBar, min, max);
   if (sink_) sink_->GetScrollRange(min, max);
 }
-void CNewUxoEdCtrl::SetScrRange(const int nBar, const int32_t nMin, const int32_t nMax, const int) {
+void EditorControl::SetScrRange(const int nBar, const int32_t nMin, const int32_t nMax, const int) {
   if (window_ && is_bool(nBar)) window_->SetScrollRange(nBar, nMin, nMax);
 }
 
-int32_t CNewUxoEdCtrl::GetSize() { return engine_.store().LogicalLineCount(); }
-int32_t CNewUxoEdCtrl::GetUpperBound() { return engine_.store().TextLength(); }
+int32_t EditorControl::GetSize() { return engine_.store().LogicalLineCount(); }
+int32_t EditorControl::GetUpperBound() { return engine_.store().TextLength(); }
 
-void CNewUxoEdCtrl::SetFocus() {
+void EditorControl::SetFocus() {
   // The caret shows; the keyboard focus stays where it is.
   caret_shown_ = true;
   repaint();
 }
 
-void CNewUxoEdCtrl::InsKeyGen() {
+void EditorControl::InsKeyGen() {
   if (ctrl_held_) {
     ins_waits_for_ctrl_ = true;
     return;
@@ -289,7 +289,7 @@ void CNewUxoEdCtrl::InsKeyGen() {
 
 // --- fonts -------------------------------------------------------------
 
-void CNewUxoEdCtrl::SetFontName(const std::string& fontname) {
+void EditorControl::SetFontName(const std::string& fontname) {
   if (fontname.empty()) return;
   face_asked_ = fontname;
   print_.face = fontname;
@@ -299,7 +299,7 @@ void CNewUxoEdCtrl::SetFontName(const std::string& fontname) {
   repaint();
 }
 
-void CNewUxoEdCtrl::SetFontSize(const int16_t fontsize) {
+void EditorControl::SetFontSize(const int16_t fontsize) {
   if (fontsize <= 0) return;
   size_asked_ = fontsize;
   print_.points = fontsize;
@@ -311,7 +311,7 @@ void CNewUxoEdCtrl::SetFontSize(const int16_t fontsize) {
 
 // --- display switches and colours --------------------------------------
 
-void CNewUxoEdCtrl::display_switch(uint8_t bit, int on) {
+void EditorControl::display_switch(uint8_t bit, int on) {
   const uint8_t next = static_cast<uint8_t>(on ? display_ | bit : display_ & ~bit);
   if (next == display_) return;
   display_ = next;
@@ -321,14 +321,14 @@ void CNewUxoEdCtrl::display_switch(uint8_t bit, int on) {
   repaint();
 }
 
-void CNewUxoEdCtrl::DispEof(const int disp) { display_switch(kDispEof, disp); }
-void CNewUxoEdCtrl::DispRet(const int disp) { display_switch(kDispLineBreaks, disp); }
-void CNewUxoEdCtrl::DispTab(const int disp) { display_switch(kDispTabs, disp); }
-void CNewUxoEdCtrl::DispSp(const int disp) { display_switch(kDispSpaces, disp); }
-void CNewUxoEdCtrl::DispNum(const int disp) { display_switch(kDispNumbers, disp); }
-void CNewUxoEdCtrl::DispRuler(const int disp) { display_switch(kDispRuler, disp); }
+void EditorControl::DispEof(const int disp) { display_switch(kDispEof, disp); }
+void EditorControl::DispRet(const int disp) { display_switch(kDispLineBreaks, disp); }
+void EditorControl::DispTab(const int disp) { display_switch(kDispTabs, disp); }
+void EditorControl::DispSp(const int disp) { display_switch(kDispSpaces, disp); }
+void EditorControl::DispNum(const int disp) { display_switch(kDispNumbers, disp); }
+void EditorControl::DispRuler(const int disp) { display_switch(kDispRuler, disp); }
 
-void CNewUxoEdCtrl::colour_setter(uint32_t& colour, int16_t r, int16_t g, int16_t b, bool check_negative) {
+void EditorControl::colour_setter(uint32_t& colour, int16_t r, int16_t g, int16_t b, bool check_negative) {
   std::optional<uint32_t> c = ColourOf(r, g, b);
   if (!c && !check_negative)
     c = static_cast<uint32_t>(r & 0xFF) | static_cast<uint32_t>(g & 0xFF) << 8 | static_cast<uint32_t>(b & 0xFF) << 16;
@@ -338,42 +338,42 @@ void CNewUxoEdCtrl::colour_setter(uint32_t& colour, int16_t r, int16_t g, int16_
   repaint();
 }
 
-void CNewUxoEdCtrl::SetTagCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(tag_colour_, r, g, b); }
-void CNewUxoEdCtrl::SetErrCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(err_colour_, r, g, b); }
-void CNewUxoEdCtrl::SetFindCol(const int16_t r, const int16_t g, const int16_t b) {
+void EditorControl::SetTagCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(tag_colour_, r, g, b); }
+void EditorControl::SetErrCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(err_colour_, r, g, b); }
+void EditorControl::SetFindCol(const int16_t r, const int16_t g, const int16_t b) {
   colour_setter(find_colour_, r, g, b);
 }
-int32_t CNewUxoEdCtrl::GetTagCol() { return static_cast<int32_t>(tag_colour_); }
-int32_t CNewUxoEdCtrl::GetErrCol() { return static_cast<int32_t>(err_colour_); }
-int32_t CNewUxoEdCtrl::GetFindCol() { return static_cast<int32_t>(find_colour_); }
-void CNewUxoEdCtrl::SetRulerCol(const int16_t r, const int16_t g, const int16_t b) {
+int32_t EditorControl::GetTagCol() { return static_cast<int32_t>(tag_colour_); }
+int32_t EditorControl::GetErrCol() { return static_cast<int32_t>(err_colour_); }
+int32_t EditorControl::GetFindCol() { return static_cast<int32_t>(find_colour_); }
+void EditorControl::SetRulerCol(const int16_t r, const int16_t g, const int16_t b) {
   colour_setter(colours_.ruler, r, g, b);
 }
-int32_t CNewUxoEdCtrl::GetRulerCol() { return static_cast<int32_t>(colours_.ruler); }
-void CNewUxoEdCtrl::SetNumberCol(const int16_t r, const int16_t g, const int16_t b) {
+int32_t EditorControl::GetRulerCol() { return static_cast<int32_t>(colours_.ruler); }
+void EditorControl::SetNumberCol(const int16_t r, const int16_t g, const int16_t b) {
   colour_setter(colours_.number, r, g, b);
 }
-int32_t CNewUxoEdCtrl::GetNumberCol() { return static_cast<int32_t>(colours_.number); }
-int32_t CNewUxoEdCtrl::GetRetCol() { return static_cast<int32_t>(colours_.line_break); }
-int32_t CNewUxoEdCtrl::GetEofCol() { return static_cast<int32_t>(colours_.eof); }
-void CNewUxoEdCtrl::SetEofCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(colours_.eof, r, g, b); }
-void CNewUxoEdCtrl::SetRetCol(const int16_t r, const int16_t g, const int16_t b) {
+int32_t EditorControl::GetNumberCol() { return static_cast<int32_t>(colours_.number); }
+int32_t EditorControl::GetRetCol() { return static_cast<int32_t>(colours_.line_break); }
+int32_t EditorControl::GetEofCol() { return static_cast<int32_t>(colours_.eof); }
+void EditorControl::SetEofCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(colours_.eof, r, g, b); }
+void EditorControl::SetRetCol(const int16_t r, const int16_t g, const int16_t b) {
   colour_setter(colours_.line_break, r, g, b);
 }
-void CNewUxoEdCtrl::SetTabCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(colours_.tab, r, g, b); }
-int32_t CNewUxoEdCtrl::GetTabCol() { return static_cast<int32_t>(colours_.tab); }
-void CNewUxoEdCtrl::SetSpCol(const int16_t r, const int16_t g, const int16_t b) {
+void EditorControl::SetTabCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(colours_.tab, r, g, b); }
+int32_t EditorControl::GetTabCol() { return static_cast<int32_t>(colours_.tab); }
+void EditorControl::SetSpCol(const int16_t r, const int16_t g, const int16_t b) {
   colour_setter(colours_.space, r, g, b);
 }
-int32_t CNewUxoEdCtrl::GetSpCol() { return static_cast<int32_t>(colours_.space); }
-void CNewUxoEdCtrl::SetCommentCol(const int16_t r, const int16_t g, const int16_t b) {
+int32_t EditorControl::GetSpCol() { return static_cast<int32_t>(colours_.space); }
+void EditorControl::SetCommentCol(const int16_t r, const int16_t g, const int16_t b) {
   colour_setter(comment_colour(), r, g, b, false);
 }
-int32_t CNewUxoEdCtrl::GetCommentCol() { return static_cast<int32_t>(comment_colour()); }
+int32_t EditorControl::GetCommentCol() { return static_cast<int32_t>(comment_colour()); }
 
 // --- keyword colours and switches ----------------------------------------
 
-void CNewUxoEdCtrl::SetHlKeywordCol(const int16_t kind, const int16_t r, const int16_t g, const int16_t b) {
+void EditorControl::SetHlKeywordCol(const int16_t kind, const int16_t r, const int16_t g, const int16_t b) {
   const int index = KindIndex(kind);
   if (index < 0) return;
   const uint32_t c =
@@ -387,29 +387,29 @@ void CNewUxoEdCtrl::SetHlKeywordCol(const int16_t kind, const int16_t r, const i
   mark_modified();
   repaint();
 }
-int32_t CNewUxoEdCtrl::GetHlKeywordCol(const int16_t kind) {
+int32_t EditorControl::GetHlKeywordCol(const int16_t kind) {
   const int index = KindIndex(kind);
   if (index < 0) return 0;
   return static_cast<int32_t>(keyword_table().read([&](const auto& kinds) { return kinds[index].colour; }));
 }
-void CNewUxoEdCtrl::SetHlCCol(const int16_t r, const int16_t g, const int16_t b) {
+void EditorControl::SetHlCCol(const int16_t r, const int16_t g, const int16_t b) {
   if (ColourOf(r, g, b)) SetHlKeywordCol(1, r, g, b);
 }
-void CNewUxoEdCtrl::SetHlACol(const int16_t r, const int16_t g, const int16_t b) {
+void EditorControl::SetHlACol(const int16_t r, const int16_t g, const int16_t b) {
   if (ColourOf(r, g, b)) SetHlKeywordCol(2, r, g, b);
 }
-void CNewUxoEdCtrl::SetHlECol(const int16_t r, const int16_t g, const int16_t b) {
+void EditorControl::SetHlECol(const int16_t r, const int16_t g, const int16_t b) {
   if (ColourOf(r, g, b)) SetHlKeywordCol(4, r, g, b);
 }
-void CNewUxoEdCtrl::SetHlCppCol(const int16_t r, const int16_t g, const int16_t b) {
+void EditorControl::SetHlCppCol(const int16_t r, const int16_t g, const int16_t b) {
   if (ColourOf(r, g, b)) SetHlKeywordCol(8, r, g, b);
 }
-int32_t CNewUxoEdCtrl::GetHlCCol() { return GetHlKeywordCol(1); }
-int32_t CNewUxoEdCtrl::GetHlACol() { return GetHlKeywordCol(2); }
-int32_t CNewUxoEdCtrl::GetHlECol() { return GetHlKeywordCol(4); }
-int32_t CNewUxoEdCtrl::GetHlCppCol() { return GetHlKeywordCol(8); }
+int32_t EditorControl::GetHlCCol() { return GetHlKeywordCol(1); }
+int32_t EditorControl::GetHlACol() { return GetHlKeywordCol(2); }
+int32_t EditorControl::GetHlECol() { return GetHlKeywordCol(4); }
+int32_t EditorControl::GetHlCppCol() { return GetHlKeywordCol(8); }
 
-void CNewUxoEdCtrl::keyword_switch(int kind, int status) {
+void EditorControl::keyword_switch(int kind, int status) {
   const int index = KindIndex(kind);
   if (index < 0 || !is_bool(status)) return;
   const uint8_t bits = engine_.keyword_switches();
@@ -451,20 +451,20 @@ void CNewUxoEdCtrl::keyword_switch(int kind, int status) {
   repaint();
 }
 
-void CNewUxoEdCtrl::HlCKeyWd(const int status) { keyword_switch(1, status); }
-void CNewUxoEdCtrl::HlAKeyWd(const int status) { keyword_switch(2, status); }
-void CNewUxoEdCtrl::HlEKeyWd(const int status) { keyword_switch(4, status); }
-void CNewUxoEdCtrl::HlCppKeyWd(const int status) { keyword_switch(8, status); }
-int CNewUxoEdCtrl::GetHlCppKWd() { return kind_bit_set(engine_.keyword_switches(), 8); }
-void CNewUxoEdCtrl::SetHlCppKWd(const int bNewValue) { keyword_switch(8, bNewValue); }
-void CNewUxoEdCtrl::SetHlKeyword(const int16_t kind, const int bNewValue) { keyword_switch(kind, bNewValue); }
-void CNewUxoEdCtrl::HlKeyword(const int16_t kind, const int status) { keyword_switch(kind, status); }
-int CNewUxoEdCtrl::GetHlKeyword(const int16_t kind) {
+void EditorControl::HlCKeyWd(const int status) { keyword_switch(1, status); }
+void EditorControl::HlAKeyWd(const int status) { keyword_switch(2, status); }
+void EditorControl::HlEKeyWd(const int status) { keyword_switch(4, status); }
+void EditorControl::HlCppKeyWd(const int status) { keyword_switch(8, status); }
+int EditorControl::GetHlCppKWd() { return kind_bit_set(engine_.keyword_switches(), 8); }
+void EditorControl::SetHlCppKWd(const int bNewValue) { keyword_switch(8, bNewValue); }
+void EditorControl::SetHlKeyword(const int16_t kind, const int bNewValue) { keyword_switch(kind, bNewValue); }
+void EditorControl::HlKeyword(const int16_t kind, const int status) { keyword_switch(kind, status); }
+int EditorControl::GetHlKeyword(const int16_t kind) {
   if (KindIndex(kind) < 0) return kFalse;
   return kind_bit_set(engine_.keyword_switches(), kind);
 }
 
-void CNewUxoEdCtrl::HlComment(const int status) {
+void EditorControl::HlComment(const int status) {
   const bool on = status != 0;
   if (on == hl_comment_) return;
   hl_comment_ = on;
@@ -473,7 +473,7 @@ void CNewUxoEdCtrl::HlComment(const int status) {
   repaint();
 }
 
-int CNewUxoEdCtrl::KWReset(const std::string& folder, const int16_t kind) {
+int EditorControl::KWReset(const std::string& folder, const int16_t kind) {
   const int index = KindIndex(kind);
   if (index < 0 || index > 3) return kFalse;
   const bool was = engine_.keyword_switches() & kind;
@@ -483,7 +483,7 @@ int CNewUxoEdCtrl::KWReset(const std::string& folder, const int16_t kind) {
   return r ? kTrue : kFalse;
 }
 
-int CNewUxoEdCtrl::KWResetEx(const std::string& folder, const std::string& file, const int16_t kind,
+int EditorControl::KWResetEx(const std::string& folder, const std::string& file, const int16_t kind,
                              const int capsKey) {
   if (KindIndex(kind) < 0) return kFalse;
   const bool was = engine_.keyword_switches() & kind;
@@ -493,7 +493,7 @@ int CNewUxoEdCtrl::KWResetEx(const std::string& folder, const std::string& file,
   return r ? kTrue : kFalse;
 }
 
-int CNewUxoEdCtrl::SetWideUseKeywordKindName(const int16_t kind, const std::string& name) {
+int EditorControl::SetWideUseKeywordKindName(const int16_t kind, const std::string& name) {
   const int index = KindIndex(kind);
   if (index < 4) return kFalse;
   keyword_table().write([&](auto& kinds) {
@@ -502,7 +502,7 @@ int CNewUxoEdCtrl::SetWideUseKeywordKindName(const int16_t kind, const std::stri
   });
   return kTrue;
 }
-std::string CNewUxoEdCtrl::GetWideUseKeywordKindName(const int16_t kind) {
+std::string EditorControl::GetWideUseKeywordKindName(const int16_t kind) {
   const int index = KindIndex(kind);
   if (index < 4) return {};
   return keyword_table().read([&](const auto& kinds) { return kinds[index].kindName; });
@@ -510,7 +510,7 @@ std::string CNewUxoEdCtrl::GetWideUseKeywordKindName(const int16_t kind) {
 
 // --- search ----------------------------------------------------------------
 
-int32_t CNewUxoEdCtrl::StartFind(const std::string& text, const int direct, const int16_t startPos, const int wdFind,
+int32_t EditorControl::StartFind(const std::string& text, const int direct, const int16_t startPos, const int wdFind,
                                  const int capsFind, const int seiki, const int aimai) {
   const int32_t r = engine_.StartFind(text, direct, startPos, wdFind != 0, capsFind != 0, seiki != 0, aimai != 0);
   if (r >= 0) scroll_caret();
@@ -518,14 +518,14 @@ int32_t CNewUxoEdCtrl::StartFind(const std::string& text, const int direct, cons
   return r;
 }
 
-int32_t CNewUxoEdCtrl::NextFind() {
+int32_t EditorControl::NextFind() {
   const int32_t r = engine_.NextFind();
   if (r >= 0) scroll_caret();
   repaint();
   return r;
 }
 
-int32_t CNewUxoEdCtrl::StartRep(const std::string& sel, const std::string& rep, const int direct,
+int32_t EditorControl::StartRep(const std::string& sel, const std::string& rep, const int direct,
                                 const int16_t startPos, const int wdFind, const int capsFind, const int seiki,
                                 const int aimai) {
   const int32_t r =
@@ -535,7 +535,7 @@ int32_t CNewUxoEdCtrl::StartRep(const std::string& sel, const std::string& rep, 
   return r;
 }
 
-int32_t CNewUxoEdCtrl::NextRep() {
+int32_t EditorControl::NextRep() {
   if (!editable()) return -1;
   const int32_t r = engine_.NextRep();
   scroll_caret();
@@ -543,7 +543,7 @@ int32_t CNewUxoEdCtrl::NextRep() {
   return r;
 }
 
-int32_t CNewUxoEdCtrl::FindAll(const std::string& text, const int direct, const int16_t startPos, const int wdFind,
+int32_t EditorControl::FindAll(const std::string& text, const int direct, const int16_t startPos, const int wdFind,
                                const int capsFind, const int seiki, const int aimai) {
   engine_.set_show_find_all_result(disp_find_all_result_ != 0);
   const uint32_t n =
@@ -552,7 +552,7 @@ int32_t CNewUxoEdCtrl::FindAll(const std::string& text, const int direct, const 
   return static_cast<int32_t>(n);
 }
 
-int32_t CNewUxoEdCtrl::RepAll(const std::string& sel, const std::string& rep, const int direct,
+int32_t EditorControl::RepAll(const std::string& sel, const std::string& rep, const int direct,
                               const int16_t startPos, const int wdFind, const int capsFind, const int seiki,
                               const int aimai) {
   if (!editable()) return 0;
@@ -563,8 +563,8 @@ int32_t CNewUxoEdCtrl::RepAll(const std::string& sel, const std::string& rep, co
   return static_cast<int32_t>(n);
 }
 
-int CNewUxoEdCtrl::GetDispFindAllResult() { return disp_find_all_result_; }
-void CNewUxoEdCtrl::SetDispFindAllResult(const int bDisp) {
+int EditorControl::GetDispFindAllResult() { return disp_find_all_result_; }
+void EditorControl::SetDispFindAllResult(const int bDisp) {
   if (bDisp == disp_find_all_result_) return;
   disp_find_all_result_ = bDisp;
   mark_modified();
@@ -573,13 +573,13 @@ void CNewUxoEdCtrl::SetDispFindAllResult(const int bDisp) {
 // The find and replace, go-to-line and tag-list dialogs, and printing,
 // come with their own work; until then these open nothing.
 
-void CNewUxoEdCtrl::SetFileFindMaxSize(const int32_t nMaxSize) {
+void EditorControl::SetFileFindMaxSize(const int32_t nMaxSize) {
   if (nMaxSize == file_find_max_) return;
   file_find_max_ = nMaxSize;
   mark_modified();
 }
-int32_t CNewUxoEdCtrl::GetFileFindMaxSize() { return file_find_max_; }
-int CNewUxoEdCtrl::SetFindFast(const int attr) {
+int32_t EditorControl::GetFileFindMaxSize() { return file_find_max_; }
+int EditorControl::SetFindFast(const int attr) {
   const int previous = find_fast_;
   find_fast_ = attr;
   return previous;
@@ -587,48 +587,48 @@ int CNewUxoEdCtrl::SetFindFast(const int attr) {
 
 // --- marks -------------------------------------------------------------------
 
-void CNewUxoEdCtrl::SetTag(const int32_t linenum) {
+void EditorControl::SetTag(const int32_t linenum) {
   engine_.SetTag(linenum);
   repaint();
 }
-void CNewUxoEdCtrl::DispErr(const int32_t linenum) {
+void EditorControl::DispErr(const int32_t linenum) {
   engine_.DispErr(linenum);
   repaint();
 }
-void CNewUxoEdCtrl::SetErr(const int32_t linenum) {
+void EditorControl::SetErr(const int32_t linenum) {
   engine_.SetErr(linenum);
   repaint();
 }
-void CNewUxoEdCtrl::ResetTag(const int32_t linenum) {
+void EditorControl::ResetTag(const int32_t linenum) {
   engine_.ResetTag(linenum);
   repaint();
 }
-void CNewUxoEdCtrl::SetResetTag() {
+void EditorControl::SetResetTag() {
   engine_.SetResetTag();
   repaint();
 }
-void CNewUxoEdCtrl::JumpTag(const int direct) {
+void EditorControl::JumpTag(const int direct) {
   if (engine_.JumpTag(direct == 1 ? 1 : 0)) scroll_caret();
   repaint();
 }
-std::string CNewUxoEdCtrl::DispTagAll() { return engine_.DispTagAll(); }
-void CNewUxoEdCtrl::ResetErr() {
+std::string EditorControl::DispTagAll() { return engine_.DispTagAll(); }
+void EditorControl::ResetErr() {
   engine_.ClearMarks(kMarkError);
   repaint();
 }
-void CNewUxoEdCtrl::ResetErrAll() { ResetErr(); }
-void CNewUxoEdCtrl::ResetFind() {
+void EditorControl::ResetErrAll() { ResetErr(); }
+void EditorControl::ResetFind() {
   engine_.ClearMarks(kMarkFindHit);
   repaint();
 }
-void CNewUxoEdCtrl::ResetTagAllLines() {
+void EditorControl::ResetTagAllLines() {
   engine_.ClearMarks(0);
   repaint();
 }
 
 // --- files -------------------------------------------------------------------
 
-int16_t CNewUxoEdCtrl::LoadFileEx(const std::string& fileName, const int16_t fileType, const int readOnly) {
+int16_t EditorControl::LoadFileEx(const std::string& fileName, const int16_t fileType, const int readOnly) {
   if (fileName.empty() || fileName.size() > 260) return 0;
   std::string name = fileName;
   std::replace(name.begin(), name.end(), '\\', '/');
@@ -649,16 +649,16 @@ int16_t CNewUxoEdCtrl::LoadFileEx(const std::string& fileName, const int16_t fil
   return ok ? 1 : 0;
 }
 
-void CNewUxoEdCtrl::LoadFile(const std::string& fileName, const int16_t fileType, const int readOnly) {
+void EditorControl::LoadFile(const std::string& fileName, const int16_t fileType, const int readOnly) {
   LoadFileEx(fileName, fileType, readOnly);
 }
 
-int16_t CNewUxoEdCtrl::GetFileType() {
+int16_t EditorControl::GetFileType() {
   const uint8_t t = engine_.GetFileType();
   return static_cast<int16_t>(t >= 1 && t <= 6 ? t : 1);
 }
 
-int CNewUxoEdCtrl::GetRDOnly() {
+int EditorControl::GetRDOnly() {
   const std::string& file = engine_.file_name();
   if (file.empty()) return engine_.read_only() ? kTrue : kFalse;
   const bool attr = IsReadOnlyFile(file);
@@ -676,56 +676,56 @@ int CNewUxoEdCtrl::GetRDOnly() {
   return engine_.read_only() ? kTrue : kFalse;
 }
 
-void CNewUxoEdCtrl::SetRDOnly(const int rdonly) {
+void EditorControl::SetRDOnly(const int rdonly) {
   const bool on = rdonly != 0;
   if (on == engine_.read_only()) return;
   engine_.set_read_only(on);
   mark_modified();
 }
 
-int CNewUxoEdCtrl::SaveFileResult(const std::string& name, int16_t type) {
+int EditorControl::SaveFileResult(const std::string& name, int16_t type) {
   if (name.empty()) return kFalse;
   std::string path = name;
   std::replace(path.begin(), path.end(), '\\', '/');
   return engine_.SaveFile(path, static_cast<uint16_t>(type)) ? kTrue : kFalse;
 }
 
-int CNewUxoEdCtrl::SaveFile(const std::string& fileName, const int16_t fileType) {
+int EditorControl::SaveFile(const std::string& fileName, const int16_t fileType) {
   return SaveFileResult(fileName, fileType);
 }
 
-void CNewUxoEdCtrl::SetCreateBkupFile(const int bCreate) {
+void EditorControl::SetCreateBkupFile(const int bCreate) {
   if ((bCreate != 0) == engine_.backup().create) return;
   engine_.SetCreateBkupFile(bCreate != 0);
   mark_modified();
 }
-int CNewUxoEdCtrl::GetCreateBkupFile() { return engine_.backup().create ? kTrue : kFalse; }
+int EditorControl::GetCreateBkupFile() { return engine_.backup().create ? kTrue : kFalse; }
 
-void CNewUxoEdCtrl::SetBkupFileName(const std::string& prefix, const std::string& postfix,
+void EditorControl::SetBkupFileName(const std::string& prefix, const std::string& postfix,
                                     const std::string& extension) {
   if (engine_.SetBkupFileName(prefix, postfix, extension)) mark_modified();
 }
 
 // --- the rest --------------------------------------------------------------------
 
-void CNewUxoEdCtrl::HelpFileName(const std::string& helpName) {
+void EditorControl::HelpFileName(const std::string& helpName) {
   if (helpName.size() < 261) host_help_file() = helpName;
 }
 
-void CNewUxoEdCtrl::DispHelp(const int disp) {
+void EditorControl::DispHelp(const int disp) {
   if (disp == disp_help_) return;
   disp_help_ = disp;
   mark_modified();
 }
 
-void CNewUxoEdCtrl::SetCppSuport(const int status) {
+void EditorControl::SetCppSuport(const int status) {
   if (status == cpp_support_) return;
   cpp_support_ = status;
   mark_modified();
 }
-int CNewUxoEdCtrl::GetCppSupport() { return cpp_support_; }
+int EditorControl::GetCppSupport() { return cpp_support_; }
 
-void CNewUxoEdCtrl::AboutBox() {
+void EditorControl::AboutBox() {
   AboutRequest request;
   request.language = engine_.language();
   if (ui::show_dialog(kAboutDialogName, request)) return;

@@ -47,14 +47,14 @@ bool ShowHelpKeyword(const std::string& keyword, ui::Language language) {
   return ui::request_help(request);
 }
 
-CNewUxoEdCtrl::CNewUxoEdCtrl(DUxoEd2Events* sink, ControlWindow* window) : sink_(sink), window_(window) {
+EditorControl::EditorControl(DUxoEd2Events* sink, ControlWindow* window) : sink_(sink), window_(window) {
   engine_.set_host(this);
   language_ = engine_.language() == ui::Language::kJapanese ? 0 : 1;
   engine_.set_read_only(true);  // until the first paint
   ++g_live;
 }
 
-CNewUxoEdCtrl::~CNewUxoEdCtrl() {
+EditorControl::~EditorControl() {
   // A search this control started ends with it; its queued notices go.
   CEditorModule::instance().find_search().OwnerGone(this);
   if (find_queue_) find_queue_->Close();
@@ -62,11 +62,11 @@ CNewUxoEdCtrl::~CNewUxoEdCtrl() {
   --g_live;
 }
 
-int CNewUxoEdCtrl::live_count() { return g_live.load(); }
+int EditorControl::live_count() { return g_live.load(); }
 
-int32_t CNewUxoEdCtrl::GetIDOfName(std::string_view name) const { return DispIdOf(name); }
+int32_t EditorControl::GetIDOfName(std::string_view name) const { return DispIdOf(name); }
 
-uint32_t CNewUxoEdCtrl::mark_colour(uint8_t kind) const {
+uint32_t EditorControl::mark_colour(uint8_t kind) const {
   switch (kind) {
     case kMarkTag:
       return tag_colour_;
@@ -79,7 +79,7 @@ uint32_t CNewUxoEdCtrl::mark_colour(uint8_t kind) const {
   }
 }
 
-void CNewUxoEdCtrl::set_window_colour(uint32_t c) {
+void EditorControl::set_window_colour(uint32_t c) {
   if (c == colours_.window) return;
   colours_.window = c;
   // The ruler's caret picture follows the window colour.
@@ -93,12 +93,12 @@ void CNewUxoEdCtrl::set_window_colour(uint32_t c) {
 
 // --- engine host -------------------------------------------------------
 
-void CNewUxoEdCtrl::ShowMessage(const Message& message) {
+void EditorControl::ShowMessage(const Message& message) {
   // The control speaks as itself, in its own dialog, inside whichever host it is in.
   ShowMessageText(message.text, StyleOf(message.icon));
 }
 
-InvalidCharAnswer CNewUxoEdCtrl::AskInvalidChar(unsigned char, const Message& question) {
+InvalidCharAnswer EditorControl::AskInvalidChar(unsigned char, const Message& question) {
   // The question of dialog 303: Yes converts this one, No all, Cancel stops.
   const int answer = ui::message_box(question.text, ui::Icon::kQuestion, ui::Buttons::kYesNoCancel);
   if (answer == ui::kYes) return InvalidCharAnswer::kConvert;
@@ -106,7 +106,7 @@ InvalidCharAnswer CNewUxoEdCtrl::AskInvalidChar(unsigned char, const Message& qu
   return InvalidCharAnswer::kAbort;
 }
 
-ConvertedAnswer CNewUxoEdCtrl::AskOpenConverted() {
+ConvertedAnswer EditorControl::AskOpenConverted() {
   OpenConvertedRequest request;
   request.language = engine_.language();
   std::optional<int> button = ui::show_dialog(kOpenConvertedDialogName, request);
@@ -119,38 +119,38 @@ ConvertedAnswer CNewUxoEdCtrl::AskOpenConverted() {
   return {request.allow_edit, request.allow_overwrite};
 }
 
-void CNewUxoEdCtrl::BackupCreated(const std::string& path) {
+void EditorControl::BackupCreated(const std::string& path) {
   post([this, path] {
     if (sink_) sink_->BackUpFileCreated(path);
   });
 }
 
-void CNewUxoEdCtrl::TextChanged() { fire_change(); }
+void EditorControl::TextChanged() { fire_change(); }
 
-void CNewUxoEdCtrl::TextReplaced(int32_t start, int32_t end, int32_t inserted) {
+void EditorControl::TextReplaced(int32_t start, int32_t end, int32_t inserted) {
   if (observer_) observer_->TextReplaced(start, end, inserted);
 }
 
-void CNewUxoEdCtrl::TextReset() {
+void EditorControl::TextReset() {
   if (observer_) observer_->TextReset();
 }
 
 // --- helpers -----------------------------------------------------------
 
-void CNewUxoEdCtrl::repaint() {
+void EditorControl::repaint() {
   if (window_) window_->Repaint();
 }
 
-void CNewUxoEdCtrl::scroll_caret() {
+void EditorControl::scroll_caret() {
   if (window_) window_->ScrollCaret();
 }
 
-void CNewUxoEdCtrl::post(std::function<void()> step) {
+void EditorControl::post(std::function<void()> step) {
   posted_.push_back(std::move(step));
   if (window_) window_->WakePosted();
 }
 
-void CNewUxoEdCtrl::RunPosted() {
+void EditorControl::RunPosted() {
   while (!posted_.empty()) {
     auto step = std::move(posted_.front());
     posted_.pop_front();
@@ -158,28 +158,28 @@ void CNewUxoEdCtrl::RunPosted() {
   }
 }
 
-void CNewUxoEdCtrl::fire_change() {
+void EditorControl::fire_change() {
   if (sink_) sink_->Change();
 }
 
-void CNewUxoEdCtrl::fire_ins_change() {
+void EditorControl::fire_ins_change() {
   if (sink_) sink_->InsChange(engine_.insert_mode() ? 1 : 0);
 }
 
-void CNewUxoEdCtrl::show_message_id(int number, ui::Icon icon, std::initializer_list<std::string> args) {
+void EditorControl::show_message_id(int number, ui::Icon icon, std::initializer_list<std::string> args) {
   const std::vector<std::string> list(args);
   std::string text = FormatString(number, engine_.language(), list);
   if (text.empty()) text = ControlText(number, engine_.language());
   ShowMessage(Message{number, text, icon});
 }
 
-bool CNewUxoEdCtrl::line_text_ends_before(int32_t pos) const {
+bool EditorControl::line_text_ends_before(int32_t pos) const {
   const TextStore& st = engine_.store();
   const int32_t d = st.LineFromChar(pos);
   return st.LineIndex(d) + st.DisplayLineLength(d) < pos;
 }
 
-void CNewUxoEdCtrl::selection_changed_repaint() {
+void EditorControl::selection_changed_repaint() {
   int32_t s, e;
   engine_.GetSel(s, e);
   if (s != seen_start_ || e != seen_end_) {
@@ -193,18 +193,18 @@ void CNewUxoEdCtrl::selection_changed_repaint() {
 
 // The system's language is the one the suite's tools read (LUMLANG), not
 // the control's own, which a host may switch.
-uint8_t CNewUxoEdCtrl::font_charset() {
+uint8_t EditorControl::font_charset() {
   return CharsetForLanguage(ui::language() == ui::Language::kJapanese ? kLanguageJapanese : kLanguageEnglishUs);
 }
 
-int CNewUxoEdCtrl::SnapFontSize(int size) {
+int EditorControl::SnapFontSize(int size) {
   if (size == 1) return 3;
   if (size % 3 == 1) return size - 1;
   if (size % 3 == 2) return size + 1;
   return size;
 }
 
-bool CNewUxoEdCtrl::BuildFont() {
+bool EditorControl::BuildFont() {
   if (!faces_made_) {
     faces_.assign(1, kDefaultFace);
     if (window_)
@@ -227,7 +227,7 @@ bool CNewUxoEdCtrl::BuildFont() {
   return true;
 }
 
-void CNewUxoEdCtrl::Paint() {
+void EditorControl::Paint() {
   if (first_paint_) {
     BuildFont();
     if (window_) window_->SetTabStops(tab_num_);
@@ -259,7 +259,7 @@ void CNewUxoEdCtrl::Paint() {
 
 // --- caret, selection, mouse, focus ------------------------------------
 
-bool CNewUxoEdCtrl::CaretLineColumn(int32_t pos, int32_t& column, int32_t& line) {
+bool EditorControl::CaretLineColumn(int32_t pos, int32_t& column, int32_t& line) {
   const TextStore& st = engine_.store();
   if (pos < 0 || pos > st.TextLength()) return false;
   column = line = 0;
@@ -281,7 +281,7 @@ bool CNewUxoEdCtrl::CaretLineColumn(int32_t pos, int32_t& column, int32_t& line)
   return true;
 }
 
-std::string CNewUxoEdCtrl::caret_report() {
+std::string EditorControl::caret_report() {
   // A window not painted yet has no caret to report; a control without a
   // window (a host with no display) reports the caret of its text.
   if (busy_ || (window_ && (metrics_.height == 0 || metrics_.average_width == 0))) return {};
@@ -295,9 +295,9 @@ std::string CNewUxoEdCtrl::caret_report() {
   return buf;
 }
 
-void CNewUxoEdCtrl::SelectionFromView(int32_t start, int32_t end) { engine_.SetSel(start, end); }
+void EditorControl::SelectionFromView(int32_t start, int32_t end) { engine_.SetSel(start, end); }
 
-void CNewUxoEdCtrl::MouseDown(int button, int16_t shift, int32_t x, int32_t y) {
+void EditorControl::MouseDown(int button, int16_t shift, int32_t x, int32_t y) {
   if (too_small_) return;
   if (sink_) sink_->MouseDown(static_cast<int16_t>(button), shift, x, y);
   if (button == 1) left_button_ = true;
@@ -305,12 +305,12 @@ void CNewUxoEdCtrl::MouseDown(int button, int16_t shift, int32_t x, int32_t y) {
   caret_report();
 }
 
-void CNewUxoEdCtrl::MouseMove(int button, int16_t shift, int32_t x, int32_t y) {
+void EditorControl::MouseMove(int button, int16_t shift, int32_t x, int32_t y) {
   if (left_button_) selection_changed_repaint();
   if (sink_) sink_->MouseMove(static_cast<int16_t>(button), shift, x, y);
 }
 
-void CNewUxoEdCtrl::MouseUp(int button, int16_t shift, int32_t x, int32_t y) {
+void EditorControl::MouseUp(int button, int16_t shift, int32_t x, int32_t y) {
   if (too_small_) return;
   if (sink_) {
     sink_->MouseUp(static_cast<int16_t>(button), shift, x, y);
@@ -324,12 +324,12 @@ void CNewUxoEdCtrl::MouseUp(int button, int16_t shift, int32_t x, int32_t y) {
   }
 }
 
-bool CNewUxoEdCtrl::IsWordDelimiter(unsigned char c) {
+bool EditorControl::IsWordDelimiter(unsigned char c) {
   return (c >= 0x01 && c <= 0x22) || (c >= 0x24 && c <= 0x2F) || (c >= 0x3A && c <= 0x3F) ||
          (c >= 0x5B && c <= 0x5E) || c == 0x60 || (c >= 0x7B && c <= 0x7E);
 }
 
-void CNewUxoEdCtrl::DoubleClick(int32_t pos) {
+void EditorControl::DoubleClick(int32_t pos) {
   const TextStore& st = engine_.store();
   left_button_ = true;
   pos = std::clamp(pos, 0, st.TextLength());
@@ -363,7 +363,7 @@ void CNewUxoEdCtrl::DoubleClick(int32_t pos) {
   selection_changed_repaint();
 }
 
-void CNewUxoEdCtrl::Wheel(int delta, int32_t pos, int32_t min, int32_t max) {
+void EditorControl::Wheel(int delta, int32_t pos, int32_t min, int32_t max) {
   if (min >= max) return;
   if (delta > 0 && pos <= min) return;
   if (delta <= 0 && pos >= max) return;
@@ -377,20 +377,20 @@ void CNewUxoEdCtrl::Wheel(int delta, int32_t pos, int32_t min, int32_t max) {
   }
 }
 
-void CNewUxoEdCtrl::FocusIn() {
+void EditorControl::FocusIn() {
   caret_shown_ = true;
   engine_.GetSel(seen_start_, seen_end_);
   fire_ins_change();
   caret_report();
 }
 
-void CNewUxoEdCtrl::FocusOut() {
+void EditorControl::FocusOut() {
   caret_shown_ = false;
   engine_.GetSel(seen_start_, seen_end_);
   repaint();
 }
 
-void CNewUxoEdCtrl::ContextMenu(int x, int y) {
+void EditorControl::ContextMenu(int x, int y) {
   if (!def_pop_menu_ || !window_) return;
   int32_t s, e;
   engine_.GetSel(s, e);
@@ -407,7 +407,7 @@ void CNewUxoEdCtrl::ContextMenu(int x, int y) {
                            x, y);
 }
 
-void CNewUxoEdCtrl::MenuCommandChosen(int command) {
+void EditorControl::MenuCommandChosen(int command) {
   switch (command) {
     case kCmdUndo:
       Undo();
@@ -435,9 +435,9 @@ void CNewUxoEdCtrl::MenuCommandChosen(int command) {
   }
 }
 
-void CNewUxoEdCtrl::ResetText() { engine_.ResetText({}); }
+void EditorControl::ResetText() { engine_.ResetText({}); }
 
-void CNewUxoEdCtrl::put_caret_on_display_line(int32_t line) {
+void EditorControl::put_caret_on_display_line(int32_t line) {
   const TextStore& st = engine_.store();
   int32_t pos = st.LineIndex(line);
   if (pos < 0) pos = st.LineIndex(engine_.lines().first_display_line(engine_.lines().last_id()));

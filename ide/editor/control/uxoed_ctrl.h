@@ -15,8 +15,8 @@
 
 #include "ide/editor/control/control_window.h"
 #include "ide/editor/control/keys.h"
+#include "ide/editor/control/member_interface.h"
 #include "ide/editor/control/modeless.h"
-#include "ide/editor/control/uxoed2.h"
 #include "ide/editor/find/files/notices.h"
 #include "ide/editor/print/print_settings.h"
 #include "ide/editor/text/engine.h"
@@ -62,12 +62,12 @@ std::string& host_help_file();
 // keyword. The help hook's answer: whether the file was there.
 bool ShowHelpKeyword(const std::string& keyword, ui::Language language);
 
-class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
+class EditorControl : public DUxoEd2, private EngineHost {
  public:
-  explicit CNewUxoEdCtrl(DUxoEd2Events* sink = nullptr, ControlWindow* window = nullptr);
-  ~CNewUxoEdCtrl() override;
-  CNewUxoEdCtrl(const CNewUxoEdCtrl&) = delete;
-  CNewUxoEdCtrl& operator=(const CNewUxoEdCtrl&) = delete;
+  explicit EditorControl(DUxoEd2Events* sink = nullptr, ControlWindow* window = nullptr);
+  ~EditorControl() override;
+  EditorControl(const EditorControl&) = delete;
+  EditorControl& operator=(const EditorControl&) = delete;
 
   void set_sink(DUxoEd2Events* sink) { sink_ = sink; }
   void set_window(ControlWindow* window) { window_ = window; }

@@ -12,7 +12,7 @@
 
 namespace uxo {
 
-class CNewUxoEdCtrl;
+class EditorControl;
 
 inline constexpr int kFindTemplate = 305;
 
@@ -62,7 +62,7 @@ struct FindValues {
 
 class FindModel {
  public:
-  FindModel(CNewUxoEdCtrl& control, int mode) : control_(control), mode_(mode) {}
+  FindModel(EditorControl& control, int mode) : control_(control), mode_(mode) {}
   int mode() const { return mode_; }
   FindValues& values() { return v_; }
   // The control's find text and settings (the first paint, and 0x471);
@@ -80,7 +80,7 @@ class FindModel {
   int help_keyword_id() const;
 
  private:
-  CNewUxoEdCtrl& control_;
+  EditorControl& control_;
   int mode_;
   FindValues v_;
 };

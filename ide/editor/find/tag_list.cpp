@@ -6,7 +6,7 @@
 
 namespace uxo {
 
-TagListModel::TagListModel(CNewUxoEdCtrl& control) : control_(&control) {
+TagListModel::TagListModel(EditorControl& control) : control_(&control) {
   for (const MarkRecord& r : control.engine().marks().records()) lines_.push_back(r.line + 1);
   control.engine().set_mark_listener(this);
 }

@@ -12,7 +12,7 @@
 
 namespace uxo {
 
-class CNewUxoEdCtrl;
+class EditorControl;
 
 inline constexpr int kTagListTemplate = 304;
 inline constexpr int kTagList = 1005;
@@ -31,7 +31,7 @@ inline constexpr std::array<FocusEntry, 5> kTagListFocus = {{
 class TagListModel : public MarkListener {
  public:
   // Listens to the control's mark list until destroyed.
-  explicit TagListModel(CNewUxoEdCtrl& control);
+  explicit TagListModel(EditorControl& control);
   ~TagListModel() override;
   TagListModel(const TagListModel&) = delete;
   TagListModel& operator=(const TagListModel&) = delete;
@@ -56,7 +56,7 @@ class TagListModel : public MarkListener {
   void Detach();
 
  private:
-  CNewUxoEdCtrl* control_;
+  EditorControl* control_;
   std::vector<uint32_t> lines_;
   Observer* observer_ = nullptr;
 };

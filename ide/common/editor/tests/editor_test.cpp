@@ -252,7 +252,7 @@ TEST(TagStore, RemovalAndHandBack) {
 namespace {
 
 // The control's model, recording the members the push calls.
-class RecordingControl : public uxo::CNewUxoEdCtrl {
+class RecordingControl : public uxo::EditorControl {
  public:
   std::vector<std::string> calls;
   std::string face = "FixedSys";
@@ -260,7 +260,7 @@ class RecordingControl : public uxo::CNewUxoEdCtrl {
 #define REC0(name, sig, args)        \
   void name sig override {           \
     calls.push_back(#name);          \
-    uxo::CNewUxoEdCtrl::name args;   \
+    uxo::EditorControl::name args;   \
   }
 #define RECV(name)                                          \
   void name(const int v) override {                         \
@@ -386,7 +386,7 @@ class EditorDocsTest : public ::testing::Test {
  protected:
   struct Made {
     std::unique_ptr<uxo_test::FakeWindow> window;
-    std::unique_ptr<uxo::CNewUxoEdCtrl> control;
+    std::unique_ptr<uxo::EditorControl> control;
   };
   EditorDocsTest() : docs(store, cmn::PushModes{}) {
     answers.on_unanswered = [](const std::string&) {};
@@ -399,7 +399,7 @@ class EditorDocsTest : public ::testing::Test {
     f.make_control = [this](cmn::CUxoEdDoc& doc, QWidget*, std::string&) {
       Made m;
       m.window = std::make_unique<uxo_test::FakeWindow>();
-      m.control = std::make_unique<uxo::CNewUxoEdCtrl>(doc.sink(), m.window.get());
+      m.control = std::make_unique<uxo::EditorControl>(doc.sink(), m.window.get());
       m.window->control = m.control.get();
       m.control->Paint();
       doc.ctrl().Attach(m.control.get());
@@ -408,7 +408,7 @@ class EditorDocsTest : public ::testing::Test {
     };
     docs.set_frames(f);
   }
-  uxo::CNewUxoEdCtrl& control(cmn::CUxoEdDoc* d) { return static_cast<uxo::CNewUxoEdCtrl&>(d->ctrl().d()); }
+  uxo::EditorControl& control(cmn::CUxoEdDoc* d) { return static_cast<uxo::EditorControl&>(d->ctrl().d()); }
   void type(cmn::CUxoEdDoc* d, const std::string& text) { control(d).SetSelText(text); }
   std::string lines(int n) {
     std::string t;
@@ -682,7 +682,7 @@ class ModuleDocsTest : public ::testing::Test {
     cmn::EditorFrames f;
     f.make_control = [this](cmn::CUxoEdDoc& doc, QWidget*, std::string&) {
       windows.push_back(std::make_unique<uxo_test::FakeWindow>());
-      controls.push_back(std::make_unique<uxo::CNewUxoEdCtrl>(doc.sink(), windows.back().get()));
+      controls.push_back(std::make_unique<uxo::EditorControl>(doc.sink(), windows.back().get()));
       windows.back()->control = controls.back().get();
       controls.back()->Paint();
       doc.ctrl().Attach(controls.back().get());
@@ -694,13 +694,13 @@ class ModuleDocsTest : public ::testing::Test {
     while (docs && !docs->docs().empty()) docs->Close(docs->docs().front().get());
     cmn::ExitDLL();
   }
-  uxo::CNewUxoEdCtrl& active() { return static_cast<uxo::CNewUxoEdCtrl&>(docs->active()->ctrl().d()); }
+  uxo::EditorControl& active() { return static_cast<uxo::EditorControl&>(docs->active()->ctrl().d()); }
 
   ui::TestAnswers answers;
   TempDir dir;
   cmn::CEditorDocs* docs = nullptr;
   std::vector<std::unique_ptr<uxo_test::FakeWindow>> windows;
-  std::vector<std::unique_ptr<uxo::CNewUxoEdCtrl>> controls;
+  std::vector<std::unique_ptr<uxo::EditorControl>> controls;
 };
 
 }  // namespace

@@ -102,7 +102,7 @@ class FindFilesRun : public ::testing::Test {
     std::ofstream(root_ + "/a.c") << body;
   }
   void TearDown() override { fs::remove_all(root_); }
-  bool wait(uxo::CNewUxoEdCtrl& c, FindFilesDialog& d) {
+  bool wait(uxo::EditorControl& c, FindFilesDialog& d) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (d.searching() && std::chrono::steady_clock::now() < until) {
       c.WaitFindNotices(50);
@@ -117,7 +117,7 @@ TEST_F(FindFilesRun, SearchIntoTheOutputWindow) {
   Stage st;
   st.box = "answer";
   FindFilesDialog d(st.services());
-  uxo::CNewUxoEdCtrl c(&d);
+  uxo::EditorControl c(&d);
   d.SetControl(&c, false, 0);
   d.Show();
   d.folder = root_;
@@ -183,7 +183,7 @@ TEST_F(FindFilesRun, RefusedStartAndAbort) {
   Stage st;
   st.box = "answer";
   FindFilesDialog d(st.services());
-  uxo::CNewUxoEdCtrl c(&d);
+  uxo::EditorControl c(&d);
   d.SetControl(&c, false, 0);
   d.Show();
   d.folder = root_ + "/missing";
@@ -327,16 +327,16 @@ TEST_F(KeywordList, FailedSaveKeepsTheOldFile) {
 
 // --- the find dialog ---------------------------------------------------------------
 
-class CountingControl : public uxo::CNewUxoEdCtrl {
+class CountingControl : public uxo::EditorControl {
  public:
   int32_t StartFind(const std::string& t, const int d, const int16_t p, const int w, const int c, const int r,
                     const int a) override {
     calls.push_back("start " + t + " " + std::to_string(d));
-    return CNewUxoEdCtrl::StartFind(t, d, p, w, c, r, a);
+    return EditorControl::StartFind(t, d, p, w, c, r, a);
   }
   int32_t NextFind() override {
     calls.push_back("next");
-    return CNewUxoEdCtrl::NextFind();
+    return EditorControl::NextFind();
   }
   std::vector<std::string> calls;
 };

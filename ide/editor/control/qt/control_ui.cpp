@@ -10,7 +10,7 @@
 
 namespace uxo::qt {
 
-ControlUiQt::ControlUiQt(CNewUxoEdCtrl& control, QWidget* editor) : control_(control), editor_(editor) {
+ControlUiQt::ControlUiQt(EditorControl& control, QWidget* editor) : control_(control), editor_(editor) {
   register_message_dialog();
   register_print_dialogs();
   MessageFilter::follow_module();

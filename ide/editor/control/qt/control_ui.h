@@ -9,7 +9,7 @@
 #include "ide/editor/control/modeless.h"
 
 namespace uxo {
-class CNewUxoEdCtrl;
+class EditorControl;
 }
 
 namespace uxo::qt {
@@ -17,7 +17,7 @@ namespace uxo::qt {
 class ControlUiQt : public ControlUi {
  public:
   // editor: the control's window, which the dialogs and the preview belong to.
-  ControlUiQt(CNewUxoEdCtrl& control, QWidget* editor);
+  ControlUiQt(EditorControl& control, QWidget* editor);
   ~ControlUiQt() override;
   ModelessDialog* OpenFind(int mode) override;
   ModelessDialog* OpenJump() override;
@@ -31,7 +31,7 @@ class ControlUiQt : public ControlUi {
   QWidget* owner() const;
   template <class D>
   ModelessDialog* show(D* dialog);
-  CNewUxoEdCtrl& control_;
+  EditorControl& control_;
   QPointer<QWidget> editor_;
   bool fail_next_ = false;
 };

@@ -12,7 +12,7 @@
 
 namespace uxo::qt {
 
-FocusDialog::FocusDialog(CNewUxoEdCtrl& control, const ui::DialogSpec& spec, std::span<const FocusEntry> table,
+FocusDialog::FocusDialog(EditorControl& control, const ui::DialogSpec& spec, std::span<const FocusEntry> table,
                          QWidget* parent)
     : Dialog(spec, parent), control_(control), table_(table) {
   setModal(false);

@@ -13,7 +13,7 @@
 #include "ide/editor/control/modeless.h"
 
 namespace uxo {
-class CNewUxoEdCtrl;
+class EditorControl;
 }
 
 namespace uxo::qt {
@@ -21,7 +21,7 @@ namespace uxo::qt {
 class FocusDialog : public ui::qt::Dialog, public ModelessDialog {
   Q_OBJECT
  public:
-  FocusDialog(CNewUxoEdCtrl& control, const ui::DialogSpec& spec, std::span<const FocusEntry> table,
+  FocusDialog(EditorControl& control, const ui::DialogSpec& spec, std::span<const FocusEntry> table,
               QWidget* parent);
   ~FocusDialog() override;
 
@@ -33,7 +33,7 @@ class FocusDialog : public ui::qt::Dialog, public ModelessDialog {
   // Alt and a letter by the table; false when no entry has it.
   bool AltLetter(char letter);
   char last_alt() const { return last_alt_; }
-  CNewUxoEdCtrl& owner_control() { return control_; }
+  EditorControl& owner_control() { return control_; }
 
  protected:
   // Cancel, Escape and the close box.
@@ -49,7 +49,7 @@ class FocusDialog : public ui::qt::Dialog, public ModelessDialog {
   bool enabled(int id) const;
   void apply(const FocusStep& step);
 
-  CNewUxoEdCtrl& control_;
+  EditorControl& control_;
   FocusTable table_;
   char last_alt_ = 0;
   bool detached_ = false;

@@ -58,7 +58,7 @@ MessageDialog::MessageDialog(const MessageRequest& request, QWidget* parent) : D
   text->setPlainText(from_cp932(request.text));
 }
 
-JumpDialog::JumpDialog(CNewUxoEdCtrl& control, QWidget* parent)
+JumpDialog::JumpDialog(EditorControl& control, QWidget* parent)
     : FocusDialog(control, kJumpSpec, kJumpFocus, parent) {
   apply_texts(*this, kJumpTexts, control.language());
   get<QLineEdit>(kJumpLineEdit)->setText(QString::number(line_));

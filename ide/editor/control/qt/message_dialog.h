@@ -17,7 +17,7 @@ class MessageDialog : public ui::qt::Dialog {
 class JumpDialog : public FocusDialog {
   Q_OBJECT
  public:
-  JumpDialog(CNewUxoEdCtrl& control, QWidget* parent);
+  JumpDialog(EditorControl& control, QWidget* parent);
 
  protected:
   ui::Exchange exchange_ok() override;

@@ -40,7 +40,7 @@ class Instance : public ControlInstance {
     delete view_.data();
     --g_objects;
   }
-  CNewUxoEdCtrl control_;
+  EditorControl control_;
   QPointer<qt::UxoEdView> view_;
   std::unique_ptr<qt::ControlUiQt> ui_;
 };
@@ -95,7 +95,7 @@ __attribute__((visibility("default"))) uxo::HResult DllGetClassObject(const char
 }
 
 __attribute__((visibility("default"))) uxo::HResult DllCanUnloadNow() {
-  return uxo::g_objects.load() == 0 && uxo::CNewUxoEdCtrl::live_count() == 0 ? uxo::kSOk : uxo::kSFalse;
+  return uxo::g_objects.load() == 0 && uxo::EditorControl::live_count() == 0 ? uxo::kSOk : uxo::kSFalse;
 }
 
 __attribute__((visibility("default"))) uxo::HResult DllRegisterServer() {

@@ -44,7 +44,7 @@ class FakeWindow : public uxo::ControlWindow {
   void ShowContextMenu(const std::vector<uxo::ContextMenuItem>& items, int, int) override { menu = items; }
   void WakePosted() override {}
 
-  uxo::CNewUxoEdCtrl* control = nullptr;
+  uxo::EditorControl* control = nullptr;
   int repaints = 0, layouts = 0, scrolled = 0;
   int32_t scroll_pos = 0, range_max = 0;
   std::vector<std::string> faces{"DejaVu Sans Mono"};
@@ -88,7 +88,7 @@ class ControlTest : public ::testing::Test {
   ui::TestAnswers answers;
   FakeWindow window;
   RecordingSink sink;
-  uxo::CNewUxoEdCtrl control{&sink, &window};
+  uxo::EditorControl control{&sink, &window};
 };
 
 }  // namespace uxo_test

@@ -9,7 +9,7 @@ namespace {
 using uxo::KeyRecord;
 
 KeyRecord K(int vk, bool ctrl = false, bool shift = false) { return KeyRecord{vk, ctrl, shift}; }
-uint32_t Records(const uxo::CNewUxoEdCtrl& c) {
+uint32_t Records(const uxo::EditorControl& c) {
   return static_cast<uint32_t>(c.engine().stacks().chain(uxo::UndoStacks::Which::kUndo).count());
 }
 

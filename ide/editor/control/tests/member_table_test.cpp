@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include "ide/editor/control/member_table.h"
 #include "ide/editor/control/tests/control_fixture.h"
@@ -81,6 +82,46 @@ TEST_F(ControlTest, InvokeByNumberReachesTheMembersAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(uxo::Invoke(control, 105, uxo::kMethod, rep_null, &r), InvokeStatus::kOk);
   EXPECT_EQ(std::get<int32_t>(r), 1);
   EXPECT_EQ(control.GetText(), "ab\r\n");
+}
+
+// One member of each shape by number, in order on one control: what the
+// member gives back and, through the control's own functions, what it did.
+// A narrow parameter gets the low half of the number, a text its bytes, and
+// a member whose row has no result gives none though its function has one.
+TEST_F(ControlTest, InvokeCallsEachShapeOfMemberWithItsArgumentsAndResult) {
+  control.SetText("ab\r\ncd");
+  struct Case {
+    const char* member;
+    uxo::MemberKind kind;
+    std::vector<MemberValue> args;
+    MemberValue gives;
+  } cases[] = {
+      {"AutoIndent", uxo::kPut, {1}, {}},
+      {"AutoIndent", uxo::kGet, {}, 1},
+      {"FindPos", uxo::kPut, {0x10002}, {}},
+      {"FindPos", uxo::kGet, {}, 2},
+      {"FindStr", uxo::kPut, {std::string("cd")}, {}},
+      {"FindStr", uxo::kGet, {}, std::string("cd")},
+      {"SelectAll", uxo::kMethod, {}, {}},
+      {"SelLength", uxo::kGet, {}, 6},
+      {"JumpLine", uxo::kMethod, {2}, {}},
+      {"GetCaretPos", uxo::kMethod, {}, 4},
+      {"SetTagCol", uxo::kMethod, {0x12, 0x34, 0x10056}, {}},
+      {"GetTagCol", uxo::kMethod, {}, 0x563412},
+      {"SetWideUseKeywordKindName", uxo::kMethod, {16, std::string("Mine")}, 1},
+      {"GetWideUseKeywordKindName", uxo::kMethod, {16}, std::string("Mine")},
+      {"SetWideUseKeywordKindName", uxo::kMethod, {1, std::string("C")}, 0},
+      {"SaveFile", uxo::kMethod, {std::string(), 0}, {}},
+      {"Text", uxo::kGet, {}, std::string("ab\r\ncd")},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.member);
+    MemberValue r = std::string("untouched");
+    ASSERT_EQ(uxo::Invoke(control, uxo::DispIdOf(k.member), k.kind, k.args, &r), InvokeStatus::kOk);
+    EXPECT_EQ(r, k.gives);
+  }
+  EXPECT_EQ(control.GetAutoIndent(), 1);
+  EXPECT_EQ(control.GetFindStr(), "cd");
 }
 
 TEST(MemberTable, ScriptWordsBecomeValuesOfTheParameterType) {

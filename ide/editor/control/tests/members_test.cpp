@@ -96,7 +96,7 @@ TEST_F(ControlTest, TheCaretReportCountsTabsAndDoubleByteCharacters) {
 TEST(ControlWithoutPaint, StaysReadOnlyWithoutAFontYetReportsItsCaret) {
   ui::TestAnswers answers;
   RecordingSink sink;
-  uxo::CNewUxoEdCtrl control(&sink, nullptr);
+  uxo::EditorControl control(&sink, nullptr);
   control.SetText("abc\r\nde");
   control.Key(uxo::KeyRecord{'X'}, "x");
   EXPECT_EQ(control.GetText(), "abc\r\nde");
@@ -176,7 +176,7 @@ TEST(ControlFonts, AreAskedForTheCharacterSetOfTheSystemsLanguage) {
   for (const auto& [language, charset] : {std::pair{ui::Language::kJapanese, 128}, {ui::Language::kEnglish, 0}}) {
     ui::set_language(language);
     FakeWindow window;
-    uxo::CNewUxoEdCtrl control{nullptr, &window};
+    uxo::EditorControl control{nullptr, &window};
     control.SetLang(language == ui::Language::kJapanese ? 1 : 0);
     control.Paint();
     EXPECT_EQ(window.charsets, (std::vector<int>{charset, charset})) << charset;
@@ -204,7 +204,7 @@ TEST_F(ControlTest, FontsTakeFixedFacesOnlyAndTheirSizesMultiplesOfThree) {
   struct Row {
     int in, out;
   } snaps[] = {{1, 3}, {10, 9}, {14, 15}, {12, 12}, {2, 3}};
-  for (const Row& r : snaps) EXPECT_EQ(uxo::CNewUxoEdCtrl::SnapFontSize(r.in), r.out) << r.in;
+  for (const Row& r : snaps) EXPECT_EQ(uxo::EditorControl::SnapFontSize(r.in), r.out) << r.in;
 }
 
 TEST_F(ControlTest, PasteNormalisesBreaksAndBlanksInvalidBytes) {
@@ -459,7 +459,7 @@ TEST_P(JumpIntoLoadedFile, TheCaretStartsTheLineAskedFor) {
   }
   ui::TestAnswers answers;
   RecordingSink sink;
-  uxo::CNewUxoEdCtrl control{&sink, nullptr};
+  uxo::EditorControl control{&sink, nullptr};
   ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
   const uxo::TextStore& st = control.engine().store();
   for (int line : {1, 2, 138, 200}) {

@@ -119,7 +119,7 @@ void set_checked(ui::qt::Dialog& d, int id, bool on) {
 
 }  // namespace
 
-FindDialog::FindDialog(CNewUxoEdCtrl& control, int mode, QWidget* parent)
+FindDialog::FindDialog(EditorControl& control, int mode, QWidget* parent)
     : FocusDialog(control, mode ? kReplaceSpec : kFindSpec, kFindFocus, parent), model_(control, mode) {
   apply_texts(*this, kFindTexts, control.language());
   if (mode) apply_texts(*this, kReplaceTexts, control.language());
@@ -189,7 +189,7 @@ void FindDialog::on_close() {
   control_.CloseDialog(this);
 }
 
-TagListDialog::TagListDialog(CNewUxoEdCtrl& control, QWidget* parent)
+TagListDialog::TagListDialog(EditorControl& control, QWidget* parent)
     : FocusDialog(control, kTagSpec, kTagListFocus, parent), model_(control), list_(new QListWidget(this)) {
   place(kTagList, list_);
   if (auto* label = get<QLabel>(1004)) label->setBuddy(list_);

@@ -14,7 +14,7 @@ namespace uxo::qt {
 class FindDialog : public FocusDialog {
   Q_OBJECT
  public:
-  FindDialog(CNewUxoEdCtrl& control, int mode, QWidget* parent);
+  FindDialog(EditorControl& control, int mode, QWidget* parent);
   FindModel& model() { return model_; }
   // The control's notice of a changed find setting.
   void FindSettingsChanged() override;
@@ -34,7 +34,7 @@ class FindDialog : public FocusDialog {
 class TagListDialog : public FocusDialog, private TagListModel::Observer {
   Q_OBJECT
  public:
-  TagListDialog(CNewUxoEdCtrl& control, QWidget* parent);
+  TagListDialog(EditorControl& control, QWidget* parent);
   TagListModel& model() { return model_; }
   QListWidget* list() const { return list_; }
 

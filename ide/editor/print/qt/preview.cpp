@@ -222,7 +222,7 @@ void PreviewView::mousePressEvent(QMouseEvent* event) {
 
 // --- the frame -----------------------------------------------------------
 
-PreviewFrame::PreviewFrame(CNewUxoEdCtrl& control, const PrintLayout& layout, QWidget* owner)
+PreviewFrame::PreviewFrame(EditorControl& control, const PrintLayout& layout, QWidget* owner)
     : QWidget(owner, Qt::Window), control_(control), layout_(layout), settings_(control.print_settings()),
       tab_width_(control.GetTabNum()), owner_(owner) {
   setObjectName(QStringLiteral("preview_frame"));
@@ -282,7 +282,7 @@ void PreviewFrame::Raise() {
 }
 
 void PreviewFrame::Command(int button) {
-  CNewUxoEdCtrl* c = &control_;
+  EditorControl* c = &control_;
   switch (button) {
     case kPreviewPrint:
       c->PreviewCommand(kIdPrintText);
@@ -307,14 +307,14 @@ void PreviewFrame::closeEvent(QCloseEvent* event) {
   Command(kPreviewClose);
 }
 
-PreviewFrame* OpenPreview(CNewUxoEdCtrl& control, QWidget* editor) {
+PreviewFrame* OpenPreview(EditorControl& control, QWidget* editor) {
   std::unique_ptr<QPrinter> printer = ui::qt::measuring_printer();
   if (!printer || !printer->isValid()) {
     control.ShowMessageId(kStrNoPrinter, kStyleInformation);
     return nullptr;
   }
   const PrintSettings& s = control.print_settings();
-  const PrintFonts fonts = MakePrintFonts(s, printer->logicalDpiY(), CNewUxoEdCtrl::font_charset());
+  const PrintFonts fonts = MakePrintFonts(s, printer->logicalDpiY(), EditorControl::font_charset());
   auto layout = ComputeLayout(s, MeasurePrinter(*printer, fonts.text));
   if (!layout) {
     control.ShowMessageId(kStrNoRoomForText, kStyleExclamation);

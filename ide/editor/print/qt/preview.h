@@ -18,7 +18,7 @@
 #include "ide/editor/text/text_store.h"
 
 namespace uxo {
-class CNewUxoEdCtrl;
+class EditorControl;
 }
 
 namespace uxo::qt {
@@ -62,7 +62,7 @@ class PreviewFrame : public QWidget, public ModelessDialog {
  public:
   // What the control hands the preview: the settings, the layout on the
   // printer it would print to, and its text.
-  PreviewFrame(CNewUxoEdCtrl& control, const PrintLayout& layout, QWidget* owner);
+  PreviewFrame(EditorControl& control, const PrintLayout& layout, QWidget* owner);
   ~PreviewFrame() override;
 
   void Destroy() override;
@@ -70,7 +70,7 @@ class PreviewFrame : public QWidget, public ModelessDialog {
   // A button's command, from its click, its letter or the view's key.
   void Command(int button);
 
-  CNewUxoEdCtrl& control() { return control_; }
+  EditorControl& control() { return control_; }
   PreviewModel& model() { return model_; }
   const PrintLayout& layout() const { return layout_; }
   const PrintSettings& settings() const { return settings_; }
@@ -86,7 +86,7 @@ class PreviewFrame : public QWidget, public ModelessDialog {
 
  private:
   void set_owner_enabled(bool on);
-  CNewUxoEdCtrl& control_;
+  EditorControl& control_;
   PrintLayout layout_;
   PrintSettings settings_;
   TextStore text_;
@@ -100,6 +100,6 @@ class PreviewFrame : public QWidget, public ModelessDialog {
 
 // The preview set-up: measures the printer, lays the pages out and opens
 // the frame; none, with the message said, when that cannot be done.
-PreviewFrame* OpenPreview(CNewUxoEdCtrl& control, QWidget* editor);
+PreviewFrame* OpenPreview(EditorControl& control, QWidget* editor);
 
 }  // namespace uxo::qt

@@ -109,10 +109,10 @@ std::vector<std::string> EmphasisWords(int kind, bool& match_case) {
   });
 }
 
-std::optional<int> PrintOn(CNewUxoEdCtrl& control, QPrinter& printer, const JobSelection& job,
+std::optional<int> PrintOn(EditorControl& control, QPrinter& printer, const JobSelection& job,
                            std::function<bool()> cancel) {
   PrintSettings& s = control.print_settings();
-  const PrintFonts fonts = MakePrintFonts(s, printer.logicalDpiY(), CNewUxoEdCtrl::font_charset());
+  const PrintFonts fonts = MakePrintFonts(s, printer.logicalDpiY(), EditorControl::font_charset());
   PrinterMetrics m = MeasurePrinter(printer, fonts.text);
   auto layout = ComputeLayout(s, m);
   if (!layout) {
@@ -152,7 +152,7 @@ std::optional<int> PrintOn(CNewUxoEdCtrl& control, QPrinter& printer, const JobS
   return sink.pages();
 }
 
-void PrintText(CNewUxoEdCtrl& control, QWidget* parent) {
+void PrintText(EditorControl& control, QWidget* parent) {
   ui::qt::PrintChoice choice;
   int32_t a, b;
   control.engine().GetSel(a, b);

@@ -18,7 +18,7 @@ class QPrinter;
 class QWidget;
 
 namespace uxo {
-class CNewUxoEdCtrl;
+class EditorControl;
 }
 
 namespace uxo::qt {
@@ -68,10 +68,10 @@ inline constexpr int kPrintCancelled = -2;
 // room. What was printed: the pages handed to the printer, -1 when the
 // printer failed, kPrintCancelled when `cancel` said so after a page (the
 // job is aborted on the printer).
-std::optional<int> PrintOn(CNewUxoEdCtrl& control, QPrinter& printer, const JobSelection& job,
+std::optional<int> PrintOn(EditorControl& control, QPrinter& printer, const JobSelection& job,
                            std::function<bool()> cancel = {});
 
 // The print request: the print dialog, then the job.
-void PrintText(CNewUxoEdCtrl& control, QWidget* parent);
+void PrintText(EditorControl& control, QWidget* parent);
 
 }  // namespace uxo::qt

@@ -154,7 +154,7 @@ ui::Exchange PrintSetDialog::exchange_ok() {
     if (!printer) return true;
     PrintSettings s = base;
     StoreValues(v, s);
-    const PrintFonts fonts = MakePrintFonts(s, printer->logicalDpiY(), CNewUxoEdCtrl::font_charset());
+    const PrintFonts fonts = MakePrintFonts(s, printer->logicalDpiY(), EditorControl::font_charset());
     return ComputeLayout(s, MeasurePrinter(*printer, fonts.text)).has_value();
   };
   ui::Exchange r = model_.Ok(get<QLineEdit>(kTopMarginEdit)->text().toStdString(),

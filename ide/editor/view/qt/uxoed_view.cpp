@@ -119,7 +119,7 @@ class Margin : public QWidget {
 
 }  // namespace
 
-UxoEdView::UxoEdView(CNewUxoEdCtrl& control, QWidget* parent) : QPlainTextEdit(parent), control_(control) {
+UxoEdView::UxoEdView(EditorControl& control, QWidget* parent) : QPlainTextEdit(parent), control_(control) {
   auto* mirror = new QTextDocument(this);
   mirror->setDocumentLayout(new MirrorLayout(mirror));
   setDocument(mirror);

@@ -26,10 +26,10 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   Q_OBJECT
  public:
   // The view of control, which it drives as its window.
-  UxoEdView(CNewUxoEdCtrl& control, QWidget* parent);
+  UxoEdView(EditorControl& control, QWidget* parent);
   ~UxoEdView() override;
 
-  CNewUxoEdCtrl& control() { return control_; }
+  EditorControl& control() { return control_; }
   // Mirror positions and text positions.
   int MirrorPosition(int32_t byte_pos) const;
   int32_t BytePosition(int mirror_pos) const;
@@ -106,7 +106,7 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   // What the ruler's picture depends on beyond its caret marker.
   std::string ruler_state() const;
 
-  CNewUxoEdCtrl& control_;
+  EditorControl& control_;
   QWidget* margin_ = nullptr;
   QWidget* ruler_ = nullptr;
   QWidget* strip_ = nullptr;

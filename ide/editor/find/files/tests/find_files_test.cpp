@@ -407,7 +407,7 @@ TEST_F(FindFiles, ThreadsReportInTheWalksOrder) {
 
 class Members : public FindFiles {
  protected:
-  bool wait(CNewUxoEdCtrl& c, Recorder& rec) {
+  bool wait(EditorControl& c, Recorder& rec) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!rec.done && std::chrono::steady_clock::now() < until) {
       c.WaitFindNotices(50);
@@ -426,7 +426,7 @@ TEST_F(Members, ThreadedSearchLeavesTheCurrentDirectoryAndTheUsersFile) {
   fs::current_path(here);
   std::ofstream(here + "/FindWord.txt") << "my own notes\n";
   Recorder rec;
-  CNewUxoEdCtrl c(&rec);
+  EditorControl c(&rec);
   std::atomic<bool> stop{false}, moved{false};
   std::thread watcher([&] {
     char buf[PATH_MAX];
@@ -460,7 +460,7 @@ TEST_F(Members, AbortEndsWithTheSummaryAndTheEnd) {
   for (int i = 0; i < 10; ++i) lines += "w\n";
   for (int i = 0; i < 300; ++i) put("d" + std::to_string(i) + "/f.c", lines);
   Recorder rec;
-  CNewUxoEdCtrl c(&rec);
+  EditorControl c(&rec);
   ASSERT_EQ(c.FindAtFilesStart("w", tree(), "*.c", 1, 0, out_ + "/r.txt"), kTrue);
   // Nothing drained: the worker fills the queue and waits for room.
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -479,12 +479,12 @@ TEST_F(Members, DestroyingTheControlReleasesABlockedWorker) {
   for (int i = 0; i < 300; ++i) put("d" + std::to_string(i) + "/f.c", "w\nw\nw\nw\nw\n");
   Recorder rec;
   {
-    CNewUxoEdCtrl c(&rec);
+    EditorControl c(&rec);
     ASSERT_EQ(c.FindAtFilesStart("w", tree(), "*.c", 1, 0, out_ + "/r.txt"), kTrue);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  CNewUxoEdCtrl other(&rec);
+  EditorControl other(&rec);
   while (other.GetFindAtFilesProc() && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(other.GetFindAtFilesProc(), kFalse);
@@ -497,7 +497,7 @@ TEST_F(Members, MessagesAndTheSynchronousForms) {
   put("b.c", "w\n");
   ::chmod((tree() + "/b.c").c_str(), 0);
   Recorder rec;
-  CNewUxoEdCtrl c(&rec);
+  EditorControl c(&rec);
   ui::TestAnswers answers;
   const bool root_user = ::geteuid() == 0;
   if (!root_user) answers.message(ui::kOk);

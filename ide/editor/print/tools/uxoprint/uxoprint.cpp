@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ui::TestAnswers answers;  // the control's messages go to standard error
   answers.on_unanswered = [](const std::string& what) { std::fprintf(stderr, "uxoprint: %s\n", what.c_str()); };
-  uxo::CNewUxoEdCtrl control;
+  uxo::EditorControl control;
   uxo::PrintSettings& s = control.print_settings();
   std::string pdf;
   for (int i = 2; i < argc; ++i) {
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<QPrinter> printer = ui::qt::measuring_printer();
   const uxo::qt::PrintFonts fonts =
-      uxo::qt::MakePrintFonts(s, printer->logicalDpiY(), uxo::CNewUxoEdCtrl::font_charset());
+      uxo::qt::MakePrintFonts(s, printer->logicalDpiY(), uxo::EditorControl::font_charset());
   const auto layout = uxo::ComputeLayout(s, uxo::qt::MeasurePrinter(*printer, fonts.text));
   if (!layout) {
     std::fprintf(stderr, "uxoprint: the margins and columns leave no room for text\n");

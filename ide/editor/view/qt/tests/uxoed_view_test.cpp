@@ -62,7 +62,7 @@ class ViewTest : public ::testing::Test {
 
   ui::TestAnswers answers;
   Counting sink;
-  CNewUxoEdCtrl control{&sink};
+  EditorControl control{&sink};
   QMainWindow host;
   UxoEdView* view = nullptr;
 };
@@ -294,7 +294,7 @@ TEST_F(ViewTest, LinesColouredBeforeAnEditAboveThemStillGiveTheirColoursUp) {
 // The switches of a usual page: keywords and comments coloured, tab,
 // line-break and EOF marks, numbers, the ruler, and a tag every seventh
 // line of 3 000: keyword lines, tabbed lines, Japanese lines and blanks.
-void ShowEverything(CNewUxoEdCtrl& control) {
+void ShowEverything(EditorControl& control) {
   control.engine().set_highlighting(1, true);
   control.HlComment(1);
   control.DispTab(1);
@@ -359,7 +359,7 @@ TEST_F(ViewTest, APagedToPageShowsWhatAViewOpenedThereShows) {
   control.SetHlKeywordCol(1, 200, 0, 0);
   ShowEverything(control);
   Counting other_sink;
-  CNewUxoEdCtrl other{&other_sink};
+  EditorControl other{&other_sink};
   QMainWindow other_host;
   other_host.resize(640, 400);
   auto* opened = new UxoEdView(other, &other_host);
@@ -464,7 +464,7 @@ TEST_F(ViewTest, AKeywordColourChangedRepaintsThePage) {
 // has a shortcut for it: the control undoes once either way.
 class UndoFilter : public QObject {
  public:
-  UndoFilter(CNewUxoEdCtrl& c, bool consume) : control_(c), consume_(consume) {}
+  UndoFilter(EditorControl& c, bool consume) : control_(c), consume_(consume) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
@@ -474,7 +474,7 @@ class UndoFilter : public QObject {
   }
 
  private:
-  CNewUxoEdCtrl& control_;
+  EditorControl& control_;
   bool consume_;
 };
 
@@ -558,7 +558,7 @@ TEST(ViewJump, AJumpBeforeTheFirstPaintStaysInSightWithTheEditorsFont) {
       for (int i = 1; i <= 200; ++i) out << "line " << i << " \x93\xfa\x96\x7b = x;" << eol;
     }
     Counting sink;
-    CNewUxoEdCtrl control{&sink};
+    EditorControl control{&sink};
     QMainWindow host;
     host.resize(640, 400);
     auto* view = new UxoEdView(control, &host);
