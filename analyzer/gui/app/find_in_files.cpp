@@ -73,7 +73,10 @@ long find_in_files(srcgui::CUxoEd2& control, CMessageFrm& frame, const srcgui::F
 
 srcgui::FindInFilesHost find_in_files_host(CInspectApp& app, CMessageFrm& frame,
                                            std::function<srcgui::CUxoEd2*()> control) {
-  srcgui::FindInFilesHost h{&app.find_strings, &app.find_folders, &app.find_file_types};
+  srcgui::FindInFilesHost h;
+  h.texts = &app.find_strings;
+  h.folders = &app.find_folders;
+  h.types = &app.find_file_types;
   h.load_histories = [&app] {
     load_find_histories(app.store(), app.find_strings, app.find_folders, app.find_file_types);
   };

@@ -42,7 +42,10 @@ long find_in_files(CheckerApp& app, srcgui::CUxoEd2& control, const srcgui::Find
 }
 
 srcgui::FindInFilesHost find_in_files_host(CheckerApp& app, srcgui::CUxoEd2& control, FindLog log) {
-  srcgui::FindInFilesHost h{&app.m_findTexts, &app.m_findFolders, &app.m_findTypes};
+  srcgui::FindInFilesHost h;
+  h.texts = &app.m_findTexts;
+  h.folders = &app.m_findFolders;
+  h.types = &app.m_findTypes;
   h.load_histories = [&app] { app.LoadFindHistories(); };
   h.save_histories = [&app] { app.SaveFindHistories(); };
   h.search = [&app, &control, log = std::move(log)](const srcgui::FindInFilesRequest& r) {

@@ -37,24 +37,26 @@ constexpr std::array<ui::ControlSpec, 11> find_in_files_controls(const FindInFil
   using ui::ControlKind;
   const FindInFilesIds& id = l.ids;
   const FindInFilesTexts& t = l.texts;
-  const int browse_x = 250 - l.browse_width;
+  // The labels have room for their Japanese texts.
+  constexpr int box_x = 94, box_end = 270;
+  const int browse_x = box_end - l.browse_width;
   return {{
-      {ControlKind::kLabel, -1, t.text, 8, 10, 60, 10},
-      {ControlKind::kCombo, id.text, nullptr, 70, 8, 180, 80},
-      {ControlKind::kLabel, -1, t.folder, 8, 28, 60, 10},
-      {ControlKind::kCombo, id.folder, nullptr, 70, 26, browse_x - 4 - 70, 80},
+      {ControlKind::kLabel, -1, t.text, 8, 10, 84, 10},
+      {ControlKind::kCombo, id.text, nullptr, box_x, 8, box_end - box_x, 80},
+      {ControlKind::kLabel, -1, t.folder, 8, 28, 84, 10},
+      {ControlKind::kCombo, id.folder, nullptr, box_x, 26, browse_x - 4 - box_x, 80},
       {ControlKind::kButton, id.browse, t.browse, browse_x, 26, l.browse_width, 13},
-      {ControlKind::kLabel, -1, t.types, 8, 46, 60, 10},
-      {ControlKind::kCombo, id.types, nullptr, 70, 44, 180, 80},
-      {ControlKind::kCheck, id.match_case, t.match_case, 8, 64, 120, 12},
-      {ControlKind::kCheck, id.whole_word, t.whole_word, 130, 64, 120, 12},
-      {ControlKind::kDefaultButton, id.find, t.find, 258, 8, 54, 14},
-      {ControlKind::kButton, ui::kCancel, t.close, 258, 26, 54, 14},
+      {ControlKind::kLabel, -1, t.types, 8, 46, 84, 10},
+      {ControlKind::kCombo, id.types, nullptr, box_x, 44, box_end - box_x, 80},
+      {ControlKind::kCheck, id.match_case, t.match_case, 8, 64, 130, 12},
+      {ControlKind::kCheck, id.whole_word, t.whole_word, 150, 64, 120, 12},
+      {ControlKind::kDefaultButton, id.find, t.find, 278, 8, 54, 14},
+      {ControlKind::kButton, ui::kCancel, t.close, 278, 26, 54, 14},
   }};
 }
 
 constexpr ui::DialogSpec find_in_files_spec(const FindInFilesLayout& l, std::span<const ui::ControlSpec> controls) {
-  return {l.ids.dialog, 0, l.texts.caption, "Sans Serif", 9, 320, 84, controls};
+  return {l.ids.dialog, 0, l.texts.caption, "Sans Serif", 9, 340, 84, controls};
 }
 
 struct FindInFilesRequest {
