@@ -85,9 +85,9 @@ class CInspectApp {
   // Writes the store's pending values; false when it could not.
   bool flush_settings();
 
-  void AddFindString(std::string_view text) { find_strings.add(text, false); }
-  void AddFindFolder(std::string_view text) { find_folders.add(text, true); }
-  void AddFindFileType(std::string_view text) { find_file_types.add(text, true); }
+  void AddFindString(std::string_view text) { find_strings.add(text); }
+  void AddFindFolder(std::string_view text) { find_folders.add(text); }
+  void AddFindFileType(std::string_view text) { find_file_types.add(text); }
   int GetFindStringAt(int i, char* buffer, size_t size) const { return find_strings.get_at(i, buffer, size); }
   int GetFindFolderAt(int i, char* buffer, size_t size) const { return find_folders.get_at(i, buffer, size); }
   int GetFindFileTypeAt(int i, char* buffer, size_t size) const { return find_file_types.get_at(i, buffer, size); }
@@ -155,7 +155,7 @@ class CInspectApp {
   // imported project gave ("" for none).
   std::string cpu_macro;
   int option_target = 0;
-  FindHistory find_strings, find_folders, find_file_types;
+  FindHistory find_strings, find_folders{FindHistory::Compare::kNoCase}, find_file_types{FindHistory::Compare::kNoCase};
 
   // Run state; the workers write these words, the interface thread reads them.
   int error_jump = 0;

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <fstream>
 
+#include "analyzer/gui/app/application.h"
 #include "common/srcgui/model/find_text.h"
 #include "common/ui/model/resources.h"
+#include "platform/paths.h"
 #include "platform/tempfile.h"
 
 namespace cinspect {
@@ -15,30 +17,24 @@ namespace {
 
 constexpr const char* kSections[] = {"IntEditor\\Find\\String", "IntEditor\\Find\\Directory", "IntEditor\\Find\\FileType"};
 
-void load_one(const plat::RegistryStore& store, const char* section, FindHistory& h, bool fold_case) {
-  std::vector<std::string> values;
-  for (size_t i = 0; i < FindHistory::kLimit; ++i)
-    if (auto v = store.get_string(section, "Index#" + std::to_string(i)); v && !v->empty()) values.push_back(*v);
-  h = FindHistory();
-  // Added oldest first, so the newest ends in front as it was.
-  for (auto it = values.rbegin(); it != values.rend(); ++it) h.add(*it, fold_case);
+void load_one(const plat::RegistryStore& store, const char* section, FindHistory& h) {
+  h.load([&](const std::string& name) { return store.get_string(section, name).value_or(""); });
 }
 
 void save_one(plat::RegistryStore& store, const char* section, const FindHistory& h) {
-  for (size_t i = 0; i < FindHistory::kLimit; ++i) {
-    const std::string name = "Index#" + std::to_string(i);
-    if (i < h.entries().size()) store.set_string(section, name, h.entries()[i]);
+  h.save([&](const std::string& name, const std::string* value) {
+    if (value) store.set_string(section, name, *value);
     else store.remove_value(section, name);
-  }
+  });
 }
 
 }  // namespace
 
 void load_find_histories(const plat::RegistryStore& store, FindHistory& strings, FindHistory& folders,
                          FindHistory& types) {
-  load_one(store, kSections[0], strings, false);
-  load_one(store, kSections[1], folders, true);
-  load_one(store, kSections[2], types, true);
+  load_one(store, kSections[0], strings);
+  load_one(store, kSections[1], folders);
+  load_one(store, kSections[2], types);
 }
 
 void save_find_histories(plat::RegistryStore& store, const FindHistory& strings, const FindHistory& folders,
@@ -59,20 +55,45 @@ void add_bounded_line(CMessageFrm& frame, std::string_view line, size_t bound) {
   frame.AddText(text, false);
 }
 
-long find_in_files(srcgui::CUxoEd2& control, CMessageFrm& frame, const FindInFilesRequest& r) {
+long find_in_files(srcgui::CUxoEd2& control, CMessageFrm& frame, const srcgui::FindInFilesRequest& r) {
   frame.ClearAll();
   frame.AddText(std::string(ui::text(kFindResultsHeader)) + "\n\n", false);
   // The results file is ours: made here, read and removed here.
   const std::string dir = plat::temp_dir();
   const std::optional<std::string> results = plat::make_temporary(dir);
   if (!results) return -1;
-  const long found = control.FindAtFiles(r.text, r.folder, r.types, r.match_case, r.option, *results);
+  const long found = control.FindAtFiles(r.text, r.folder, r.types, r.match_case, r.whole_word, *results);
   std::ifstream in(*results, std::ios::binary);
   long lines = 0;
   for (std::string line; std::getline(in, line); ++lines) add_bounded_line(frame, line + "\n");
   in.close();
   plat::remove_temporary(*results);
   return found < 0 ? -1 : lines;
+}
+
+srcgui::FindInFilesHost find_in_files_host(CInspectApp& app, CMessageFrm& frame,
+                                           std::function<srcgui::CUxoEd2*()> control) {
+  srcgui::FindInFilesHost h;
+  h.texts = &app.find_strings;
+  h.folders = &app.find_folders;
+  h.types = &app.find_file_types;
+  h.load_histories = [&app] {
+    load_find_histories(app.store(), app.find_strings, app.find_folders, app.find_file_types);
+  };
+  h.save_histories = [&app] {
+    save_find_histories(app.store(), app.find_strings, app.find_folders, app.find_file_types);
+  };
+  h.search = [&frame, control = std::move(control)](const srcgui::FindInFilesRequest& r) {
+    srcgui::CUxoEd2* c = control ? control() : nullptr;
+    if (c == nullptr) return false;
+    find_in_files(*c, frame, r);
+    return true;
+  };
+  return h;
+}
+
+std::string find_in_files_folder(const CInspectApp& app) {
+  return app.project_open ? plat::directory_of(app.project.project_file) : app.start_folder;
 }
 
 }  // namespace cinspect

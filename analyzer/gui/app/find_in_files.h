@@ -1,6 +1,6 @@
 // Find in files: the three histories of the application in the registry,
-// and the search itself, whose hits go into the message bar line by line
-// under its bound.
+// the dialog's ids and texts, and the search itself, whose hits go into
+// the message bar line by line under its bound.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "analyzer/gui/app/settings.h"
 #include "analyzer/gui/bars/message_bar.h"
 #include "common/srcgui/editor/editor_control.h"
+#include "common/srcgui/model/find_in_files_dialog.h"
 #include "platform/registry_store.h"
 
 namespace cinspect {
@@ -15,6 +16,14 @@ namespace cinspect {
 inline constexpr size_t kMessageTextLimit = 0xFFFFF;
 inline constexpr int kFindInFilesDialog = 662;
 inline constexpr int kFindResultsHeader = 3867;
+
+inline constexpr srcgui::FindInFilesLayout kFindInFilesLayout = {
+    {kFindInFilesDialog, 1475, 1473, 1474, 1471, 1470, 1472, 1476},
+    {"Find in Files", "Find &what:", "In &folder:", "File &types:", "Match &case", "&Whole words", "&Find", "...",
+     "Close"},
+    18};
+inline constexpr auto kFindInFilesControls = srcgui::find_in_files_controls(kFindInFilesLayout);
+inline constexpr ui::DialogSpec kFindInFilesSpec = srcgui::find_in_files_spec(kFindInFilesLayout, kFindInFilesControls);
 
 // "IntEditor\Find\String", "\Directory", "\FileType": "Index#0" to "Index#15".
 void load_find_histories(const plat::RegistryStore& store, FindHistory& strings, FindHistory& folders,
@@ -26,15 +35,19 @@ void save_find_histories(plat::RegistryStore& store, const FindHistory& strings,
 // would reach it, its oldest third goes first.
 void add_bounded_line(CMessageFrm& frame, std::string_view line, size_t bound = kMessageTextLimit);
 
-struct FindInFilesRequest {
-  std::string text, folder, types;
-  bool match_case = false, option = false;
-};
-
 // The search through the editor control: the bar cleared and headed, the
 // control's results read from a file of our own (removed after), each
 // line into the bar; the number of hits, -1 when the results could not
 // be read.
-long find_in_files(srcgui::CUxoEd2& control, CMessageFrm& frame, const FindInFilesRequest& request);
+long find_in_files(srcgui::CUxoEd2& control, CMessageFrm& frame, const srcgui::FindInFilesRequest& request);
+
+class CInspectApp;
+// The dialog's histories are the application's, kept in its store; the
+// search runs in the active editor's control (none: nothing is searched).
+srcgui::FindInFilesHost find_in_files_host(CInspectApp& app, CMessageFrm& frame,
+                                           std::function<srcgui::CUxoEd2*()> control);
+// The folder an empty folder field starts at: the project's, else the
+// folder the program started in.
+std::string find_in_files_folder(const CInspectApp& app);
 
 }  // namespace cinspect

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/srcgui/editor/display_settings.h"
-#include "common/srcgui/model/find_history.h"
+#include "common/ui/model/find_history.h"
 #include "platform/registry_store.h"
 
 namespace cinspect {
@@ -61,7 +61,7 @@ using DisplayPair = srcgui::DisplayPair;
 using EditorDisplaySettings = srcgui::EditorDisplaySettings;
 
 // The find histories are the source tools' shared ones.
-using FindHistory = srcgui::FindHistory;
+using FindHistory = ui::FindHistory;
 
 // Sections of the settings.
 inline constexpr std::string_view kOptions = "Options";

@@ -80,7 +80,7 @@ command 33581
 command 33559
 wait 300
 shot $shots/cinspect_call_tree.png
-answer dialog 608 set 1152 digit ok
+answer dialog 608 set 1152 digit shot $shots/cinspect_call_tree_find.png ok
 command 33450
 wait 200
 answer dialog 622 select 1014 1 screen $shots/cinspect_caller_choice.png ok
@@ -94,7 +94,7 @@ command 33450
 command 33446
 wait 300
 shot $shots/cinspect_tree_flow_request.png
-answer dialog 606 set 1026 digit ok
+answer dialog 606 set 1026 digit shot $shots/cinspect_flow_chart_find.png ok
 answer message ok
 command 33450
 wait 200
@@ -117,7 +117,7 @@ command 33612
 wait 300
 shot $shots/cinspect_static_candidates.png
 command 33580
-answer dialog 608 set 1027 main ok
+answer dialog 608 set 1027 main shot $shots/cinspect_graph_find.png ok
 command 33450
 wait 400
 shot $shots/cinspect_graph_100.png
@@ -149,7 +149,7 @@ EOF2
 run analyse 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_analysis_run.png cinspect_call_tree.png cinspect_caller_choice.png cinspect_tree_caller.png \
   cinspect_tree_flow_request.png cinspect_flow_chart_found.png cinspect_tree_source.png cinspect_function_list.png cinspect_inline_candidates.png \
-  cinspect_static_candidates.png \
+  cinspect_static_candidates.png cinspect_call_tree_find.png cinspect_flow_chart_find.png cinspect_graph_find.png \
   cinspect_graph_opened.png cinspect_graph_100.png cinspect_graph_50.png cinspect_graph_200.png cinspect_graph_callers.png \
   cinspect_graph_marks.png cinspect_graph_preview.png
 # The exported graph: its header's size, 1078 bytes before rows padded to 4.

@@ -204,26 +204,18 @@ void CheckerApp::LoadEditorSettings() {
 }
 
 void CheckerApp::LoadFindHistories() {
-  srcgui::FindHistory* lists[3] = {&m_findTexts, &m_findFolders, &m_findTypes};
-  for (int l = 0; l < 3; ++l) {
-    *lists[l] = {};
-    // Oldest first, so that the newest ends in front.
-    for (int i = static_cast<int>(srcgui::FindHistory::kLimit) - 1; i >= 0; --i) {
-      const std::string v = profile_.get_string(kFindSections[l], "Index#" + std::to_string(i), "");
-      if (!v.empty()) lists[l]->add(v, l != 0);
-    }
-  }
+  ui::FindHistory* lists[3] = {&m_findTexts, &m_findFolders, &m_findTypes};
+  for (int l = 0; l < 3; ++l)
+    lists[l]->load([&](const std::string& name) { return profile_.get_string(kFindSections[l], name, ""); });
 }
 
 void CheckerApp::SaveFindHistories() {
-  const srcgui::FindHistory* lists[3] = {&m_findTexts, &m_findFolders, &m_findTypes};
+  const ui::FindHistory* lists[3] = {&m_findTexts, &m_findFolders, &m_findTypes};
   for (int l = 0; l < 3; ++l)
-    for (size_t i = 0; i < srcgui::FindHistory::kLimit; ++i) {
-      const auto& e = lists[l]->entries();
-      const std::string key = "Index#" + std::to_string(i);
-      if (i < e.size()) profile_.write_string(kFindSections[l], key, e[i]);
-      else profile_.remove_entry(kFindSections[l], key);
-    }
+    lists[l]->save([&](const std::string& name, const std::string* value) {
+      if (value) profile_.write_string(kFindSections[l], name, *value);
+      else profile_.remove_entry(kFindSections[l], name);
+    });
 }
 
 }  // namespace cverify

@@ -15,7 +15,7 @@
 
 #include "checker/gui/model/command_line.h"
 #include "common/srcgui/editor/ext_editor_settings.h"
-#include "common/srcgui/model/find_history.h"
+#include "common/ui/model/find_history.h"
 #include "platform/registry_store.h"
 
 namespace cverify {
@@ -88,9 +88,9 @@ class CheckerApp {
   // Truncates or makes the file; false (reported) when it cannot.
   bool CreateEmptyFile(const std::string& path);
 
-  void AddFindText(std::string_view t) { m_findTexts.add(t, false); }
-  void AddFindFolder(std::string_view t) { m_findFolders.add(t, true); }
-  void AddFindType(std::string_view t) { m_findTypes.add(t, true); }
+  void AddFindText(std::string_view t) { m_findTexts.add(t); }
+  void AddFindFolder(std::string_view t) { m_findFolders.add(t); }
+  void AddFindType(std::string_view t) { m_findTypes.add(t); }
   int GetFindText(int i, char* b, size_t n) const { return m_findTexts.get_at(i, b, n); }
   int GetFindFolder(int i, char* b, size_t n) const { return m_findFolders.get_at(i, b, n); }
   int GetFindType(int i, char* b, size_t n) const { return m_findTypes.get_at(i, b, n); }
@@ -140,7 +140,8 @@ class CheckerApp {
   // The external editors (section ExtEditor), loaded at start.
   std::unique_ptr<srcgui::CExtEditorSettings> m_pEditorSettings;
   void LoadEditorSettings();
-  srcgui::FindHistory m_findTexts, m_findFolders, m_findTypes;
+  ui::FindHistory m_findTexts, m_findFolders{ui::FindHistory::Compare::kNoCase},
+      m_findTypes{ui::FindHistory::Compare::kNoCase};
 
  private:
   void option_paths();

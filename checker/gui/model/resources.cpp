@@ -255,6 +255,15 @@ constexpr ui::Translation kTranslations[] = {
     {"&Add", "追加(&A)"},
     {"&Change", "変更(&C)"},
     {"&Delete", "削除(&D)"},
+    // Find in files.
+    {"Find in Files", "ファイルから検索"},
+    {"Fi&nd what:", "検索する文字列(&N):"},
+    {"F&older:", "検索するフォルダ(&O):"},
+    {"File &types:", "ファイルの種類(&T):"},
+    {"Match &whole word", "単語単位で探す(&W)"},
+    {"Match &case", "大文字と小文字を区別する(&C)"},
+    {"&Find", "検索(&F)"},
+    {"&Browse...", "参照(&B)..."},
 };
 
 }  // namespace

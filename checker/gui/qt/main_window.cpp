@@ -32,7 +32,7 @@
 #include "checker/gui/qt/frame/commands.h"
 #include "checker/gui/qt/log/log_view.h"
 #include "common/srcgui/editor/ext_editor_launch.h"
-#include "checker/gui/qt/source/find_in_files.h"
+#include "checker/gui/model/find_in_files.h"
 #include "checker/gui/qt/source/source_windows.h"
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "checker/gui/model/messages/message_ids.h"
@@ -51,6 +51,7 @@
 #include "common/srcgui/model/window_fit.h"
 #include "common/srcgui/qt/bar_layout.h"
 #include "common/srcgui/qt/bar_widget.h"
+#include "common/srcgui/qt/find_in_files_dialog.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/file_chooser.h"
@@ -266,7 +267,7 @@ void MainWindow::hook_find_in_files(const Made& made) {
   auto find = [this, log] {
     srcgui::qt::EditorWindow* w = source_windows_->editors().active();
     if (w == nullptr) return;
-    qt::FindLog to_log;
+    FindLog to_log;
     to_log.clear = [this, log] {
       log->clear();
       message_model_->ClearMessages();
@@ -276,8 +277,11 @@ void MainWindow::hook_find_in_files(const Made& made) {
     to_log.drop_first = [log](size_t n) {
       for (size_t i = 0; i < n && log->count() > 0; ++i) delete log->takeItem(0);
     };
-    qt::run_find_in_files_dialog(app_, *w->control(), w->control()->textCursor().selectedText().toStdString(),
-                                 project_session_->open() ? project_session_->state().folder : "", to_log, this);
+    srcgui::FindInFilesDialog model(find_in_files_host(app_, *w->control(), std::move(to_log)),
+                                    w->control()->textCursor().selectedText().toStdString(),
+                                    find_in_files_folder(project_session_->open() ? project_session_->state().folder : ""));
+    srcgui::qt::FindInFilesView dialog(kFindInFilesSpec, kFindInFilesLayout.ids, model, this);
+    dialog.run();
   };
   source_windows_->find_in_files = find;
   log->context_menu = [this](const QPoint& at) {
@@ -286,7 +290,7 @@ void MainWindow::hook_find_in_files(const Made& made) {
     m->setAttribute(Qt::WA_DeleteOnClose);
     m->popup(at);
   };
-  commands_.on_command(qt::kFindInFilesCommand, find, [this](ui::CommandState& s) {
+  commands_.on_command(kFindInFilesCommand, find, [this](ui::CommandState& s) {
     s.enabled = source_windows_->editors().active() != nullptr && !check_run_->thread_exists();
   });
 }

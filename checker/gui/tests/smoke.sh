@@ -187,4 +187,36 @@ grep -q 'Chip=RQN16L' "$chk" || { echo "the chip's CPU kind was not taken"; fail
 grep -q 'User_Mac0=DEMO=1' "$chk" || { echo "the IDE's definition was not taken"; fail=1; }
 [ "$(wc -l < "$work/ide/CHK/~PrjMemL.tmp" 2> /dev/null)" = 3 ] || { echo "the members were not taken"; fail=1; }
 
+# Find in files from the source window the command line opened: the
+# dialog filled in and Find pressed, the hits in the log; then the
+# dialog's texts in both interfaces.
+export XDG_CONFIG_HOME="$work/cfg_find"
+cat > "$work/find.txt" << EOF2
+answer dialog 829 ok
+wait 1500
+answer dialog 835 set 440 weight_total set 438 $examples set 439 "*.c;*.h" check 436 1 437 shot $shots/cverify_find_in_files.png cancel
+command 32910
+wait 300
+shot $shots/cverify_find_hits.png
+quit
+EOF2
+run find 0 "$examples/main.c"
+shot_ok cverify_find_in_files.png cverify_find_hits.png
+grep -q '"Index#0"="weight_total"' "$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c verifier.reg" ||
+  { echo "the search text was not kept"; fail=1; }
+for lang in en ja; do
+  cat > "$work/find_$lang.txt" << EOF2
+allow english C Verifier
+answer dialog 829 ok
+wait 1500
+answer dialog 835 texts $work/cverify_find_texts_$lang.txt shot $shots/cverify_find_in_files_$lang.png cancel
+command 32910
+wait 300
+quit
+EOF2
+  if [ "$lang" = ja ]; then LUMLANG=SJIS run "find_$lang" 0 "$examples/main.c"; else run "find_$lang" 0 "$examples/main.c"; fi
+  shot_ok "cverify_find_in_files_$lang.png"
+  texts_ok "cverify_find_texts_$lang.txt"
+done
+
 exit "$fail"

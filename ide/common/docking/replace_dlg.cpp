@@ -16,8 +16,8 @@ CUxoEdDoc* active_doc() {
 }  // namespace
 
 void CReplaceDlg::OnInitDialog() {
-  down = true;
-  start = 0;
+  options.down = true;
+  options.start = 0;
   if (CUxoEdDoc* d = active_doc()) {
     find = d->ctrl().d().GetSelText();
     OnChange();
@@ -38,10 +38,11 @@ uxo::DUxoEd2* CReplaceDlg::begin(bool find_action) {
 int CReplaceDlg::FindNext() {
   uxo::DUxoEd2* c = begin(true);
   if (!c) return 0;
+  const ui::FindOptions& o = options;
   int32_t r;
   if (restart_) {
     restart_ = false;
-    r = c->StartFind(find, down, static_cast<int16_t>(start), word, match_case, regular, fuzzy);
+    r = c->StartFind(find, o.down, static_cast<int16_t>(o.start), o.word, o.match_case, o.regex, o.fuzzy);
   } else {
     r = c->NextFind();
   }
@@ -52,10 +53,11 @@ int CReplaceDlg::FindNext() {
 int CReplaceDlg::Replace() {
   uxo::DUxoEd2* c = begin(false);
   if (!c) return 0;
+  const ui::FindOptions& o = options;
   int32_t r;
   if (restart_) {
     restart_ = false;
-    r = c->StartRep(find, replace, down, static_cast<int16_t>(start), word, match_case, regular, fuzzy);
+    r = c->StartRep(find, replace, o.down, static_cast<int16_t>(o.start), o.word, o.match_case, o.regex, o.fuzzy);
   } else {
     r = c->NextRep();
   }
@@ -66,9 +68,10 @@ int CReplaceDlg::Replace() {
 void CReplaceDlg::ReplaceAll() {
   uxo::DUxoEd2* c = begin(false);
   if (!c) return;
+  const ui::FindOptions& o = options;
   restart_ = false;
   c->SetDispFindAllResult(0);
-  c->RepAll(find, replace, down, static_cast<int16_t>(start), word, match_case, regular, fuzzy);
+  c->RepAll(find, replace, o.down, static_cast<int16_t>(o.start), o.word, o.match_case, o.regex, o.fuzzy);
 }
 
 }  // namespace cmn

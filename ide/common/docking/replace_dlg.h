@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/ui/model/dialog_template.h"
+#include "common/ui/model/find_options.h"
 
 namespace uxo {
 class DUxoEd2;
@@ -26,9 +27,7 @@ class CReplaceDlg {
  public:
   // What the dialog's controls hold.
   std::string find, replace;
-  bool down = true;
-  int start = 0;  // 0 caret, 1 start of text, 2 end of text
-  bool word = false, match_case = false, regular = false, fuzzy = false;
+  ui::FindOptions options;
 
   // The find text from the active document's selection.
   void OnInitDialog();

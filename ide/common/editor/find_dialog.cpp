@@ -90,8 +90,8 @@ void FindDialog::Prepare() {
 void FindDialog::SetTarget(bool editor) {
   editor_target_ = editor;
   find_all_ = !text.empty() && editor_target_;
-  if (!editor_target_ && start_pos != 0) {
-    start_pos = 0;
+  if (!editor_target_ && options.start != 0) {
+    options.start = 0;
     new_search_ = true;
   }
 }
@@ -109,7 +109,8 @@ void FindDialog::TextChanged() {
 }
 
 FindDialog::Options FindDialog::CurrentOptions() const {
-  return {down ? 1 : 0, start_pos, word, match_case, regex, fuzzy};
+  const ui::FindOptions& o = options;
+  return {o.down ? 1 : 0, o.start, o.word, o.match_case, o.regex, o.fuzzy};
 }
 
 void FindDialog::record_history() {
@@ -129,10 +130,10 @@ int FindDialog::FindNext() {
       last_doc_ = doc;
       new_search_ = true;
     }
-    const auto pos = static_cast<int16_t>(start_pos);
+    const ui::FindOptions& o = options;
     if (new_search_) {
       new_search_ = false;
-      result = c->StartFind(text, down, pos, word, match_case, regex, fuzzy);
+      result = c->StartFind(text, o.down, static_cast<int16_t>(o.start), o.word, o.match_case, o.regex, o.fuzzy);
     } else {
       result = c->NextFind();
     }
@@ -141,12 +142,13 @@ int FindDialog::FindNext() {
   } else {
     if (!s_.debugger_window || !s_.debugger_window()) return 0;
     if (s_.debugger_option) {
-      s_.debugger_option("SetFindDirect", down);
-      s_.debugger_option("SetFindStartPos", start_pos);
-      s_.debugger_option("SetFindWord", word);
-      s_.debugger_option("SetFindCase", match_case);
-      s_.debugger_option("SetFindReg", regex);
-      s_.debugger_option("SetFindAmbig", fuzzy);
+      const ui::FindOptions& o = options;
+      s_.debugger_option("SetFindDirect", o.down);
+      s_.debugger_option("SetFindStartPos", o.start);
+      s_.debugger_option("SetFindWord", o.word);
+      s_.debugger_option("SetFindCase", o.match_case);
+      s_.debugger_option("SetFindReg", o.regex);
+      s_.debugger_option("SetFindAmbig", o.fuzzy);
     }
     const std::optional<int> r = s_.debugger_find ? s_.debugger_find(text) : std::nullopt;
     if (r && *r == -1) return -1;
@@ -162,7 +164,8 @@ void FindDialog::FindAll() {
   if (doc != last_doc_) last_doc_ = doc;
   new_search_ = false;
   c->SetDispFindAllResult(uxo::kFalse);
-  c->FindAll(text, down, static_cast<int16_t>(start_pos), word, match_case, regex, fuzzy);
+  const ui::FindOptions& o = options;
+  c->FindAll(text, o.down, static_cast<int16_t>(o.start), o.word, o.match_case, o.regex, o.fuzzy);
   record_history();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/model/find_options.h"
 #include "ide/editor/control/member_interface.h"
 
 namespace cmn {
@@ -49,9 +50,7 @@ class FindDialog {
   // The controls as the view shows them.
   std::string text;
   std::vector<std::string> history;
-  bool down = true;
-  int start_pos = 0;  // 0 cursor, 1 top, 2 end
-  bool word = false, match_case = false, regex = false, fuzzy = false;
+  ui::FindOptions options;
   bool visible = false;
 
   bool find_next_enabled() const { return find_next_; }

@@ -102,7 +102,7 @@ TEST_F(Docking, ReplaceDialogRestartsAndContinues) {
 
   // A change of the options starts afresh; so does another document.
   control(d).calls.clear();
-  dlg.start = 1;
+  dlg.options.start = 1;
   dlg.OnChange();
   dlg.FindNext();
   cmn::CUxoEdDoc* other = open("r2.c", "x\r\n");
@@ -118,7 +118,7 @@ TEST_F(Docking, ReplaceDialogRestartsAndContinues) {
 
   dlg.find = "x";
   dlg.replace = "z";
-  dlg.start = 1;
+  dlg.options.start = 1;
   dlg.OnChange();
   dlg.ReplaceAll();
   EXPECT_EQ(control(d).GetText().find('x'), std::string::npos);

@@ -223,9 +223,9 @@ TEST_F(DialogOverModule, DebuggerWindowGetsTheSearch) {
   d.Show();
   EXPECT_FALSE(d.editor_target());
   d.text = "needle";
-  d.down = false;
-  d.match_case = true;
-  d.word = true;  // the debugger does not take it
+  d.options.down = false;
+  d.options.match_case = true;
+  d.options.word = true;  // the debugger does not take it
   d.TextChanged();
   d.FindNext();
   EXPECT_EQ(heard(), (std::vector<std::string>{"6 SetFindDirect 0", "6 SetFindCase 1", "6 FindStringCmd 'needle'"}));
@@ -259,8 +259,8 @@ TEST_F(DialogOverModule, DebuggerWindowGetsTheSearch) {
   d.Show();
   EXPECT_TRUE(d.editor_target());
   d.text = "needle";
-  d.down = true;
-  d.word = false;
+  d.options.down = true;
+  d.options.word = false;
   d.TextChanged();
   d.FindNext();
   EXPECT_TRUE(heard().empty()) << "an active editor is searched by the dialog itself";

@@ -73,10 +73,13 @@ answer dialog 4306 cancel shot $shots/ide_find_options_display.png
 command 36120
 answer dialog 4306 select 12320 1 cancel shot $shots/ide_find_options_display2.png
 command 36120
+answer dialog 4309 set 4430 average set 4441 mean check 4432 1 check 4436 1 4440 shot $shots/ide_find_replace.png cancel
+command 36128
 answer message no
 quit
 EOF
 run find 0 main.c
+shot_ok ide_find_replace.png
 shot_ok ide_find_box.png ide_find_bookmarks.png ide_find_undo_list.png ide_find_options_display.png \
   ide_find_options_display2.png
 

@@ -8,7 +8,7 @@ namespace uxo {
 
 uint8_t FindValues::settings_byte() const {
   return uint8_t((word ? 1 : 0) | (match_case ? 2 : 0) | (regex ? 4 : 0) | (fuzzy ? 8 : 0) |
-                 (direction == 1 ? 16 : 0) | ((start & 3) << 5));
+                 (down ? 16 : 0) | ((start & 3) << 5));
 }
 
 void FindModel::Load() {
@@ -18,7 +18,7 @@ void FindModel::Load() {
   v_.match_case = b & 2;
   v_.regex = b & 4;
   v_.fuzzy = b & 8;
-  v_.direction = (b & 16) ? 1 : 0;
+  v_.down = (b & 16) != 0;
   v_.start = (b >> 5) & 3;
   if (v_.start > 2) v_.start = 0;
 }
@@ -35,14 +35,14 @@ int32_t FindModel::FindNext() {
   if (state && !state->replacing) {
     state->pattern = v.find_text;
     state->flags = uint8_t(v.settings_byte() & 15);
-    state->direction = v.direction == 1 ? 1 : 0;
+    state->direction = v.down ? 1 : 0;
     state->start_kind = uint8_t(v.start);
     r = control_.NextFind();
   } else {
     // No search yet, or the Replace button made it a replacing one: a
     // new search from the chosen start.
     if (state) control_.ClearFindState();
-    r = control_.StartFind(v.find_text, v.direction == 1, int16_t(v.start), v.word, v.match_case, v.regex, v.fuzzy);
+    r = control_.StartFind(v.find_text, v.down, int16_t(v.start), v.word, v.match_case, v.regex, v.fuzzy);
   }
   if (r == -1) control_.ShowMessageId(kStrFindEnded, kStyleInformation);
   return r;
@@ -54,7 +54,7 @@ int32_t FindModel::Replace() {
     state->replacing = true;
     state->replacement = v.replace_text;
     state->pattern = v.find_text;
-  } else if (control_.StartRep(v.find_text, v.replace_text, v.direction == 1, int16_t(v.start), v.word,
+  } else if (control_.StartRep(v.find_text, v.replace_text, v.down, int16_t(v.start), v.word,
                                v.match_case, v.regex, v.fuzzy) == -1) {
     control_.ShowMessageId(kStrReplaceEnded, kStyleInformation);
     return -1;
@@ -67,10 +67,10 @@ int32_t FindModel::Replace() {
 void FindModel::FindOrReplaceAll() {
   const FindValues& v = v_;
   if (mode_ == 1)
-    control_.RepAll(v.find_text, v.replace_text, v.direction == 1, int16_t(v.start), v.word, v.match_case, v.regex,
+    control_.RepAll(v.find_text, v.replace_text, v.down, int16_t(v.start), v.word, v.match_case, v.regex,
                     v.fuzzy);
   else
-    control_.FindAll(v.find_text, v.direction == 1, int16_t(v.start), v.word, v.match_case, v.regex, v.fuzzy);
+    control_.FindAll(v.find_text, v.down, int16_t(v.start), v.word, v.match_case, v.regex, v.fuzzy);
 }
 
 void FindModel::Close() {

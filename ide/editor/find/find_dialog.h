@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/ui/model/find_options.h"
 #include "ide/editor/control/focus_table.h"
 
 namespace uxo {
@@ -51,12 +52,9 @@ inline constexpr std::array<FocusEntry, 13> kFindFocus = {{
     {kFindHelp, kFocusButton, 'H'},
 }};
 
-struct FindValues {
+struct FindValues : ui::FindOptions {
   std::string find_text;  // code page 932
   std::string replace_text;
-  bool word = false, match_case = false, regex = false, fuzzy = false;
-  int direction = 1;  // 0 up, 1 down
-  int start = 0;      // 0 caret, 1 text start, 2 text end
   uint8_t settings_byte() const;
 };
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/main/app/find_history.h"
+#include "common/ui/model/find_history.h"
 #include "ide/main/app/later_services.h"
 #include "ide/main/args/command_line.h"
 #include "ide/main/dde/app_dde_host.h"
@@ -101,9 +101,9 @@ class CIdeApp {
   ModuleSlots& module_slots() { return slots_; }
   const ModuleSlots& module_slots() const { return slots_; }
   MainFrame* frame() { return frame_.get(); }
-  FindHistory& find_texts() { return find_texts_; }
-  FindHistory& find_directories() { return find_directories_; }
-  FindHistory& find_file_types() { return find_file_types_; }
+  ui::FindHistory& find_texts() { return find_texts_; }
+  ui::FindHistory& find_directories() { return find_directories_; }
+  ui::FindHistory& find_file_types() { return find_file_types_; }
   FramePlacement& placement() { return placement_; }
   const CustomizeResult& customization() const { return customization_; }
   // The recent source files, newest last (notice code 9).
@@ -157,9 +157,9 @@ class CIdeApp {
   ModuleSlots slots_;
   int initialised_ = 0;
   std::string help_path_, tool_root_;
-  FindHistory find_texts_{FindHistory::Compare::kExact};
-  FindHistory find_directories_{FindHistory::Compare::kNoCase};
-  FindHistory find_file_types_{FindHistory::Compare::kNoCase};
+  ui::FindHistory find_texts_{ui::FindHistory::Compare::kExact};
+  ui::FindHistory find_directories_{ui::FindHistory::Compare::kNoCase};
+  ui::FindHistory find_file_types_{ui::FindHistory::Compare::kNoCase};
   FramePlacement placement_;
   CustomizeResult customization_;
   std::vector<std::string> recent_sources_;

@@ -140,13 +140,13 @@ int open_project() {
   return -1;
 }
 
-template <FindHistory& (CIdeApp::*history)()>
+template <ui::FindHistory& (CIdeApp::*history)()>
 int history_get(int index, char* buffer, int size) {
   CIdeApp* a = app();
-  return a ? (a->*history)().get(index, buffer, size) : -1;
+  return a ? (a->*history)().get_at(index, buffer, size > 0 ? static_cast<size_t>(size) : 0) : -1;
 }
 
-template <FindHistory& (CIdeApp::*history)()>
+template <ui::FindHistory& (CIdeApp::*history)()>
 void history_add(const char* text) {
   if (CIdeApp* a = app(); a && text) (a->*history)().add(text);
 }

@@ -65,16 +65,9 @@ void LoadSettings(CIdeApp& app) {
     app.recent_sources().push_back(path);
   }
   app.set_help_path(app.GetProfileString(kFileSection, "HelpPath"));
-  FindHistory* histories[] = {&app.find_texts(), &app.find_directories(), &app.find_file_types()};
-  for (size_t h = 0; h < std::size(histories); ++h) {
-    std::vector<std::string> texts;
-    for (int n = 0; n < kFindHistoryCount; ++n) {
-      std::string t = app.GetProfileString(kFindSections[h], numbered("Index#", n));
-      if (!t.empty()) texts.push_back(std::move(t));
-    }
-    // Newest first: added from the oldest on.
-    for (auto it = texts.rbegin(); it != texts.rend(); ++it) histories[h]->add(*it);
-  }
+  ui::FindHistory* histories[] = {&app.find_texts(), &app.find_directories(), &app.find_file_types()};
+  for (size_t h = 0; h < std::size(histories); ++h)
+    histories[h]->load([&](const std::string& name) { return app.GetProfileString(kFindSections[h], name); });
   app.set_tab_on(app.GetProfileInt(kWindowSection, "Tab", 1) != 0);
 }
 
@@ -93,14 +86,12 @@ void SaveSettings(CIdeApp& app) {
   for (int n = static_cast<int>(recent.size()); n < kRecentSourceCount; ++n)
     app.DeleteProfileValue(kFileSection, numbered("MRU Source File", n));
   app.WriteProfileString(kFileSection, "HelpPath", app.help_path());
-  const FindHistory* histories[] = {&app.find_texts(), &app.find_directories(), &app.find_file_types()};
-  for (size_t h = 0; h < std::size(histories); ++h) {
-    const std::vector<std::string>& e = histories[h]->entries();
-    for (size_t n = 0; n < e.size(); ++n)
-      app.WriteProfileString(kFindSections[h], numbered("Index#", static_cast<int>(n)), e[n]);
-    for (int n = static_cast<int>(e.size()); n < kFindHistoryCount; ++n)
-      app.DeleteProfileValue(kFindSections[h], numbered("Index#", n));
-  }
+  const ui::FindHistory* histories[] = {&app.find_texts(), &app.find_directories(), &app.find_file_types()};
+  for (size_t h = 0; h < std::size(histories); ++h)
+    histories[h]->save([&](const std::string& name, const std::string* value) {
+      if (value) app.WriteProfileString(kFindSections[h], name, *value);
+      else app.DeleteProfileValue(kFindSections[h], name);
+    });
   app.WriteProfileInt(kWindowSection, "Tab", app.tab_on() ? 1 : 0);
 }
 

@@ -27,7 +27,8 @@
 #include "analyzer/gui/graph/qt/graph_view.h"
 #include "analyzer/gui/app/qt/combo_bar.h"
 #include "analyzer/gui/app/project_commands.h"
-#include "analyzer/gui/app/qt/find_in_files_dialog.h"
+#include "analyzer/gui/app/find_in_files.h"
+#include "common/srcgui/qt/find_in_files_dialog.h"
 #include "analyzer/gui/app/qt/message_dialogs.h"
 #include "analyzer/gui/app/source_jump.h"
 #include "analyzer/gui/bars/qt/message_view.h"
@@ -428,10 +429,11 @@ void MainWindow::find_in_files_command() {
   std::string initial;
   if (srcgui::qt::EditorWindow* w = editors_->active())
     initial = ui::qt::to_bytes(w->control()->textCursor().selectedText());
-  CFindInFilesDlg d(app_, frame_.message_bar().frame(), [this]() -> srcgui::CUxoEd2* {
+  srcgui::FindInFilesDialog model(find_in_files_host(app_, frame_.message_bar().frame(), [this]() -> srcgui::CUxoEd2* {
     srcgui::qt::EditorWindow* w = editors_->active();
     return w != nullptr ? w->control() : nullptr;
-  }, initial, this);
+  }), initial, find_in_files_folder(app_));
+  srcgui::qt::FindInFilesView d(kFindInFilesSpec, kFindInFilesLayout.ids, model, this);
   d.run();
 }
 

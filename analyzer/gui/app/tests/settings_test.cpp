@@ -58,35 +58,6 @@ TEST(Settings, DefaultsOnAFreshStoreAndEveryValueAfterOneRun) {
   EXPECT_EQ(next.display.search_result_colour, 123456);
 }
 
-TEST(Settings, FindHistories) {
-  FindHistory strings, folders;
-  for (int i = 0; i < 17; ++i) strings.add(std::string("s").append(std::to_string(i)), false);
-  ASSERT_EQ(strings.entries().size(), 16u);
-  EXPECT_EQ(strings.entries().front(), "s16");
-  EXPECT_EQ(strings.entries().back(), "s1");
-  strings.add("s5", false);
-  EXPECT_EQ(strings.entries().front(), "s5");
-  EXPECT_EQ(strings.entries().size(), 16u);
-  strings.add("abc", false);
-  strings.add("ABC", false);
-  EXPECT_EQ(strings.entries()[0], "ABC");
-  EXPECT_EQ(strings.entries()[1], "abc");
-  folders.add("/src/abc", true);
-  folders.add("/SRC/ABC", true);
-  EXPECT_EQ(folders.entries(), (std::vector<std::string>{"/SRC/ABC"}));
-
-  FindHistory big;
-  big.add(std::string(600, 'x'), false);
-  char buffer[512];
-  buffer[0] = 'z';
-  EXPECT_EQ(big.get_at(0, buffer, sizeof buffer), 601);
-  EXPECT_EQ(buffer[0], '\0');
-  std::vector<char> room(601);
-  EXPECT_EQ(big.get_at(0, room.data(), room.size()), 601);
-  EXPECT_EQ(std::string(room.data()), std::string(600, 'x'));
-  EXPECT_EQ(big.get_at(1, buffer, sizeof buffer), -1);
-}
-
 TEST(Settings, ANewVersionDropsTheBarKeysUpToTheLastConsecutive) {
   ScratchStore s;
   plat::RegistryStore& st = *s.store;

@@ -1,17 +1,16 @@
 #include "analyzer/gui/flowchart/qt/logic_view.h"
 
-#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 #include <ctime>
 
+#include "common/srcgui/qt/find_text_dialog.h"
 #include "common/ui/model/dialog_template.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -39,35 +38,7 @@ constexpr ui::ControlSpec kFindControls[] = {
 };
 constexpr ui::DialogSpec kFindTemplate = {606, 0, "Find in the Flow Chart", "Sans Serif", 9, 270, 48, kFindControls};
 
-class FlowFindDialog : public ui::qt::Dialog {
- public:
-  // link: the case box is for a text search only.
-  FlowFindDialog(std::string& text, bool& symbol, bool& matchCase, bool link, QWidget* parent)
-      : Dialog(kFindTemplate, parent), text_(text), symbol_(symbol), case_(matchCase) {
-    get<QLineEdit>(kFindText)->setText(ui::qt::text(text));
-    get<QCheckBox>(kFindSymbol)->setChecked(symbol);
-    get<QCheckBox>(kFindCase)->setChecked(matchCase);
-    if (link) {
-      auto follow = [this] { get<QCheckBox>(kFindCase)->setEnabled(!get<QCheckBox>(kFindSymbol)->isChecked()); };
-      connect(get<QCheckBox>(kFindSymbol), &QCheckBox::clicked, this, follow);
-      follow();
-    }
-    get<QLineEdit>(kFindText)->setFocus();
-  }
-
- protected:
-  ui::Exchange exchange_ok() override {
-    text_ = ui::qt::to_bytes(get<QLineEdit>(kFindText)->text());
-    symbol_ = get<QCheckBox>(kFindSymbol)->isChecked();
-    case_ = get<QCheckBox>(kFindCase)->isChecked();
-    return std::nullopt;
-  }
-
- private:
-  std::string& text_;
-  bool& symbol_;
-  bool& case_;
-};
+constexpr srcgui::FindTextIds kFindIds = {kFindText, kFindCase, 0, 0, kFindSymbol};
 
 QFont flow_font(int pixels) {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -240,11 +211,14 @@ void LogicView::RunCommand(int id) {
 }
 
 void LogicView::Find() {
-  std::string text = FlowWordAtPoint(*doc_, scroll_, rightClick_.x(), rightClick_.y(), doc_->searchText);
-  bool symbol = doc_->symbolSearch, matchCase = doc_->matchCase;
-  FlowFindDialog dialog(text, symbol, matchCase, doc_->languageMark == "C", this);
+  srcgui::FindTextFields fields;
+  fields.text = FlowWordAtPoint(*doc_, scroll_, rightClick_.x(), rightClick_.y(), doc_->searchText);
+  fields.symbol = doc_->symbolSearch;
+  fields.match_case = doc_->matchCase;
+  fields.case_follows_symbol = doc_->languageMark == "C";
+  srcgui::qt::FindTextView dialog(kFindTemplate, kFindIds, fields, this);
   if (dialog.run() != ui::kOk) return;
-  FindWith(text, symbol, matchCase);
+  FindWith(dialog.fields.text, dialog.fields.symbol, dialog.fields.match_case);
 }
 
 void LogicView::FindWith(const std::string& text, bool symbol, bool matchCase) {

@@ -1,21 +1,19 @@
 #include "analyzer/gui/graph/qt/call_tree_view.h"
 
-#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
-#include <QRadioButton>
 #include <QStandardItemModel>
 
 #include <cerrno>
 #include <cstring>
 
 #include "analyzer/gui/graph/call_tree_dialogs.h"
+#include "common/srcgui/qt/find_text_dialog.h"
 #include "common/ui/model/dialog_template.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -106,31 +104,7 @@ constexpr ui::ControlSpec kFindControls[] = {
     {K::kButton, ui::kCancel, "Cancel", 212, 25, 50, 14},
 };
 constexpr ui::DialogSpec kFindTemplate = {608, 0, "Find in the Call Tree", "Sans Serif", 9, 270, 48, kFindControls};
-
-class FindDialog : public ui::qt::Dialog {
- public:
-  FindDialog(std::string& text, bool& matchCase, bool& down, QWidget* parent)
-      : Dialog(kFindTemplate, parent), text_(text), case_(matchCase), down_(down) {
-    setWindowTitle(words("Find in the Call Tree"));
-    get<QLineEdit>(kFindEdit)->setText(ui::qt::text(text));
-    get<QCheckBox>(kFindCase)->setChecked(matchCase);
-    get<QRadioButton>(down ? kFindDown : kFindUp)->setChecked(true);
-    get<QLineEdit>(kFindEdit)->setFocus();
-  }
-
- protected:
-  ui::Exchange exchange_ok() override {
-    text_ = ui::qt::to_bytes(get<QLineEdit>(kFindEdit)->text());
-    case_ = get<QCheckBox>(kFindCase)->isChecked();
-    down_ = get<QRadioButton>(kFindDown)->isChecked();
-    return std::nullopt;
-  }
-
- private:
-  std::string& text_;
-  bool& case_;
-  bool& down_;
-};
+constexpr srcgui::FindTextIds kFindIds = {kFindEdit, kFindCase, kFindUp, kFindDown};
 
 }  // namespace
 
@@ -350,12 +324,14 @@ void CallTreeView::find(bool down) {
 }
 
 void CallTreeView::findDialog() {
-  std::string text = search_text();
-  bool matchCase = matchCase_, down = searchDown_;
-  FindDialog dialog(text, matchCase, down, this);
+  srcgui::FindTextFields fields;
+  fields.text = search_text();
+  fields.match_case = matchCase_;
+  fields.down = searchDown_;
+  srcgui::qt::FindTextView dialog(kFindTemplate, kFindIds, fields, this);
   if (dialog.run() != ui::kOk) return;
-  setSearch(text, matchCase, down);
-  find(down);
+  setSearch(dialog.fields.text, dialog.fields.match_case, dialog.fields.down);
+  find(dialog.fields.down);
 }
 
 void CallTreeView::goToCaller() {

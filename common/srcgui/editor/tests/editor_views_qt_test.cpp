@@ -45,6 +45,7 @@ class EditorViews : public QObject {
   void keyword_dialog_buttons();
   void ext_editor_ok_checks();
   void find_dialog_direction();
+  void find_dialog_symbol_turns_case_off();
 };
 
 void EditorViews::clipboard_commands_need_the_focus() {
@@ -214,6 +215,35 @@ void EditorViews::find_dialog_direction() {
   QVERIFY(down_checked);
   QCOMPARE(d.direction, 1);
   QCOMPARE(d.search_text, std::string("abc"));
+}
+
+// A program's own template: a symbol box in place of the directions; in
+// a C chart the case box is for a text search only.
+void EditorViews::find_dialog_symbol_turns_case_off() {
+  using ui::ControlKind;
+  static constexpr ui::ControlSpec controls[] = {
+      {ControlKind::kEdit, 11, nullptr, 8, 7, 150, 13},
+      {ControlKind::kCheck, 12, "&Symbol", 8, 28, 80, 12},
+      {ControlKind::kCheck, 13, "Match &case", 100, 28, 90, 12},
+      {ControlKind::kDefaultButton, ui::kOk, "OK", 212, 7, 50, 14},
+      {ControlKind::kButton, ui::kCancel, "Cancel", 212, 25, 50, 14},
+  };
+  static constexpr ui::DialogSpec spec = {606, 0, "Find", "Sans Serif", 9, 270, 48, controls};
+  static constexpr FindTextIds ids = {11, 13, 0, 0, 12};
+  FindTextFields start;
+  start.text = "main";
+  start.match_case = true;
+  start.case_follows_symbol = true;
+  FindTextView d(spec, ids, start, nullptr);
+  auto* match_case = d.get<QCheckBox>(13);
+  QVERIFY(match_case->isEnabled());
+  d.get<QCheckBox>(12)->click();
+  QVERIFY(!match_case->isEnabled());
+  d.get<QLineEdit>(11)->setText(QStringLiteral("sub"));
+  QVERIFY(d.press(ui::kOk));
+  QCOMPARE(d.fields.text, std::string("sub"));
+  QVERIFY(d.fields.symbol);
+  QVERIFY(d.fields.match_case);
 }
 
 }  // namespace srcgui::qt

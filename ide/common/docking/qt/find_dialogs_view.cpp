@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/ui/qt/find_options_view.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/docking/dialog_texts.h"
 #include "ide/common/editor/editor_module.h"
@@ -20,10 +21,9 @@
 namespace cmn::qt {
 namespace {
 
-bool checked(const ui::qt::Dialog& d, int id) {
-  auto* b = d.get<QAbstractButton>(id);
-  return b && b->isChecked();
-}
+inline constexpr ui::qt::FindOptionIds kOptionIds = {kReplaceWord,  kReplaceCase,      kReplaceRegular,
+                                                     kReplaceFuzzy, kReplaceUp,        kReplaceDown,
+                                                     kReplaceFromCaret, kReplaceFromTop, kReplaceFromEnd};
 
 uxo::DUxoEd2* active_control() {
   CEditorDocs* docs = editor_docs();
@@ -48,8 +48,7 @@ void relabel(ui::qt::Dialog& dialog) {
 ReplaceDialog::ReplaceDialog(QWidget* parent) : ui::qt::Dialog(kReplaceSpec, parent) {
   relabel(*this);
   model_.OnInitDialog();
-  if (auto* b = get<QAbstractButton>(kReplaceDown)) b->setChecked(true);
-  if (auto* b = get<QAbstractButton>(kReplaceFromCaret)) b->setChecked(true);
+  ui::qt::show_find_options(*this, kOptionIds, model_.options);
   if (auto* e = get<QLineEdit>(kReplaceFind)) {
     e->setText(ui::qt::text(model_.find));
     connect(e, &QLineEdit::textChanged, this, [this] {
@@ -67,12 +66,7 @@ ReplaceDialog::ReplaceDialog(QWidget* parent) : ui::qt::Dialog(kReplaceSpec, par
 void ReplaceDialog::read() {
   if (auto* e = get<QLineEdit>(kReplaceFind)) model_.find = ui::qt::to_bytes(e->text());
   if (auto* e = get<QLineEdit>(kReplaceWith)) model_.replace = ui::qt::to_bytes(e->text());
-  model_.down = checked(*this, kReplaceDown);
-  model_.start = checked(*this, kReplaceFromTop) ? 1 : checked(*this, kReplaceFromEnd) ? 2 : 0;
-  model_.word = checked(*this, kReplaceWord);
-  model_.match_case = checked(*this, kReplaceCase);
-  model_.regular = checked(*this, kReplaceRegular);
-  model_.fuzzy = checked(*this, kReplaceFuzzy);
+  model_.options = ui::qt::read_find_options(*this, kOptionIds);
 }
 
 void ReplaceDialog::update_buttons() {

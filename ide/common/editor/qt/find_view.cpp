@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include "common/msg/language.h"
+#include "common/ui/qt/find_options_view.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/qt/find_files_texts.h"
 #include "ide/common/editor/qt/find_files_view.h"
@@ -56,7 +57,7 @@ inline constexpr ui::ControlSpec kControls[] = {
 };
 inline constexpr ui::DialogSpec kSpec = {kFindTemplate, 0, "Find", "Sans Serif", 9, 293, 86, kControls};
 
-bool checked(const ui::qt::Dialog& d, int id) { return d.get<QAbstractButton>(id)->isChecked(); }
+inline constexpr ui::qt::FindOptionIds kOptionIds = {kWord, kCase, kRegex, kFuzzy, kUp, kDown, kCursor, kTop, kEnd};
 
 FindView* g_view = nullptr;
 
@@ -88,8 +89,7 @@ FindView::FindView(FindServices services, QWidget* parent)
       read();
       model_.OptionClicked();
     });
-  get<QAbstractButton>(kDown)->setChecked(true);
-  get<QAbstractButton>(kCursor)->setChecked(true);
+  ui::qt::show_find_options(*this, kOptionIds, model_.options);
 }
 
 QComboBox* FindView::box() const { return get<QComboBox>(kTextBox); }
@@ -121,18 +121,13 @@ void FindView::show_model() {
     for (const auto& h : model_.history) box()->addItem(ui::qt::text(h));
     box()->setEditText(ui::qt::text(model_.text));
   }
-  get<QAbstractButton>(model_.start_pos == 1 ? kTop : model_.start_pos == 2 ? kEnd : kCursor)->setChecked(true);
+  ui::qt::show_find_options(*this, kOptionIds, model_.options);
   refresh();
 }
 
 void FindView::read() {
   model_.text = ui::qt::to_bytes(box()->currentText());
-  model_.down = checked(*this, kDown);
-  model_.start_pos = checked(*this, kTop) ? 1 : checked(*this, kEnd) ? 2 : 0;
-  model_.word = checked(*this, kWord);
-  model_.match_case = checked(*this, kCase);
-  model_.regex = checked(*this, kRegex);
-  model_.fuzzy = checked(*this, kFuzzy);
+  model_.options = ui::qt::read_find_options(*this, kOptionIds);
 }
 
 void FindView::refresh() {

@@ -376,7 +376,7 @@ TEST(FindDialog, NewSearchOrNext) {
   d.FindNext();
   d.FindNext();
   EXPECT_EQ(st.a.calls, (std::vector<std::string>{"start beta 1", "next"}));
-  d.down = false;
+  d.options.down = false;
   d.OptionClicked();
   d.FindNext();
   EXPECT_EQ(st.a.calls.back(), "start beta 0") << "a direction change restarts";
@@ -391,14 +391,14 @@ TEST(FindDialog, DebuggerTarget) {
   st.active = nullptr;
   st.debugger = true;
   FindDialog d(st.services());
-  d.start_pos = 1;
+  d.options.start = 1;
   d.Show();
   EXPECT_EQ(d.text, "dbgsel");
   EXPECT_FALSE(d.editor_options_enabled());
   EXPECT_FALSE(d.find_all_enabled());
   EXPECT_TRUE(d.find_next_enabled());
-  EXPECT_EQ(d.start_pos, 0) << "the cursor button is selected";
-  d.word = true;
+  EXPECT_EQ(d.options.start, 0) << "the cursor button is selected";
+  d.options.word = true;
   d.FindNext();
   EXPECT_EQ(st.options, (std::vector<std::pair<std::string, int>>{{"SetFindDirect", 1}, {"SetFindStartPos", 0},
                                                                     {"SetFindWord", 1}, {"SetFindCase", 0},

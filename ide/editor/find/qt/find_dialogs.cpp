@@ -1,9 +1,9 @@
 #include "ide/editor/find/qt/find_dialogs.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/ui/qt/find_options_view.h"
 #include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/qt/cp932_text.h"
 #include "ide/editor/control/uxoed_ctrl.h"
@@ -109,13 +109,8 @@ inline constexpr DialogText kTagTexts[] = {
     {kTagListHelp, "&Help", "ﾍﾙﾌﾟ(&H)"},
 };
 
-bool checked(const ui::qt::Dialog& d, int id) {
-  auto* b = d.get<QAbstractButton>(id);
-  return b && b->isChecked();
-}
-void set_checked(ui::qt::Dialog& d, int id, bool on) {
-  if (auto* b = d.get<QAbstractButton>(id)) b->setChecked(on);
-}
+inline constexpr ui::qt::FindOptionIds kOptionIds = {kWordCheck, kCaseCheck, kRegexCheck, kFuzzyCheck, kUpRadio,
+                                                     kDownRadio, kCaretRadio, kTopRadio, kEndRadio};
 
 }  // namespace
 
@@ -135,12 +130,7 @@ void FindDialog::show_values() {
   const FindValues& v = model_.values();
   get<QLineEdit>(kFindEdit)->setText(from_cp932(v.find_text));
   if (auto* e = get<QLineEdit>(kReplaceEdit)) e->setText(from_cp932(v.replace_text));
-  set_checked(*this, kWordCheck, v.word);
-  set_checked(*this, kCaseCheck, v.match_case);
-  set_checked(*this, kRegexCheck, v.regex);
-  set_checked(*this, kFuzzyCheck, v.fuzzy);
-  set_checked(*this, v.direction == 1 ? kDownRadio : kUpRadio, true);
-  set_checked(*this, v.start == 1 ? kTopRadio : v.start == 2 ? kEndRadio : kCaretRadio, true);
+  ui::qt::show_find_options(*this, kOptionIds, v);
   refresh_buttons();
 }
 
@@ -148,12 +138,7 @@ void FindDialog::read_values() {
   FindValues& v = model_.values();
   v.find_text = to_cp932(get<QLineEdit>(kFindEdit)->text());
   if (auto* e = get<QLineEdit>(kReplaceEdit)) v.replace_text = to_cp932(e->text());
-  v.word = checked(*this, kWordCheck);
-  v.match_case = checked(*this, kCaseCheck);
-  v.regex = checked(*this, kRegexCheck);
-  v.fuzzy = checked(*this, kFuzzyCheck);
-  v.direction = checked(*this, kDownRadio) ? 1 : 0;
-  v.start = checked(*this, kTopRadio) ? 1 : checked(*this, kEndRadio) ? 2 : 0;
+  static_cast<ui::FindOptions&>(v) = ui::qt::read_find_options(*this, kOptionIds);
 }
 
 void FindDialog::refresh_buttons() {

@@ -25,7 +25,7 @@ TEST_F(FindDialogTest, OpensWithTheControlsTextAndSettingsAndFollowsThem) {
   EXPECT_TRUE(m.values().word);
   EXPECT_TRUE(m.values().match_case);
   EXPECT_FALSE(m.values().regex);
-  EXPECT_EQ(m.values().direction, 0);
+  EXPECT_FALSE(m.values().down);
   EXPECT_EQ(m.values().start, 2);
   m.values().replace_text = "kept";
   control.SetFindStr("beta");
@@ -65,7 +65,7 @@ TEST_F(FindDialogTest, FindNextAfterReplaceStartsAgain) {
   Set("|ab ab ab");
   FindModel m(control, 1);
   m.Load();
-  m.values() = {"ab", "X", false, false, false, false, 1, 1};
+  m.values() = {{false, false, false, false, true, 1}, "ab", "X"};
   ASSERT_GE(m.FindNext(), 0);  // the first ab, from the top
   ASSERT_GE(m.FindNext(), 0);  // the second
   EXPECT_EQ(Marked(), "ab [ab] ab");
@@ -80,7 +80,7 @@ TEST_F(FindDialogTest, FindNextAfterReplaceStartsAgain) {
 TEST_F(FindDialogTest, NothingMoreFoundSaysSo) {
   Set("|abc");
   FindModel m(control, 0);
-  m.values() = {"zz", "", false, false, false, false, 1, 1};
+  m.values() = {{false, false, false, false, true, 1}, "zz", ""};
   EXPECT_EQ(m.FindNext(), -1);
   const auto msgs = answers.messages();
   ASSERT_FALSE(msgs.empty());

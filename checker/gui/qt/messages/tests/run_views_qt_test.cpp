@@ -24,7 +24,7 @@
 #include "checker/gui/qt/messages/message_table.h"
 #include <QPrinter>
 #include <QFile>
-#include "checker/gui/qt/source/find_in_files.h"
+#include "checker/gui/model/find_in_files.h"
 #include "checker/gui/qt/source/source_windows.h"
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/ui/model/answers.h"
@@ -304,19 +304,24 @@ void RunViews::find_in_files_lists_its_hits_in_the_log() {
   srcgui::qt::EditorWindow* w = p.window->source_windows().open_at(p.source, 1, false);
   QVERIFY(w != nullptr);
   std::vector<std::string> log;
-  qt::FindLog to_log;
+  FindLog to_log;
   to_log.clear = [&] { log.clear(); };
   to_log.add = [&](const std::string& l) { log.push_back(l); };
   to_log.count = [&] { return log.size(); };
   to_log.drop_first = [&](size_t n) { log.erase(log.begin(), log.begin() + static_cast<long>(n)); };
-  const long hits =
-      qt::find_in_files(*p.app, *w->control(), {"if (x =", (p.dir / "src").string(), "*.c", false, true}, to_log);
+  const srcgui::FindInFilesRequest request{"if (x =", (p.dir / "src").string(), "*.c", true, false};
+  const long hits = find_in_files(*p.app, *w->control(), request, to_log);
   QCOMPARE(hits, 2L);
   QCOMPARE(log.size(), size_t{4});
-  QCOMPARE(log[0], std::string(ui::text(qt::kFindHeader)));
+  QCOMPARE(log[0], std::string(ui::text(kFindHeader)));
   QVERIFY(log[2].find("a.c(4): ") != std::string::npos || log[3].find("a.c(4): ") != std::string::npos);
-  // The hits' result file is gone, the histories have the search.
+  // The hits' result file is gone.
   QVERIFY(!fs::exists(fs::path(p.app->m_strTempDir) / "FindWord.txt"));
+  // Through the dialog the histories have the search.
+  srcgui::FindInFilesDialog dialog(find_in_files_host(*p.app, *w->control(), to_log), "", "");
+  dialog.fields = request;
+  QVERIFY(dialog.Find());
+  QCOMPARE(log.size(), size_t{4});
   QCOMPARE(p.app->m_findTexts.entries().front(), std::string("if (x ="));
 }
 
