@@ -25,9 +25,28 @@ PropertySheet::PropertySheet(int caption_id, std::string caption)
   }
 }
 
-void PropertySheet::AddPage(PropertyPage& page) {
+void PropertySheet::AddPage(PropertyPage& page) { InsertPage(GetPageCount(), page); }
+
+void PropertySheet::InsertPage(int index, PropertyPage& page) {
+  if (GetPageIndex(&page) >= 0 || index < 0 || index > GetPageCount()) return;
   page.sheet_ = this;
-  pages_.push_back(&page);
+  pages_.insert(pages_.begin() + index, &page);
+  if (active_ >= index) ++active_;
+  if (view.pages_changed) view.pages_changed();
+}
+
+void PropertySheet::RemovePage(int index) {
+  if (index < 0 || index >= GetPageCount()) return;
+  pages_.erase(pages_.begin() + index);
+  if (start_ > index) --start_;
+  if (active_ == index) {
+    // The removed page is not asked: it is gone from the row already.
+    active_ = -1;
+    if (open_ && !pages_.empty()) activate(index > 0 ? index - 1 : 0);
+  } else if (active_ > index) {
+    --active_;
+  }
+  if (view.pages_changed) view.pages_changed();
 }
 
 int PropertySheet::GetPageIndex(const PropertyPage* page) const {
@@ -61,6 +80,8 @@ bool PropertySheet::activate(int index) {
     active_ = before;
     return false;
   }
+  // What the page loaded on its way in is shown with it.
+  page.RequestPush();
   if (view.show_page) view.show_page(index);
   return true;
 }

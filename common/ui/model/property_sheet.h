@@ -14,6 +14,10 @@
 //   - Cancel (the Close button of a sheet that acts at once) asks the
 //     sheet's OnClose (false keeps it open), then calls OnCancel of every
 //     page with a window.
+//   - A sheet whose pages follow a choice beside it inserts and removes
+//     pages while open; a page is in the row once. The active page stays
+//     active unless it is the one removed: then the page before it is
+//     shown, without asking the removed one.
 //
 // The sheet's own buttons (OK, Cancel, Apply, Help) are records the
 // program lays out before the sheet opens; a page may make one of its own
@@ -77,6 +81,14 @@ class PropertyPage {
     focus_ = 0;
     return id;
   }
+  // Asks the view to show the page's values again after the step (a view
+  // that shows only the pages that changed; activation asks it too).
+  void RequestPush() { push_ = true; }
+  bool TakePush() {
+    const bool p = push_;
+    push_ = false;
+    return p;
+  }
 
  private:
   friend class PropertySheet;
@@ -84,6 +96,7 @@ class PropertyPage {
   PropertySheet* sheet_ = nullptr;
   bool created_ = false;
   bool modified_ = false;
+  bool push_ = false;
   int focus_ = 0;
 };
 
@@ -119,7 +132,10 @@ class PropertySheet {
   void set_id(int id) { id_ = id; }
   int caption_id() const { return caption_id_; }
   const std::string& caption() const { return caption_; }
+  // A page already in the row is not added again.
   void AddPage(PropertyPage& page);
+  void InsertPage(int index, PropertyPage& page);
+  void RemovePage(int index);
   int GetPageCount() const { return static_cast<int>(pages_.size()); }
   PropertyPage& GetPage(int index) const { return *pages_[static_cast<size_t>(index)]; }
   int GetPageIndex(const PropertyPage* page) const;
@@ -190,6 +206,7 @@ class PropertySheet {
     std::function<void(int index)> create_page;
     std::function<void(int index)> show_page;
     std::function<void()> buttons_changed;
+    std::function<void()> pages_changed;
   };
   ViewHooks view;
 
@@ -205,6 +222,22 @@ class PropertySheet {
   Result wizard_step(int answer, int standard);
   bool step_usable(int id);
   Result end_ = Result::kStay;
+};
+
+// A sheet that holds pages of one class only, and hands them out as such.
+template <class Page>
+class PropertySheetOf : public PropertySheet {
+ public:
+  using PropertySheet::PropertySheet;
+  void AddPage(Page& page) { PropertySheet::AddPage(page); }
+  void InsertPage(int index, Page& page) { PropertySheet::InsertPage(index, page); }
+  Page& GetPage(int index) const { return static_cast<Page&>(PropertySheet::GetPage(index)); }
+  Page* GetActivePage() const { return static_cast<Page*>(PropertySheet::GetActivePage()); }
+
+ private:
+  // A page of another class does not go in.
+  using PropertySheet::AddPage;
+  using PropertySheet::InsertPage;
 };
 
 }  // namespace ui

@@ -2,11 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "common/ui/model/prompts.h"
@@ -15,58 +12,14 @@
 
 namespace ui::qt {
 
-namespace {
-
-QSize page_size(const ui::DialogSpec& spec) {
-  const ui::DialogUnits u = dialog_units(template_font(spec));
-  return {u.x(spec.cx), u.y(spec.cy)};
-}
-
-QString page_title(const ui::PropertyPage& page) {
-  if (!page.title.empty()) return text(std::string_view(page.title));
-  const ui::DialogSpec& s = page.spec();
-  if (s.caption_id != 0) return text(s.caption_id);
-  return text(ui::translated(s.caption_text ? s.caption_text : ""));
-}
-
-}  // namespace
-
-PageView::PageView(ui::PropertyPage& page, QWidget* parent)
-    : QWidget(parent), page_(page), form_(*this, page.spec(), [this](int id) {
-        if (sheet_) sheet_->press(id);
-        else on_button(id);
-      }) {
-  setObjectName(QStringLiteral("page%1").arg(page.template_id()));
-  setFixedSize(form_.size());
-}
-
-void PageView::step(const std::function<void()>& f) {
-  if (sheet_) {
-    sheet_->step(f);
-    return;
-  }
-  pull();
-  f();
-  push();
-}
-
 PropertySheetView::PropertySheetView(ui::PropertySheet& sheet, PageMaker make_page, QWidget* parent)
-    : QDialog(parent), sheet_(sheet), make_page_(std::move(make_page)) {
+    : QDialog(parent), sheet_(sheet) {
   setObjectName(QStringLiteral("dialog%1").arg(sheet.id()));
   setWindowTitle(sheet.caption_id() != 0 ? text(sheet.caption_id()) : text(ui::translated(sheet.caption())));
-  const int n = sheet.GetPageCount();
-  if (n > 0) setFont(template_font(sheet.GetPage(0).spec()));
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName(QStringLiteral("c%1").arg(ui::kSheetTabId));
-  QSize largest(0, 0);
-  for (int i = 0; i < n; ++i) largest = largest.expandedTo(page_size(sheet.GetPage(i).spec()));
-  for (int i = 0; i < n; ++i) {
-    auto* holder = new QWidget;
-    holder->setMinimumSize(largest);
-    holders_.push_back(holder);
-    tabs_->addTab(holder, page_title(sheet.GetPage(i)));
-  }
-  pages_.assign(static_cast<size_t>(n), nullptr);
+  if (sheet.GetPageCount() > 0) setFont(template_font(sheet.GetPage(0).spec()));
+  tabs_ = new PropertySheetTabs(sheet, std::move(make_page), this);
+  tabs_->run_step = [this](const std::function<void()>& move) { step(move); };
+  tabs_->page_made = [this](PageView& page) { page.set_sheet(this); };
   for (const ui::SheetButton& b : sheet.buttons()) {
     auto* button = new QPushButton(text(ui::translated(b.caption)), this);
     button->setObjectName(QStringLiteral("c%1").arg(b.id));
@@ -75,22 +28,15 @@ PropertySheetView::PropertySheetView(ui::PropertySheet& sheet, PageMaker make_pa
     connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
     buttons_.emplace_back(b.id, button);
   }
-  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-    if (index != sheet_.GetActiveIndex()) step([this, index] { sheet_.SetActivePage(index); });
-  });
   // A wizard walks its pages by Back and Next only.
   if (sheet.is_wizard()) tabs_->tabBar()->hide();
-  sheet.view.create_page = [this](int index) { create_page(index); };
-  sheet.view.show_page = [this](int index) { show_page(index); };
   sheet.view.buttons_changed = [this] { update_buttons(); };
   layout();
 }
 
 PropertySheetView::~PropertySheetView() { sheet_.view = {}; }
 
-PageView* PropertySheetView::page_view(int index) const {
-  return index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[static_cast<size_t>(index)] : nullptr;
-}
+PageView* PropertySheetView::page_view(int index) const { return tabs_->page_view(index); }
 
 void PropertySheetView::layout() {
   auto* rows = new QVBoxLayout(this);
@@ -125,43 +71,28 @@ void PropertySheetView::update_buttons() {
     button->setEnabled(b->enabled);
     button->setDefault(id == sheet_.default_button());
   }
-  for (PageView* p : pages_)
-    if (p) p->form().set_default_button(sheet_.default_button());
-}
-
-void PropertySheetView::create_page(int index) {
-  PageView* p = make_page_ ? make_page_(index, holders_[static_cast<size_t>(index)]) : nullptr;
-  if (p == nullptr) p = new PageView(sheet_.GetPage(index), holders_[static_cast<size_t>(index)]);
-  p->set_sheet(this);
-  p->move(0, 0);
-  p->show();
-  pages_[static_cast<size_t>(index)] = p;
-}
-
-void PropertySheetView::show_page(int index) {
-  const QSignalBlocker block(tabs_);
-  tabs_->setCurrentIndex(index);
+  for (int i = 0; i < sheet_.GetPageCount(); ++i)
+    if (PageView* p = page_view(i)) p->form().set_default_button(sheet_.default_button());
 }
 
 void PropertySheetView::pull_all() {
-  for (PageView* p : pages_)
-    if (p) p->pull();
+  for (int i = 0; i < sheet_.GetPageCount(); ++i)
+    if (PageView* p = page_view(i)) p->pull();
 }
 
 void PropertySheetView::push_all() {
-  for (PageView* p : pages_)
-    if (p) p->push();
+  for (int i = 0; i < sheet_.GetPageCount(); ++i)
+    if (PageView* p = page_view(i)) {
+      sheet_.GetPage(i).TakePush();
+      p->push();
+    }
   update_buttons();
   const int active = sheet_.GetActiveIndex();
-  for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
-    PageView* p = pages_[static_cast<size_t>(i)];
+  for (int i = 0; i < sheet_.GetPageCount(); ++i) {
+    PageView* p = page_view(i);
     if (!p) continue;
-    const int id = sheet_.GetPage(i).TakeFocus();
-    if (id == 0 || i != active) continue;
-    if (QWidget* w = p->control(id)) {
-      w->setFocus();
-      if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-    }
+    if (i == active) p->take_focus();
+    else sheet_.GetPage(i).TakeFocus();
   }
 }
 

@@ -115,4 +115,23 @@ TEST(PropertySheet, ASheetWithoutPagesOrALayoutThatFailsDoesNotOpen) {
   EXPECT_FALSE(failing.SetActivePage(3));
 }
 
+TEST(PropertySheet, PagesComeAndGoWhileOpenAndARemovedActivePageIsNotAsked) {
+  Fixture f;
+  f.sheet.AddPage(f.a);  // a page is in the row once
+  EXPECT_EQ(f.sheet.GetPageCount(), 3);
+  ASSERT_TRUE(f.sheet.SetActivePage(2));
+  ASSERT_TRUE(f.sheet.Open());
+  f.sheet.RemovePage(0);
+  EXPECT_EQ(f.sheet.GetActivePage(), &f.c) << "the active page stays active";
+  f.sheet.InsertPage(0, f.a);
+  EXPECT_EQ(f.sheet.GetActiveIndex(), 2);
+  f.c.leave = false;
+  f.log.clear();
+  f.sheet.RemovePage(2);
+  EXPECT_EQ(f.sheet.GetActivePage(), &f.b) << "the page before the removed one";
+  EXPECT_EQ(f.log, (std::vector<std::string>{"102 init", "102 active"}));
+  EXPECT_EQ(f.sheet.GetPageIndex(&f.c), -1);
+  EXPECT_FALSE(f.sheet.SetActivePage(2));
+}
+
 }  // namespace

@@ -196,4 +196,34 @@ TEST(TemplateForm, APlacedControlTakesTheLabelBesideOrAboveIt) {
   EXPECT_EQ(buddy(314), nullptr) << "too far above";
 }
 
+TEST(SheetView, TheTabRowAloneFollowsPagesThatComeAndGoAndStepsEachPageByItself) {
+  Sheet s;
+  s.sheet.RemovePage(2);
+  ASSERT_TRUE(s.sheet.Open());
+  QWidget window;
+  auto* tabs_widget = new ui::qt::PropertySheetTabs(s.sheet, s.maker(), &window);
+  ui::qt::PropertySheetTabs& tabs = *tabs_widget;
+  window.show();
+  ASSERT_EQ(tabs.count(), 2);
+  ASSERT_NE(tabs.page_view(&s.a), nullptr) << "opened before its view was there";
+  EXPECT_EQ(tabs.page_view(&s.b), nullptr);
+  s.sheet.AddPage(s.c);
+  ASSERT_EQ(tabs.count(), 3);
+  EXPECT_EQ(tabs.tabText(2), "Third");
+  EXPECT_TRUE(ui::qt::select_control(&window, ui::kSheetTabId, 2));
+  EXPECT_EQ(s.sheet.GetActivePage(), &s.c);
+  // A page's button is its own step: its field is read first.
+  EXPECT_TRUE(ui::qt::set_control_text(tabs.page_view(&s.c), 100, "typed"));
+  EXPECT_TRUE(ui::qt::click_control(tabs.page_view(&s.c), 101));
+  EXPECT_EQ(s.c.text, "typed");
+  EXPECT_EQ(s.c.added, 1);
+  s.c.text.clear();
+  tabs.page_view(&s.c)->push();
+  EXPECT_FALSE(ui::qt::select_control(&window, ui::kSheetTabId, 0));
+  EXPECT_EQ(tabs.currentIndex(), 2) << "the refusing page keeps its tab";
+  s.sheet.RemovePage(2);
+  EXPECT_EQ(tabs.count(), 2);
+  EXPECT_EQ(tabs.currentIndex(), 1);
+}
+
 }  // namespace

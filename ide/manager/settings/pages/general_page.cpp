@@ -64,7 +64,7 @@ ManGenPageServices& ManDefaultGenPageServices() {
 }
 
 CManGuiTolOptGen::CManGuiTolOptGen(ManGenPageServices& services)
-    : CManGuiToolPage(ManGeneralPageTemplate(), kManPageGeneral), services_(services) {
+    : CManGuiToolPageOf(ManGeneralPageTemplate(), kManPageGeneral), services_(services) {
   help_id = ids::kPage;
   type_names_[0] = ManDialogText(kManStrTypeAbsolute);
   type_names_[1] = ManDialogText(kManStrTypeRelocatable);

@@ -46,11 +46,11 @@ struct ManEditState {
 // The check box's states.
 inline constexpr int kManBoxUnchecked = 0, kManBoxChecked = 1, kManBoxMixed = 2;
 
-class CManGuiTolOptGen : public CManGuiToolPage {
+class CManGuiTolOptGen : public CManGuiToolPageOf<CGenOptionWork> {
  public:
   explicit CManGuiTolOptGen(ManGenPageServices& services = ManDefaultGenPageServices());
 
-  CGenOptionWork* work() const { return record_as<CGenOptionWork>(); }
+  CGenOptionWork* work() const { return record(); }
 
   // What the controls show.
   ManEditState project, target, target_dir, object_dir, list_dir;

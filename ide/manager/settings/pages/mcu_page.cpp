@@ -100,7 +100,7 @@ int ManDataList::find_data(int32_t value) const {
 }
 
 CManGuiTolOptMcu::CManGuiTolOptMcu(ManMcuPageServices& services)
-    : CManGuiToolPage(ManMcuPageTemplate(), kManPageMcu), services_(services) {
+    : CManGuiToolPageOf(ManMcuPageTemplate(), kManPageMcu), services_(services) {
   control(ids::kExecBehaviour).shown = false;
   control(ids::kModePinLabel).shown = false;
   control(ids::kModePin).shown = false;

@@ -71,11 +71,11 @@ struct ManDataList {
   int find_data(int32_t value) const;
 };
 
-class CManGuiTolOptMcu : public CManGuiToolPage {
+class CManGuiTolOptMcu : public CManGuiToolPageOf<CMcuOptionWork> {
  public:
   explicit CManGuiTolOptMcu(ManMcuPageServices& services = ManDefaultMcuPageServices());
 
-  CMcuOptionWork* work() const { return record_as<CMcuOptionWork>(); }
+  CMcuOptionWork* work() const { return record(); }
 
   // What the controls show: the two choosing lists, the bus lists with
   // their numbers, and the labels and buttons by id.

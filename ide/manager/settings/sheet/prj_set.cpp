@@ -133,8 +133,8 @@ bool CManGuiPrjSet::OnInitDialog() {
   }
   sheet_->SetOwner(this);
   for (int code = 0; code < kManPageCount; ++code)
-    if (CManGuiToolPage* p = sheet_->GetPageOfCode(code)) p->SetRecord(work_.PageRecord(code));
-  sheet_->OnInitDialog();
+    if (CManGuiToolPage* p = sheet_->GetPageOfCode(code)) p->BindRecords(work_.Records());
+  sheet_->Open();
   ClearPendingChanges();
   work_.Build(workspace_);
   if (!take_over_selection() && workspace_ != nullptr) {

@@ -3,16 +3,17 @@
 // completed edit goes into the page's record and, through the owner's
 // ApplyPageChanges with the page's code, into the dialog's working copies.
 //
-// A page is made from its template; it gets its window the first time the
-// sheet shows it (OnInitDialog runs then, once) and keeps it until the
-// sheet goes. The dialog gives it its record once, then calls Refresh with
-// the level of the selection whenever the selection changes, and
-// CommitPendingEntries before the user may leave it.
+// A page is a property page made from its template; it gets its window the
+// first time the sheet shows it (OnInitDialog runs then, once) and keeps it
+// until the sheet goes. The dialog gives it its record once, then calls
+// Refresh with the level of the selection whenever the selection changes,
+// and CommitPendingEntries before the user may leave it.
 #pragma once
 
 #include <string>
 
-#include "common/ui/model/dialog_template.h"
+#include "common/ui/model/property_sheet.h"
+#include "ide/manager/settings/work/option_work.h"
 
 class CManGuiTolOpt;
 
@@ -45,19 +46,13 @@ class CManToolPageOwner {
   virtual bool IsDebugging() const { return false; }
 };
 
-// The page protocol. Every tool page derives from it.
-class CManGuiToolPage {
+// The page protocol. Every tool page derives from it, a property page of
+// the sheet.
+class CManGuiToolPage : public ui::PropertyPage {
  public:
-  CManGuiToolPage(const ui::DialogSpec& spec, int page_code) : spec_(&spec), code_(page_code) {}
-  virtual ~CManGuiToolPage() = default;
-  CManGuiToolPage(const CManGuiToolPage&) = delete;
-  CManGuiToolPage& operator=(const CManGuiToolPage&) = delete;
+  CManGuiToolPage(const ui::DialogSpec& spec, int page_code) : PropertyPage(spec), code_(page_code) {}
 
-  const ui::DialogSpec& spec() const { return *spec_; }
-  int template_id() const { return spec_->id; }
   int page_code() const { return code_; }
-  // The tab's caption (empty: the template's).
-  std::string title;
   // The help topic F1 opens while this page is active (0: the template id).
   int help_id = 0;
   int HelpId() const { return help_id != 0 ? help_id : template_id(); }
@@ -65,28 +60,19 @@ class CManGuiToolPage {
   // shows an empty page.
   virtual bool IsPlaceholder() const { return false; }
 
-  // The page's record (the dialog's page working record of this code),
-  // given once before the sheet shows; none for a sheet shown alone.
-  void SetRecord(void* record) { record_ = record; }
-  void* record() const { return record_; }
-  template <class R>
-  R* record_as() const {
-    return static_cast<R*>(record_);
-  }
+  // The page takes its record among the dialog's page working records,
+  // given once before the sheet shows; a page without one (a sheet shown
+  // alone, a placeholder) takes nothing.
+  virtual void BindRecords(ManPrjSetRecords& records) { (void)records; }
 
-  CManGuiTolOpt* sheet() const { return sheet_; }
+  // The tool sheet the page is on (none before it is added to one).
+  CManGuiTolOpt* sheet() const;
   CManToolPageOwner* owner() const;
-  bool has_window() const { return created_; }
   // The sheet's failure flag (false without a sheet).
   bool IsSheetFailed() const;
   // Out of memory inside the page: sets the sheet's failure flag, tells
   // the user E4002W, disables OK and leaves nothing to apply.
   void ReportOutOfMemory();
-
-  // Framework steps, as a property page has them.
-  virtual bool OnInitDialog() { return true; }
-  virtual bool OnSetActive() { return true; }
-  virtual bool OnKillActive() { return true; }
 
   // The protocol the settings dialog and the series sheet call.
   // The control holding an invalid value, or 0 (all: every sub-dialog,
@@ -102,32 +88,37 @@ class CManGuiToolPage {
   // Renders the record's option text into the page's Options box.
   virtual void UpdateOptionText() {}
 
-  // The control a step asks the view to focus (its text selected); the
-  // view takes it after each step.
-  void FocusControl(int id) { focus_ = id; }
-  int TakeFocus() {
-    const int id = focus_;
-    focus_ = 0;
-    return id;
-  }
-  // Asks the view to reload the controls from the page after a step.
-  void RequestPush() { push_ = true; }
-  bool TakePush() {
-    const bool p = push_;
-    push_ = false;
-    return p;
-  }
+ private:
+  int code_;
+};
+
+// A page's record, by its class: what the page edits.
+template <class Record>
+class ManPageRecord {
+ public:
+  void SetRecord(Record* record) { record_ = record; }
+  Record* record() const { return record_; }
 
  private:
-  friend class CManGuiTolOpt;
-  const ui::DialogSpec* spec_;
-  int code_;
-  void* record_ = nullptr;
-  CManGuiTolOpt* sheet_ = nullptr;
-  bool created_ = false;
-  bool push_ = false;
-  int focus_ = 0;
+  Record* record_ = nullptr;
 };
+
+// A page that edits a record of that class (Base: the page class it
+// extends); it takes its own among the dialog's records.
+template <class Record, class Base = CManGuiToolPage>
+class CManGuiToolPageOf : public Base, public ManPageRecord<Record> {
+ public:
+  using Base::Base;
+  void BindRecords(ManPrjSetRecords& records) override { this->SetRecord(&records.template Of<Record>()); }
+};
+
+// The record of that class a page edits (none when the page edits
+// another, or has none yet).
+template <class Record>
+Record* ManToolPageRecord(const CManGuiToolPage& page) {
+  const auto* holder = dynamic_cast<const ManPageRecord<Record>*>(&page);
+  return holder != nullptr ? holder->record() : nullptr;
+}
 
 // A sub-dialog of a page: a modeless child shown at (0, 40) of the page,
 // one per category; it reaches its record and the failure flag through

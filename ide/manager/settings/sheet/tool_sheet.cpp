@@ -28,12 +28,20 @@ constexpr Slot kSlots[kManPageCount] = {
 
 }  // namespace
 
-CManToolPageOwner* CManGuiToolPage::owner() const { return sheet_ ? sheet_->owner() : nullptr; }
+CManGuiTolOpt* CManGuiToolPage::sheet() const { return dynamic_cast<CManGuiTolOpt*>(PropertyPage::sheet()); }
 
-bool CManGuiToolPage::IsSheetFailed() const { return sheet_ != nullptr && sheet_->IsFailed(); }
+CManToolPageOwner* CManGuiToolPage::owner() const {
+  CManGuiTolOpt* s = sheet();
+  return s ? s->owner() : nullptr;
+}
+
+bool CManGuiToolPage::IsSheetFailed() const {
+  CManGuiTolOpt* s = sheet();
+  return s != nullptr && s->IsFailed();
+}
 
 void CManGuiToolPage::ReportOutOfMemory() {
-  if (sheet_) sheet_->SetFailed();
+  if (CManGuiTolOpt* s = sheet()) s->SetFailed();
   ManMessageBox(kMsgOutOfMemory);
   if (CManToolPageOwner* o = owner()) {
     o->EnableOk(false);
@@ -57,82 +65,11 @@ CManGuiToolPage* CManGuiTolOpt::GetPageOfCode(int code) {
   }
 }
 
-int CManGuiTolOpt::GetPageIndex(const CManGuiToolPage* page) const {
-  for (size_t i = 0; i < pages_.size(); ++i)
-    if (pages_[i] == page) return static_cast<int>(i);
-  return -1;
-}
-
-void CManGuiTolOpt::AddPage(CManGuiToolPage& page) {
-  if (GetPageIndex(&page) >= 0) return;
-  page.sheet_ = this;
-  pages_.push_back(&page);
-  if (view.pages_changed) view.pages_changed();
-}
-
 void CManGuiTolOpt::InsertPageInOrder(CManGuiToolPage& page) {
   if (GetPageIndex(&page) >= 0) return;
-  page.sheet_ = this;
-  auto it = pages_.begin();
-  while (it != pages_.end() && (*it)->page_code() < page.page_code()) ++it;
-  const int index = static_cast<int>(it - pages_.begin());
-  pages_.insert(it, &page);
-  if (active_ >= index) ++active_;
-  if (view.pages_changed) view.pages_changed();
-}
-
-void CManGuiTolOpt::RemovePage(int index) {
-  if (index < 0 || index >= GetPageCount()) return;
-  pages_.erase(pages_.begin() + index);
-  if (active_ == index) {
-    // The removed page is not asked: it is gone from the row already.
-    active_ = -1;
-    if (open_ && !pages_.empty()) activate(index > 0 ? index - 1 : 0);
-  } else if (active_ > index) {
-    --active_;
-  }
-  if (view.pages_changed) view.pages_changed();
-}
-
-CManGuiToolPage* CManGuiTolOpt::GetActivePage() const {
-  return active_ < 0 || active_ >= GetPageCount() ? nullptr : pages_[static_cast<size_t>(active_)];
-}
-
-bool CManGuiTolOpt::activate(int index) {
-  CManGuiToolPage& page = GetPage(index);
-  if (!page.created_) {
-    page.created_ = true;
-    if (view.create_page) view.create_page(page);
-    page.OnInitDialog();
-  }
-  active_ = index;
-  page.OnSetActive();
-  // What the page loaded on its way in is shown with it.
-  page.RequestPush();
-  if (view.show_page) view.show_page(index);
-  return true;
-}
-
-bool CManGuiTolOpt::SetActivePage(int index) {
-  if (index < 0 || index >= GetPageCount()) return false;
-  if (index == active_) return true;
-  if (!open_) {
-    active_ = index;
-    return true;
-  }
-  if (CManGuiToolPage* old = GetActivePage(); old != nullptr && !old->OnKillActive()) {
-    if (view.show_page) view.show_page(active_);
-    return false;
-  }
-  return activate(index);
-}
-
-bool CManGuiTolOpt::OnInitDialog() {
-  open_ = true;
-  if (pages_.empty()) return true;
-  const int first = active_ >= 0 && active_ < GetPageCount() ? active_ : 0;
-  active_ = -1;
-  return activate(first);
+  int index = 0;
+  while (index < GetPageCount() && GetPage(index).page_code() < page.page_code()) ++index;
+  InsertPage(index, page);
 }
 
 int CManGuiTolOpt::OnHelp(int context_type) const {

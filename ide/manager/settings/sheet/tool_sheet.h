@@ -4,11 +4,13 @@
 // hands them out through the eight accessors, in the fixed order general,
 // MCU, compiler, assembler, linker, librarian, converter, debug.
 //
-// The settings dialog removes pages from the end and adds them again
-// through the accessors as its selection changes; it activates a page by
-// pointer. Moving to another page first asks the active page's
-// OnKillActive (false keeps it); a page gets its window (OnInitDialog,
-// once) the first time it is shown.
+// The sheet is a property sheet whose pages follow the selection: the
+// settings dialog removes pages from the end and adds them again through
+// the accessors as its selection changes; it activates a page by pointer.
+// Moving to another page first asks the active page's OnKillActive (false
+// keeps it); a page gets its window (OnInitDialog, once) the first time it
+// is shown. The dialog's own OK, Cancel and Apply run the pages' protocol,
+// not the sheet's buttons.
 //
 // The failure flag goes from 0 to 1 once a page or sub-dialog ran out of
 // memory and stays: pages then load and render nothing.
@@ -22,15 +24,11 @@
 #include "ide/manager/settings/sheet/tool_page.h"
 #include "ide/manager/setup/cpu_series_base.h"
 
-class CManGuiTolOpt : public ManWindowObject {
+class CManGuiTolOpt : public ui::PropertySheetOf<CManGuiToolPage>, public ManWindowObject {
  public:
   // The caption (empty for the sheet the settings dialog embeds).
-  explicit CManGuiTolOpt(std::string caption = {}) : caption_(std::move(caption)) {}
+  explicit CManGuiTolOpt(std::string caption = {}) : PropertySheetOf(0, std::move(caption)) {}
   ~CManGuiTolOpt() override;
-  CManGuiTolOpt(const CManGuiTolOpt&) = delete;
-  CManGuiTolOpt& operator=(const CManGuiTolOpt&) = delete;
-
-  const std::string& caption() const { return caption_; }
 
   // The eight pages the concrete sheet owns; never none, valid for the
   // sheet's life, whether shown or not.
@@ -53,51 +51,22 @@ class CManGuiTolOpt : public ManWindowObject {
   void SetOwner(CManToolPageOwner* owner) { owner_ = owner; }
   CManToolPageOwner* owner() const { return owner_; }
 
-  // The pages shown, in tab order.
-  int GetPageCount() const { return static_cast<int>(pages_.size()); }
-  CManGuiToolPage& GetPage(int index) const { return *pages_[static_cast<size_t>(index)]; }
-  int GetPageIndex(const CManGuiToolPage* page) const;
-  void AddPage(CManGuiToolPage& page);
   // At its place in page-code order among the pages shown.
   void InsertPageInOrder(CManGuiToolPage& page);
-  // The active page stays active unless it is the one removed; then the
-  // page before it is shown (without asking the removed one).
-  void RemovePage(int index);
-  int GetActiveIndex() const { return active_; }
-  CManGuiToolPage* GetActivePage() const;
-  // A move to that page, which the active page may refuse (false). An
-  // index the sheet does not show, or a page not added, does nothing.
-  bool SetActivePage(int index);
-  bool SetActivePage(CManGuiToolPage* page) { return SetActivePage(GetPageIndex(page)); }
+  using PropertySheet::SetActivePage;
+  // A page not shown does nothing (false).
+  bool SetActivePage(const CManGuiToolPage* page) { return SetActivePage(GetPageIndex(page)); }
 
-  // The sheet's window is made: the first page is activated.
-  virtual bool OnInitDialog();
-  bool is_open() const { return open_; }
   // A help request: for a window inside the sheet (context 1) the active
   // page's help topic; 0 for a menu item or without an active page.
   int OnHelp(int context_type) const;
   static constexpr int kHelpContextWindow = 1;
 
-  // The view's part: it makes a page's controls when asked, shows the
-  // active page and follows the tab row.
-  struct ViewHooks {
-    std::function<void(CManGuiToolPage&)> create_page;
-    std::function<void()> pages_changed;
-    std::function<void(int index)> show_page;
-  };
-  ViewHooks view;
-
- protected:
-  // The series sheet adds its pages through this while it is built.
-  void AdoptPage(CManGuiToolPage& page) { page.sheet_ = this; }
-
  private:
-  bool activate(int index);
-  std::string caption_;
-  std::vector<CManGuiToolPage*> pages_;
+  // The sheet opens by Open; its own initialisation has nothing to lay out.
+  bool OnInitDialog() override { return true; }
   CManToolPageOwner* owner_ = nullptr;
-  int active_ = -1;
-  bool failed_ = false, open_ = false;
+  bool failed_ = false;
 };
 
 // How a page is plugged into the series sheet: the page library registers

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "ide/manager/model/config/config.h"
@@ -175,4 +176,22 @@ struct ManPrjSetRecords {
   bool cpl_reset_own = false, asm_reset_own = false;
   // Every record's changes forgotten (after a page was applied).
   void ResetChanges();
+  // The record of that class (a page takes its own by its class).
+  template <class Record>
+  Record& Of();
 };
+
+template <class Record>
+Record& ManPrjSetRecords::Of() {
+  if constexpr (std::is_same_v<Record, CGenOptionWork>) return gen;
+  else if constexpr (std::is_same_v<Record, CMcuOptionWork>) return mcu;
+  else if constexpr (std::is_same_v<Record, CCplOptionWork>) return cpl;
+  else if constexpr (std::is_same_v<Record, CAsmOptionWork>) return asm_;
+  else if constexpr (std::is_same_v<Record, CLnkOptionWork>) return lnk;
+  else if constexpr (std::is_same_v<Record, CLibOptionWork>) return lib;
+  else if constexpr (std::is_same_v<Record, CCnvOptionWork>) return cnv;
+  else {
+    static_assert(std::is_same_v<Record, CDbgOptionWork>, "not a page record of the settings dialog");
+    return dbg;
+  }
+}

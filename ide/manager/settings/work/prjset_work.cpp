@@ -99,20 +99,6 @@ ManPrjSetWork::ManPrjSetWork(ManPrjSetHost* host) : host_(host) {}
 ManPrjSetWork::~ManPrjSetWork() { Release(); }
 ManPrjSetHost* ManPrjSetWork::host() { return host_ != nullptr ? host_ : &default_host_; }
 
-void* ManPrjSetWork::PageRecord(int page) {
-  switch (page) {
-    case kPrjSetPageGeneral: return &records_.gen;
-    case kPrjSetPageMcu: return &records_.mcu;
-    case kPrjSetPageCompiler: return &records_.cpl;
-    case kPrjSetPageAssembler: return &records_.asm_;
-    case kPrjSetPageLinker: return &records_.lnk;
-    case kPrjSetPageLibrarian: return &records_.lib;
-    case kPrjSetPageConverter: return &records_.cnv;
-    case kPrjSetPageDebug: return &records_.dbg;
-    default: return nullptr;
-  }
-}
-
 ManPrjSetProjectCopy* ManPrjSetWork::FindProject(const CManProject* project) const {
   auto it = project_map_.find(project);
   return it == project_map_.end() ? nullptr : it->second.get();

@@ -210,8 +210,7 @@ class ManPrjSetWork {
   // After every change on page (code 0 to 7): the touched fields of its
   // record written into every selected copy and chosen configuration.
   void ApplyPageChanges(int page);
-  // The record the page of code page edits (nullptr outside 0..7).
-  void* PageRecord(int page);
+  // The records the pages edit, one a page code.
   ManPrjSetRecords& Records() { return records_; }
 
   // The tree's Ctrl+Alt+Shift chords: key one of 'C' (copy), 'V' (paste

@@ -85,7 +85,7 @@ int check_of(uint8_t state) { return state & 0x3; }
 
 // ---- The page ------------------------------------------------------------
 
-CManGuiTolOptAsm::CManGuiTolOptAsm() : CManGuiToolCategoryPage(ManAsmPageTemplate(), kManPageAssembler) {
+CManGuiTolOptAsm::CManGuiTolOptAsm() : CManGuiToolPageOf(ManAsmPageTemplate(), kManPageAssembler) {
   ManRegisterAsmPageTexts();
 }
 

@@ -197,11 +197,11 @@ class CManGuiTolOptAsmInc : public CManGuiToolListEditor {
   CManGuiTolOptAsm& page_;
 };
 
-class CManGuiTolOptAsm : public CManGuiToolCategoryPage {
+class CManGuiTolOptAsm : public CManGuiToolPageOf<CAsmOptionWork, CManGuiToolCategoryPage> {
  public:
   CManGuiTolOptAsm();
 
-  CAsmOptionWork* work() const { return record_as<CAsmOptionWork>(); }
+  CAsmOptionWork* work() const { return record(); }
   // Whether the selected members have options of their own, and the wish
   // to give them the project's again: the settings dialog's fields, found
   // through the owner (a test may set them).

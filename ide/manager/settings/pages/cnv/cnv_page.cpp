@@ -146,7 +146,7 @@ bool CManGuiTolOptCnvRange::OnOK() {
   return true;
 }
 
-CManGuiTolOptCnv::CManGuiTolOptCnv() : CManGuiToolPage(ManCnvPageTemplate(), kManPageConverter) {
+CManGuiTolOptCnv::CManGuiTolOptCnv() : CManGuiToolPageOf(ManCnvPageTemplate(), kManPageConverter) {
   ManRegisterCnvPageTexts();
   help_id = ids::kPage;
   for (const BoxField& b : kBoxes) boxes[b.id] = 0;

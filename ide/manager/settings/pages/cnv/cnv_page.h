@@ -41,10 +41,10 @@ class CManGuiTolOptCnvRange {
   int focus = 0;
 };
 
-class CManGuiTolOptCnv : public CManGuiToolPage {
+class CManGuiTolOptCnv : public CManGuiToolPageOf<CCnvOptionWork> {
  public:
   CManGuiTolOptCnv();
-  CCnvOptionWork* work() const { return record_as<CCnvOptionWork>(); }
+  CCnvOptionWork* work() const { return record(); }
 
   // The boxes (0, 1, 2 for mixed) by control id.
   std::map<int, int> boxes;

@@ -114,7 +114,7 @@ void ManCplSub::complete(bool apply) {
 
 // The page.
 
-CManGuiTolOptCpl::CManGuiTolOptCpl() : CManGuiToolCategoryPage(ManCplPageTemplate(), kManPageCompiler) {
+CManGuiTolOptCpl::CManGuiTolOptCpl() : CManGuiToolPageOf(ManCplPageTemplate(), kManPageCompiler) {
   help_id = ids::kPage;
   ManRegisterCplTexts();
 }

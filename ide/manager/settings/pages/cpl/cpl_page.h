@@ -132,10 +132,10 @@ class ManCplSub : public ManCplSteps {
 };
 
 // The page, with the categories the series page gives it.
-class CManGuiTolOptCpl : public CManGuiToolCategoryPage {
+class CManGuiTolOptCpl : public CManGuiToolPageOf<CCplOptionWork, CManGuiToolCategoryPage> {
  public:
   CManGuiTolOptCpl();
-  CCplOptionWork* work() const { return record_as<CCplOptionWork>(); }
+  CCplOptionWork* work() const { return record(); }
   // The dialog's records around the compiler record (found through the
   // settings dialog when not set).
   ManPrjSetRecords* records = nullptr;

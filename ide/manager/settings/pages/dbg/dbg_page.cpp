@@ -132,7 +132,7 @@ ManDbgPageServices& ManDefaultDbgPageServices() {
 // ---- page
 
 CManGuiTolOptDbg::CManGuiTolOptDbg(ManDbgPageServices& services)
-    : CManGuiToolCategoryPage(ManDbgPageTemplate(), kManPageDebug), services_(services) {
+    : CManGuiToolPageOf(ManDbgPageTemplate(), kManPageDebug), services_(services) {
   ManRegisterDbgPageTexts();
 }
 

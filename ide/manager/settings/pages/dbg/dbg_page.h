@@ -172,10 +172,10 @@ class CManGuiTolOptDbgBootRom : public CManGuiToolListEditor {
   std::vector<std::string> none_;
 };
 
-class CManGuiTolOptDbg : public CManGuiToolCategoryPage {
+class CManGuiTolOptDbg : public CManGuiToolPageOf<CDbgOptionWork, CManGuiToolCategoryPage> {
  public:
   explicit CManGuiTolOptDbg(ManDbgPageServices& services = ManDefaultDbgPageServices());
-  CDbgOptionWork* work() const { return record_as<CDbgOptionWork>(); }
+  CDbgOptionWork* work() const { return record(); }
   ManDbgPageServices& services() const { return services_; }
   // The sub-dialogs are loaded from the record as they are made: the
   // dialog's Refresh of a page before its first showing finds no window.

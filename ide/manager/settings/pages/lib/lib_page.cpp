@@ -184,7 +184,7 @@ int CManGuiTolOptLibList::FindInvalidControl() {
 }
 
 CManGuiTolOptLib::CManGuiTolOptLib()
-    : CManGuiToolCategoryPage(ManLibPageTemplate(), kManPageLibrarian), general(*this), list(*this) {
+    : CManGuiToolPageOf(ManLibPageTemplate(), kManPageLibrarian), general(*this), list(*this) {
   ManRegisterLibPageTexts();
   help_id = ids::kPage;
   AddCategory(std::string(ui::translated("General")), general, ids::kGeneral);

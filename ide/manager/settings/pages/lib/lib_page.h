@@ -72,10 +72,10 @@ class CManGuiTolOptLibList : public CManGuiToolSubDialog {
   CManGuiTolOptLib& lib_;
 };
 
-class CManGuiTolOptLib : public CManGuiToolCategoryPage {
+class CManGuiTolOptLib : public CManGuiToolPageOf<CLibOptionWork, CManGuiToolCategoryPage> {
  public:
   CManGuiTolOptLib();
-  CLibOptionWork* work() const { return record_as<CLibOptionWork>(); }
+  CLibOptionWork* work() const { return record(); }
 
   CManGuiTolOptLibGen general;
   CManGuiTolOptLibList list;

@@ -88,7 +88,7 @@ void CManGuiLnkSubState::focus(int id, int from, int to) {
 
 // ---- the page
 
-CManGuiTolOptLnk::CManGuiTolOptLnk() : CManGuiToolCategoryPage(ManLnkTemplate(ids::kPage), kManPageLinker) {}
+CManGuiTolOptLnk::CManGuiTolOptLnk() : CManGuiToolPageOf(ManLnkTemplate(ids::kPage), kManPageLinker) {}
 
 bool CManGuiTolOptLnk::OnInitDialog() {
   if (!CManGuiToolCategoryPage::OnInitDialog()) return false;

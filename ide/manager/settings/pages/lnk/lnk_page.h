@@ -235,10 +235,10 @@ class CManGuiTolOptLnkLib : public CManGuiToolListEditor, public CManGuiLnkSubSt
 
 // The series' linker page: its sub-dialogs in category order and the two
 // list editors whose typed entries are asked about before leaving.
-class CManGuiTolOptLnk : public CManGuiToolCategoryPage {
+class CManGuiTolOptLnk : public CManGuiToolPageOf<CLnkOptionWork, CManGuiToolCategoryPage> {
  public:
   CManGuiTolOptLnk();
-  CLnkOptionWork* work() const { return record_as<CLnkOptionWork>(); }
+  CLnkOptionWork* work() const { return record(); }
   // The Options box; the link order shown after the options.
   std::string options_text, link_list;
   bool modified = false;

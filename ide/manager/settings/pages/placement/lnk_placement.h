@@ -78,7 +78,7 @@ class CManGuiLnkPlacement : public CManGuiToolSubDialog {
   ~CManGuiLnkPlacement() override;
 
   // The page's linker record (none for a sheet shown without records).
-  CLnkOptionWork* record() const { return page().record_as<CLnkOptionWork>(); }
+  CLnkOptionWork* record() const { return ManToolPageRecord<CLnkOptionWork>(page()); }
   // The chip's CPU-information record: the one given, else the row of the
   // record's chip in its CPU-information file (none when neither exists).
   void SetChipRecord(const ManChipList* chip) { given_chip_ = chip; }

@@ -46,7 +46,7 @@ class GeneralPageTest : public ManagerTest {
   CManGuiTolOptGen& open(int level = kManLevelOneProject) {
     page.SetRecord(&work);
     sheet.SetOwner(&owner);
-    sheet.OnInitDialog();
+    sheet.Open();
     page.Refresh(level);
     return page;
   }

@@ -27,9 +27,9 @@ class McuCommitTest : public PrjSetTest {
   void change_beta(int reset_areas) {
     build();
     select({leaf(beta)}, {"Debug"});
-    page.SetRecord(work.PageRecord(kManPageMcu));
+    page.BindRecords(work.Records());
     sheet.SetOwner(&owner);
-    sheet.OnInitDialog();
+    sheet.Open();
     const int at = page.mcus.find_exact("KQ51247A");
     ASSERT_GE(at, 0);
     // The reset question, then what the change resets besides.

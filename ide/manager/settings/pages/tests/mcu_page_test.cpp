@@ -80,7 +80,7 @@ class McuPageTest : public ManagerTest {
   CManGuiTolOptMcu& open() {
     page.SetRecord(&work);
     sheet.SetOwner(&owner);
-    sheet.OnInitDialog();
+    sheet.Open();
     return page;
   }
   int choose(ManListState& list, const std::string& text) { return list.find_exact(text); }

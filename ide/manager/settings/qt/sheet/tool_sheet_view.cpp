@@ -5,11 +5,8 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QTabBar>
-#include <QVBoxLayout>
+#include <map>
 
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
@@ -24,32 +21,7 @@ std::map<int, ManToolPageViewMaker>& view_makers() {
   return m;
 }
 
-QString tab_text(const CManGuiToolPage& page) {
-  // Titles are in the host's language already; a template caption is
-  // English and shown translated.
-  if (!page.title.empty()) return ui::qt::from_sjis(page.title);
-  return ui::qt::from_sjis(ui::translated(page.spec().caption_text ? page.spec().caption_text : ""));
-}
-
 }  // namespace
-
-ManToolPageView::ManToolPageView(CManGuiToolPage& page, QWidget* parent)
-    : QWidget(parent), page_(page), form_(*this, page.spec(), [this](int id) { step([this, id] { on_button(id); }); }) {
-  setMinimumSize(form_.size());
-}
-
-void ManToolPageView::step(const std::function<void()>& f) {
-  pull();
-  f();
-  page_.TakePush();
-  push();
-  if (const int id = page_.TakeFocus()) {
-    if (QWidget* w = control(id)) {
-      w->setFocus();
-      if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-    }
-  }
-}
 
 ManToolCategoryPageView::ManToolCategoryPageView(CManGuiToolCategoryPage& page, int combo_id, const SubMaker& make_sub,
                                                  QWidget* parent)
@@ -90,67 +62,20 @@ void ManToolCategoryPageView::push() {
 
 void ManRegisterToolPageView(int page_code, ManToolPageViewMaker maker) { view_makers()[page_code] = std::move(maker); }
 
-ManToolSheetView::ManToolSheetView(CManGuiTolOpt& sheet, QWidget* parent) : QTabWidget(parent), sheet_(sheet) {
-  setObjectName(QStringLiteral("c%1").arg(ui::kSheetTabId));
-  // One row that scrolls: the captions of eight pages rarely fit.
-  tabBar()->setUsesScrollButtons(true);
-  tabBar()->setExpanding(false);
-  tabBar()->setElideMode(Qt::ElideNone);
-  setUsesScrollButtons(true);
-  sheet_.view.pages_changed = [this] { sync(); };
-  sheet_.view.show_page = [this](int) { sync(); };
-  sheet_.view.create_page = [this](CManGuiToolPage& page) { widget_for(page); };
-  connect(this, &QTabWidget::currentChanged, this, [this](int index) {
-    if (syncing_ || index < 0) return;
-    sheet_.SetActivePage(index);
-    sync();
-  });
-  sync();
-}
-
-ManToolSheetView::~ManToolSheetView() { sheet_.view = {}; }
-
-QWidget* ManToolSheetView::widget_for(CManGuiToolPage& page) {
-  auto it = widgets_.find(&page);
-  if (it != widgets_.end()) return it->second;
-  QWidget* w = nullptr;
-  auto maker = view_makers().find(page.page_code());
-  if (!page.IsPlaceholder() && maker != view_makers().end() && maker->second) w = maker->second(page, this);
-  if (w == nullptr) {
-    // A slot without its page: an empty page of the template's size.
-    w = new QWidget(this);
-    w->setMinimumSize(ui::DialogUnits{}.x(page.spec().cx), ui::DialogUnits{}.y(page.spec().cy));
-  }
-  widgets_[&page] = w;
-  return w;
-}
+ManToolSheetView::ManToolSheetView(CManGuiTolOpt& sheet, QWidget* parent)
+    : PropertySheetTabs(
+          sheet,
+          [&sheet](int index, QWidget* holder) -> ui::qt::PageView* {
+            CManGuiToolPage& page = sheet.GetPage(index);
+            auto maker = view_makers().find(page.page_code());
+            if (page.IsPlaceholder() || maker == view_makers().end() || !maker->second) return nullptr;
+            return maker->second(page, holder);
+          },
+          parent),
+      sheet_(sheet) {}
 
 ManToolPageView* ManToolSheetView::page_view(const CManGuiToolPage* page) const {
-  auto it = widgets_.find(page);
-  return it == widgets_.end() ? nullptr : qobject_cast<ManToolPageView*>(it->second);
-}
-
-void ManToolSheetView::sync() {
-  if (syncing_) return;
-  syncing_ = true;
-  // The row as the model has it; widgets of removed pages stay made.
-  for (int i = count() - 1; i >= 0; --i) {
-    QWidget* w = widget(i);
-    bool shown = false;
-    if (i < sheet_.GetPageCount()) shown = widgets_.count(&sheet_.GetPage(i)) && widgets_[&sheet_.GetPage(i)] == w;
-    if (!shown) removeTab(i);
-  }
-  for (int i = 0; i < sheet_.GetPageCount(); ++i) {
-    CManGuiToolPage& page = sheet_.GetPage(i);
-    QWidget* w = widget_for(page);
-    if (indexOf(w) != i) insertTab(i, w, tab_text(page));
-  }
-  for (int i = 0; i < sheet_.GetPageCount(); ++i) {
-    CManGuiToolPage& page = sheet_.GetPage(i);
-    if (ManToolPageView* v = page_view(&page); v != nullptr && page.TakePush()) v->push();
-  }
-  if (sheet_.GetActiveIndex() >= 0 && sheet_.GetActiveIndex() < count()) setCurrentIndex(sheet_.GetActiveIndex());
-  syncing_ = false;
+  return qobject_cast<ManToolPageView*>(PropertySheetTabs::page_view(page));
 }
 
 bool ManToolSheetView::event(QEvent* e) {
@@ -162,7 +87,7 @@ bool ManToolSheetView::event(QEvent* e) {
       return true;
     }
   }
-  return QTabWidget::event(e);
+  return PropertySheetTabs::event(e);
 }
 
 void ManToolSheetView::keyPressEvent(QKeyEvent* e) {
@@ -190,7 +115,7 @@ void ManToolSheetView::keyPressEvent(QKeyEvent* e) {
         return;
       }
   }
-  QTabWidget::keyPressEvent(e);
+  PropertySheetTabs::keyPressEvent(e);
 }
 
 }  // namespace manager::qt

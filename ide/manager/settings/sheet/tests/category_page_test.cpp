@@ -40,7 +40,7 @@ struct Page : CManGuiToolCategoryPage {
 struct Sheet : CManGuiTolOpt {
   explicit Sheet(bool clear_at_once) : page(clear_at_once) {
     AddPage(page);
-    OnInitDialog();
+    Open();
   }
   CManGuiToolPage* GetGeneralPage() override { return &page; }
   CManGuiToolPage* GetMcuPage() override { return &page; }

@@ -199,7 +199,7 @@ TEST_F(PrjSetDialogTest, RecordsFollowTheSelectionAndApplyReachesEverySelectedPr
   {
     CManGuiPrjSet d(w);
     ASSERT_TRUE(d.OnInitDialog());
-    auto* gen = d.sheet()->GetGeneralPage()->record_as<CGenOptionWork>();
+    auto* gen = &d.work().Records().gen;
     ASSERT_NE(gen, nullptr);
     select(d, {alpha});
     EXPECT_EQ(gen->target_name, "alpha.abs");
@@ -211,7 +211,7 @@ TEST_F(PrjSetDialogTest, RecordsFollowTheSelectionAndApplyReachesEverySelectedPr
   }
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
-  auto* gen = d.sheet()->GetGeneralPage()->record_as<CGenOptionWork>();
+  auto* gen = &d.work().Records().gen;
   for (auto [project, name] : {std::pair{alpha, "both.abs"}, {beta, "both.abs"}, {gamma, "gamma.abs"}}) {
     select(d, {project});
     EXPECT_EQ(gen->target_name, name) << project->GetName();

@@ -53,7 +53,7 @@ TEST(ToolSheet, AbsentPagesArePlaceholdersThatAnswerTheProtocol) {
   }
   EXPECT_EQ(sheet.GetPageOfCode(8), nullptr);
   EXPECT_EQ(sheet.GetPageOfCode(-1), nullptr);
-  EXPECT_TRUE(sheet.OnInitDialog());
+  EXPECT_TRUE(sheet.Open());
   for (int code = 0; code < kManPageCount; ++code) EXPECT_TRUE(sheet.SetActivePage(code));
 }
 
@@ -62,7 +62,7 @@ TEST(ToolSheet, PagesComeAndGoAndARefusingPageStays) {
   for (auto& p : s.p) s.AddPage(p);
   s.AddPage(s.p[0]);  // a page is in the row once
   EXPECT_EQ(s.GetPageCount(), kManPageCount);
-  ASSERT_TRUE(s.OnInitDialog());
+  ASSERT_TRUE(s.Open());
   EXPECT_EQ(s.GetActivePage(), &s.p[0]);
   EXPECT_EQ(s.p[0].inits, 1);
   EXPECT_FALSE(s.p[4].has_window());
@@ -86,7 +86,7 @@ TEST(ToolSheet, HelpGoesToTheActivePageAndFailureStopsOnlyOnce) {
   Sheet s;
   for (auto& p : s.p) s.AddPage(p);
   EXPECT_EQ(s.OnHelp(CManGuiTolOpt::kHelpContextWindow), 0);  // not open yet: no active page
-  s.OnInitDialog();
+  s.Open();
   s.p[0].help_id = 777;
   EXPECT_EQ(s.OnHelp(CManGuiTolOpt::kHelpContextWindow), 777);
   EXPECT_EQ(s.OnHelp(2), 0);  // a menu item

@@ -32,9 +32,9 @@ class ChipSuite : public PrjSetTest {
     ManSetIceDefinitionFile(std::string(M513_SOURCE_DIR) + "/lib/513/wd513.def");
     build();
     select({leaf(alpha), leaf(beta)}, {"Debug"});
-    page.SetRecord(work.PageRecord(kManPageMcu));
+    page.BindRecords(work.Records());
     sheet.SetOwner(&owner);
-    sheet.OnInitDialog();
+    sheet.Open();
     // Every sheet is shown: the host hands it to the view, here the test's.
     host.answer_modal([](const ManModalRequest& r) { return r.show ? r.show() : kManAnswerCancel; });
   }

@@ -62,7 +62,7 @@ class AsmPageTest : public ManagerTest {
     work = CAsmOptionWork();
     work.Merge(first);
     for (const CToolOptionAsm* o : more) work.Merge(*o);
-    sheet.OnInitDialog();
+    sheet.Open();
     page.Refresh(level);
   }
   std::vector<std::string> option_lines() const {

@@ -37,9 +37,9 @@ class CnvCommitTest : public PrjSetTest {
 TEST_F(CnvCommitTest, TheFormatAndTheShapedRangeReachTheBuild) {
   build();
   select({leaf(beta)}, {"Debug"});
-  page.SetRecord(work.PageRecord(kManPageConverter));
+  page.BindRecords(work.Records());
   sheet.SetOwner(&owner);
-  sheet.OnInitDialog();
+  sheet.Open();
   page.OnBoxClicked(ids::kRun, 1);
   page.OnFormatChosen(ids::kFormatHex);
   page.OnRecordTypeChosen(3);

@@ -29,7 +29,7 @@ class CnvPageTest : public ManagerTest {
   CManGuiTolOptCnv& open() {
     page.SetRecord(&work);
     sheet.SetOwner(&owner);
-    sheet.OnInitDialog();
+    sheet.Open();
     page.Refresh(kManLevelOneProject);
     return page;
   }
@@ -327,7 +327,7 @@ TEST_F(CnvPageTest, JapaneseTexts) {
   CManGuiTolOptCnv p;
   PagesSheet s{{&p}};
   p.SetRecord(&w);
-  s.OnInitDialog();
+  s.Open();
   EXPECT_EQ(p.formats.items[0], "ﾓﾄﾛｰﾗSﾌｫｰﾏｯﾄ(omf2srec)");
   EXPECT_EQ(p.record_types.items[2], "S2 ﾚｺｰﾄﾞ(24-bit address)");
   EXPECT_EQ(p.range_text, "自動");

@@ -106,7 +106,7 @@ class CnvRuns : public ToolRunTest {
     RecordingOwner owner;
     page.SetRecord(&work);
     sheet.SetOwner(&owner);
-    sheet.OnInitDialog();
+    sheet.Open();
     page.OnBoxClicked(ids::kRun, 1);
     page.OnFormatChosen(format);
     page.OnRecordTypeChosen(type);

@@ -55,12 +55,12 @@ class CplPageTest : public PrjSetTest {
     build();
     select(std::move(leaves), {"Debug"});
     page = std::make_unique<CManGuiTolOptCplSeries>();
-    page->SetRecord(work.PageRecord(kManPageCompiler));
+    page->BindRecords(work.Records());
     page->records = &work.Records();
     sheet = std::make_unique<PagesSheet>(std::vector<CManGuiToolPage*>{page.get()});
     owner.workspace = w;
     sheet->SetOwner(&owner);
-    sheet->OnInitDialog();
+    sheet->Open();
     page->Refresh(level);
   }
   CCplOptionWork& rec() { return work.Records().cpl; }

@@ -248,11 +248,11 @@ void CplRealTools::open_page(std::vector<ManPrjSetLeaf> leaves, uint32_t mask, i
   ASSERT_EQ(work.Build(w), 1);
   work.Select(std::move(leaves), mask, {ManPrjSetConfigKey(config->GetName())});
   page = std::make_unique<CManGuiTolOptCplSeries>();
-  page->SetRecord(work.PageRecord(kManPageCompiler));
+  page->BindRecords(work.Records());
   page->records = &work.Records();
   sheet = std::make_unique<PagesSheet>(std::vector<CManGuiToolPage*>{page.get()});
   sheet->SetOwner(&owner);
-  sheet->OnInitDialog();
+  sheet->Open();
   page->Refresh(level);
 }
 

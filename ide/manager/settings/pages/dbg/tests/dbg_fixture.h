@@ -71,7 +71,7 @@ class DbgPageTest : public ManagerTest {
   void open(int category = kManDbgCategorySetup) {
     page.SetRecord(&work);
     sheet.SetOwner(&owner);
-    sheet.OnInitDialog();
+    sheet.Open();
     page.Refresh(kManLevelOneProject);
     page.OnCategorySelected(category);
   }

@@ -46,7 +46,7 @@ class DbgRoadTest : public PrjSetTest {
     sheet.SetOwner(&owner);
     // As the dialog does it: the page is refreshed before it first shows.
     page.Refresh(kManLevelOneProject);
-    if (!sheet.is_open()) sheet.OnInitDialog();
+    if (!sheet.is_open()) sheet.Open();
     page.OnCategorySelected(kManDbgCategorySetup);
   }
   static Names setups(CManConfig* c) {

@@ -35,7 +35,7 @@ class LibPageTest : public ManagerTest {
   CManGuiTolOptLib& open() {
     page.SetRecord(&work);
     sheet.SetOwner(&owner);
-    sheet.OnInitDialog();
+    sheet.Open();
     page.Refresh(kManLevelOneProject);
     page.OnCategorySelected(1);
     owner.applied.clear();
@@ -79,7 +79,7 @@ TEST_F(LibPageTest, TheFirstShowingLoadsTheControls) {
   work.object_files = {"/p/sum.obj"};
   page.SetRecord(&work);
   sheet.SetOwner(&owner);
-  sheet.OnInitDialog();
+  sheet.Open();
   EXPECT_EQ(page.general.boxes[ids::kDebug], 1);
   EXPECT_EQ(list().boxes[ids::kMakeList], 1);
   EXPECT_EQ(list().boxes[ids::kSections], 1);

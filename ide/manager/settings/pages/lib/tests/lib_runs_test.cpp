@@ -41,7 +41,7 @@ class LibRuns : public ToolRunTest {
     work.Merge(lib);
     page.SetRecord(&work);
     sheet.SetOwner(&owner);
-    sheet.OnInitDialog();
+    sheet.Open();
     page.Refresh(kManLevelOneProject);
     page.OnCategorySelected(1);
   }

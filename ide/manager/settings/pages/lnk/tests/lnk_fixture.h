@@ -40,7 +40,7 @@ class LnkPageTest : public ManagerTest {
     owner.work = &work;
     page.SetRecord(&work);
     sheet.SetOwner(&owner);
-    sheet.OnInitDialog();
+    sheet.Open();
     page.Refresh(kManLevelOneProject);
   }
   std::string text() const { return page.options_text; }

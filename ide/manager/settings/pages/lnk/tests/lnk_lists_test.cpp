@@ -142,7 +142,7 @@ TEST_F(LnkPageTest, SymbolsOfSomeProjectsAreGreyed) {
   owner.work = &work;
   page.SetRecord(&work);
   sheet.SetOwner(&owner);
-  sheet.OnInitDialog();
+  sheet.Open();
   page.Refresh(kManLevelProjects);
   ASSERT_EQ(page.sym.list.GetCount(), 2);
   EXPECT_TRUE(page.sym.list.IsEnabled(0));
@@ -237,7 +237,7 @@ TEST_F(LnkPageTest, FoldersOfProjectsThatDifferArriveEmpty) {
   work.Merge(b);
   page.SetRecord(&work);
   sheet.SetOwner(&owner);
-  sheet.OnInitDialog();
+  sheet.Open();
   page.Refresh(kManLevelProjects);
   EXPECT_TRUE(page.lib.paths.items().empty());
 }

@@ -31,7 +31,7 @@ TEST_F(LnkPageTest, ARefreshBeforeTheWindowLoadsWhenItIsMade) {
   sheet.SetOwner(&owner);
   page.Refresh(kManLevelOneProject);
   EXPECT_EQ(page.gen.entry.text, "");
-  sheet.OnInitDialog();
+  sheet.Open();
   EXPECT_EQ(page.gen.entry.text, "__start");
   EXPECT_EQ(page.gen.other.text, "-rg 0");
   EXPECT_EQ(page.gen.warning.sel, 1);

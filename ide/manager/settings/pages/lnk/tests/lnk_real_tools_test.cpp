@@ -180,7 +180,7 @@ TEST_F(LnkRealTools, ThePageSettingsLinkTheExample) {
   WorkOwner owner(work, w);
   page.SetRecord(&record);
   sheet.SetOwner(&owner);
-  sheet.OnInitDialog();
+  sheet.Open();
   page.Refresh(kManLevelOneProject);
 
   // Placement: the chip's areas, the internal ROM then split in two.

@@ -43,7 +43,6 @@ class Owner : public CManToolPageOwner {
 class Sheet : public CManGuiTolOpt {
  public:
   explicit Sheet(CManGuiToolPage& page) : page_(page) {
-    AdoptPage(page);
     AddPage(page);
   }
   CManGuiToolPage* GetGeneralPage() override { return &page_; }
@@ -61,9 +60,9 @@ class Sheet : public CManGuiTolOpt {
 
 inline constexpr ui::DialogSpec kPageSpec{5289, 0, "Linker", "MS Shell Dlg", 9, 210, 219, {}};
 
-class Page : public CManGuiToolCategoryPage {
+class Page : public CManGuiToolPageOf<CLnkOptionWork, CManGuiToolCategoryPage> {
  public:
-  Page() : CManGuiToolCategoryPage(kPageSpec, kManPageLinker) {}
+  Page() : CManGuiToolPageOf(kPageSpec, kManPageLinker) {}
   void UpdateOptionText() override { ++texts; }
   int texts = 0;
 };
@@ -113,7 +112,7 @@ class PlacementTest : public ManagerTest {
     page.AddCategory("general", other_sub, 5234);
     page.AddCategory("placement", placement, man_lnk_place_ids::kDialog);
     sheet.SetOwner(&owner);
-    sheet.OnInitDialog();
+    sheet.Open();
     placement.Refresh();
   }
 

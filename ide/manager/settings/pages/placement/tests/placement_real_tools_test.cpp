@@ -34,7 +34,6 @@ inline constexpr ui::DialogSpec kPage{5289, 0, "Linker", "MS Shell Dlg", 9, 210,
 class OneSheet : public CManGuiTolOpt {
  public:
   explicit OneSheet(CManGuiToolPage& p) : p_(p) {
-    AdoptPage(p);
     AddPage(p);
   }
   CManGuiToolPage* GetGeneralPage() override { return &p_; }
@@ -86,7 +85,7 @@ TEST_F(PlacementLinks, TheExampleLinksWhereThePagePlacedIt) {
   record.Merge(lnk);
   record.chip = kChip;
   record.cpu_info_file = ManGetDefaultCpuInfoFile();
-  CManGuiToolCategoryPage page(kPage, kManPageLinker);
+  CManGuiToolPageOf<CLnkOptionWork, CManGuiToolCategoryPage> page(kPage, kManPageLinker);
   Dialogs dialogs;
   CManGuiLnkPlacement placement(page, dialogs);
   page.SetRecord(&record);
@@ -94,7 +93,7 @@ TEST_F(PlacementLinks, TheExampleLinksWhereThePagePlacedIt) {
   OneSheet sheet(page);
   NoOwner owner;
   sheet.SetOwner(&owner);
-  sheet.OnInitDialog();
+  sheet.Open();
   placement.Refresh();
   ASSERT_TRUE(placement.reset_button.enabled) << record.cpu_info_file;
   host.answer(kManAnswerYes);

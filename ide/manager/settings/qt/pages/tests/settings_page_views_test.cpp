@@ -47,7 +47,7 @@ class PageViewTest : public ManagerTest {
     mcu_page.SetRecord(&mcu_work);
     sheet.SetOwner(&owner);
     view = std::make_unique<manager::qt::ManToolSheetView>(sheet, nullptr);
-    sheet.OnInitDialog();
+    sheet.Open();
     view->sync();
     view->resize(600, 500);
     view->show();

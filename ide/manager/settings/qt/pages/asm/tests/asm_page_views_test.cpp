@@ -42,7 +42,7 @@ class AsmViewTest : public AsmPageTest {
     cancel->setObjectName(QStringLiteral("c2"));
     cancel->setGeometry(400, 570, 80, 26);
     dialog.resize(520, 610);
-    sheet.OnInitDialog();
+    sheet.Open();
     view->sync();
     page.Refresh(kManLevelMembers);
     view->sync();

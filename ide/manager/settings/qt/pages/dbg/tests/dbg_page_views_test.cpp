@@ -38,7 +38,7 @@ class DbgPageViewTest : public DbgPageTest {
     page.SetRecord(&work);
     sheet.SetOwner(&owner);
     view = std::make_unique<manager::qt::ManToolSheetView>(sheet, nullptr);
-    sheet.OnInitDialog();
+    sheet.Open();
     view->sync();
     page.Refresh(kManLevelOneProject);
     view->page_view(&page)->push();

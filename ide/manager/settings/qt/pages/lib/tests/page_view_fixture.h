@@ -22,7 +22,7 @@ class ToolPageViewTest : public ManagerTest {
     page.SetRecord(&work);
     sheet.SetOwner(&owner);
     view = std::make_unique<manager::qt::ManToolSheetView>(sheet, nullptr);
-    sheet.OnInitDialog();
+    sheet.Open();
     view->sync();
     view->resize(600, 560);
     view->show();
