@@ -2,7 +2,8 @@
 // the target family from its CPU series, the chip and its CPU kind from
 // the IDE's chip list, the compile options of its option file (.opc) and
 // option data (.dat), and its C sources with the headers they depend on.
-// The IDE's files and settings are only read.
+// The IDE's files are read by the project manager's importer, never
+// written; this maps them onto the checker project.
 #pragma once
 
 #include <functional>
@@ -31,12 +32,6 @@ struct ImportContext {
   // when he gives it up.
   std::function<std::optional<std::string>()> choose_chip_list;
 };
-
-struct DefaultChip {
-  const char* name;  // CpuType
-  const char* kind;  // Chip
-};
-inline constexpr DefaultChip kDefaultChips[3] = {{"KQ62101", "QT"}, {"KQ51304", "RQN16"}, {"KQ47121", "RQN8L"}};
 
 class ProjectSession;
 // The program's context: the IDE's settings read from the user's store,
