@@ -18,6 +18,7 @@ store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c verifier.
 
 cat > "$work/first.txt" << EOF2
 answer dialog 829 267 shot $shots/cverify_tips.png ok
+screen $shots/cverify_splash.png
 wait 1700
 shot $shots/cverify_first_start.png
 command 32885
@@ -27,7 +28,7 @@ shot $shots/cverify_first_changed.png
 quit
 EOF2
 run first 0
-shot_ok cverify_tips.png cverify_first_start.png cverify_first_changed.png
+shot_ok cverify_tips.png cverify_splash.png cverify_first_start.png cverify_first_changed.png
 for f in QCC742CHK.opt QCC513CHK.opt QCC318CHK.opt ANSI32CHK.opt QCC742CMP.opt QCC513CMP.opt QCC318CMP.opt ANSI32CMP.opt; do
   [ -f "$XDG_CONFIG_HOME/meridax513/cverify/$f" ] || { echo "no $f in the settings folder"; fail=1; }
 done
