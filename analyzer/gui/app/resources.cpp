@@ -310,6 +310,10 @@ constexpr ui::Translation kTranslations[] = {
     {"Cancel", "キャンセル"},
     {"&Apply", "適用(&A)"},
     {"File &kind:", "ファイルの種類(&K):"},
+    // The file properties.
+    {"Path:", "パス:"},
+    {"Date:", "日時:"},
+    {"Kind:", "種類:"},
     // Find in files.
     {"Find in Files", "ファイルから検索"},
     {"Find &what:", "検索する文字列(&W):"},
