@@ -18,20 +18,11 @@ void paint(QPainter& p, const QRect& r, bool japanese) {
   p.drawRoundedRect(QRectF(28, 54, 64, 64), 8, 8);
   p.setPen(QPen(QColor(120, 230, 140), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPolyline(QPolygonF({QPointF(40, 86), QPointF(56, 104), QPointF(86, 64)}));
-  QFont title;
-  title.setPointSize(22);
-  title.setBold(true);
-  p.setFont(title);
-  p.setPen(Qt::white);
-  p.drawText(QRect(112, 40, 280, 44), Qt::AlignLeft | Qt::AlignVCenter, ui::qt::text(ids::kAppTitle));
-  QFont small;
-  small.setPointSize(10);
-  p.setFont(small);
-  p.setPen(QColor(200, 225, 215));
-  p.drawText(QRect(112, 88, 280, 24), Qt::AlignLeft | Qt::AlignVCenter,
-             japanese ? ui::qt::text(ui::text(ids::kTargetToolBarTitle)) + QStringLiteral("  742 / 513 / 318 / ANSI32")
-                      : QStringLiteral("Targets 742 / 513 / 318 / ANSI32"));
-  p.drawText(QRect(112, 112, 280, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("MERIDAX 513"));
+  ui::qt::draw_splash_title(
+      p, QRect(112, 40, 280, 44), 22, ui::qt::text(ids::kAppTitle), QColor(200, 225, 215),
+      {japanese ? ui::qt::text(ui::text(ids::kTargetToolBarTitle)) + QStringLiteral("  742 / 513 / 318 / ANSI32")
+                : QStringLiteral("Targets 742 / 513 / 318 / ANSI32"),
+       QStringLiteral("MERIDAX 513")});
 }
 
 }  // namespace

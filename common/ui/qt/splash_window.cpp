@@ -34,6 +34,25 @@ int message_of(const QEvent* e) {
 
 }  // namespace
 
+void draw_splash_title(QPainter& p, const QRect& title, int title_points, const QString& name,
+                       const QColor& lines_colour, std::initializer_list<QString> lines) {
+  QFont big;
+  big.setPointSize(title_points);
+  big.setBold(true);
+  p.setFont(big);
+  p.setPen(Qt::white);
+  p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, name);
+  QFont small;
+  small.setPointSize(10);
+  p.setFont(small);
+  p.setPen(lines_colour);
+  QRect line(title.left(), title.bottom() + 5, title.width(), 24);
+  for (const QString& l : lines) {
+    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, l);
+    line.translate(0, 24);
+  }
+}
+
 SplashWindow::SplashWindow(SplashPicture picture, QWidget* owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       picture_(std::move(picture)) {

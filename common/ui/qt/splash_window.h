@@ -7,9 +7,12 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
+class QColor;
 class QEvent;
 class QPainter;
+class QString;
 
 namespace ui::qt {
 
@@ -20,6 +23,11 @@ struct SplashPicture {
   int milliseconds = 0;
   std::function<void(QPainter&, const QRect&)> paint;
 };
+
+// A splash's name in bold white in title, its lines of the small text below
+// it (each 24 pixels high, as wide as the title) in lines_colour.
+void draw_splash_title(QPainter& p, const QRect& title, int title_points, const QString& name,
+                       const QColor& lines_colour, std::initializer_list<QString> lines);
 
 class SplashWindow final : public QWidget {
   Q_OBJECT

@@ -16,18 +16,8 @@ namespace {
 void paint(QPainter& p, const QRect& r) {
   p.fillRect(r, QColor(40, 60, 110));
   ui::qt::draw_icon(p, ids::kAppIcon, QRect(24, 40, 64, 64));
-  QFont title;
-  title.setPointSize(20);
-  title.setBold(true);
-  p.setFont(title);
-  p.setPen(Qt::white);
-  p.drawText(QRect(104, 36, 240, 40), Qt::AlignLeft | Qt::AlignVCenter, ui::qt::text(ids::kAppTitle));
-  QFont small;
-  small.setPointSize(10);
-  p.setFont(small);
-  p.setPen(QColor(200, 210, 235));
-  p.drawText(QRect(104, 80, 240, 24), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("MERIDAX 513  ") + QString::fromStdString(program_version_stamp()));
+  ui::qt::draw_splash_title(p, QRect(104, 36, 240, 40), 20, ui::qt::text(ids::kAppTitle), QColor(200, 210, 235),
+                            {QStringLiteral("MERIDAX 513  ") + QString::fromStdString(program_version_stamp())});
 }
 
 }  // namespace

@@ -98,12 +98,6 @@ constexpr Level kLevels[] = {{"-O 0", 0, "OptLev0", 0}, {"-O 1", 1, "OptLev1", 1
 
 }  // namespace
 
-std::string ide_path(std::string s) { return ide_project::Slashed(std::move(s)); }
-
-std::string chip_kind_in(const std::string& list_text, const std::string& chip) {
-  return ide_project::ChipOfCpu(list_text, chip);
-}
-
 bool ConvertIdeOptions(int family, const std::string& opc_path, plat::ProfileFile& project, bool configurations,
                        const std::function<std::string(const std::string&)>& expand_macros) {
   if (!is_file(opc_path)) return true;
@@ -121,7 +115,7 @@ bool ConvertIdeOptions(int family, const std::string& opc_path, plat::ProfileFil
     if (has(line, "-I ") && configurations && expand_macros) ide_project::ExpandLeadingMacro(line, quoted(line), expand_macros);
     text += line + " ";
     if (has(line, "-I ")) {
-      project.set_string(common, "User_Inc" + std::to_string(includes++), ide_path(quoted(line)));
+      project.set_string(common, "User_Inc" + std::to_string(includes++), ide_project::Slashed(quoted(line)));
       continue;
     }
     if (has(line, "-D")) {
@@ -257,8 +251,8 @@ struct Import {
 // the tool root or of the IDE's settings, or one the user picks; the
 // family's default when none tells.
 void read_chip(const Import& in, int family, std::string& chip, plat::ProfileFile& f, int abi) {
-  const std::string csv = ide_path(in.ide.String(in.cfg("CPUTYPE"), "CsvFile"));
-  const std::string lumtra = ide_path(in.env.entry_value("LUMTRA").value_or(""));
+  const std::string csv = ide_project::Slashed(in.ide.String(in.cfg("CPUTYPE"), "CsvFile"));
+  const std::string lumtra = ide_project::Slashed(in.env.entry_value("LUMTRA").value_or(""));
   const std::string root = !lumtra.empty() ? lumtra : in.cx.tool_root;
   std::string list = !csv.empty() && csv[0] != '/' && !root.empty() ? join(root, csv) : csv;
   if (!is_file(list) && in.ide_store != nullptr) list = ide_project::IdeChipListSetting(in.ide_store);
@@ -314,7 +308,7 @@ bool read_members(const Import& in, ProjectSession& session) {
     if (line.empty() || !has(line, " c ")) continue;
     const auto raw = after_space(line, st.prj_info_present ? 3 : 2);
     if (!raw || raw->empty()) continue;
-    const std::string path = in.absolute(ide_path(*raw));
+    const std::string path = in.absolute(ide_project::Slashed(*raw));
     // Taken in before (the same IDE project imported again): kept once.
     if (!is_file(path) || st.members.has_path(path)) continue;
     const std::string name = file_name_of(path);
@@ -329,7 +323,7 @@ bool read_members(const Import& in, ProjectSession& session) {
     for (int k = 1; k <= deps; ++k) {
       const std::string dkey = key + "-" + std::to_string(k);
       if (!in.ide.Has(member, dkey.c_str())) break;
-      const std::string dpath = in.absolute(ide_path(after_first_space(in.ide.String(member, dkey.c_str()))));
+      const std::string dpath = in.absolute(ide_project::Slashed(after_first_space(in.ide.String(member, dkey.c_str()))));
       const std::string dname = file_name_of(dpath);
       if (!is_file(dpath) || st.members.has_path(dpath) || st.members.has_short(dname)) continue;
       if (!session.add_member(dpath, dname, false)) {
@@ -357,9 +351,9 @@ bool ImportIdeProject(const std::string& ide_project_file, ProjectSession& sessi
   const std::string file = file_name_of(ide_project_file);
   const std::string base = stem_of(file);
   const std::string dat = join(folder_of(ide_project_file), file.substr(0, file.find('.')) + ".dat");
-  std::string prj = ide_path(ide.String("DirInfo", "PRJ"));
+  std::string prj = ide_project::Slashed(ide.String("DirInfo", "PRJ"));
   if (prj.empty()) prj = folder_of(ide_project_file);
-  const std::string opt = ide_path(ide.String(st.prj_info_present ? cfg("DirInfo") : "DirInfo", "OPT"));
+  const std::string opt = ide_project::Slashed(ide.String(st.prj_info_present ? cfg("DirInfo") : "DirInfo", "OPT"));
   const std::string series = ide.Series();
   std::string chip = ide.String(ide.HasConfigurations() ? cfg("CPUTYPE") : std::string("CPUTYPE"), "CpuName");
   const int abi = has(series, "513") ? ide.Int(cfg("BUILDMODE"), "ABI", 0) : 0;
@@ -387,7 +381,7 @@ bool ImportIdeProject(const std::string& ide_project_file, ProjectSession& sessi
 
   const std::string opc = join(join(prj, opt), base + ".opc");
   if (!ConvertIdeOptions(family, opc, f, st.prj_info_present,
-                         [&](const std::string& m) { return ide_path(env.ExpandProjectMacros(m, "")); }) &&
+                         [&](const std::string& m) { return ide_project::Slashed(env.ExpandProjectMacros(m, "")); }) &&
       app.on_file_error)
     app.on_file_error(opc, errno);
   if (const std::optional<bool> dof = ide_project::ReadDefaultOptionSwitch(dat))

@@ -33,17 +33,10 @@ struct ImportContext {
   std::function<std::optional<std::string>()> choose_chip_list;
 };
 
-class ProjectSession;
 // The program's context: the IDE's settings read from the user's store,
 // the tool root and LUMTRA of the application's settings, the chip list
 // chosen in a file dialog. The IDE's store is kept in holder.
 ImportContext app_import_context(ProjectSession& session, std::unique_ptr<plat::RegistryStore>& holder);
-
-// The IDE's paths with '\' written as '/'.
-std::string ide_path(std::string s);
-// The CPU kind of a chip in a chip list's text: the field after the first
-// comma of the first line whose first field is the chip; "" for none.
-std::string chip_kind_in(const std::string& list_text, const std::string& chip);
 
 // The IDE's compiler options of one family into the project file. False
 // when the file exists but cannot be read (told through on_error).
