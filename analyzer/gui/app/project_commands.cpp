@@ -15,7 +15,7 @@
 #include "analyzer/gui/app/whole_file.h"
 #include "analyzer/gui/options/checker_import.h"
 #include "analyzer/gui/options/compiler_data.h"
-#include "analyzer/gui/options/ide_environment.h"
+#include "ide/manager/store/ide_environment.h"
 #include "analyzer/gui/options/ide_import.h"
 #include "analyzer/gui/options/option_files.h"
 #include "analyzer/gui/options/transfers.h"
@@ -252,7 +252,7 @@ int ProjectCommands::import_project(const std::string& path) {
   // is never switched.
   std::unique_ptr<plat::RegistryStore> ide;
   cx.ide_store = [&ide](const std::string& series) {
-    ide = std::make_unique<plat::RegistryStore>(GetIdeRegistryKey(series));
+    ide = std::make_unique<plat::RegistryStore>(ide_project::GetIdeRegistryKey(series));
     return ide.get();
   };
   cx.choose_configuration = choose_configuration;

@@ -8,6 +8,7 @@
 #include "analyzer/gui/app/editor_texts.h"
 #include "analyzer/gui/app/ids.h"
 #include "common/srcgui/model/file_errors.h"
+#include "common/srcgui/model/frame_menus.h"
 #include "common/ui/model/resources.h"
 
 namespace cinspect {
@@ -136,10 +137,7 @@ constexpr StringEntry kStrings[] = {
     {id::kCpuInfoUnreadable, "The CPU-information file %s cannot be read.", "CPU 情報ファイル %s を読めません。"},
 
     // Menu titles.
-    {id::kMenuFile, "&File", "ファイル(&F)"},
-    {id::kMenuView, "&View", "表示(&V)"},
     {id::kMenuWindow, "&Window", "ウィンドウ(&W)"},
-    {id::kMenuHelp, "&Help", "ヘルプ(&H)"},
     {id::kMenuContext, "Context", "コンテキスト"},
 
     // Prompts and tool tips ("prompt\ntip") of the commands, and their menu texts.
@@ -197,10 +195,8 @@ constexpr StringEntry kStrings[] = {
     {id::kAddFiles2 + M, "A&dd Files...", "ファイルの追加(&D)..."},
     {id::kImportFileList, "Add the files a file list names\nImport File List", "ファイルリストのファイルを追加します\nファイルリストのインポート"},
     {id::kImportFileList + M, "&Import File List...", "ファイルリストのインポート(&I)..."},
-    {id::kAppAbout, "Show the program's version\nAbout", "バージョン情報を表示します\nバージョン情報"},
     {id::kAppAbout + M, "&About C Inspector...", "バージョン情報(&A)..."},
     {id::kAppExit, "Quit the program\nExit", "プログラムを終了します\n終了"},
-    {id::kAppExit + M, "E&xit", "終了(&X)"},
 };
 
 constexpr CommandInfo kCommands[] = {
@@ -231,97 +227,40 @@ constexpr CommandInfo kCommands[] = {
     {id::kAddFiles, id::kAddFiles, id::kAddFiles + M, nullptr, nullptr, id::kAddFiles, false},
     {id::kAddFiles2, id::kAddFiles2, id::kAddFiles2 + M, nullptr, nullptr, 0, false},
     {id::kImportFileList, id::kImportFileList, id::kImportFileList + M, nullptr, nullptr, 0, false},
-    {id::kAppAbout, id::kAppAbout, id::kAppAbout + M, nullptr, nullptr, id::kAppAbout, false},
-    {id::kAppExit, id::kAppExit, id::kAppExit + M, nullptr, nullptr, 0, false},
 };
 
-constexpr MenuEntry kMainMenuEntries[] = {
-    {K::kPopup, 0, id::kMenuFile},
-    {K::kCommand, id::kNewProject, 0},
-    {K::kCommand, id::kOpenProject, 0},
-    {K::kCommand, id::kSaveProject, 0},
-    {K::kCommand, id::kSaveProjectAs, 0},
-    {K::kCommand, id::kCloseProject, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kAddFiles, 0},
-    {K::kCommand, id::kImportFileList, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kEditorNew, 0},
-    {K::kCommand, id::kOpenSource, 0},
-    {K::kCommand, id::kEditorSave, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kEditorPrint, 0},
-    {K::kCommand, id::kEditorPreview, 0},
-    {K::kCommand, id::kEditorPrintSetup, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kAppExit, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, id::kMenuEdit},
-    {K::kCommand, id::kEditorUndo, 0},
-    {K::kCommand, id::kEditorRedo, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kEditorCut, 0},
-    {K::kCommand, id::kEditorCopy, 0},
-    {K::kCommand, id::kEditorPaste, 0},
-    {K::kCommand, id::kEditorDelete, 0},
-    {K::kCommand, id::kEditorSelectAll, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kEditorFind, 0},
-    {K::kCommand, id::kEditorReplace, 0},
-    {K::kCommand, id::kFindInFiles, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, id::kMenuView},
-    {K::kCommand, id::kMainToolBar, 0},
-    {K::kCommand, id::kViewComboToolBar, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kViewProjectBar, 0},
-    {K::kCommand, id::kViewMessageBar, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kDockProjectBar, 0},
-    {K::kCommand, id::kDockMessageBar, 0},
-    {K::kCommand, id::kDockComboToolBar, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, id::kMenuCompile},
-    {K::kCommand, id::kCompile, 0},
-    {K::kCommand, id::kStopCompile, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kCompileOptions, 0},
-    {K::kCommand, id::kAnalysisOptions, 0},
-    {K::kCommand, id::kToolEnvironment, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, id::kMenuAnalysis},
-    {K::kCommand, id::kAnalyse, 0},
-    {K::kCommand, id::kAnalyseAgain, 0},
-    {K::kCommand, id::kStopAnalysis, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kDependencyScan, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kCallGraphView, 0},
-    {K::kCommand, id::kCallTreeView, 0},
-    {K::kCommand, id::kArgumentCheckReport, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, 33449, 0},
-    {K::kCommand, 33481, 0},
-    {K::kCommand, 33482, 0},
-    {K::kCommand, 33612, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, 33467, 0},
-    {K::kCommand, 33597, 0},
-    {K::kCommand, 33595, 0},
-    {K::kCommand, 33608, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, id::kMenuTools},
-    {K::kCommand, id::kStartEditor, 0},
-    {K::kCommand, id::kExtEditorSettings, 0},
-    {K::kCommand, id::kEditorSettings, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, id::kMenuWindow},
-    {K::kCommand, id::kCloseAllWindows, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, id::kMenuHelp},
-    {K::kCommand, id::kAppAbout, 0},
-    {K::kEnd, 0, 0},
-};
+constexpr srcgui::FrameMenuIds kFrameMenuIds = {id::kMenuFile, id::kMenuView, id::kMenuTools, id::kMenuHelp,
+                                                id::kExtEditorSettings, M};
+
+const srcgui::MainMenu& main_menu() {
+  using srcgui::command;
+  using srcgui::kSeparator;
+  static const srcgui::MainMenu menu = srcgui::MainMenu(kFrameMenuIds)
+      .file({command(id::kNewProject), command(id::kOpenProject), command(id::kSaveProject),
+             command(id::kSaveProjectAs), command(id::kCloseProject), kSeparator, command(id::kAddFiles),
+             command(id::kImportFileList), kSeparator, command(id::kEditorNew), command(id::kOpenSource),
+             command(id::kEditorSave), kSeparator, command(id::kEditorPrint), command(id::kEditorPreview),
+             command(id::kEditorPrintSetup)})
+      .popup(id::kMenuEdit, {command(id::kEditorUndo), command(id::kEditorRedo), kSeparator, command(id::kEditorCut),
+                             command(id::kEditorCopy), command(id::kEditorPaste), command(id::kEditorDelete),
+                             command(id::kEditorSelectAll), kSeparator, command(id::kEditorFind),
+                             command(id::kEditorReplace), command(id::kFindInFiles)})
+      .view({command(id::kMainToolBar), command(id::kViewComboToolBar), kSeparator, command(id::kViewProjectBar),
+             command(id::kViewMessageBar), kSeparator, command(id::kDockProjectBar), command(id::kDockMessageBar),
+             command(id::kDockComboToolBar)})
+      .popup(id::kMenuCompile, {command(id::kCompile), command(id::kStopCompile), kSeparator,
+                                command(id::kCompileOptions), command(id::kAnalysisOptions),
+                                command(id::kToolEnvironment)})
+      .popup(id::kMenuAnalysis, {command(id::kAnalyse), command(id::kAnalyseAgain), command(id::kStopAnalysis),
+                                 kSeparator, command(id::kDependencyScan), kSeparator, command(id::kCallGraphView),
+                                 command(id::kCallTreeView), command(id::kArgumentCheckReport), kSeparator,
+                                 command(33449), command(33481), command(33482), command(33612), kSeparator,
+                                 command(33467), command(33597), command(33595), command(33608)})
+      .tools({command(id::kStartEditor), command(id::kExtEditorSettings), command(id::kEditorSettings)})
+      .popup(id::kMenuWindow, {command(id::kCloseAllWindows)})
+      .help();
+  return menu;
+}
 
 // Popups 0 to 5 belong to the report views that come later.
 constexpr MenuEntry kContextEntries[] = {
@@ -371,6 +310,10 @@ constexpr ui::Translation kTranslations[] = {
     {"Cancel", "キャンセル"},
     {"&Apply", "適用(&A)"},
     {"File &kind:", "ファイルの種類(&K):"},
+    // The file properties.
+    {"Path:", "パス:"},
+    {"Date:", "日時:"},
+    {"Kind:", "種類:"},
     // Find in files.
     {"Find in Files", "ファイルから検索"},
     {"Find &what:", "検索する文字列(&W):"},
@@ -400,7 +343,8 @@ void register_resources() {
   ui::register_strings(kStrings);
   ui::register_translations(kTranslations);
   ui::register_commands(kCommands);
-  ui::register_menu({ids::kMainMenu, kMainMenuEntries});
+  srcgui::register_frame_menu_texts(kFrameMenuIds);
+  ui::register_menu({ids::kMainMenu, main_menu().entries()});
   ui::register_menu({ids::kContextMenus, kContextEntries});
   ui::register_toolbar({ids::kMainToolBarResource, kMainToolBarEntries});
   srcgui::set_file_error_texts(srcgui::kAnalyserFileErrorTexts);

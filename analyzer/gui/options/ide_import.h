@@ -2,7 +2,8 @@
 // configuration, its CPU series and CPU (with the chip family from the
 // IDE's CPU-information file), its members, the compile options of its
 // option folder and the default-option switch of its data file. The IDE's
-// files and settings are read, never written.
+// files are read by the project manager's importer, never written; this
+// maps them onto the analysis project.
 #pragma once
 
 #include <functional>
@@ -55,9 +56,6 @@ struct ChipMacro {
   std::optional<int> sub_kind;
 };
 ChipMacro chip_macro_of(int family, const std::string& chip);
-// The second field of the first line whose first field is the CPU; "" when
-// none has one.
-std::string chip_of_cpu(std::string_view cpu_info_text, const std::string& cpu);
 
 ImportResult ImportIdeProject(const std::string& path, CAnaProject& p, ProjectFiles& files, const ImportContext& context);
 

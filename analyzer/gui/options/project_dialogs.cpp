@@ -6,7 +6,7 @@
 
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/paths.h"
-#include "platform/profile_file.h"
+#include "ide/manager/store/ide_project_import.h"
 
 namespace cinspect {
 
@@ -31,15 +31,9 @@ int CNewProjectDlg::check_and_make() const {
   return 0;
 }
 
-CPrjConfigSelectDlg::CPrjConfigSelectDlg(const plat::ProfileFile& f) {
-  const int32_t count = f.get_int("PrjInfo", "Count", 0);
-  const std::string active = f.get_string("PrjInfo", "Active");
-  // A damaged count reads only the entries that are there.
-  const int32_t keys = static_cast<int32_t>(const_cast<plat::ProfileFile&>(f).text().keys("PrjInfo").size());
-  for (int32_t i = 0; i < count && i < keys; ++i) {
-    names_.push_back(f.get_string("PrjInfo", "PrjInfo-" + std::to_string(i)));
-    if (names_.back() == active) selected = static_cast<int>(i);
-  }
+CPrjConfigSelectDlg::CPrjConfigSelectDlg(const ide_project::Configurations& c) : names_(c.names) {
+  for (size_t i = 0; i < names_.size(); ++i)
+    if (names_[i] == c.active) selected = static_cast<int>(i);
 }
 
 std::string CPrjConfigSelectDlg::chosen() const {

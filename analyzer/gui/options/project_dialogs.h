@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace plat {
-class ProfileFile;
+namespace ide_project {
+struct Configurations;
 }
 
 namespace cinspect {
@@ -39,9 +39,9 @@ inline constexpr const char* kForbiddenNameChars = "/*?\"<>|\\:";
 
 class CPrjConfigSelectDlg {
  public:
-  // The configurations of section PrjInfo, in the file's order; the
+  // The configurations of the IDE project, in the file's order; the
   // active one (the last of equal names) selected.
-  explicit CPrjConfigSelectDlg(const plat::ProfileFile& ide_project);
+  explicit CPrjConfigSelectDlg(const ide_project::Configurations& configurations);
   const std::vector<std::string>& names() const { return names_; }
   int selected = -1;
   // OK: the selected name, or empty with no selection.

@@ -62,7 +62,7 @@ grep -q 'colComment"="224"' "$store" || { echo "the comment colour was not kept"
 
 # Both interfaces: every text of the window with the editor open (its
 # menus after their update pass, its bars) and of the find-in-files
-# dialog, audited, the dialog left as a PNG.
+# dialog, audited, the File and Help menus and the dialog left as PNGs.
 for lang in en ja; do
   cat > "$work/texts_$lang.txt" << EOF2
 allow english C Inspector
@@ -71,13 +71,21 @@ answer file $work/demo dir/filter.c
 command 33503
 wait 600
 texts $work/cinspect_texts_$lang.txt
+menu 0
+wait 300
+screen $shots/cinspect_file_menu_$lang.png
+menu close
+menu 7
+wait 300
+screen $shots/cinspect_help_menu_$lang.png
+menu close
 answer dialog 662 texts $work/find_texts_$lang.txt shot $shots/cinspect_find_in_files_$lang.png cancel
 command 33607
 wait 300
 quit
 EOF2
   if [ "$lang" = ja ]; then LUMLANG=SJIS run "texts_$lang" 0 -hide; else run "texts_$lang" 0 -hide; fi
-  shot_ok "cinspect_find_in_files_$lang.png"
+  shot_ok "cinspect_find_in_files_$lang.png" "cinspect_file_menu_$lang.png" "cinspect_help_menu_$lang.png"
   texts_ok "cinspect_texts_$lang.txt" "find_texts_$lang.txt"
 done
 

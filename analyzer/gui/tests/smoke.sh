@@ -44,10 +44,12 @@ cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/demo/"
   for i in $(seq 1 12); do echo "File$i=$work/demo/out/unit$i.stk"; done
 } > "$work/demo/demo.anp"
 
-# First start: the default layout; the project bar widened and the
-# message bar heightened by their splitters, the message bar floated, the
-# project bar hidden and shown again.
+# First start: the splash over the starting window, the default layout;
+# the project bar widened and the message bar heightened by their
+# splitters, the message bar floated, the project bar hidden and shown
+# again.
 cat > "$work/first.txt" << EOF2
+screen $shots/cinspect_splash.png
 wait 1700
 shot $shots/cinspect_first_start.png
 drag bar5005/splitter 120 0
@@ -61,7 +63,7 @@ shot $shots/cinspect_first_changed.png
 quit
 EOF2
 run first 0
-shot_ok cinspect_first_start.png cinspect_first_changed.png
+shot_ok cinspect_splash.png cinspect_first_start.png cinspect_first_changed.png
 
 # Second start: the same layout, without the splash.
 cat > "$work/second.txt" << EOF2

@@ -11,6 +11,7 @@
 #include "checker/gui/model/project/ids.h"
 #include "checker/gui/model/project/resources.h"
 #include "common/srcgui/editor/ext_editor_texts.h"
+#include "common/srcgui/model/frame_menus.h"
 #include "common/ui/model/resources.h"
 
 namespace cverify {
@@ -18,9 +19,7 @@ namespace cverify {
 namespace {
 
 using ui::CommandInfo;
-using ui::MenuEntry;
 using ui::StringEntry;
-using K = ui::MenuEntry::Kind;
 namespace id = ids;
 constexpr int M = ids::kMenuTextBase;
 constexpr int kCompileOptionsCommand = 32808;  // the compile-option dialog
@@ -50,17 +49,12 @@ constexpr StringEntry kStrings[] = {
     {id::kSourceChanged, "%s\nhas been changed by another program. Reload it?",
      "%s\nは他のプログラムで変更されました。再読み込みしますか?"},
     {id::kOpenFilter, "C sources (*.c;*.h)|*.c;*.h|All files (*)|*||", "C ソース (*.c;*.h)|*.c;*.h|すべてのファイル (*)|*||"},
-    {id::kMenuFile, "&File", "ファイル(&F)"},
-    {id::kMenuView, "&View", "表示(&V)"},
-    {id::kMenuTools, "&Tools", "ツール(&T)"},
-    {id::kMenuHelp, "&Help", "ヘルプ(&H)"},
 
     {id::kFileNew, "Make a new source\nNew", "新しいソースを作成します\n新規作成"},
     {id::kFileNew + M, "&New\tCtrl+N", "新規作成(&N)\tCtrl+N"},
     {id::kFileOpen, "Open a source\nOpen", "ソースを開きます\n開く"},
     {id::kFileOpen + M, "&Open...\tCtrl+O", "開く(&O)...\tCtrl+O"},
     {id::kAppExit, "Quit the checker\nExit", "チェッカを終了します\n終了"},
-    {id::kAppExit + M, "E&xit", "終了(&X)"},
     {id::kToolBarStandard, "Show or hide the standard bar\nStandard Bar", "標準バーの表示を切り替えます\n標準バー"},
     {id::kToolBarStandard + M, "&Standard Bar", "標準バー(&S)"},
     {id::kToolBarFile, "Show or hide the file bar\nFile Bar", "ファイルバーの表示を切り替えます\nファイルバー"},
@@ -79,8 +73,6 @@ constexpr StringEntry kStrings[] = {
     {id::kStatusBar + M, "St&atus Bar", "ステータスバー(&A)"},
     {id::kShowTips, "Show the tip of the day\nTips", "今日のヒントを表示します\nヒント"},
     {id::kShowTips + M, "&Tip of the Day...", "今日のヒント(&T)..."},
-    {id::kExtEditorSettings, "Choose the external editors\nExternal Editors", "外部エディタを設定します\n外部エディタ"},
-    {id::kExtEditorSettings + M, "E&xternal Editors...", "外部エディタ(&X)..."},
     {id::kEditorNotStarted, "The editor could not be started:", "エディタを起動できませんでした:"},
     {id::kCustomize, "Choose the fonts, the editor's display and its keywords\nCustomize",
      "フォント、エディタの表示とキーワードを設定します\nカスタマイズ"},
@@ -108,14 +100,12 @@ constexpr StringEntry kStrings[] = {
     {editor_ids::kFuncBrowseTitle, "User function keyword file", "ユーザ関数キーワードファイル"},
     {editor_ids::kFuncRefused, "%s\nis no user function keyword file.", "%s\nはユーザ関数キーワードファイルではありません。"},
     {id::kCustomize + M, "&Customize...", "カスタマイズ(&C)..."},
-    {id::kAppAbout, "Show the program's version\nAbout", "バージョン情報を表示します\nバージョン情報"},
     {id::kAppAbout + M, "&About C Verifier...", "バージョン情報(&A)..."},
 };
 
 constexpr CommandInfo kCommands[] = {
     {id::kFileNew, id::kFileNew, id::kFileNew + M, "Ctrl+N", nullptr, id::kFileNew, false},
     {id::kFileOpen, id::kFileOpen, id::kFileOpen + M, "Ctrl+O", nullptr, id::kFileOpen, false},
-    {id::kAppExit, id::kAppExit, id::kAppExit + M, nullptr, nullptr, 0, false},
     {id::kToolBarStandard, id::kToolBarStandard, id::kToolBarStandard + M, nullptr, nullptr, 0, true},
     {id::kToolBarFile, id::kToolBarFile, id::kToolBarFile + M, nullptr, nullptr, 0, true},
     {id::kTargetToolBar, id::kTargetToolBar, id::kTargetToolBar + M, nullptr, nullptr, 0, true},
@@ -129,83 +119,37 @@ constexpr CommandInfo kCommands[] = {
     {id::kMessageBar, id::kToggleMessageBar, id::kToggleMessageBar + M, nullptr, nullptr, 0, true},
     {id::kLogBar, id::kToggleLogBar, id::kToggleLogBar + M, nullptr, nullptr, 0, true},
     {id::kShowTips, id::kShowTips, id::kShowTips + M, nullptr, nullptr, id::kShowTips, false},
-    {id::kExtEditorSettings, id::kExtEditorSettings, id::kExtEditorSettings + M, nullptr, nullptr, 0, false},
     {id::kCustomize, id::kCustomize, id::kCustomize + M, nullptr, nullptr, 0, false},
     {chkopt::ids::kCheckOptions, chkopt::ids::kCheckOptions, chkopt::ids::kCheckOptions + M, nullptr, nullptr, 0, false},
     {kCompileOptionsCommand, kCompileOptionsCommand, kCompileOptionsCommand + M, nullptr, nullptr, 0, false},
-    {id::kAppAbout, id::kAppAbout, id::kAppAbout + M, nullptr, nullptr, id::kAppAbout, false},
     {id::kHelpContents, id::kHelpContents, id::kHelpContents + M, "F1", nullptr, 0, false},
 };
 
-constexpr MenuEntry kMainMenuEntries[] = {
-    {K::kPopup, 0, id::kMenuFile},
-    {K::kCommand, id::kFileNew, 0},
-    {K::kCommand, id::kFileOpen, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kAppExit, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, project::kMenuProject},
-    {K::kCommand, project::ids::kNewProject, 0},
-    {K::kCommand, project::ids::kOpenProject, 0},
-    {K::kCommand, project::ids::kSaveProject, 0},
-    {K::kCommand, project::ids::kRenameProject, 0},
-    {K::kCommand, project::ids::kCloseProject, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, project::ids::kAddSourceFiles, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, id::kMenuView},
-    {K::kCommand, id::kToolBarStandard, 0},
-    {K::kCommand, id::kToolBarFile, 0},
-    {K::kCommand, id::kTargetToolBar, 0},
-    {K::kCommand, id::kToolBarRun, 0},
-    {K::kCommand, id::kStatusBar, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kToggleProjectBar, 0},
-    {K::kCommand, id::kToggleMessageBar, 0},
-    {K::kCommand, id::kToggleLogBar, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, 65469},
-    {K::kCommand, 32800, 0},
-    {K::kCommand, 32803, 0},
-    {K::kCommand, 32801, 0},
-    {K::kCommand, 32804, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, 32806, 0},
-    {K::kCommand, 32809, 0},
-    {K::kCommand, 32807, 0},
-    {K::kCommand, 32810, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, 32906, 0},
-    {K::kCommand, 32907, 0},
-    {K::kCommand, 32908, 0},
-    {K::kCommand, 32845, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, 32847, 0},
-    {K::kCommand, 32850, 0},
-    {K::kCommand, 32851, 0},
-    {K::kCommand, 32844, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, 32875, 0},
-    {K::kCommand, 32805, 0},
-    {K::kCommand, 32910, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, 57607, 0},
-    {K::kCommand, 57609, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, id::kMenuTools},
-    {K::kCommand, chkopt::ids::kCheckOptions, 0},
-    {K::kCommand, kCompileOptionsCommand, 0},
-    {K::kCommand, 32904, 0},
-    {K::kSeparator, 0, 0},
-    {K::kCommand, id::kCustomize, 0},
-    {K::kCommand, id::kExtEditorSettings, 0},
-    {K::kEnd, 0, 0},
-    {K::kPopup, 0, id::kMenuHelp},
-    {K::kCommand, id::kHelpContents, 0},
-    {K::kCommand, id::kShowTips, 0},
-    {K::kCommand, id::kAppAbout, 0},
-    {K::kEnd, 0, 0},
-};
+constexpr srcgui::FrameMenuIds kFrameMenuIds = {id::kMenuFile, id::kMenuView, id::kMenuTools, id::kMenuHelp,
+                                                id::kExtEditorSettings, M};
+
+const srcgui::MainMenu& main_menu() {
+  using srcgui::command;
+  using srcgui::kSeparator;
+  namespace pid = project::ids;
+  static const srcgui::MainMenu menu = srcgui::MainMenu(kFrameMenuIds)
+      .file({command(id::kFileNew), command(id::kFileOpen)})
+      .popup(project::kMenuProject, {command(pid::kNewProject), command(pid::kOpenProject), command(pid::kSaveProject),
+                                     command(pid::kRenameProject), command(pid::kCloseProject), kSeparator,
+                                     command(pid::kAddSourceFiles)})
+      .view({command(id::kToolBarStandard), command(id::kToolBarFile), command(id::kTargetToolBar),
+             command(id::kToolBarRun), command(id::kStatusBar), kSeparator, command(id::kToggleProjectBar),
+             command(id::kToggleMessageBar), command(id::kToggleLogBar)})
+      .popup(65469, {command(32800), command(32803), command(32801), command(32804), kSeparator, command(32806),
+                     command(32809), command(32807), command(32810), kSeparator, command(32906), command(32907),
+                     command(32908), command(32845), kSeparator, command(32847), command(32850), command(32851),
+                     command(32844), kSeparator, command(32875), command(32805), command(32910), kSeparator,
+                     command(57607), command(57609)})
+      .tools({command(chkopt::ids::kCheckOptions), command(kCompileOptionsCommand), command(32904), kSeparator,
+              command(id::kCustomize), command(id::kExtEditorSettings)})
+      .help({command(id::kHelpContents), command(id::kShowTips)});
+  return menu;
+}
 
 constexpr ui::ToolBarEntry kStandardEntries[] = {{id::kFileNew}, {id::kFileOpen}};
 constexpr ui::ToolBarEntry kFileEntries[] = {{id::kToggleProjectBar}, {id::kToggleMessageBar}, {id::kToggleLogBar}};
@@ -273,7 +217,8 @@ void register_resources() {
   srcgui::register_ext_editor_texts();
   ui::register_strings(kStrings);
   ui::register_commands(kCommands);
-  ui::register_menu({ids::kMainMenu, kMainMenuEntries});
+  srcgui::register_frame_menu_texts(kFrameMenuIds);
+  ui::register_menu({ids::kMainMenu, main_menu().entries()});
   ui::register_toolbar({ids::kToolBarStandardRes, kStandardEntries});
   ui::register_toolbar({ids::kToolBarFileRes, kFileEntries});
   ui::register_toolbar({ids::kToolBarRunRes, kRunEntries});

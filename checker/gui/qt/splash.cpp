@@ -1,53 +1,35 @@
 #include "checker/gui/qt/splash.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPixmap>
-#include <QSplashScreen>
-#include <QTimer>
 
 #include "checker/gui/model/ids.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/qt/splash_window.h"
 #include "common/ui/qt/text.h"
 
 namespace cverify {
 
+namespace {
+
+void paint(QPainter& p, const QRect& r, bool japanese) {
+  p.fillRect(r, QColor(24, 84, 72));
+  // A check mark in a box: what the program does.
+  p.setPen(QPen(QColor(230, 240, 235), 4));
+  p.drawRoundedRect(QRectF(28, 54, 64, 64), 8, 8);
+  p.setPen(QPen(QColor(120, 230, 140), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(40, 86), QPointF(56, 104), QPointF(86, 64)}));
+  ui::qt::draw_splash_title(
+      p, QRect(112, 40, 280, 44), 22, ui::qt::text(ids::kAppTitle), QColor(200, 225, 215),
+      {japanese ? ui::qt::text(ui::text(ids::kTargetToolBarTitle)) + QStringLiteral("  742 / 513 / 318 / ANSI32")
+                : QStringLiteral("Targets 742 / 513 / 318 / ANSI32"),
+       QStringLiteral("MERIDAX 513")});
+}
+
+}  // namespace
+
 QWidget* show_splash(bool japanese) {
-  const qreal ratio = qGuiApp->devicePixelRatio();
-  QPixmap pm(QSize(400, 180) * ratio);
-  pm.setDevicePixelRatio(ratio);
-  pm.fill(QColor(24, 84, 72));
-  {
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    // A check mark in a box: what the program does.
-    p.setPen(QPen(QColor(230, 240, 235), 4));
-    p.drawRoundedRect(QRectF(28, 54, 64, 64), 8, 8);
-    p.setPen(QPen(QColor(120, 230, 140), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(40, 86), QPointF(56, 104), QPointF(86, 64)}));
-    QFont title;
-    title.setPointSize(22);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(Qt::white);
-    p.drawText(QRect(112, 40, 280, 44), Qt::AlignLeft | Qt::AlignVCenter, ui::qt::text(ids::kAppTitle));
-    QFont small;
-    small.setPointSize(10);
-    p.setFont(small);
-    p.setPen(QColor(200, 225, 215));
-    p.drawText(QRect(112, 88, 280, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               japanese ? ui::qt::text(ui::text(ids::kTargetToolBarTitle)) + QStringLiteral("  742 / 513 / 318 / ANSI32")
-                        : QStringLiteral("Targets 742 / 513 / 318 / ANSI32"));
-    p.drawText(QRect(112, 112, 280, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("MERIDAX 513"));
-  }
-  auto* splash = new QSplashScreen(pm);
-  splash->setObjectName(QStringLiteral("splash"));
-  splash->show();
-  QTimer::singleShot(kSplashMs, splash, [splash] {
-    splash->close();
-    splash->deleteLater();
-  });
-  return splash;
+  return ui::qt::show_splash(
+      {QSize(400, 180), kSplashMs, [japanese](QPainter& p, const QRect& r) { paint(p, r, japanese); }});
 }
 
 }  // namespace cverify

@@ -1,6 +1,6 @@
-// The splash window of the start: drawn by the program, shown for a second
-// and a half by a timer while the main window is made (the interface
-// never waits for it).
+// The checker's splash: a check mark, its name and targets on the shared
+// splash window, shown for a second and a half while the main window is
+// made (the interface never waits for it).
 #pragma once
 
 class QWidget;

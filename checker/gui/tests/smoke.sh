@@ -18,6 +18,7 @@ store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c verifier.
 
 cat > "$work/first.txt" << EOF2
 answer dialog 829 267 shot $shots/cverify_tips.png ok
+screen $shots/cverify_splash.png
 wait 1700
 shot $shots/cverify_first_start.png
 command 32885
@@ -27,7 +28,7 @@ shot $shots/cverify_first_changed.png
 quit
 EOF2
 run first 0
-shot_ok cverify_tips.png cverify_first_start.png cverify_first_changed.png
+shot_ok cverify_tips.png cverify_splash.png cverify_first_start.png cverify_first_changed.png
 for f in QCC742CHK.opt QCC513CHK.opt QCC318CHK.opt ANSI32CHK.opt QCC742CMP.opt QCC513CMP.opt QCC318CMP.opt ANSI32CMP.opt; do
   [ -f "$XDG_CONFIG_HOME/meridax513/cverify/$f" ] || { echo "no $f in the settings folder"; fail=1; }
 done
@@ -72,19 +73,28 @@ LUMLANG=SJIS run sjis 0
 shot_ok cverify_tips_sjis.png cverify_sjis.png cverify_customize_editor_sjis.png
 
 # Every text of the window (its menus after their update pass, its bars
-# and panes) and of the customize sheet, audited in both interfaces.
+# and panes) and of the customize sheet, audited in both interfaces; the
+# File and Tools menus as PNGs.
 for lang in en ja; do
   cat > "$work/texts_$lang.txt" << EOF2
 allow english C Verifier
 answer dialog 829 ok
 wait 1700
 texts $work/cverify_texts_$lang.txt
+menu 0
+wait 300
+screen $shots/cverify_file_menu_$lang.png
+menu close
+menu 4
+wait 300
+screen $shots/cverify_tools_menu_$lang.png
+menu close
 answer dialog 32887 texts $work/cverify_sheet_texts_$lang.txt shot $shots/cverify_customize_$lang.png cancel
 command 32887
 quit
 EOF2
   if [ "$lang" = ja ]; then LUMLANG=SJIS run "texts_$lang" 0; else run "texts_$lang" 0; fi
-  shot_ok "cverify_customize_$lang.png"
+  shot_ok "cverify_customize_$lang.png" "cverify_file_menu_$lang.png" "cverify_tools_menu_$lang.png"
   texts_ok "cverify_texts_$lang.txt" "cverify_sheet_texts_$lang.txt"
 done
 

@@ -17,7 +17,7 @@
 #include "ide/main/modules/binders/manager_binder.h"
 #include "ide/main/modules/fan_outs.h"
 #include "ide/main/settings/settings.h"
-#include "ide/main/splash/splash.h"
+#include "common/ui/model/splash.h"
 #include "ide/main/texts/strings.h"
 #include "platform/nocase.h"
 #include "platform/paths.h"
@@ -101,7 +101,7 @@ int CIdeApp::InitInstance() {
   }
   // 2: the splash may show from here on; 3, 4: the class library needs
   // no OLE here; the application's name.
-  splash().Enable(true);
+  ui::splash().Enable(true);
   // 5: the profile; 6: the settings of the last run.
   UseIniFileIfSet();
   LoadSettings(*this);
@@ -115,7 +115,7 @@ int CIdeApp::InitInstance() {
   window_ = startup_.make_window ? startup_.make_window(*frame_) : nullptr;
   if (!frame_->attach(window_)) return StartFailed();
   // The frame's creation shows the splash.
-  splash().Show();
+  ui::splash().Show();
   frame_->InitTitleAndMenus();
   // 10: the entry tables, before any module can ask for them.
   FillFrameEntryTable(g_frame_entries.data());
@@ -294,13 +294,13 @@ void CIdeApp::InitModule(int slot, bool common) {
 
 bool CIdeApp::LoadModules() {
   if (!LoadCommonModule()) return false;
-  splash().Repaint();
+  ui::splash().Repaint();
   return LoadOtherModules();
 }
 
 int CIdeApp::StartFailed() {
-  splash().Enable(false);
-  splash().Hide();
+  ui::splash().Enable(false);
+  ui::splash().Hide();
   return 0;
 }
 

@@ -94,51 +94,43 @@ bool find_in_control(QPlainTextEdit* control, const std::string& text, bool forw
   return true;
 }
 
+namespace {
+
+using K = ui::ControlKind;
+constexpr int kIconBox = 1423, kPathEdit = 1421, kDateText = 1422, kKindText = 1425;
+constexpr ui::ControlSpec kPropertyControls[] = {
+    {K::kCustom, kIconBox, nullptr, 7, 7, 20, 20},
+    {K::kLabel, -1, "Path:", 34, 9, 30, 10},
+    {K::kEdit, kPathEdit, nullptr, 66, 7, 206, 13, ui::kReadOnly},
+    {K::kLabel, -1, "Date:", 34, 27, 30, 10},
+    {K::kLabel, kDateText, nullptr, 66, 27, 206, 10},
+    {K::kLabel, -1, "Kind:", 34, 43, 30, 10},
+    {K::kLabel, kKindText, nullptr, 66, 43, 206, 10},
+    {K::kDefaultButton, ui::kOk, "OK", 115, 64, 50, 14},
+};
+constexpr ui::DialogSpec kPropertyTemplate = {624, 0, "Properties", "Sans Serif", 9, 280, 86, kPropertyControls};
+
+}  // namespace
+
 int show_file_properties(const std::string& path, int kind, const std::string& title, QWidget* parent) {
-  QDialog d(parent);
-  d.setObjectName(QStringLiteral("dialog624"));
+  ui::qt::Dialog d(kPropertyTemplate, parent);
   d.setWindowTitle(ui::qt::text(title));
-  auto* grid = new QGridLayout(&d);
   const srcgui::KindPresentation& k = srcgui::presentation_of(kind);
   auto* icon = new QLabel(&d);
-  icon->setObjectName(QStringLiteral("c1423"));
+  icon->setObjectName(QStringLiteral("c%1").arg(kIconBox));
   icon->setPixmap(ui::qt::icon(k.icon).pixmap(32, 32));
-  auto* path_edit = new QLineEdit(ui::qt::text(path.empty() ? std::string(ui::text(3590)) : path), &d);
-  path_edit->setObjectName(QStringLiteral("c1421"));
-  path_edit->setReadOnly(true);
-  path_edit->setMinimumWidth(360);
+  d.place(kIconBox, icon);
+  auto* path_edit = d.get<QLineEdit>(kPathEdit);
+  path_edit->setText(ui::qt::text(path.empty() ? std::string(ui::text(3590)) : path));
   // The end of a long path is what tells the files apart.
   path_edit->setCursorPosition(static_cast<int>(path_edit->text().size()));
   std::time_t when = 0;
   const std::string date = !path.empty() && srcgui::file_write_time(path, &when)
                                ? srcgui::format_file_time(when, ui::text(3589), ui::text(3588))
                                : std::string();
-  auto* date_label = new QLabel(ui::qt::text(date), &d);
-  date_label->setObjectName(QStringLiteral("c1422"));
-  auto* kind_label = new QLabel(ui::qt::text(ui::text(k.text)), &d);
-  kind_label->setObjectName(QStringLiteral("c1425"));
-  auto* ok = new QPushButton(ui::qt::text(ui::translated("OK")), &d);
-  ok->setObjectName(QStringLiteral("c1"));
-  ok->setDefault(true);
-  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-  grid->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
-  grid->addWidget(new QLabel(tr_text("Path:"), &d), 0, 1);
-  grid->addWidget(path_edit, 0, 2);
-  grid->addWidget(new QLabel(tr_text("Date:"), &d), 1, 1);
-  grid->addWidget(date_label, 1, 2);
-  grid->addWidget(new QLabel(tr_text("Kind:"), &d), 2, 1);
-  grid->addWidget(kind_label, 2, 2);
-  grid->addWidget(ok, 3, 0, 1, 3, Qt::AlignHCenter);
-  ui::ModalRequest r;
-  r.template_id = 624;
-  r.show = [&d] { return d.exec() == QDialog::Accepted ? ui::kOk : ui::kCancel; };
-  r.widget = &d;
-  r.press = [&d](int b) {
-    if (b == ui::kOk) d.accept();
-    else d.reject();
-    return true;
-  };
-  return ui::runner().modal(r);
+  d.get<QLabel>(kDateText)->setText(ui::qt::text(date));
+  d.get<QLabel>(kKindText)->setText(ui::qt::text(ui::text(k.text)));
+  return d.run();
 }
 
 CCompileProgressDlg::CCompileProgressDlg(QWidget* main_frame) : QDialog(nullptr) {

@@ -8,7 +8,9 @@
 
 #include "analyzer/gui/app/qt/child_frames.h"
 #include "analyzer/gui/app/qt/message_dialogs.h"
+#include "analyzer/gui/app/resources.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/testing/widget_audit.h"
 
 namespace cinspect {
 
@@ -19,6 +21,7 @@ class FrameViews : public QObject {
   void child_frame_splits_into_two_rows_at_most();
   void message_finder_wraps_and_reports_nothing_found();
   void property_sheet_has_ok_alone();
+  void property_sheet_reads_in_japanese();
 };
 
 void FrameViews::status_frame_has_two_panes() {
@@ -59,6 +62,19 @@ void FrameViews::property_sheet_has_ok_alone() {
   });
   QCOMPARE(show_file_properties("/nonexistent/a.c", 1, "Properties of a.c", nullptr), int{ui::kOk});
   QVERIFY(ok_alone);
+}
+
+void FrameViews::property_sheet_reads_in_japanese() {
+  register_resources();
+  ui::testing::TextAudit audit(ui::Language::kJapanese);
+  ui::TestAnswers answers;
+  answers.modal(624, [&audit](const ui::ModalUnderTest& m) {
+    ui::testing::audit_widget(audit, static_cast<QWidget*>(m.widget), "properties");
+    return ui::kOk;
+  });
+  show_file_properties(QFINDTESTDATA("frames_qt_test.cpp").toStdString(), 1, format_text(3591, "a.c"), nullptr);
+  QVERIFY(audit.texts_seen() >= 4);
+  QCOMPARE(QString::fromStdString(audit.report()), QString());
 }
 
 }  // namespace cinspect

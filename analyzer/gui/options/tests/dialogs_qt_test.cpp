@@ -9,7 +9,7 @@
 #include "analyzer/gui/options/qt/project_dialogs.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
-#include "platform/profile_file.h"
+#include "ide/manager/store/ide_project_import.h"
 #include "tests/scratch.h"
 
 namespace cinspect {
@@ -67,9 +67,7 @@ class ProjectDialogs : public QObject {
   }
 
   void configuration_list_without_selection_answers_empty() {
-    plat::ProfileFile f("");
-    f.text() = plat::ProfileText::parse(
-        "[PrjInfo]\nCount=2\nActive=None\nPrjInfo-0=Debug\nPrjInfo-1=Release with a rather long configuration name\n");
+    ide_project::Configurations f{{"Debug", "Release with a rather long configuration name"}, "None"};
     CPrjConfigSelectDlg model(f);
     QCOMPARE(model.selected, -1);
     ConfigSelectDialog dialog(model, nullptr);
@@ -78,7 +76,7 @@ class ProjectDialogs : public QObject {
     QVERIFY(dialog.press(ui::kOk));
     QCOMPARE(QString::fromStdString(model.chosen()), QString());
     // The active one selected; OK answers it.
-    f.set_string("PrjInfo", "Active", "Debug");
+    f.active = "Debug";
     CPrjConfigSelectDlg active(f);
     ConfigSelectDialog chosen(active, nullptr);
     QVERIFY(chosen.press(ui::kOk));

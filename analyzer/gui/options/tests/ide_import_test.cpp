@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/ui/model/answers.h"
+#include "ide/manager/store/ide_project_import.h"
 #include "platform/registry_store.h"
 #include "tests/scratch.h"
 
@@ -117,9 +118,9 @@ TEST(IdeImport, ConfigurationsVersionsAndSeries) {
 }
 
 TEST(IdeImport, ChipOfCpuReadsTwoFieldsOnly) {
-  EXPECT_EQ(chip_of_cpu("A,B,C\nX,Y\n", "A"), "B");
-  EXPECT_EQ(chip_of_cpu("X,Y\n", "X"), "");  // no second comma
-  EXPECT_EQ(chip_of_cpu("AB,C,\n", "A"), "");
+  EXPECT_EQ(ide_project::ChipOfCpu("A,B,C\nX,Y\n", "A"), "B");
+  EXPECT_EQ(ide_project::ChipOfCpu("X,Y\n", "X"), "");  // no second comma
+  EXPECT_EQ(ide_project::ChipOfCpu("AB,C,\n", "A"), "");
   EXPECT_EQ(chip_macro_of(FAMILY_513, "RQN16LX").sub_kind.value_or(-1), 4);
   EXPECT_FALSE(chip_macro_of(FAMILY_742, "RQN16LX").sub_kind);
 }

@@ -1,10 +1,8 @@
 #include "checker/gui/model/project/ide_import.h"
 
 #include <cerrno>
-#include <set>
 #include <unordered_set>
 
-#include "analyzer/gui/options/ide_environment.h"
 #include "checker/gui/model/compile_options/app_host.h"
 #include "checker/gui/model/compile_options/compile_option_store.h"
 #include "checker/gui/model/project/ids.h"
@@ -12,7 +10,10 @@
 #include "checker/gui/model/project/project_session.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "ide/manager/store/ide_environment.h"
+#include "ide/manager/store/ide_project_import.h"
 #include "platform/profile_file.h"
+#include "platform/registry_store.h"
 
 namespace cverify::project {
 
@@ -42,11 +43,6 @@ std::string quoted(const std::string& line) {
   if (a == std::string::npos) return {};
   const size_t b = line.find('"', a + 1);
   return b == std::string::npos ? line.substr(a + 1) : line.substr(a + 1, b - a - 1);
-}
-
-void replace_all(std::string& s, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
 }
 
 // The switches an option file may hold that are not kept as other options.
@@ -102,56 +98,24 @@ constexpr Level kLevels[] = {{"-O 0", 0, "OptLev0", 0}, {"-O 1", 1, "OptLev1", 1
 
 }  // namespace
 
-std::string ide_path(std::string s) {
-  for (char& c : s)
-    if (c == '\\') c = '/';
-  return s;
-}
-
-std::string chip_kind_in(const std::string& list_text, const std::string& chip) {
-  size_t at = 0;
-  while (at < list_text.size()) {
-    size_t end = list_text.find('\n', at);
-    if (end == std::string::npos) end = list_text.size();
-    std::string line = list_text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    at = end + 1;
-    const size_t c1 = line.find(',');
-    if (c1 == std::string::npos || line.compare(0, c1, chip) != 0 || c1 != chip.size()) continue;
-    const size_t c2 = line.find(',', c1 + 1);
-    return c2 == std::string::npos ? std::string() : line.substr(c1 + 1, c2 - c1 - 1);
-  }
-  return {};
-}
-
 bool ConvertIdeOptions(int family, const std::string& opc_path, plat::ProfileFile& project, bool configurations,
                        const std::function<std::string(const std::string&)>& expand_macros) {
   if (!is_file(opc_path)) return true;
-  std::vector<std::string> lines;
-  if (!read_lines(opc_path, lines)) return false;
+  ide_project::OptionFile file;
+  if (ide_project::ReadOptionFile(opc_path, file) == ide_project::OptionFileState::kUnreadable) return false;
   if (family < 0 || family > 2) return true;
   const std::string nnn = kSeries[family];
   const std::string common = "Options\\OptCommon" + nnn, comp = "Options\\CompOptQcc" + nnn;
-  std::unordered_set<std::string> undefined;
-  for (const std::string& l : lines)
-    if (has(l, "-U")) undefined.insert(after_first_space(l));
+  const std::unordered_set<std::string> undefined(file.undefined.begin(), file.undefined.end());
   std::string text;
   std::vector<std::string> inline_names;
   std::string inline_limit;
   int includes = 0, macros = 0, others = 0;
-  for (std::string line : lines) {
-    if (has(line, "-I ") && configurations) {
-      const std::string q = quoted(line);
-      if (!q.empty() && q[0] == '%') {
-        const size_t slash = q.find_first_of("\\/");
-        const std::string macro = slash == std::string::npos ? q : q.substr(0, slash);
-        const std::string value = expand_macros ? expand_macros(macro) : std::string();
-        if (!value.empty()) replace_all(line, macro, value);
-      }
-    }
+  for (std::string line : file.lines) {
+    if (has(line, "-I ") && configurations && expand_macros) ide_project::ExpandLeadingMacro(line, quoted(line), expand_macros);
     text += line + " ";
     if (has(line, "-I ")) {
-      project.set_string(common, "User_Inc" + std::to_string(includes++), ide_path(quoted(line)));
+      project.set_string(common, "User_Inc" + std::to_string(includes++), ide_project::Slashed(quoted(line)));
       continue;
     }
     if (has(line, "-D")) {
@@ -254,7 +218,7 @@ ImportContext app_import_context(ProjectSession& session, std::unique_ptr<plat::
   CheckerApp& app = session.app();
   ImportContext cx;
   cx.ide_store = [&holder](const std::string& series) -> const plat::RegistryStore* {
-    holder = std::make_unique<plat::RegistryStore>(cinspect::GetIdeRegistryKey(series));
+    holder = std::make_unique<plat::RegistryStore>(ide_project::GetIdeRegistryKey(series));
     return holder.get();
   };
   if (app.profile().store().get_string("Meridax", "LUMTRA"))
@@ -269,107 +233,66 @@ ImportContext app_import_context(ProjectSession& session, std::unique_ptr<plat::
   return cx;
 }
 
-bool ImportIdeProject(const std::string& ide_project, ProjectSession& session, const ImportContext& cx) {
-  CheckerApp& app = session.app();
-  ProjectState& st = session.state();
-  plat::ProfileFile ide(ide_project);
-  ide.load();
-  const std::string config = st.prj_info_present ? st.prj_info_entry : std::string();
-  auto cfg = [&](const char* stem) { return std::string(stem) + "-" + st.prj_info_entry; };
-  const std::string file = file_name_of(ide_project);
-  const std::string base = stem_of(file);
-  const std::string dat = join(folder_of(ide_project), file.substr(0, file.find('.')) + ".dat");
-  std::string prj = ide_path(ide.get_string("DirInfo", "PRJ"));
-  if (prj.empty()) prj = folder_of(ide_project);
-  const std::string opt = ide_path(ide.get_string(st.prj_info_present ? cfg("DirInfo") : "DirInfo", "OPT"));
-  const std::string series = ide.get_string("CPUTYPE", "CpuSerise");
-  std::string chip =
-      ide.get_string(ide.get_int("Version", "PRJVer", 0) >= 1 ? cfg("CPUTYPE") : std::string("CPUTYPE"), "CpuName");
-  const int abi = has(series, "513") ? ide.get_int(cfg("BUILDMODE"), "ABI", 0) : 0;
-  const plat::RegistryStore* ide_store = cx.ide_store ? cx.ide_store(series) : nullptr;
-  cinspect::IdeEnvironment env(ide_project, ide, config, ide_store, cx.lumtra_setting, cx.tool_root, cx.shift_jis);
-  auto absolute = [&](const std::string& p) { return !p.empty() && p[0] == '/' ? p : join(prj, p); };
+namespace {
 
-  int family = 0;
-  if (has(series, "742")) family = 0;
-  if (has(series, "513")) family = 1;
-  if (has(series, "318")) family = 2;
-  plat::ProfileFile f(st.file);
-  f.load();
-  f.set_int("Options", "Target", family);
-  bool look_up_chip = true;
-  if (chip.empty()) {
-    ui::message_box(ui::text(ids::kNoCpuName), ui::Icon::kWarning);
-    family = 0;
-    f.set_int("Options", "Target", 0);
-    chip = kDefaultChips[0].name;
-    st.cpu_kind = kDefaultChips[0].kind;
-    look_up_chip = false;
-  }
-  app.m_nTarget = family;
-  app.m_strCheckOptFile = app.m_strCheckOptFiles[family];
-  app.m_strCompileOptFile = app.m_strCompileOptFiles[family];
-  const std::string common = std::string("Options\\OptCommon") + kSeries[family];
-  if (look_up_chip) {
-    const std::string csv = ide_path(ide.get_string(cfg("CPUTYPE"), "CsvFile"));
-    const std::string lumtra = ide_path(env.entry_value("LUMTRA").value_or(""));
-    const std::string root = !lumtra.empty() ? lumtra : cx.tool_root;
-    std::string list = !csv.empty() && csv[0] != '/' && !root.empty() ? join(root, csv) : csv;
-    if (!is_file(list) && ide_store != nullptr) list = ide_path(ide_store->get_string("Manager", "csvfile").value_or(""));
-    bool given_up = false;
-    if (!is_file(list)) {
-      if (ui::message_box(ui::text(ids::kNoChipList), ui::Icon::kWarning, ui::Buttons::kOkCancel) == ui::kOk) {
-        const std::optional<std::string> chosen = cx.choose_chip_list ? cx.choose_chip_list() : std::nullopt;
-        if (chosen) list = *chosen;
-        else given_up = true;
-      } else {
-        given_up = true;
-      }
-    }
-    std::vector<std::string> lines;
-    if (given_up || !read_lines(list, lines)) {
-      if (!given_up) ui::message_box(ui::text(ids::kChipListUnreadable), ui::Icon::kWarning);
-      chip = kDefaultChips[family].name;
-      st.cpu_kind = kDefaultChips[family].kind;
+// What the steps of one import share.
+struct Import {
+  const ide_project::IdeProject& ide;
+  const ImportContext& cx;
+  const ide_project::IdeEnvironment& env;
+  const plat::RegistryStore* ide_store;
+  ProjectState& st;
+  std::string prj;  // the IDE project's folder
+  std::string cfg(const char* stem) const { return std::string(stem) + "-" + st.prj_info_entry; }
+  std::string absolute(const std::string& p) const { return !p.empty() && p[0] == '/' ? p : join(prj, p); }
+};
+
+// The chip and its CPU kind from the chip list of the IDE's LUMTRA, of
+// the tool root or of the IDE's settings, or one the user picks; the
+// family's default when none tells.
+void read_chip(const Import& in, int family, std::string& chip, plat::ProfileFile& f, int abi) {
+  const std::string csv = ide_project::Slashed(in.ide.String(in.cfg("CPUTYPE"), "CsvFile"));
+  const std::string lumtra = ide_project::Slashed(in.env.entry_value("LUMTRA").value_or(""));
+  const std::string root = !lumtra.empty() ? lumtra : in.cx.tool_root;
+  std::string list = !csv.empty() && csv[0] != '/' && !root.empty() ? join(root, csv) : csv;
+  if (!is_file(list) && in.ide_store != nullptr) list = ide_project::IdeChipListSetting(in.ide_store);
+  bool given_up = false;
+  if (!is_file(list)) {
+    if (ui::message_box(ui::text(ids::kNoChipList), ui::Icon::kWarning, ui::Buttons::kOkCancel) == ui::kOk) {
+      const std::optional<std::string> chosen = in.cx.choose_chip_list ? in.cx.choose_chip_list() : std::nullopt;
+      if (chosen) list = *chosen;
+      else given_up = true;
     } else {
-      std::string all;
-      for (const std::string& l : lines) all += l + "\n";
-      st.cpu_kind = chip_kind_in(all, chip);
-      if (st.cpu_kind.empty()) {
-        ui::message_box(ui::text(ids::kChipUnknown), ui::Icon::kWarning);
-        chip = kDefaultChips[family].name;
-        st.cpu_kind = kDefaultChips[family].kind;
-      }
+      given_up = true;
     }
-    f.set_string(common, "Chip", st.cpu_kind);
-    f.set_string(common, "CpuType", chip);
-    if (family == 1) f.set_int("Options\\CompOptQcc513", "FunctionInterface", abi);
   }
-
-  const std::string opc = join(join(prj, opt), base + ".opc");
-  if (!ConvertIdeOptions(family, opc, f, st.prj_info_present,
-                         [&](const std::string& m) { return ide_path(env.ExpandProjectMacros(m, "")); }) &&
-      app.on_file_error)
-    app.on_file_error(opc, errno);
-  std::vector<std::string> dat_lines;
-  if (read_lines(dat, dat_lines)) {
-    std::string kept;
-    bool keep = false;
-    for (const std::string& l : dat_lines) {
-      if (keep) kept += l;
-      if (l == "$0") keep = true;
-      if (l == "$end") break;
+  std::vector<std::string> lines;
+  if (given_up || !read_lines(list, lines)) {
+    if (!given_up) ui::message_box(ui::text(ids::kChipListUnreadable), ui::Icon::kWarning);
+    chip = ide_project::kDefaultChips[family].cpu;
+    in.st.cpu_kind = ide_project::kDefaultChips[family].chip;
+  } else {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    in.st.cpu_kind = ide_project::ChipOfCpu(all, chip);
+    if (in.st.cpu_kind.empty()) {
+      ui::message_box(ui::text(ids::kChipUnknown), ui::Icon::kWarning);
+      chip = ide_project::kDefaultChips[family].cpu;
+      in.st.cpu_kind = ide_project::kDefaultChips[family].chip;
     }
-    f.set_int(std::string("Options\\CompOptQcc") + kSeries[family], "DefaultOptionFile", has(kept, "-Xdof") ? 1 : 0);
   }
-  if (!f.save()) {
-    ui::message_box(ui::format_text(ids::kProjectFileUnwritable, st.file), ui::Icon::kError);
-    return false;
-  }
+  const std::string common = std::string("Options\\OptCommon") + kSeries[family];
+  f.set_string(common, "Chip", in.st.cpu_kind);
+  f.set_string(common, "CpuType", chip);
+  if (family == 1) f.set_int("Options\\CompOptQcc513", "FunctionInterface", abi);
+}
 
-  // The members: each C source, and the headers it depends on once.
-  const std::string member = st.prj_info_present ? cfg("MEMBER") : std::string("MEMBER");
-  const int32_t count = ide.get_int(member, "F0", 0);
+// The members: each C source, and the headers it depends on once. False
+// when a member list cannot be written.
+bool read_members(const Import& in, ProjectSession& session) {
+  ProjectState& st = in.st;
+  const std::string member = st.prj_info_present ? in.cfg("MEMBER") : std::string("MEMBER");
+  const int32_t count = in.ide.Int(member, "F0", 0);
   std::string same_names;
   bool ok = true;
   CPrjSrcTree& tree = session.frame().source_tree();
@@ -377,20 +300,15 @@ bool ImportIdeProject(const std::string& ide_project, ProjectSession& session, c
   for (int32_t idx = 1; idx <= count && ok; ++idx) {
     std::string key = std::to_string(idx);
     key.insert(key.begin(), 'F');
-    if (!ide.has(member, key)) break;
-    std::string line = ide.get_string(member, key);
-    if (st.prj_info_present) {
-      if (const auto rest = after_space(line, 3); rest && !rest->empty() && (*rest)[0] == '%') {
-        const size_t slash = rest->find_first_of("\\/");
-        const std::string macro = slash == std::string::npos ? *rest : rest->substr(0, slash);
-        const std::string value = env.ExpandProjectMacros(macro, "");
-        if (!value.empty()) replace_all(line, macro, value);
-      }
-    }
+    if (!in.ide.Has(member, key.c_str())) break;
+    std::string line = in.ide.String(member, key.c_str());
+    if (st.prj_info_present)
+      if (const auto rest = after_space(line, 3))
+        ide_project::ExpandLeadingMacro(line, *rest, [&](const std::string& m) { return in.env.ExpandProjectMacros(m, ""); });
     if (line.empty() || !has(line, " c ")) continue;
     const auto raw = after_space(line, st.prj_info_present ? 3 : 2);
     if (!raw || raw->empty()) continue;
-    const std::string path = absolute(ide_path(*raw));
+    const std::string path = in.absolute(ide_project::Slashed(*raw));
     // Taken in before (the same IDE project imported again): kept once.
     if (!is_file(path) || st.members.has_path(path)) continue;
     const std::string name = file_name_of(path);
@@ -404,8 +322,8 @@ bool ImportIdeProject(const std::string& ide_project, ProjectSession& session, c
     const int deps = std::atoi(line.substr(0, line.find(" c ")).c_str());
     for (int k = 1; k <= deps; ++k) {
       const std::string dkey = key + "-" + std::to_string(k);
-      if (!ide.has(member, dkey)) break;
-      const std::string dpath = absolute(ide_path(after_first_space(ide.get_string(member, dkey))));
+      if (!in.ide.Has(member, dkey.c_str())) break;
+      const std::string dpath = in.absolute(ide_project::Slashed(after_first_space(in.ide.String(member, dkey.c_str()))));
       const std::string dname = file_name_of(dpath);
       if (!is_file(dpath) || st.members.has_path(dpath) || st.members.has_short(dname)) continue;
       if (!session.add_member(dpath, dname, false)) {
@@ -418,6 +336,62 @@ bool ImportIdeProject(const std::string& ide_project, ProjectSession& session, c
   tree.MarkFirstFile();
   if (!ok) return false;
   if (!same_names.empty()) ui::message_box(ui::format_text(ids::kSameNames, same_names), ui::Icon::kInformation);
+  return true;
+}
+
+}  // namespace
+
+bool ImportIdeProject(const std::string& ide_project_file, ProjectSession& session, const ImportContext& cx) {
+  CheckerApp& app = session.app();
+  ProjectState& st = session.state();
+  ide_project::IdeProject ide;
+  ide.Load(ide_project_file);
+  const std::string config = st.prj_info_present ? st.prj_info_entry : std::string();
+  auto cfg = [&](const char* stem) { return std::string(stem) + "-" + st.prj_info_entry; };
+  const std::string file = file_name_of(ide_project_file);
+  const std::string base = stem_of(file);
+  const std::string dat = join(folder_of(ide_project_file), file.substr(0, file.find('.')) + ".dat");
+  std::string prj = ide_project::Slashed(ide.String("DirInfo", "PRJ"));
+  if (prj.empty()) prj = folder_of(ide_project_file);
+  const std::string opt = ide_project::Slashed(ide.String(st.prj_info_present ? cfg("DirInfo") : "DirInfo", "OPT"));
+  const std::string series = ide.Series();
+  std::string chip = ide.String(ide.HasConfigurations() ? cfg("CPUTYPE") : std::string("CPUTYPE"), "CpuName");
+  const int abi = has(series, "513") ? ide.Int(cfg("BUILDMODE"), "ABI", 0) : 0;
+  const plat::RegistryStore* ide_store = cx.ide_store ? cx.ide_store(series) : nullptr;
+  const ide_project::IdeEnvironment env(ide_project_file, ide, config, ide_store, cx.lumtra_setting, cx.tool_root,
+                                        cx.shift_jis);
+  const Import in{ide, cx, env, ide_store, st, prj};
+
+  int family = ide_project::FamilyOfSeries(series);
+  plat::ProfileFile f(st.file);
+  f.load();
+  f.set_int("Options", "Target", family);
+  const bool look_up_chip = !chip.empty();
+  if (!look_up_chip) {
+    ui::message_box(ui::text(ids::kNoCpuName), ui::Icon::kWarning);
+    family = 0;
+    f.set_int("Options", "Target", 0);
+    chip = ide_project::kDefaultChips[0].cpu;
+    st.cpu_kind = ide_project::kDefaultChips[0].chip;
+  }
+  app.m_nTarget = family;
+  app.m_strCheckOptFile = app.m_strCheckOptFiles[family];
+  app.m_strCompileOptFile = app.m_strCompileOptFiles[family];
+  if (look_up_chip) read_chip(in, family, chip, f, abi);
+
+  const std::string opc = join(join(prj, opt), base + ".opc");
+  if (!ConvertIdeOptions(family, opc, f, st.prj_info_present,
+                         [&](const std::string& m) { return ide_project::Slashed(env.ExpandProjectMacros(m, "")); }) &&
+      app.on_file_error)
+    app.on_file_error(opc, errno);
+  if (const std::optional<bool> dof = ide_project::ReadDefaultOptionSwitch(dat))
+    f.set_int(std::string("Options\\CompOptQcc") + kSeries[family], "DefaultOptionFile", *dof ? 1 : 0);
+  if (!f.save()) {
+    ui::message_box(ui::format_text(ids::kProjectFileUnwritable, st.file), ui::Icon::kError);
+    return false;
+  }
+
+  if (!read_members(in, session)) return false;
   plat::ProfileFile lists(st.file);
   lists.load();
   session.frame().SaveSourceList(lists);

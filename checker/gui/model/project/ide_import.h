@@ -2,7 +2,8 @@
 // the target family from its CPU series, the chip and its CPU kind from
 // the IDE's chip list, the compile options of its option file (.opc) and
 // option data (.dat), and its C sources with the headers they depend on.
-// The IDE's files and settings are only read.
+// The IDE's files are read by the project manager's importer, never
+// written; this maps them onto the checker project.
 #pragma once
 
 #include <functional>
@@ -32,23 +33,10 @@ struct ImportContext {
   std::function<std::optional<std::string>()> choose_chip_list;
 };
 
-struct DefaultChip {
-  const char* name;  // CpuType
-  const char* kind;  // Chip
-};
-inline constexpr DefaultChip kDefaultChips[3] = {{"KQ62101", "QT"}, {"KQ51304", "RQN16"}, {"KQ47121", "RQN8L"}};
-
-class ProjectSession;
 // The program's context: the IDE's settings read from the user's store,
 // the tool root and LUMTRA of the application's settings, the chip list
 // chosen in a file dialog. The IDE's store is kept in holder.
 ImportContext app_import_context(ProjectSession& session, std::unique_ptr<plat::RegistryStore>& holder);
-
-// The IDE's paths with '\' written as '/'.
-std::string ide_path(std::string s);
-// The CPU kind of a chip in a chip list's text: the field after the first
-// comma of the first line whose first field is the chip; "" for none.
-std::string chip_kind_in(const std::string& list_text, const std::string& chip);
 
 // The IDE's compiler options of one family into the project file. False
 // when the file exists but cannot be read (told through on_error).

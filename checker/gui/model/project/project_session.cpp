@@ -14,6 +14,7 @@
 #include "checker/gui/model/project/paths.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "ide/manager/store/ide_project_import.h"
 #include "ide/manager/store/project_check.h"
 #include "platform/profile_file.h"
 
@@ -107,23 +108,17 @@ bool ProjectSession::CreateProjectFiles(bool no_ask) {
     return false;
   };
   if (st_.import_ide) {
-    plat::ProfileFile ide(st_.ide_project);
-    ide.load();
-    if (ide.get_int("Version", "PRJVer", 0) >= 1) {
+    ide_project::IdeProject ide;
+    ide.Load(st_.ide_project);
+    if (ide.HasConfigurations()) {
       st_.prj_info_present = true;
-      const int32_t count = ide.get_int("PrjInfo", "Count", 0);
+      const int32_t count = ide.Int("PrjInfo", "Count", 0);
       if (count < 2) {
-        st_.prj_info_entry = ide.get_string("PrjInfo", "PrjInfo-0");
+        st_.prj_info_entry = ide.String("PrjInfo", "PrjInfo-0");
       } else {
-        std::vector<std::string> entries;
-        for (int32_t i = 0; i < count; ++i) {
-          const std::string key = "PrjInfo-" + std::to_string(i);
-          if (!ide.has("PrjInfo", key)) break;
-          entries.push_back(ide.get_string("PrjInfo", key));
-        }
+        const ide_project::Configurations c = ide.ReadConfigurations();
         const std::optional<std::string> chosen =
-            select_configuration ? select_configuration(entries, active_entry(entries, ide.get_string("PrjInfo", "Active")))
-                                 : std::nullopt;
+            select_configuration ? select_configuration(c.names, active_entry(c.names, c.active)) : std::nullopt;
         if (!chosen) return fail();
         st_.prj_info_entry = *chosen;
       }

@@ -16,8 +16,8 @@
 #include "ide/main/dialogs/qt/ide_dialogs.h"
 #include "ide/main/dialogs/version_dialog.h"
 #include "ide/main/frame/qt/tests/window_fixture.h"
-#include "ide/main/splash/qt/splash_window.h"
-#include "ide/main/splash/splash.h"
+#include "common/ui/model/splash.h"
+#include "common/ui/qt/splash_window.h"
 
 namespace hq_test {
 namespace {
@@ -133,21 +133,21 @@ TEST_F(Window, TheKeyListAndTheMenuListShowTheTable) {
 
 TEST_F(Window, TheSplashClosesOnAKeyThatStillReachesTheWindowAndAfterTwoSeconds) {
   ASSERT_EQ(boot(), 1);
-  ASSERT_NE(hq::qt::shown_splash(), nullptr) << "shown as the frame is made";
-  EXPECT_TRUE(hq::qt::shown_splash()->windowFlags().testFlag(Qt::SplashScreen));
+  ASSERT_NE(ui::qt::shown_splash(), nullptr) << "shown as the frame is made";
+  EXPECT_TRUE(ui::qt::shown_splash()->windowFlags().testFlag(Qt::SplashScreen));
   // Shift+Ctrl+Alt+S switches the start-up question: the key closes the
   // splash and is still sent.
   const int ask = app_->switches().askBeforeAutoStart;
   QTest::keyClick(qt_.get(), Qt::Key_S, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   QApplication::processEvents();
-  EXPECT_FALSE(hq::splash().shown());
-  EXPECT_EQ(hq::qt::shown_splash(), nullptr);
+  EXPECT_FALSE(ui::splash().shown());
+  EXPECT_EQ(ui::qt::shown_splash(), nullptr);
   EXPECT_NE(app_->switches().askBeforeAutoStart, ask);
   // Shown again, it goes by itself.
-  hq::splash().Enable(true);
-  hq::splash().Show();
-  ASSERT_TRUE(hq::splash().shown());
-  QTRY_VERIFY_WITH_TIMEOUT(!hq::splash().shown(), 5000);
+  ui::splash().Enable(true);
+  ui::splash().Show();
+  ASSERT_TRUE(ui::splash().shown());
+  QTRY_VERIFY_WITH_TIMEOUT(!ui::splash().shown(), 5000);
 }
 
 TEST_F(Window, TheWindowMenuArrangesThreeWindows) {

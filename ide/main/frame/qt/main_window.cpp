@@ -33,8 +33,8 @@
 #include "ide/main/frame/menu_resources.h"
 #include "ide/main/dialogs/qt/ide_dialogs.h"
 #include "ide/main/frame/qt/key_codes.h"
-#include "ide/main/splash/qt/splash_window.h"
-#include "ide/main/splash/splash.h"
+#include "common/ui/qt/splash_window.h"
+#include "ide/main/splash/qt/splash_picture.h"
 #include "ide/main/frame/qt/tab_strip.h"
 #include "ide/main/texts/strings.h"
 #include "ide/shared/ipc/qt/channel.h"
@@ -117,7 +117,7 @@ MainWindow::~MainWindow() {
   service_.reset();
   app_.dde_host().set_serve({});
   unregister_ide_dialogs();
-  remove_splash_view();
+  ui::qt::remove_splash_view();
 }
 
 void MainWindow::route(int id) {
@@ -536,22 +536,7 @@ void MainWindow::arrange(int kind) {
 // first, as the window system's messages would.
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   // Any key or button press closes the splash and still goes on.
-  if (hq::splash().shown()) {
-    switch (e->type()) {
-      case QEvent::KeyPress:
-        hq::splash().FilterInput(static_cast<QKeyEvent*>(e)->modifiers().testFlag(Qt::AltModifier) ? 0x104 : 0x100);
-        break;
-      case QEvent::MouseButtonPress:
-      case QEvent::NonClientAreaMouseButtonPress: {
-        const bool client = e->type() == QEvent::MouseButtonPress;
-        const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
-        const int base = b == Qt::RightButton ? 3 : b == Qt::MiddleButton ? 6 : 0;
-        hq::splash().FilterInput((client ? 0x201 : 0xA1) + base);
-        break;
-      }
-      default: break;
-    }
-  }
+  ui::qt::close_splash_on_input(e);
   if (e->type() == QEvent::KeyPress) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && (w == this || isAncestorOf(w)) && !QApplication::activePopupWidget()) {

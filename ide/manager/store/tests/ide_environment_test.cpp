@@ -1,15 +1,16 @@
-#include "analyzer/gui/options/ide_environment.h"
+#include "ide/manager/store/ide_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
-#include "platform/profile_file.h"
+#include "ide/manager/store/ide_project_import.h"
 #include "platform/registry_store.h"
 #include "tests/scratch.h"
 
-namespace cinspect {
+namespace ide_project {
 namespace {
 
 TEST(IdePaths, TrailingSeparatorsPartsAndRelativePaths) {
@@ -33,11 +34,11 @@ TEST(IdePaths, TrailingSeparatorsPartsAndRelativePaths) {
 struct Ide {
   explicit Ide(const std::string& text, const std::string& path = "/prj/p.prj", std::string config = "Debug",
                std::optional<std::string> lumtra = std::nullopt)
-      : dir(m513_test::unique_dir("cinspect_ide")),
+      : dir(m513_test::unique_dir("ide_env")),
         store("Software\\Kelvora\\Meridax\\Meridax513", (dir / "ide.reg").string()),
-        project(""),
         env(path, project, std::move(config), &store, std::move(lumtra), "/opt/m", false) {
-    project.text() = plat::ProfileText::parse(text);
+    std::ofstream(dir / "p.prj") << text;
+    project.Load((dir / "p.prj").string());
     store.set_dword("Manager\\Environment", "Count", 2);
     store.set_string("Manager\\Environment\\Environment-0", "Name", "INC");
     store.set_string("Manager\\Environment\\Environment-0", "Value", "${LUMTRA}/include");
@@ -47,7 +48,7 @@ struct Ide {
   ~Ide() { std::filesystem::remove_all(dir); }
   std::filesystem::path dir;
   plat::RegistryStore store;
-  plat::ProfileFile project;
+  IdeProject project;
   IdeEnvironment env;
 };
 
@@ -93,4 +94,4 @@ TEST(IdeMacros, EnvironmentReferences) {
 }
 
 }  // namespace
-}  // namespace cinspect
+}  // namespace ide_project

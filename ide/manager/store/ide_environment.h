@@ -14,11 +14,12 @@
 #include <string_view>
 
 namespace plat {
-class ProfileFile;
 class RegistryStore;
 }  // namespace plat
 
-namespace cinspect {
+namespace ide_project {
+
+class IdeProject;
 
 // One trailing separator removed (when the last separator ends the path).
 void RemoveTrailingBackslash(std::string& path);
@@ -41,7 +42,7 @@ class IdeEnvironment {
   // ("" for a project of version 0, whose sections have no suffix);
   // ide_store: the IDE's settings (null: none); lumtra_setting: the
   // application profile's LUMTRA entry when present.
-  IdeEnvironment(std::string project_path, const plat::ProfileFile& project, std::string configuration,
+  IdeEnvironment(std::string project_path, const IdeProject& project, std::string configuration,
                  const plat::RegistryStore* ide_store, std::optional<std::string> lumtra_setting, std::string tool_root,
                  bool shift_jis);
 
@@ -69,7 +70,7 @@ class IdeEnvironment {
   std::string absolute(std::string value) const;
 
   std::string project_path_;
-  const plat::ProfileFile& project_;
+  const IdeProject& project_;
   std::string configuration_;
   const plat::RegistryStore* ide_store_;
   std::optional<std::string> lumtra_setting_;
@@ -77,4 +78,4 @@ class IdeEnvironment {
   bool shift_jis_;
 };
 
-}  // namespace cinspect
+}  // namespace ide_project

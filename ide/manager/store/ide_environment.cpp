@@ -1,18 +1,18 @@
-#include "analyzer/gui/options/ide_environment.h"
+#include "ide/manager/store/ide_environment.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 
-#include "analyzer/gui/app/paths.h"
-#include "analyzer/gui/options/option_files.h"
 #include "common/msg/language.h"
+#include "ide/manager/store/ide_project_import.h"
+#include "ide/manager/util/mbcs.h"
 #include "platform/nocase.h"
 #include "platform/paths.h"
-#include "platform/profile_file.h"
 #include "platform/registry_store.h"
+#include "platform/tempfile.h"
 
-namespace cinspect {
+namespace ide_project {
 
 namespace {
 
@@ -27,6 +27,16 @@ std::string slashed(std::string_view p) {
 }
 
 size_t last_separator(std::string_view p) { return p.find_last_of("/\\"); }
+
+// name in folder: one separator between them, the root kept as it is.
+std::string joined(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
+  std::string out(folder);
+  const bool root = out.size() == 1 && is_separator(out[0]);
+  if (!root && ManEndsWithSeparator(out)) out.pop_back();
+  if (!root) out += '/';
+  return out + std::string(name);
+}
 
 // The project folders by kind: the DirInfo key of kinds 2 to 5.
 inline constexpr const char* kFolderKeys[] = {nullptr, nullptr, "OBJ", "LST", "OPT", "CONFIG", nullptr};
@@ -84,7 +94,7 @@ std::string GetIdeRegistryKey(std::string_view series) {
   return "Software\\Kelvora\\Meridax\\Meridax" + std::string(series);
 }
 
-IdeEnvironment::IdeEnvironment(std::string project_path, const plat::ProfileFile& project, std::string configuration,
+IdeEnvironment::IdeEnvironment(std::string project_path, const IdeProject& project, std::string configuration,
                                const plat::RegistryStore* ide_store, std::optional<std::string> lumtra_setting,
                                std::string tool_root, bool shift_jis)
     : project_path_(std::move(project_path)),
@@ -156,12 +166,12 @@ std::string IdeEnvironment::ExpandEnvironmentReferences(std::string_view text) c
 
 std::string IdeEnvironment::absolute(std::string value) const {
   if (is_absolute(value)) return slashed(value);
-  return JoinPath(GetProjectFolder(6), slashed(value));
+  return joined(GetProjectFolder(6), slashed(value));
 }
 
 std::string IdeEnvironment::load_module() const {
   // The member's fourth field; a value of fewer fields names none.
-  const std::string f1 = project_.get_string(section("MEMBER"), "F1");
+  const std::string f1 = project_.String(section("MEMBER"), "F1");
   size_t at = 0;
   for (int blanks = 0; blanks < 3; ++blanks) {
     at = f1.find(' ', at);
@@ -182,7 +192,7 @@ std::string IdeEnvironment::GetProjectFolder(int kind) const {
     return sep == std::string::npos ? std::string() : module.substr(0, sep);
   }
   if (kind < 2 || kind > 5) return {};
-  const std::string value = project_.get_string(section("DirInfo"), kFolderKeys[kind]);
+  const std::string value = project_.String(section("DirInfo"), kFolderKeys[kind]);
   if (is_absolute(value)) return slashed(value);
   return GetProjectFolder(6) + "/" + slashed(value);
 }
@@ -208,7 +218,7 @@ std::optional<std::string> IdeEnvironment::ApplyPathModifier(const std::string& 
 }
 
 std::string IdeEnvironment::MakeTempFileName() const {
-  const std::string name = make_temp_file(GetProjectFolder(4), "_fs");
+  const std::string name = plat::make_unique_file(plat::join(GetProjectFolder(4), "_fs"), ".tmp").value_or(std::string());
   if (!name.empty()) ::unlink(name.c_str());
   return name;
 }
@@ -273,4 +283,4 @@ std::string IdeEnvironment::ExpandProjectMacros(std::string_view text_in, const 
   return out + rest;
 }
 
-}  // namespace cinspect
+}  // namespace ide_project

@@ -1,38 +1,8 @@
-#include "ide/main/splash/splash.h"
+#include "ide/main/splash/splash_layout.h"
 
 #include <algorithm>
 
 namespace hq {
-
-void Splash::Show() {
-  if (!enabled_ || shown_ || !view_.show) return;
-  shown_ = view_.show();
-}
-
-void Splash::Hide() {
-  if (!shown_) return;
-  shown_ = false;
-  if (view_.hide) view_.hide();
-}
-
-void Splash::Repaint() {
-  if (shown_ && view_.repaint) view_.repaint();
-}
-
-bool Splash::FilterInput(int message) {
-  if (!shown_) return false;
-  for (const int m : kSplashClosingMessages)
-    if (m == message) {
-      Hide();
-      break;
-    }
-  return false;
-}
-
-Splash& splash() {
-  static Splash s;
-  return s;
-}
 
 SplashLayout LayOutSplash(int picture_width, int picture_height, const std::array<int, 3>& widths, int line_height) {
   SplashLayout l;

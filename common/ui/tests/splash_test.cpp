@@ -1,5 +1,5 @@
 // The splash's rules over a recording view.
-#include "ide/main/splash/splash.h"
+#include "common/ui/model/splash.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@ namespace {
 struct Recorder {
   std::vector<std::string> calls;
   bool makes = true;
-  hq::Splash::View view() {
+  ui::Splash::View view() {
     return {[this] { return calls.push_back("show"), makes; }, [this] { calls.push_back("hide"); },
             [this] { calls.push_back("repaint"); }};
   }
 };
 
 TEST(Splash, ShowsOnceWhenEnabledAndAnyPressClosesItWithoutTakingThePress) {
-  hq::Splash s;
+  ui::Splash s;
   Recorder r;
   s.set_view(r.view());
   s.Show();
@@ -33,7 +33,7 @@ TEST(Splash, ShowsOnceWhenEnabledAndAnyPressClosesItWithoutTakingThePress) {
   // Disabling does not close a shown splash.
   s.Enable(false);
   EXPECT_TRUE(s.shown());
-  for (const int m : hq::kSplashClosingMessages) {
+  for (const int m : ui::kSplashClosingMessages) {
     s.Enable(true);
     s.Show();
     EXPECT_FALSE(s.FilterInput(m)) << "the press goes on to its target";
@@ -46,7 +46,7 @@ TEST(Splash, ShowsOnceWhenEnabledAndAnyPressClosesItWithoutTakingThePress) {
 }
 
 TEST(Splash, AWindowThatCannotBeMadeLeavesNoSplash) {
-  hq::Splash s;
+  ui::Splash s;
   Recorder r;
   r.makes = false;
   s.set_view(r.view());
@@ -55,20 +55,6 @@ TEST(Splash, AWindowThatCannotBeMadeLeavesNoSplash) {
   EXPECT_FALSE(s.shown());
   s.Hide();
   EXPECT_EQ(r.calls, std::vector<std::string>{"show"});
-}
-
-TEST(Splash, TheBlockStandsBottomRightOrAtTheEdge) {
-  const hq::SplashLayout l = hq::LayOutSplash(400, 300, {200, 100, 150}, 16);
-  EXPECT_EQ(l.block_x, 190);
-  EXPECT_EQ(l.block_y, 300 - 63);
-  EXPECT_EQ(l.x, (std::array<int, 3>{190, 240, 215}));
-  EXPECT_EQ(l.y, (std::array<int, 3>{237, 258, 279}));
-  const hq::SplashLayout narrow = hq::LayOutSplash(205, 40, {200, 100, 150}, 16);
-  EXPECT_EQ(narrow.block_x, 0) << "a picture narrower than the line and 10";
-  EXPECT_EQ(narrow.block_y, 0);
-  EXPECT_EQ(narrow.x[1], 50);
-  EXPECT_DOUBLE_EQ(hq::SplashFontPoints(8), 11.5);
-  EXPECT_DOUBLE_EQ(hq::SplashFontPoints(7), 9.0);
 }
 
 }  // namespace

@@ -1,18 +1,17 @@
-// The splash window's rules without a window system: whether it may show,
-// the one that is shown, what closes it, and where its three lines stand
-// on the picture. The window itself is the program's (set_view).
+// The splash window of a program's start, without a window system:
+// whether it may show, the one that is shown, what closes it. The window
+// and the picture on it are the view's (set_view): each program gives its
+// own picture and texts (common/ui/qt/splash_window.h).
 #pragma once
 
-#include <array>
 #include <functional>
 
-namespace hq {
+namespace ui {
 
 // The key and mouse presses that close the splash (they still reach
 // their target): key and system key down, the three buttons in the client
 // and the non-client area.
 inline constexpr int kSplashClosingMessages[] = {0x100, 0x104, 0x201, 0x204, 0x207, 0xA1, 0xA4, 0xA7};
-inline constexpr int kSplashMilliseconds = 2000;
 
 class Splash {
  public:
@@ -29,7 +28,7 @@ class Splash {
   void Show();
   void Hide();
   void Repaint();
-  // Every key and mouse message before the modules see it: a closing one
+  // Every key and mouse message before the program sees it: a closing one
   // hides the splash. Never consumes the message.
   bool FilterInput(int message);
   bool shown() const { return shown_; }
@@ -42,16 +41,4 @@ class Splash {
 // The process's one splash.
 Splash& splash();
 
-// Where the block of three lines goes on the picture: right-aligned with a
-// margin of 10 and at the bottom, or at the edge when it does not fit;
-// each line centred in the block's width, h + 5 apart.
-struct SplashLayout {
-  int block_x = 0, block_y = 0, block_width = 0;
-  std::array<int, 3> x{}, y{};
-};
-SplashLayout LayOutSplash(int picture_width, int picture_height, const std::array<int, 3>& widths, int line_height);
-// The text's size: 11.5 points when the font's average character width is
-// 8 pixels, else 9.
-double SplashFontPoints(int average_char_width);
-
-}  // namespace hq
+}  // namespace ui

@@ -1,0 +1,89 @@
+// The IDE project as the analyser and the checker take it over: read as
+// the IDE's store reads it, with its option and data files.
+#include "ide/manager/store/ide_project_import.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/scratch.h"
+
+namespace ide_project {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Dir {
+  Dir() : dir(m513_test::unique_dir("ide_import")) {}
+  ~Dir() { fs::remove_all(dir); }
+  std::string write(const std::string& name, const std::string& text) const {
+    std::ofstream(dir / name, std::ios::binary) << text;
+    return (dir / name).string();
+  }
+  fs::path dir;
+};
+
+TEST(IdeProjectImport, ReadsAsTheIdesStoreDoes) {
+  Dir d;
+  IdeProject p;
+  // Names without case; a count promising more configurations than the
+  // file holds reads the ones there.
+  ASSERT_TRUE(p.Load(d.write("p.prj", "[version]\r\nprjver=1\r\n[PrjInfo]\r\nCount=5\r\nPrjInfo-0=Debug\r\n"
+                                      "PrjInfo-1=Release\r\nActive=Release\r\n[CPUTYPE]\r\nCpuSerise=Meridax318\r\n")));
+  EXPECT_TRUE(p.HasConfigurations());
+  const Configurations c = p.ReadConfigurations();
+  EXPECT_EQ(c.names, (std::vector<std::string>{"Debug", "Release"}));
+  EXPECT_EQ(c.active, "Release");
+  EXPECT_EQ(FamilyOfSeries(p.Series()), 2);
+  EXPECT_TRUE(p.Has("prjinfo", "prjinfo-1"));
+  EXPECT_FALSE(p.Has("PrjInfo", "PrjInfo-2"));
+  EXPECT_EQ(p.String("CPUTYPE", "CpuName", "none"), "none");
+  EXPECT_EQ(p.Int("PrjInfo", "Count", 0), 5);
+  // What the IDE would not read is not read.
+  EXPECT_FALSE(IdeProject().Load((d.dir / "missing.prj").string()));
+  EXPECT_FALSE(IdeProject().Load(d.dir.string()));
+  struct Series {
+    const char* text;
+    int family;
+  };
+  for (const Series& s : {Series{"", 0}, Series{"742", 0}, Series{"513", 1}, Series{"513 and 318", 2}})
+    EXPECT_EQ(FamilyOfSeries(s.text), s.family) << s.text;
+}
+
+TEST(IdeProjectImport, OptionAndDataFiles) {
+  Dir d;
+  OptionFile f;
+  EXPECT_EQ(ReadOptionFile((d.dir / "none.opc").string(), f), OptionFileState::kMissing);
+  EXPECT_EQ(ReadOptionFile(d.dir.string(), f), OptionFileState::kMissing);
+  ASSERT_EQ(::mkfifo((d.dir / "fifo.opc").c_str(), 0600), 0);
+  EXPECT_EQ(ReadOptionFile((d.dir / "fifo.opc").string(), f), OptionFileState::kUnreadable);
+  ASSERT_EQ(ReadOptionFile(d.write("p.opc", "-O 2\r\n-U A\r\n-Ux\r\n-D A=1"), f), OptionFileState::kRead);
+  EXPECT_EQ(f.lines, (std::vector<std::string>{"-O 2", "-U A", "-Ux", "-D A=1"}));
+  EXPECT_EQ(f.undefined, std::vector<std::string>{"A"});  // "-Ux" names none
+
+  struct Data {
+    const char* text;
+    bool dof;
+  };
+  for (const Data& c : {Data{"$x.c,1\n-a\n$0\n-b -Xdof\n$end\n", true}, Data{"-Xdof\n$0\n-a\n$end\n", false},
+                        Data{"$0\n-a\n$end\n-Xdof\n", false}, Data{"$0\r\n-Xdof\r\n", true}})
+    EXPECT_EQ(ReadDefaultOptionSwitch(d.write("p.dat", c.text)), std::optional<bool>(c.dof)) << c.text;
+  EXPECT_EQ(ReadDefaultOptionSwitch((d.dir / "none.dat").string()), std::nullopt);
+}
+
+TEST(IdeProjectImport, LeadingMacroAndChipList) {
+  const auto expand = [](const std::string& m) { return m == "%(PRJPATH)" ? std::string("/p") : m; };
+  std::string line = "-I \"%(PRJPATH)\\inc\" %(PRJPATH)";
+  ExpandLeadingMacro(line, "%(PRJPATH)\\inc", expand);
+  EXPECT_EQ(line, "-I \"/p\\inc\" /p");
+  std::string other = "%(OBJPATH)/x";
+  ExpandLeadingMacro(other, other, expand);  // no value of its own
+  EXPECT_EQ(other, "%(OBJPATH)/x");
+  EXPECT_EQ(ChipOfCpu("A,B,C\r\nX,Y\n", "A"), "B");
+  EXPECT_EQ(ChipOfCpu("AB,C,\nA\n", "A"), "");
+}
+
+}  // namespace
+}  // namespace ide_project
