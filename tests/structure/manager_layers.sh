@@ -73,23 +73,22 @@ END {
 # Qt includes in the model folders of the desktop programs.
 desktop='ide analyzer/gui checker/gui common/ui common/srcgui debugger/windows tools/dbgwin ramview'
 {
-  # What the build takes in only with the GUI, by folder of CMakeLists.
-  find . -name CMakeLists.txt -not -path './build*' | sort | while read -r list; do
-    awk -v here="$(dirname "$list" | sed 's|^\./||; s|^\.$||')" '
-      { line = $0; sub(/#.*/, "", line) }
-      line ~ /^[[:space:]]*if[[:space:]]*\([[:space:]]*M513_HAVE_GUI([^A-Za-z_]|$)/ { if (depth == 0) gui = 1; depth++; next }
-      line ~ /^[[:space:]]*if[[:space:]]*\(/ { if (depth > 0) depth++; next }
-      line ~ /^[[:space:]]*endif[[:space:]]*\(/ { if (depth > 0 && --depth == 0) gui = 0; next }
-      gui {
-        n = split(line, words, /[[:space:]()]+/)
-        for (i = 1; i <= n; i++) {
-          w = words[i]
-          if (w == "" || w ~ /^\$\{PROJECT_SOURCE_DIR\}/) continue
-          if (w ~ /\$\{/) { sub(/\/?\$\{.*/, "", w); if (w == "") continue }
-          print "gui " (here == "" ? "" : here "/") w
-        }
-      }' "$list"
-  done
+  # What the build takes in only with the GUI, named by each CMakeLists.
+  find . -name CMakeLists.txt -not -path './build*' -print | sort | xargs awk '
+    FNR == 1 { here = FILENAME; sub(/^\.\//, "", here); sub(/\/?CMakeLists\.txt$/, "", here); depth = 0; gui = 0 }
+    { line = $0; sub(/#.*/, "", line) }
+    line ~ /^[[:space:]]*if[[:space:]]*\([[:space:]]*M513_HAVE_GUI([^A-Za-z_]|$)/ { if (depth == 0) gui = 1; depth++; next }
+    line ~ /^[[:space:]]*if[[:space:]]*\(/ { if (depth > 0) depth++; next }
+    line ~ /^[[:space:]]*endif[[:space:]]*\(/ { if (depth > 0 && --depth == 0) gui = 0; next }
+    gui {
+      n = split(line, words, /[[:space:]()]+/)
+      for (i = 1; i <= n; i++) {
+        w = words[i]
+        if (w == "" || w ~ /^\$\{PROJECT_SOURCE_DIR\}/) continue
+        if (w ~ /\$\{/) { sub(/\/?\$\{.*/, "", w); if (w == "") continue }
+        print "gui " (here == "" ? "" : here "/") w
+      }
+    }'
   # The includes of Qt headers in the desktop folders.
   for d in $desktop; do
     [ -d "$d" ] || continue
