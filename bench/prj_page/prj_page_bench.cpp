@@ -18,7 +18,7 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/projectwindow/prj_page.h"
 #include "ide/manager/store/project_file.h"

@@ -19,7 +19,7 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/projectwindow/prj_page.h"
 #include "ide/manager/settings/sheet/prj_set.h"
 #include "ide/manager/store/project_file.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "ide/manager/util/err_scan.h"
+#include "ide/manager/profile/err_scan.h"
 #include "ide/manager/util/host.h"
 
 namespace {

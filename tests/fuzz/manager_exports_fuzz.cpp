@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/settings.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/util/host.h"

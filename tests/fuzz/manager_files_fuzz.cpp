@@ -17,6 +17,7 @@
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/workspace_file.h"
 #include "ide/manager/util/host.h"
 
 namespace {
@@ -83,16 +84,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   w->SetupNameEntry(dir + "w.wsp");
   CManWorkspace* raw = w.get();
   ManAdoptWorkspace(std::move(w));
-  if (raw->ReadFile(dir + "w.wsp")) {
+  if (ManReadWorkspaceFile(*raw, dir + "w.wsp")) {
     for (ManPos p = raw->GetFirstProjectPos(); p != nullptr;) ManSaveProjectFile(*raw->GetNextProject(p), 0);
-    raw->WriteFile(dir + "w.wsp");
+    ManWriteWorkspaceFile(*raw, dir + "w.wsp");
     host.page = std::make_unique<ManMemoryPage>();
     ManAdoptWorkspace(nullptr);
     auto again = std::make_unique<CManWorkspace>();
     again->SetupNameEntry(dir + "w.wsp");
     CManWorkspace* second = again.get();
     ManAdoptWorkspace(std::move(again));
-    second->ReadFile(dir + "w.wsp");
+    ManReadWorkspaceFile(*second, dir + "w.wsp");
   }
   ManAdoptWorkspace(nullptr);
   ManProfileClose();

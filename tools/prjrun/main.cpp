@@ -43,21 +43,22 @@
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/workspace_life.h"
-#include "ide/manager/model/settings.h"
 #include "ide/manager/options/tool_option.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/err_scan.h"
+#include "ide/manager/profile/settings_tables.h"
 #include "ide/manager/scc/scc_api.h"
 #include "ide/manager/scc/scc_ops.h"
-#include "ide/manager/setup/series_tables.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/series/series_tables.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/store/project_file.h"
-#include "ide/manager/store/settings_tables.h"
+#include "ide/manager/store/save_as.h"
 #include "ide/manager/store/sim_data.h"
-#include "ide/manager/util/err_scan.h"
+#include "ide/manager/store/workspace_file.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "ide/manager/util/save_as.h"
 #include "tools/prjrun/console_host.h"
 #include "tools/prjrun/module_run.h"
 #include "tools/prjrun/show.h"
@@ -195,11 +196,11 @@ int open_session(const std::string& path, Session& s) {
     ManMessageBox(kManMsgFileNotFound, {}, path);
     return 0;
   }
-  if (!CManWorkspace::IsWorkspaceFile(path)) {
+  if (!ManIsWorkspaceFile(path)) {
     // A project opens in its workspace when one stands beside it, as the
     // IDE opens it; otherwise in a workspace made around it.
     s.wsp = ManPathWithNewName(path, ".wsp");
-    if (ManCheckFileExists(s.wsp, 0) && CManWorkspace::IsWorkspaceFile(s.wsp))
+    if (ManCheckFileExists(s.wsp, 0) && ManIsWorkspaceFile(s.wsp))
       ManMessageBox(kManMsgOpenWorkspaceInstead, {}, s.wsp);
     else
       s.from_file = false;
@@ -210,7 +211,7 @@ int open_session(const std::string& path, Session& s) {
   // The files as read are the ones later changes on disk are told from
   // (a source-control operation asks to open the workspace again).
   if (s.from_file) {
-    if (!s.workspace->ReadFile(s.wsp)) return 0;
+    if (!ManReadWorkspaceFile(*s.workspace, s.wsp)) return 0;
     ManRecordFileTimes();
     return 1;
   }
@@ -241,7 +242,7 @@ int save_session(Session& s, bool all) {
     if (ManCheckFileExists(s.wsp, 0) && !ManCheckFileWritable(s.wsp)) {
       ManMessageBox(kManMsgWorkspaceReadOnly, {}, s.wsp);
       ok = 0;
-    } else if (!w->WriteFile(s.wsp)) {
+    } else if (!ManWriteWorkspaceFile(*w, s.wsp)) {
       ManMessageBox(kManMsgCannotSaveWorkspace, {}, s.wsp);
       ok = 0;
     }

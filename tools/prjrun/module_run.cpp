@@ -12,6 +12,7 @@
 #include "common/frame/abort.h"
 #include "ide/manager/build/engine.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/store/workspace_file.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "ide/shared/host_link.h"
@@ -145,9 +146,9 @@ int ManRunThroughModule(const std::string& command, const std::vector<std::strin
   // A project opens in the workspace beside it, as prjrun opens it.
   std::string path = absolute(words[0]);
   int code = kExitRefused;
-  if (ManCheckFileExists(path, 0) && !CManWorkspace::IsWorkspaceFile(path)) {
+  if (ManCheckFileExists(path, 0) && !ManIsWorkspaceFile(path)) {
     const std::string wsp = ManPathWithNewName(path, ".wsp");
-    if (ManCheckFileExists(wsp, 0) && CManWorkspace::IsWorkspaceFile(wsp)) {
+    if (ManCheckFileExists(wsp, 0) && ManIsWorkspaceFile(wsp)) {
       ManMessageBox(kMsgOpenWorkspaceInstead, {}, wsp);
       path = wsp;
     }

@@ -14,7 +14,7 @@
 #include "debugger/engine/commands/run_settings.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/text/numbers.h"
-#include "ide/manager/setup/debug_setup.h"
+#include "ide/manager/store/debug_setup.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 
 #include <algorithm>
 
-#include "ide/manager/model/builder.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/settings.h"
 #include "ide/manager/options/tool_option.h"
-#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/profile/builder.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/series/series_tables.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"

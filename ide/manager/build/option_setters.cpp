@@ -14,7 +14,7 @@
 #include "ide/manager/options/cpl_option.h"
 #include "ide/manager/options/lnk_option.h"
 #include "ide/manager/options/number_text.h"
-#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/series/series_tables.h"
 #include "ide/manager/util/paths.h"
 
 namespace {

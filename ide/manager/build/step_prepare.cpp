@@ -6,10 +6,11 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/project.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/options/series_options.h"
 #include "ide/manager/options/tool_option.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/series/series_tables.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
@@ -107,7 +108,7 @@ int CManConfigOptions::PrepareDependencyScan(CManPrjMember* member, int kind, st
 
 int CManConfigOptions::GetAssemblerListName(CManPrjMember* member, std::string& out) {
   out.clear();
-  std::unique_ptr<CToolOption> option = ManGetCpuSeries().CreateToolOption(kManToolAssembler);
+  std::unique_ptr<CToolOption> option = ManSeriesToolOption(kManToolAssembler);
   if (!option) {
     ManMessageBox(kManMsgNoMemory);
     return 0;

@@ -12,8 +12,8 @@
 
 #include "ide/manager/build/engine.h"
 #include "ide/manager/build/source_step.h"
-#include "ide/manager/model/builder.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/builder.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/util/command_text.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/line_splitter.h"

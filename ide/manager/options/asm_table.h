@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "ide/manager/build/option_parser.h"
 #include "ide/manager/options/option_records.h"
 #include "ide/manager/options/tool_option.h"
+#include "ide/manager/util/option_parser.h"
 
 inline constexpr const char* kManAsmOnOff[] = {"ON", "OFF", nullptr};
 inline constexpr const char* kManAsmOnOffObj[] = {"ON", "OFF", "OBJ", nullptr};

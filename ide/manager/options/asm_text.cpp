@@ -7,7 +7,7 @@
 #include "ide/manager/options/asm_table.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/options/option_text.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"

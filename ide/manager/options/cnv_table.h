@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <iterator>
 
-#include "ide/manager/build/option_parser.h"
 #include "ide/manager/options/option_records.h"
-#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/series/series_tables.h"
+#include "ide/manager/util/option_parser.h"
 
 enum ManCnvRecord : int {
   kCnvRecOutput = 0,          // o

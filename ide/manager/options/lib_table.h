@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <iterator>
 
-#include "ide/manager/build/option_parser.h"
 #include "ide/manager/options/option_records.h"
 #include "ide/manager/options/tool_option.h"
+#include "ide/manager/util/option_parser.h"
 
 enum ManLibRecord : int {
   kLibRecAdd = 0,           // a: an object file, in the member lines

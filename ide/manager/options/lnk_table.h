@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <iterator>
 
-#include "ide/manager/build/option_parser.h"
 #include "ide/manager/options/option_records.h"
 #include "ide/manager/options/tool_option.h"
+#include "ide/manager/util/option_parser.h"
 
 // The records by their index.
 enum ManLnkRecord : int {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/message_table.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "ide/manager/build/option_parser.h"
+#include "ide/manager/util/option_parser.h"
 
 // Whether record index of table is the switch name.
 constexpr bool man_record_is(const ManOptEntry* table, int index, std::string_view name) {

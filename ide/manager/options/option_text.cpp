@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <new>
 
-#include "ide/manager/setup/tool_paths.h"
-#include "ide/manager/store/settings_io.h"
-#include "ide/manager/store/settings_tables.h"
+#include "ide/manager/profile/settings_io.h"
+#include "ide/manager/profile/settings_tables.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ide/manager/build/option_parser.h"
+#include "ide/manager/util/option_parser.h"
 
 // Option-file lines: "-name\r\n", "-name value\r\n", "-name \"path\"\r\n".
 void ManAppendSwitchLine(std::string& out, std::string_view name);

@@ -2,6 +2,10 @@
 
 #include <iterator>
 
+#include "ide/manager/options/cnv_option.h"
+#include "ide/manager/options/dbg_option.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/series/series_tables.h"
 #include "ide/manager/util/message_table.h"
 
 namespace {
@@ -50,3 +54,24 @@ CToolOptionLnkSeries::~CToolOptionLnkSeries() = default;
 CToolOptionLibSeries::CToolOptionLibSeries() { rp_offered_ = 1; }
 
 CToolOptionLibSeries::~CToolOptionLibSeries() = default;
+
+std::unique_ptr<CToolOption> ManMakeSeriesToolOption(int kind) {
+  switch (kind) {
+    case kManToolCompiler: return std::make_unique<CToolOptionCplSeries>();
+    case kManToolAssembler: return std::make_unique<CToolOptionAsmSeries>();
+    case kManToolLinker: return std::make_unique<CToolOptionLnkSeries>();
+    case kManToolLibrarian: return std::make_unique<CToolOptionLibSeries>();
+    case kManToolConverter: return std::make_unique<CToolOptionCnv>();
+    case kManToolDebugger: return std::make_unique<CToolOptionDbg>();
+    default: return nullptr;
+  }
+}
+
+void ManInstallSeriesToolOptions() {
+  ManSetToolOptionMaker([](int kind) { return ManMakeSeriesToolOption(kind).release(); });
+}
+
+std::unique_ptr<CToolOption> ManSeriesToolOption(int kind) {
+  ManInstallSeriesToolOptions();
+  return std::unique_ptr<CToolOption>(ManGetCpuSeries().CreateToolOption(kind));
+}

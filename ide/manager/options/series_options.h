@@ -2,6 +2,8 @@
 // the series' tools offer switched on.
 #pragma once
 
+#include <memory>
+
 #include "ide/manager/options/asm_option.h"
 #include "ide/manager/options/cpl_option.h"
 #include "ide/manager/options/lib_option.h"
@@ -38,3 +40,12 @@ class CToolOptionLibSeries : public CToolOptionLib {
   CToolOptionLibSeries();
   ~CToolOptionLibSeries() override;
 };
+
+// The series' option object of a tool kind (compiler, assembler, linker,
+// librarian, converter, debugger); null for any other kind.
+std::unique_ptr<CToolOption> ManMakeSeriesToolOption(int kind);
+// Makes ManMakeSeriesToolOption the series' maker of option objects.
+void ManInstallSeriesToolOptions();
+// The CPU series' new option object of a tool kind, the maker installed
+// first; null when the series makes none of the kind.
+std::unique_ptr<CToolOption> ManSeriesToolOption(int kind);

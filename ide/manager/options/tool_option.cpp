@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "ide/manager/options/option_text.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/options/series_options.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "platform/input_file.h"
@@ -162,7 +163,7 @@ int ManIsCSourceKind(int member_kind) { return member_kind == kManMemberC || mem
 int ManIsAsmSourceKind(int member_kind) { return member_kind == kManMemberAsm; }
 
 int ManCreateToolOption(int kind, std::unique_ptr<CToolOption>& out) {
-  out = ManGetCpuSeries().CreateToolOption(kind);
+  out = ManSeriesToolOption(kind);
   if (out) return 0;
   ManMessageBox(kManMsgNoMemory);
   return -1;

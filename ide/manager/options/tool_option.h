@@ -20,7 +20,7 @@
 #include <variant>
 #include <vector>
 
-#include "ide/manager/build/option_parser.h"
+#include "ide/manager/util/option_parser.h"
 
 // A macro of the definition lists: its name and its value (empty: none).
 struct ManNameValue {

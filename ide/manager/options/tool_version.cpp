@@ -5,11 +5,11 @@
 #include <array>
 #include <fstream>
 
-#include "ide/manager/model/settings.h"
 #include "ide/manager/options/option_text.h"
 #include "ide/manager/options/tool_option.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/macros.h"
 #include "ide/manager/util/host.h"
-#include "ide/manager/util/macros.h"
 #include "ide/manager/util/mbcs.h"
 
 namespace {

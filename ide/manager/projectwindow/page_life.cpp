@@ -3,13 +3,12 @@
 #include <cstring>
 #include <memory>
 
+#include "ide/manager/forward/forwarders.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/projectwindow/prj_page.h"
-#include "ide/manager/shell/forward/forwarders.h"
-#include "ide/manager/shell/forward/module_host.h"
-#include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/project_page.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ void PrjOpenPage() {
   page.on_properties = [] { PrjGetOpenCommands()->Run(kPrjCmdProperties); };
   page.Tree().on_open = [](MstItem) { PrjGetOpenCommands()->OpenSelectedItem(); };
   page.Tree().on_find_report = [](bool found) {
-    if (CManager* m = ManGetManager()) m->SetStatusText(PrjPageText(found ? 8705 : 8706));
+    ManGetHost().status_text(PrjPageText(found ? 8705 : 8706));
   };
   page.widget = maker(page);
   if (page.widget != nullptr) {

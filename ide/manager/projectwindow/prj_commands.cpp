@@ -15,7 +15,7 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
-#include "ide/manager/shell/forward/forwarders.h"
+#include "ide/manager/forward/forwarders.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"

@@ -13,7 +13,7 @@
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/projectwindow/prj_tree.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"

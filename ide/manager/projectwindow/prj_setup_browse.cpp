@@ -18,7 +18,7 @@
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "ide/manager/util/save_as.h"
+#include "ide/manager/store/save_as.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 

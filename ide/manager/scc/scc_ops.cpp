@@ -10,10 +10,12 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/workspace_life.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/scc/scc_wrap.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/sim_data.h"
+#include "ide/manager/store/workspace_file.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/message_table.h"
@@ -213,14 +215,14 @@ void save_changed_files(const ManPtrMapPair& map) {
     if (paths.empty()) continue;
     if (context == w->GetSourceControlContext()) {
       const std::string path = w->GetNameEntry() != nullptr ? w->GetNameEntry()->GetFullPath() : std::string();
-      if (w->IsModified() && listed(context, path) && writable(path) && !w->WriteFile(path))
+      if (w->IsModified() && listed(context, path) && writable(path) && !ManWriteWorkspaceFile(*w, path))
         ManMessageBox(kMsgCannotSaveWorkspace, {}, path);
       continue;
     }
     CManProject* project = project_of(context);
     if (project == nullptr) continue;
     const bool modified = project->IsModified() != 0;
-    const bool data_newer = project->IsOptionDataNewer() != 0;
+    const bool data_newer = ManIsOptionDataNewer(*project) != 0;
     if (!modified && !data_newer) continue;
     const int current = project->GetFileFormat() != kManFormatOld;
     bool whole = true, wrote = false;
@@ -239,13 +241,13 @@ void save_changed_files(const ManPtrMapPair& map) {
     const std::string path = project->GetFullPath();
     if (modified && listed(context, path))
       save(path, kMsgCannotSaveProject, [&] {
-        return (current ? project->WriteProjectFile(path) : ManWriteSingleConfigForm(*project, path)) != 0;
+        return (current ? ManWriteProjectFile(*project, path) : ManWriteSingleConfigForm(*project, path)) != 0;
       });
     else if (modified)
       whole = false;
     const std::string data = project->GetDataFileEntry().GetFullPath();
     if (!data.empty() && listed(context, data))
-      save(data, kMsgDataNotSaved, [&] { return project->WriteSimDataFile(data, current) != 0; });
+      save(data, kMsgDataNotSaved, [&] { return ManWriteSimDataFile(*project, data, current) != 0; });
     else if (modified)
       whole = false;
     if (wrote) ManRecordProjectFileTimes(*project);

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "platform/shared_library.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/options/number_text.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 

@@ -1,7 +1,7 @@
 #include "ide/manager/setup/num_value.h"
 
 #include "ide/manager/options/number_text.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 
 namespace {
 inline constexpr size_t kListTextLimit = 2048;

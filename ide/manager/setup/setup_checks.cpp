@@ -9,9 +9,9 @@
 
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/config/config_services.h"
-#include "ide/manager/setup/debug_setup.h"
-#include "ide/manager/setup/debugger_lists.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/series/tool_paths.h"
+#include "ide/manager/store/debug_setup.h"
+#include "ide/manager/store/debugger_lists.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"

@@ -6,11 +6,12 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/setup/cpu_info_access.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/series/cpu_info_access.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/prj_sections.h"
+#include "ide/manager/store/sim_data.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
@@ -295,7 +296,7 @@ int ManPrjReadOptionFile(CManProject& project, const std::string& path, int mode
   project.SetDataFileName(full);
   if (ManCheckFileExists(full, 0) && ManIsReadOnly(full) && !ManIsReadOnly(path))
     ManMessageBox(kManMsgDataReadOnly, {}, full);
-  return project.ReadSimDataFile(mode);
+  return ManReadSimDataFile(project, mode);
 }
 
 int ManPrjWriteBuildMode(CManProject&, const std::string&, CManConfig* config, int suffix) {

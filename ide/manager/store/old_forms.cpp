@@ -9,11 +9,12 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/prj_sections.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/sim_data.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
@@ -136,11 +137,11 @@ int convert_single(CManProject& project, const std::string& path, int workspace_
   if (kernel && !ManMoveKernelHeaders(project, debug)) return 0;
   finish_read(project, workspace_was_modified);
   project.MarkModified();
-  if (!project.WriteProjectFile(path)) {
+  if (!ManWriteProjectFile(project, path)) {
     ManMessageBox(kManMsgCannotSaveProject, {}, path);
     return 1;
   }
-  if (!project.WriteSimDataFile(data, 1)) ManMessageBox(kManMsgDataNotSaved, {}, data);
+  if (!ManWriteSimDataFile(project, data, 1)) ManMessageBox(kManMsgDataNotSaved, {}, data);
   ManMessageBox(kManMsgConversionDone);
   return 1;
 }
@@ -179,7 +180,7 @@ int ManWriteSingleConfigFormVersion(CManProject& project, const std::string& pat
   CManConfig* c = project.GetCurrentConfig();
   if (c == nullptr) return 0;
   ManProfileNew(path);
-  if (!project.WriteVersion(path, version, 0)) return 0;
+  if (!ManWriteProjectVersion(version, 0)) return 0;
   if (!ManProfileAddString("PRJKIND", "mode", std::to_string(project.GetKind()).c_str())) return 0;
   if (!ManPrjWriteCpuType(project, path, c, 0) || !ManPrjWriteDirInfo(project, path, c, 0) ||
       !ManPrjWriteFlatMemberSection(project, path, c) || !ManPrjWriteBuildMode(project, path, c, 0) ||
@@ -298,8 +299,8 @@ int ManConvertFirstForm(CManProject& project, const std::string& path) {
   project.SetFileFormat(kManFormatCurrent);
   project.SetCurrentForm(1);
   project.MarkModified();
-  if (!project.WriteProjectFile(path)) ManMessageBox(kManMsgCannotSaveProject, {}, path);
-  else if (!project.WriteSimDataFile(project.GetDataFileEntry().GetFullPath(), 1))
+  if (!ManWriteProjectFile(project, path)) ManMessageBox(kManMsgCannotSaveProject, {}, path);
+  else if (!ManWriteSimDataFile(project, project.GetDataFileEntry().GetFullPath(), 1))
     ManMessageBox(kManMsgDataNotSaved, {}, project.GetDataFileEntry().GetFullPath());
   ManMessageBox(kManMsgConversionDone);
   return 1;

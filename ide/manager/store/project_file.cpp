@@ -8,6 +8,7 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/prj_sections.h"
+#include "ide/manager/store/sim_data.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr uint32_t kManMsgBadProjectFormat = 8064, kManMsgOtherSeries = 8065, kManMsgCannotSaveProject = 8066,
                    kManMsgProjectReadOnly = 8312;
 constexpr int kManInfoProjectSaved = 6;
-
-CManProject& self(CManPrjFileLayer* layer) { return *static_cast<CManProject*>(layer); }
 
 ManFolderItem* insert_fixed_folder(CManProject& project, const char* name) {
   ManFileEntryPair entry(name, project.GetFolder(), 0, &project);
@@ -42,29 +41,28 @@ void sort_tree(ManTreeItem item) {
 
 }  // namespace
 
-int CManPrjFileLayer::ReadVersion(const std::string& path) {
+int ManReadProjectVersion(CManProject& project, const std::string& path) {
   std::string text;
   if (!ManPrjReadChecked("Version", "DLLVer", text, path, 0)) return -1;
   const int version = ManProfileGetInt("Version", "PRJVer", 0);
   if (version != 0) {
-    customize_known_ = 1;
-    romram_known_ = 1;
+    project.SetCustomizeBuildKnown(1);
+    project.SetRomRamKnown(1);
   } else {
-    if (ManPrjReadChecked("Version", "CustomizeBuild", text, path, 0)) customize_known_ = 1;
-    romram_known_ = ManPrjReadChecked("Version", "AutoINROMRAM", text, path, 0);
+    if (ManPrjReadChecked("Version", "CustomizeBuild", text, path, 0)) project.SetCustomizeBuildKnown(1);
+    project.SetRomRamKnown(ManPrjReadChecked("Version", "AutoINROMRAM", text, path, 0));
   }
   return version;
 }
 
-int CManPrjFileLayer::WriteVersion(const std::string&, std::string_view version, int current_form) {
+int ManWriteProjectVersion(std::string_view version, int current_form) {
   const std::string text = version.empty() ? ManModuleVersionText() : std::string(version);
   if (!ManProfileAddString("Version", "DLLVer", text.c_str())) return 0;
   return ManProfileAddString("Version", current_form ? "PRJVer" : "CustomizeBuild", "1");
 }
 
-int CManPrjFileLayer::WriteProjectFile(const std::string& path) {
-  CManProject& project = self(this);
-  if (current_form_) {
+int ManWriteProjectFile(CManProject& project, const std::string& path) {
+  if (project.GetCurrentForm()) {
     ManProfileOpen(path);
     for (const char* s : {"Version", "PRJKIND"}) ManProfileDeleteSection(s);
     for (const char* s : {"CPUTYPE", "DirInfo"}) ManProfileDeleteSectionsWithPrefix(s);
@@ -76,7 +74,7 @@ int CManPrjFileLayer::WriteProjectFile(const std::string& path) {
   } else {
     ManProfileNew(path);
   }
-  if (!WriteVersion(path, {}, 1)) return 0;
+  if (!ManWriteProjectVersion({}, 1)) return 0;
   if (!ManProfileAddString("PRJKIND", "mode", std::to_string(project.GetKind()).c_str())) return 0;
   if (!ManProfileAddString("CPUTYPE", "CpuSerise", ManGetHost().series_text().c_str())) return 0;
   if (!ManPrjWritePrjInfo(project, path) || !ManPrjWriteMemberSection(project, path) ||
@@ -96,7 +94,7 @@ int CManPrjFileLayer::WriteProjectFile(const std::string& path) {
     host.create_backup_file("SIMPRJ", path);
   }
   if (!ManProfileSave(path)) return 0;
-  current_form_ = 1;
+  project.SetCurrentForm(1);
   if (plat::equal_nocase(path, project.GetFullPath())) project.ClearModified();
   host.remove_backup_file("SIMPRJ");
   ManProfileClose();
@@ -104,8 +102,7 @@ int CManPrjFileLayer::WriteProjectFile(const std::string& path) {
   return 1;
 }
 
-int CManPrjFileLayer::ReadProjectFile(const std::string& path) {
-  CManProject& project = self(this);
+int ManReadProjectFile(CManProject& project, const std::string& path) {
   CManWorkspace* workspace = project.GetWorkspace();
   const int workspace_was_modified = workspace != nullptr ? workspace->IsProjectChanged() : 0;
   if (!ManCheckFileExists(path, 0)) {
@@ -131,9 +128,9 @@ int CManPrjFileLayer::ReadProjectFile(const std::string& path) {
   if (configs == nullptr) return 0;
   project.SetFixedFolders(dependencies, configs);
 
-  const int version = ReadVersion(path);
+  const int version = ManReadProjectVersion(project, path);
   if (version == -1 || version == 0) {
-    current_form_ = 0;
+    project.SetCurrentForm(0);
     return version == -1 ? ManConvertFirstForm(project, path) : ManReadSingleConfigForm(project, path);
   }
   std::string series;
@@ -152,20 +149,20 @@ int CManPrjFileLayer::ReadProjectFile(const std::string& path) {
   if (!ManPrjReadMemberSection(project, path) || !ManPrjReadOptionFile(project, path, 1)) return 0;
   for (ManPos p = project.GetFirstConfigPos(); p != nullptr;) {
     CManConfig* c = project.GetNextConfig(p);
-    cpu_info_reset_ = 0;
+    project.SetCpuInfoReset(0);
     if (!ManPrjReadCpuType(project, path, c, 1) || !ManPrjReadConfigMemberSection(project, path, c)) return 0;
     ManPrjReadBuildMode(project, path, c, 1);
     ManPrjReadRunSet(project, path, c, 1);
     ManPrjReadDebState(project, path, c, 1);
     c->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);
-    if (cpu_info_reset_) {
+    if (project.GetCpuInfoReset()) {
       c->UpdateOptionTimestamps(kManEntriesAll, kManToolAll, nullptr);
       if (project.GetKind() == kManProjectVantos) c->SetKernelMode(1);
     }
   }
   if (CManConfig* current = project.GetCurrentConfig()) current->ShowInProjectWindow();
   if (!ManPrjReadCustomizeBuild(project, path)) return 0;
-  if (!option_entries_changed_ && !changed_while_reading_) {
+  if (!project.GetOptionEntriesChanged() && !project.GetChangedWhileReading()) {
     if (!workspace_was_modified && workspace != nullptr) workspace->SetProjectChanged(0);
     project.ClearModified();
   }
@@ -177,14 +174,14 @@ int CManPrjFileLayer::ReadProjectFile(const std::string& path) {
 int ManSaveProjectFile(CManProject& project, int report) {
   const std::string path = project.GetFullPath();
   const int current = project.GetFileFormat() != kManFormatOld;
-  int ok = current ? project.WriteProjectFile(path) : ManWriteSingleConfigForm(project, path);
-  if (ok) ok = project.WriteSimDataFile(project.GetDataFileEntry().GetFullPath(), current);
+  int ok = current ? ManWriteProjectFile(project, path) : ManWriteSingleConfigForm(project, path);
+  if (ok) ok = ManWriteSimDataFile(project, project.GetDataFileEntry().GetFullPath(), current);
   if (!ok && report) ManMessageBox(kManMsgCannotSaveProject, {}, path);
   return ok;
 }
 
 void ManInstallProjectFileReader() {
-  ManSetProjectFileReader([](CManProject& project, const std::string& path) { return project.ReadProjectFile(path); });
+  ManSetProjectFileReader([](CManProject& project, const std::string& path) { return ManReadProjectFile(project, path); });
 }
 
 void ManSetCurrentDirectory(const std::string& folder) {

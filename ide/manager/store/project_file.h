@@ -1,11 +1,22 @@
-// The project file's entries beside the layer's own reader and writer:
-// the save of a project in its own format with its data file, the older
-// forms, and the reader the workspace opens its projects with.
+// The project file: its reader and writer, the save of a project in its
+// own format with its data file, the older forms, and the reader the
+// workspace opens its projects with.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class CManProject;
+
+// The project from its file (the messages shown): 1, or 0.
+int ManReadProjectFile(CManProject& project, const std::string& path);
+// The project into the file at path: 1, or 0 with the file as it was.
+int ManWriteProjectFile(CManProject& project, const std::string& path);
+// -1 without a module version, else the format version (0 when none).
+int ManReadProjectVersion(CManProject& project, const std::string& path);
+// The module version (empty: this module's) into the current store, with
+// the mark of the form.
+int ManWriteProjectVersion(std::string_view version, int current_form);
 
 // The project file in the project's format, then its data file: 1, or 0
 // (with report, after 8066).

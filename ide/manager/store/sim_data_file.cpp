@@ -11,14 +11,14 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/project.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/profile/macros.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/store/prj_file.h"
 #include "ide/manager/store/sim_data.h"
 #include "ide/manager/util/host.h"
-#include "ide/manager/util/macros.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "ide/manager/store/prj_file.h"
 
 namespace {
 
@@ -110,8 +110,8 @@ std::string config_block(CManProject& project, CManConfig* config, int form) {
 
 }  // namespace
 
-int CManProject::ReadSimDataFile(int mode) {
-  const std::string path = GetDataFileEntry().GetFullPath();
+int ManReadSimDataFile(CManProject& project, int mode) {
+  const std::string path = project.GetDataFileEntry().GetFullPath();
   // A device, a FIFO or a folder in its place is not read, nor waited for.
   std::string text;
   int error = 0;
@@ -120,10 +120,10 @@ int CManProject::ReadSimDataFile(int mode) {
     if (fault != plat::InputFault::kMissing &&
         ManReportReadFault(fault, error, path, 0, kManBoxOkCancel) != kManAnswerOk)
       return 0;
-    for (ManPos p = GetFirstConfigPos(); p != nullptr;)
-      if (!GetNextConfig(p)->ResetToolOptionDefaults()) return 0;
-    SetOptionEntriesChanged(1);
-    ManMessageBox(kManMsgBadToolData, {}, "\r\"" + GetName() + "\"");
+    for (ManPos p = project.GetFirstConfigPos(); p != nullptr;)
+      if (!project.GetNextConfig(p)->ResetToolOptionDefaults()) return 0;
+    project.SetOptionEntriesChanged(1);
+    ManMessageBox(kManMsgBadToolData, {}, "\r\"" + project.GetName() + "\"");
     return 1;
   }
   const std::vector<std::string> lines = split_lines(text);
@@ -138,7 +138,7 @@ int CManProject::ReadSimDataFile(int mode) {
   CManConfig* config = nullptr;
   bool started = single;
   if (single) {
-    config = GetCurrentConfig();
+    config = project.GetCurrentConfig();
     if (config == nullptr) return 0;
   }
   std::map<CManConfig*, std::set<int>> read_kinds;
@@ -150,7 +150,7 @@ int CManProject::ReadSimDataFile(int mode) {
     }
     if (l == "$CPUSERIESEND") break;
     if (!single && starts_with(l, "$Prj-")) {
-      config = FindConfig(l.substr(5));
+      config = project.FindConfig(l.substr(5));
       continue;
     }
     if (!single && l == "$Prjend") {
@@ -197,32 +197,32 @@ int CManProject::ReadSimDataFile(int mode) {
     i = j;
     if (kind_text.size() != 1 || kind_text[0] < '0' || kind_text[0] > '5') continue;
     const int kind = kind_text[0] - '0';
-    if (stamp == kManStampNow) SetOptionEntriesChanged(1);
+    if (stamp == kManStampNow) project.SetOptionEntriesChanged(1);
     if (comma == std::string::npos) {
       config->SetToolOptionEntry(nullptr, option, kind, additional, stamp);
       read_kinds[config].insert(kind);
       continue;
     }
-    ManFileEntryPair entry(ManSlashed(member_path), GetFolder(), 1, this);
+    ManFileEntryPair entry(ManSlashed(member_path), project.GetFolder(), 1, &project);
     const std::string full = entry.GetFullPath();
     CManPrjMember* member =
-        FindMemberInList(full, nullptr, HashMemberName(full), mode == 1 ? kManFindByPath : kManFindByName, nullptr, 0, 0);
+        project.FindMemberInList(full, nullptr, project.HashMemberName(full), mode == 1 ? kManFindByPath : kManFindByName, nullptr, 0, 0);
     if (member == nullptr || !ManIsCompileInput(member->GetKind())) continue;
     config->SetToolOptionEntry(member, option, kind, additional, stamp);
   }
-  for (ManPos p = GetFirstConfigPos(); p != nullptr;) {
-    CManConfig* c = GetNextConfig(p);
+  for (ManPos p = project.GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* c = project.GetNextConfig(p);
     for (int kind = 0; kind < kManToolKindCount; ++kind) {
       if (read_kinds[c].count(kind) != 0) continue;
       if (!c->ResetToolOptionDefault(kind)) return 0;
-      SetOptionEntriesChanged(1);
+      project.SetOptionEntriesChanged(1);
       ManMessageBox(kManMsgBadToolData, {}, c->GetToolOptionTitle(kind));
     }
   }
   return 1;
 }
 
-int CManProject::WriteSimDataFile(const std::string& target, int form) {
+int ManWriteSimDataFile(CManProject& project, const std::string& target, int form) {
   ManHost& host = ManGetHost();
   if (host.can_save_file(target) == 0) {
     host.remove_backup_file("SIMDAT");
@@ -253,19 +253,19 @@ int CManProject::WriteSimDataFile(const std::string& target, int form) {
     }
   }
   std::string body;
-  if (GetConfigCount() > 0) {
+  if (project.GetConfigCount() > 0) {
     if (form) {
       std::string blocks;
-      for (ManPos p = GetFirstConfigPos(); p != nullptr;) {
-        CManConfig* c = GetNextConfig(p);
-        blocks += "$Prj-" + c->GetName() + "\r\n" + config_block(*this, c, 1) + "$Prjend\r\n";
+      for (ManPos p = project.GetFirstConfigPos(); p != nullptr;) {
+        CManConfig* c = project.GetNextConfig(p);
+        blocks += "$Prj-" + c->GetName() + "\r\n" + config_block(project, c, 1) + "$Prjend\r\n";
       }
       if (!blocks.empty()) body = "$CPUSERIES-" + host.series_text() + "\r\n" + blocks + "$CPUSERIESEND\r\n";
-    } else if (CManConfig* c = GetCurrentConfig()) {
-      body = config_block(*this, c, 0);
+    } else if (CManConfig* c = project.GetCurrentConfig()) {
+      body = config_block(project, c, 0);
     }
   }
-  const std::string text = GetConfigCount() > 0 ? front + body + behind : std::string();
+  const std::string text = project.GetConfigCount() > 0 ? front + body + behind : std::string();
   int error = 0;
   const bool ok = ManSaveWholeFile(target, text, &error) != 0;
   if (!ok) {
@@ -277,9 +277,9 @@ int CManProject::WriteSimDataFile(const std::string& target, int form) {
   return 1;
 }
 
-int CManProject::IsOptionDataNewer() {
+int ManIsOptionDataNewer(CManProject& project) {
   // The status keeps nanoseconds, the stamps whole seconds.
-  const int64_t seen = GetDataFileStatus().modified / 1000000000;
+  const int64_t seen = project.GetDataFileStatus().modified / 1000000000;
   const auto newer = [seen](const CManConfig* c) {
     const CManToolOptionEntryList* entries = c != nullptr ? c->GetToolOptionList() : nullptr;
     if (entries == nullptr) return false;
@@ -287,9 +287,9 @@ int CManProject::IsOptionDataNewer() {
       if (entries->GetNext(p)->GetStamp() > seen) return true;
     return false;
   };
-  if (GetFileFormat() == kManFormatOld) return newer(GetCurrentConfig()) ? 1 : 0;
-  for (ManPos p = GetFirstConfigPos(); p != nullptr;)
-    if (newer(GetNextConfig(p))) return 1;
+  if (project.GetFileFormat() == kManFormatOld) return newer(project.GetCurrentConfig()) ? 1 : 0;
+  for (ManPos p = project.GetFirstConfigPos(); p != nullptr;)
+    if (newer(project.GetNextConfig(p))) return 1;
   return 0;
 }
 

@@ -1,3 +1,5 @@
+#include "ide/manager/store/workspace_file.h"
+
 // The workspace file: its projects, the sub-project links configuration
 // by configuration, the active project, the debugger's start choices and
 // the editor windows. Sections that are not the workspace's are kept in
@@ -9,10 +11,10 @@
 #include "ide/manager/store/prj_sections.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/project_page.h"
-#include "ide/manager/util/mbcs.h"
 #include "platform/nocase.h"
 
 #include <memory>
@@ -50,7 +52,7 @@ bool relinks_linker(const CManProject* parent, const CManProject* sub) {
 
 }  // namespace
 
-int CManWorkspace::IsWorkspaceFile(const std::string& path) {
+int ManIsWorkspaceFile(const std::string& path) {
   // Only the kind's section is asked about: a project of thousands of
   // members is read in whole afterwards, not twice.
   Store store(new CPrjFile(path));
@@ -72,7 +74,7 @@ bool refused(const CPrjFile& store, const std::string& path) {
 
 }  // namespace
 
-int CManWorkspace::WriteFile(const std::string& path) {
+int ManWriteWorkspaceFile(CManWorkspace& workspace, const std::string& path) {
   Store store(ManPrjFileOpen(path, 1));
   if (!store || refused(*store, path)) return 0;
   CPrjFile* s = store.get();
@@ -82,20 +84,20 @@ int CManWorkspace::WriteFile(const std::string& path) {
 
   ManHost& host = ManGetHost();
   if (!add(s, "CPUTYPE", "CpuSerise", host.series_text())) return 0;
-  if (!add(s, "PrjFile", "Count", std::to_string(GetProjectCount()))) return 0;
+  if (!add(s, "PrjFile", "Count", std::to_string(workspace.GetProjectCount()))) return 0;
   int i = 0;
-  for (ManPos p = GetFirstProjectPos(); p != nullptr; ++i) {
-    CManProject* project = GetNextProject(p);
+  for (ManPos p = workspace.GetFirstProjectPos(); p != nullptr; ++i) {
+    CManProject* project = workspace.GetNextProject(p);
     std::string rel;
-    ManMakeRelativePath(project->GetFullPath(), rel, GetFolder());
+    ManMakeRelativePath(project->GetFullPath(), rel, workspace.GetFolder());
     if (!add(s, "PrjFile", "FILE-" + std::to_string(i), rel)) return 0;
   }
-  if (GetProjectCount() > 0 && GetActiveProject() != nullptr &&
-      !add(s, "PrjFile", "ActivePrj", GetActiveProject()->GetName()))
+  if (workspace.GetProjectCount() > 0 && workspace.GetActiveProject() != nullptr &&
+      !add(s, "PrjFile", "ActivePrj", workspace.GetActiveProject()->GetName()))
     return 0;
 
-  for (ManPos p = GetFirstProjectPos(); p != nullptr;) {
-    CManProject* project = GetNextProject(p);
+  for (ManPos p = workspace.GetFirstProjectPos(); p != nullptr;) {
+    CManProject* project = workspace.GetNextProject(p);
     const std::string section = "SubPrj-" + project->GetName();
     if (!add(s, section, "Count", std::to_string(project->GetChildProjectCount()))) return 0;
     int j = 0;
@@ -121,22 +123,22 @@ int CManWorkspace::WriteFile(const std::string& path) {
       }
     }
   }
-  if (!add(s, "DebState", "AutoSave", std::to_string(GetSaveSetupMode())) ||
-      !add(s, "DebState", "Exec", std::to_string(GetDebugStartMode())) ||
-      !add(s, "DebState", "AutoLoad", std::to_string(GetTargetLoadMode())))
+  if (!add(s, "DebState", "AutoSave", std::to_string(workspace.GetSaveSetupMode())) ||
+      !add(s, "DebState", "Exec", std::to_string(workspace.GetDebugStartMode())) ||
+      !add(s, "DebState", "AutoLoad", std::to_string(workspace.GetTargetLoadMode())))
     return 0;
-  if (!add(s, "DirInfo", "WSP", GetFolder())) return 0;
+  if (!add(s, "DirInfo", "WSP", workspace.GetFolder())) return 0;
 
   // Asked before the list is emptied: a host without editors answers
   // from it.
   const std::vector<std::string> open = host.edit_states();
-  std::vector<std::string>& states = GetEditorStates();
+  std::vector<std::string>& states = workspace.GetEditorStates();
   states.clear();
   int n = 0;
   for (const std::string& state : open) {
     if (state.empty()) continue;
     std::string rel;
-    ManMakeRelativePath(state, rel, GetFolder());
+    ManMakeRelativePath(state, rel, workspace.GetFolder());
     if (!add(s, "EditState", "STATE-" + std::to_string(++n), rel)) return 0;
     // Kept last first, as reading a workspace leaves them.
     states.insert(states.begin(), state);
@@ -148,13 +150,13 @@ int CManWorkspace::WriteFile(const std::string& path) {
     host.create_backup_file("SIMWSP", path);
   }
   if (!ManPrjFileSave(s)) return 0;
-  ClearModified();
+  workspace.ClearModified();
   host.remove_backup_file("SIMWSP");
   return 1;
 }
 
-int CManWorkspace::ReadFile(const std::string& path) {
-  changed_while_loading_ = 0;
+int ManReadWorkspaceFile(CManWorkspace& workspace, const std::string& path) {
+  workspace.SetChangedWhileLoading(0);
   Store store(ManPrjFileOpen(path, 1));
   if (!store || refused(*store, path)) return 0;
   CPrjFile* s = store.get();
@@ -165,9 +167,9 @@ int CManWorkspace::ReadFile(const std::string& path) {
     ManMessageBox(kManMsgOtherSeriesWorkspace);
     return 0;
   }
-  SetFileName(ManSplitPathParts(path, kManPartsNameExt));
-  SetFolder(ManSplitPathParts(path, kManPartsDriveFolder));
-  ManSetCurrentDirectory(GetFolder());
+  workspace.SetFileName(ManSplitPathParts(path, kManPartsNameExt));
+  workspace.SetFolder(ManSplitPathParts(path, kManPartsDriveFolder));
+  ManSetCurrentDirectory(workspace.GetFolder());
   std::string stored_folder;
   checked(s, "DirInfo", "WSP", stored_folder, 0);
 
@@ -175,17 +177,17 @@ int CManWorkspace::ReadFile(const std::string& path) {
   std::string stored;
   for (int i = 0; i < count; ++i) {
     if (!checked(s, "PrjFile", ("FILE-" + std::to_string(i)).c_str(), stored, 1)) return 0;
-    if (FindProject(stored) != nullptr) {
-      changed_while_loading_ = 1;
+    if (workspace.FindProject(stored) != nullptr) {
+      workspace.SetChangedWhileLoading(1);
       continue;
     }
     std::string full;
-    if (!ManMakeFullPath(ManSlashed(stored), full, GetFolder())) full = stored;
+    if (!ManMakeFullPath(ManSlashed(stored), full, workspace.GetFolder())) full = stored;
     if (ManCheckFileExists(full, 0)) {
-      if (AddExistingProject(full, 0) == nullptr) changed_while_loading_ = 1;
+      if (workspace.AddExistingProject(full, 0) == nullptr) workspace.SetChangedWhileLoading(1);
       continue;
     }
-    changed_while_loading_ = 1;
+    workspace.SetChangedWhileLoading(1);
     ManMessageBox(kManMsgFileNotFound, {}, full);
     ManMessageBox(kManMsgChooseProject);
     std::string chosen;
@@ -194,11 +196,11 @@ int CManWorkspace::ReadFile(const std::string& path) {
     request.data = &chosen;
     if (host.modal(request) == kManAnswerOk && !chosen.empty() &&
         plat::equal_nocase(ManSplitPathParts(chosen, kManPartsNameExt), ManSplitPathParts(full, kManPartsNameExt)))
-      AddExistingProject(chosen, 1);
+      workspace.AddExistingProject(chosen, 1);
   }
 
-  for (ManPos p = GetFirstProjectPos(); p != nullptr;) {
-    CManProject* project = GetNextProject(p);
+  for (ManPos p = workspace.GetFirstProjectPos(); p != nullptr;) {
+    CManProject* project = workspace.GetNextProject(p);
     const std::string section = "SubPrj-" + project->GetName();
     const int subs = ManBoundCount(ManPrjFileGetInt(s, section, "Count", 0), ManPrjFileGetSectionSize(s, section));
     if (subs < 1) continue;
@@ -206,7 +208,7 @@ int CManWorkspace::ReadFile(const std::string& path) {
     for (int j = 0; j < subs; ++j) {
       std::string name;
       checked(s, section, ("SUBPRJ" + std::to_string(j)).c_str(), name, 0);
-      CManProject* sub = name.empty() ? nullptr : FindProject(name);
+      CManProject* sub = name.empty() ? nullptr : workspace.FindProject(name);
       if (sub == nullptr || sub == project || project->FindParentProject(sub->GetName(), nullptr, 1) != nullptr)
         continue;
       if (project->AddSubProject(sub) == nullptr) continue;
@@ -221,7 +223,7 @@ int CManWorkspace::ReadFile(const std::string& path) {
         if (target == nullptr || linked.empty()) defaults = true;
         if (target == nullptr) target = sub->GetCurrentConfig();
         if (target != nullptr) ManLinkConfigToSubProjectConfig(config, target, 0);
-        MarkModified();
+        workspace.MarkModified();
       }
     }
     if (relink) {
@@ -233,26 +235,26 @@ int CManWorkspace::ReadFile(const std::string& path) {
     }
   }
 
-  if (GetProjectCount() > 0) {
+  if (workspace.GetProjectCount() > 0) {
     std::string active;
     checked(s, "PrjFile", "ActivePrj", active, 0);
-    CManProject* project = active.empty() ? nullptr : FindProject(active);
+    CManProject* project = active.empty() ? nullptr : workspace.FindProject(active);
     if (project == nullptr) {
-      ManPos p = GetFirstProjectPos();
-      project = GetNextProject(p);
+      ManPos p = workspace.GetFirstProjectPos();
+      project = workspace.GetNextProject(p);
     }
-    SetActiveProject(project);
+    workspace.SetActiveProject(project);
   }
 
-  if (stored_folder.empty() || plat::equal_nocase(stored_folder, GetFolder())) {
-    std::vector<std::string>& states = GetEditorStates();
+  if (stored_folder.empty() || plat::equal_nocase(stored_folder, workspace.GetFolder())) {
+    std::vector<std::string>& states = workspace.GetEditorStates();
     states.clear();
     const int n = ManGetHost().external_editor_in_use() ? 0 : ManBoundCount(ManPrjFileGetInt(s, "EditState", "Count", 0), ManPrjFileGetSectionSize(s, "EditState"));
     for (int k = n; k >= 1; --k) {
       std::string state;
       if (!checked(s, "EditState", ("STATE-" + std::to_string(k)).c_str(), state, 0)) continue;
       std::string full;
-      if (!ManMakeFullPath(ManSlashed(state), full, GetFolder())) full = state;
+      if (!ManMakeFullPath(ManSlashed(state), full, workspace.GetFolder())) full = state;
       states.push_back(full);
     }
   }
@@ -261,9 +263,9 @@ int CManWorkspace::ReadFile(const std::string& path) {
     const int v = ManPrjFileGetInt(s, "DebState", key, 0);
     return v >= 3 || v < 0 ? 1 : v;
   };
-  SetSaveSetupMode(start_value("AutoSave"));
-  SetDebugStartMode(start_value("Exec"));
-  SetTargetLoadMode(start_value("AutoLoad"));
-  if (!changed_while_loading_) ClearModified();
+  workspace.SetSaveSetupMode(start_value("AutoSave"));
+  workspace.SetDebugStartMode(start_value("Exec"));
+  workspace.SetTargetLoadMode(start_value("AutoLoad"));
+  if (!workspace.GetChangedWhileLoading()) workspace.ClearModified();
   return 1;
 }

@@ -2,7 +2,7 @@
 
 #include "ide/manager/options/cnv_table.h"
 #include "ide/manager/options/summary/cnv_summary.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/tests/option_lines.h"
 

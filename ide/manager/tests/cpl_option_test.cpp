@@ -2,8 +2,8 @@
 
 #include "ide/manager/options/cpl_table.h"
 #include "ide/manager/options/series_options.h"
-#include "ide/manager/store/profile.h"
-#include "ide/manager/store/settings_tables.h"
+#include "ide/manager/profile/profile.h"
+#include "ide/manager/profile/settings_tables.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/tests/option_lines.h"
 

@@ -4,11 +4,12 @@
 
 #include "ide/manager/options/asm_option.h"
 #include "ide/manager/options/cpl_option.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/setup/tool_paths.h"
-#include "ide/manager/store/profile.h"
-#include "ide/manager/store/settings_io.h"
-#include "ide/manager/store/settings_tables.h"
+#include "ide/manager/options/series_options.h"
+#include "ide/manager/profile/profile.h"
+#include "ide/manager/profile/settings_io.h"
+#include "ide/manager/profile/settings_tables.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "platform/registry_store.h"
 
@@ -111,9 +112,10 @@ TEST_F(CpuSeries, FxProjectIsAskedOfTheFreshItems) {
 }
 
 TEST_F(CpuSeries, FactoryMakesTheSeriesObjects) {
+  ManInstallSeriesToolOptions();
   CCpuSeriesInfo s;
-  std::unique_ptr<CToolOption> cpl = s.CreateToolOption(0);
-  std::unique_ptr<CToolOption> as = s.CreateToolOption(1);
+  std::unique_ptr<CToolOption> cpl(s.CreateToolOption(0));
+  std::unique_ptr<CToolOption> as(s.CreateToolOption(1));
   ASSERT_TRUE(cpl && as);
   EXPECT_EQ(cpl->GetToolKind(), 0);
   EXPECT_EQ(as->GetToolKind(), 1);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ide/manager/options/summary/dbg_summary.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/tests/manager_fixture.h"
 
 namespace {

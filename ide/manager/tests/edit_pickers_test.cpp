@@ -1,16 +1,16 @@
 // The pickers of the manager's folder and file fields over the edit-field
 // model, with a host that answers the pickers and records what it was
 // asked.
-#include "ide/manager/util/edit_pickers.h"
+#include "ide/manager/projectwindow/dialogs/edit_pickers.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "ide/manager/build/tool_run.h"
-#include "ide/manager/store/settings_io.h"
+#include "ide/manager/profile/settings_io.h"
+#include "ide/manager/store/save_as.h"
 #include "ide/manager/tests/manager_fixture.h"
-#include "ide/manager/util/save_as.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/store/settings_io.h"
+#include "ide/manager/profile/err_scan.h"
+#include "ide/manager/profile/settings_io.h"
 #include "ide/manager/tests/manager_fixture.h"
-#include "ide/manager/util/err_scan.h"
 #include "tests/tool_run.h"
 
 namespace {

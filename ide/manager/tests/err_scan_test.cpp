@@ -1,6 +1,6 @@
 // The error-jump patterns against lines of tool output, the check of a new
 // pattern, and the walk over the settings' patterns.
-#include "ide/manager/util/err_scan.h"
+#include "ide/manager/profile/err_scan.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <chrono>
 #include <string>
 
-#include "ide/manager/store/settings_io.h"
+#include "ide/manager/profile/settings_io.h"
 #include "ide/manager/tests/manager_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "ide/manager/options/cnv_option.h"
 #include "ide/manager/options/series_options.h"
 #include "ide/manager/options/summary/lnk_summary.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/tests/tool_run_fixture.h"
 
 namespace {

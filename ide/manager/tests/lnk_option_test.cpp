@@ -2,9 +2,9 @@
 
 #include "ide/manager/options/lnk_table.h"
 #include "ide/manager/options/series_options.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/store/profile.h"
-#include "ide/manager/store/settings_tables.h"
+#include "ide/manager/profile/profile.h"
+#include "ide/manager/profile/settings_tables.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/tests/option_lines.h"
 #include "platform/child_environment.h"

@@ -1,14 +1,14 @@
-#include "ide/manager/util/macros.h"
+#include "ide/manager/profile/macros.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ide/manager/profile/env_values.h"
+#include "ide/manager/profile/syntax_checks.h"
 #include "ide/manager/tests/fixture_model.h"
 #include "ide/manager/tests/manager_fixture.h"
-#include "ide/manager/util/env_values.h"
 #include "ide/manager/util/format_tokens.h"
 #include "ide/manager/util/message_table.h"
-#include "ide/manager/util/syntax_checks.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "ide/manager/model/settings.h"
-#include "ide/manager/store/profile.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/profile.h"
 #include "ide/manager/tests/recording_host.h"
 #include "ide/manager/util/macro_model.h"
 #include "platform/child_environment.h"

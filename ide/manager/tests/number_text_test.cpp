@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/tests/recording_host.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ide/manager/build/option_parser.h"
+#include "ide/manager/util/option_parser.h"
 
 #include <gtest/gtest.h>
 

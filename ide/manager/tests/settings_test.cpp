@@ -1,10 +1,10 @@
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 
 #include <sys/stat.h>
 
-#include "ide/manager/store/old_settings.h"
-#include "ide/manager/store/settings_io.h"
-#include "ide/manager/store/tool_registry.h"
+#include "ide/manager/profile/old_settings.h"
+#include "ide/manager/profile/settings_io.h"
+#include "ide/manager/profile/tool_registry.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "platform/registry_store.h"
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/model/settings.h"
 #include "ide/manager/options/tool_option.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/macros.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/tests/fixture_model.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/util/command_text.h"
-#include "ide/manager/util/macros.h"
 #include "tests/tool_run.h"
 
 class ToolRunTest : public ManagerTest {

@@ -11,8 +11,8 @@
 #include "ide/manager/options/include_list.h"
 #include "ide/manager/options/series_options.h"
 #include "ide/manager/options/tool_version.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/tests/tool_run_fixture.h"
 
 namespace {

@@ -9,13 +9,12 @@
 #include <string>
 #include <filesystem>
 
-#include "ide/manager/model/settings.h"
 #include "ide/manager/util/command_text.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/rtos_configurator.h"
 #include "platform/paths.h"
-#include "platform/user_config.h"
 #include "platform/spawn_request.h"
+#include "platform/user_config.h"
 
 namespace {
 
@@ -141,10 +140,13 @@ int ManHost::exec_command(const std::string& command, int to_output) {
 
 int ManHost::can_save_file(const std::string& path) { return ManDefaultCanSaveFile(path); }
 
-int ManHost::external_editor_in_use() {
-  CManSettings* settings = ManGetSettings();
-  return settings != nullptr && settings->editors().ExternalEditorInUse() ? 1 : 0;
-}
+namespace {
+int (*g_external_editor_query)() = nullptr;
+}  // namespace
+
+void ManSetExternalEditorQuery(int (*query)()) { g_external_editor_query = query; }
+
+int ManHost::external_editor_in_use() { return g_external_editor_query != nullptr ? g_external_editor_query() : 0; }
 
 int ManHost::exec_redirect_file(const std::string& command, const std::string& file) {
   return ManDefaultExecRedirectFile(command, file);

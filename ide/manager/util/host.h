@@ -84,7 +84,8 @@ class ManHost {
   virtual std::vector<std::string> edit_states() { return {}; }
   // 1 when the user edits in an external editor instead of the IDE's own:
   // a workspace then opens without its editor windows. The default asks
-  // the manager's editor settings.
+  // the manager's editor settings, through the question their layer
+  // installs (ManSetExternalEditorQuery).
   virtual int external_editor_in_use();
   // Lets the windows repaint between the lines of a long read or write.
   virtual void dispatch_paint() {}
@@ -197,6 +198,8 @@ class ManHost {
   // destroyed when it closes; a host without windows keeps its own.
   virtual void create_project_page() {}
   virtual void destroy_project_page() {}
+  // A line for the main window's status bar; none without one.
+  virtual void status_text(const std::string& text) { (void)text; }
   // The main window's recent-file list takes path.
   virtual void add_recent_file(const std::string& path) { (void)path; }
   // Opens the workspace at path again once the running command has
@@ -224,6 +227,10 @@ ManHost& ManGetHost();
 const char* ManInLanguage(const char* en, const char* ja);
 // Installs host (null: back to the silent one); returns the previous one.
 ManHost* ManSetHost(ManHost* host);
+
+// The question the default external_editor_in_use asks: installed by the
+// settings while they exist, null (none in use) otherwise.
+void ManSetExternalEditorQuery(int (*query)());
 
 // The answer that does least for a box of the style.
 int ManLeastAnswer(int style);

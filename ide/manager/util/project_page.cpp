@@ -200,3 +200,17 @@ int ManPrjPageHasFocus() {
   ManProjectPage* page = ManGetProjectPage();
   return page != nullptr && page->has_focus() ? 1 : 0;
 }
+
+namespace {
+ManProjectPage* (*open_page_hook)() = nullptr;
+void (*close_page_hook)() = nullptr;
+}  // namespace
+
+void ManSetProjectPageHooks(ManProjectPage* (*open)(), void (*close)()) {
+  open_page_hook = open;
+  close_page_hook = close;
+}
+
+ManProjectPage* (*ManProjectPageOpenHook())() { return open_page_hook; }
+
+void (*ManProjectPageCloseHook())() { return close_page_hook; }

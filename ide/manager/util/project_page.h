@@ -117,3 +117,9 @@ void ManPrjPageShowProperties();
 int ManPrjPageIsAddTarget(ManTreeItem item);
 int ManPrjPageHasChildren(ManTreeItem item);
 int ManPrjPageHasFocus();
+
+// How the project window's page is made and removed, told by its view
+// as the module loads; without a view there is no page (null hooks).
+void ManSetProjectPageHooks(ManProjectPage* (*open)(), void (*close)());
+ManProjectPage* (*ManProjectPageOpenHook())();
+void (*ManProjectPageCloseHook())();

@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/project/workspace_life.h"
-#include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/workspace_life.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <thread>
 
 #include "ide/manager/build/engine.h"
-#include "ide/manager/model/builder.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/options/tool_option.h"
-#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/profile/builder.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/series/series_tables.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/util/command_text.h"
 #include "ide/manager/util/rtos_configurator.h"

@@ -2,8 +2,8 @@
 // absolute project, app.prj, active: what the build's tests stand on.
 #pragma once
 
-#include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/store/project_file.h"
 
 class AppProjectTest : public ModelTest {

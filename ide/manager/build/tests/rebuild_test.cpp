@@ -8,12 +8,12 @@
 #include <filesystem>
 
 #include "ide/manager/build/engine.h"
-#include "ide/manager/model/builder.h"
-#include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/settings.h"
 #include "ide/manager/build/tests/project_fixture.h"
+#include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/options/tool_option.h"
-#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/profile/builder.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/series/series_tables.h"
 #include "ide/manager/store/project_file.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
+#include "ide/manager/build/tests/project_fixture.h"
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/model/project/page_services.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/settings.h"
-#include "ide/manager/build/tests/project_fixture.h"
 #include "ide/manager/options/lnk_option.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/store/project_file.h"
 #include "platform/child_environment.h"
 

@@ -9,12 +9,12 @@
 #include <thread>
 
 #include "ide/manager/build/tool_run.h"
-#include "ide/manager/model/builder.h"
-#include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
-#include "ide/manager/model/tool_entry.h"
+#include "ide/manager/profile/builder.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/macros.h"
+#include "ide/manager/profile/tool_entry.h"
 #include "ide/manager/util/command_text.h"
-#include "ide/manager/util/macros.h"
 
 namespace {
 

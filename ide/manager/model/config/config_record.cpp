@@ -4,8 +4,8 @@
 
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/project/project.h"
-#include "ide/manager/setup/cpu_info_access.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/series/cpu_info_access.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"

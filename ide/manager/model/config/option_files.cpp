@@ -9,10 +9,11 @@
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project.h"
-#include "ide/manager/util/host.h"
+#include "ide/manager/options/series_options.h"
 #include "ide/manager/options/tool_option.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/util/macros.h"
+#include "ide/manager/profile/macros.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 
@@ -249,7 +250,7 @@ int CManConfigOptions::GetCompilerAsmName(CManPrjMember* member, std::string& ou
 void CManConfigOptions::DeleteOptionFiles(int kind) {
   for (int k = 0; k < kManToolKindCount; ++k) {
     if (kind != kManToolAll && k != kind) continue;
-    std::unique_ptr<CToolOption> option = ManGetCpuSeries().CreateToolOption(k);
+    std::unique_ptr<CToolOption> option = ManSeriesToolOption(k);
     if (!option) continue;
     std::string file;
     if (GetToolFileName(option.get(), nullptr, file, kManFileOption)) ManDeleteFiles(file, 0);

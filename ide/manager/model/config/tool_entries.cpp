@@ -13,8 +13,9 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/project/project.h"
+#include "ide/manager/options/series_options.h"
 #include "ide/manager/options/tool_option.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
@@ -233,7 +234,7 @@ void CManConfigOptions::UpdateOptionTimestamps(int mode, int kind, CManPrjMember
 
 std::unique_ptr<CToolOption> CManConfigOptions::GetToolOption(int kind, CManPrjMember* member, int load) {
   // A kind the series makes no object of has no options to give.
-  std::unique_ptr<CToolOption> option = ManGetCpuSeries().CreateToolOption(kind);
+  std::unique_ptr<CToolOption> option = ManSeriesToolOption(kind);
   if (!option) return nullptr;
   if (!load) return option;
   std::string text, other;

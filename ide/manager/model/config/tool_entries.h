@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ide/manager/model/item/item.h"
-#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/series/series_tables.h"
 
 // The walk code of every tool kind.
 inline constexpr int kManToolAll = 6;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "ide/manager/util/macros.h"
+#include "ide/manager/profile/macros.h"
 
 class CManItem;
 

@@ -1,6 +1,6 @@
 #include "ide/manager/model/item/kinds.h"
 
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/paths.h"
 
 int ManGetMemberKindOfFile(std::string_view path, int file_format) {

@@ -2,7 +2,7 @@
 
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/rtos_configurator.h"
 

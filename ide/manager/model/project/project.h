@@ -18,8 +18,8 @@
 #include "ide/manager/model/item/item.h"
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/item/name_index.h"
-#include "ide/manager/model/tool_entry.h"
-#include "ide/manager/store/settings_tables.h"
+#include "ide/manager/profile/settings_tables.h"
+#include "ide/manager/profile/tool_entry.h"
 
 class CManWorkspace;
 class CManFileMember;
@@ -168,9 +168,9 @@ class CManOldFormatLayer : public CManProjectBase {
   ManFileStatus data_file_status_;
 };
 
-// The project file's layer: the file's status, the reader and writer of
-// the project file and the manager's default command lists for a new
-// project.
+// The project file's layer: the file's status, what the reader and writer
+// of the project file (in the store) keep of it, and the manager's
+// default command lists for a new project.
 class CManPrjFileLayer : public CManOldFormatLayer {
  public:
   using CManOldFormatLayer::CManOldFormatLayer;
@@ -180,17 +180,10 @@ class CManPrjFileLayer : public CManOldFormatLayer {
   // one could not be copied.
   int SetDefaultCustomizeBuild();
 
-  // The project from its file (the messages shown): 1, or 0.
-  int ReadProjectFile(const std::string& path);
-  // The project into the file at path: 1, or 0 with the file as it was.
-  int WriteProjectFile(const std::string& path);
-  // -1 without a module version, else the format version (0 when none).
-  int ReadVersion(const std::string& path);
-  int WriteVersion(const std::string& path, std::string_view version, int current_form);
-
   int GetCurrentForm() const { return current_form_; }
   void SetCurrentForm(int v) { current_form_ = v; }
   int GetCustomizeBuildKnown() const { return customize_known_; }
+  void SetCustomizeBuildKnown(int v) { customize_known_ = v; }
   int GetRomRamKnown() const { return romram_known_; }
   void SetRomRamKnown(int v) { romram_known_ = v; }
   void SetChangedWhileReading() { changed_while_reading_ = 1; }
@@ -237,17 +230,6 @@ class CManProject : public CManPrjFileLayer {
   // links to: the number of sub-projects, 1 without a list, 0 without a
   // current configuration.
   int SyncSubProjectConfigs();
-
-  // The tool-option entries from the project's data file (mode 1 finds
-  // members by full path, else by file name): 1, or 0.
-  int ReadSimDataFile(int mode);
-  // The entries into target, in the current form (form 1) or the
-  // single-configuration form (0): 1, or 0.
-  int WriteSimDataFile(const std::string& target, int form);
-  // 1 when an entry (of every configuration, or of the current one in
-  // the older format) was stamped after the data file was last seen on
-  // disk: the file no longer holds it.
-  int IsOptionDataNewer();
 
   // The projects that use this one, and those it uses.
   ManPos AddParentProject(CManProject* project);

@@ -17,15 +17,15 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/options/lnk_option.h"
 #include "ide/manager/options/tool_option.h"
-#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/profile/macros.h"
+#include "ide/manager/series/series_tables.h"
 #include "ide/manager/util/host.h"
-#include "ide/manager/util/macros.h"
 #include "ide/manager/util/mbcs.h"
-#include "ide/manager/util/project_page.h"
-#include "ide/manager/util/rtos_configurator.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
+#include "ide/manager/util/project_page.h"
+#include "ide/manager/util/rtos_configurator.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/project/by_name.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/macro_model.h"
 #include "ide/manager/util/messages.h"

@@ -118,14 +118,10 @@ class CManWorkspace : public CManWorkspaceFile {
   void SetSaveDecision(int32_t v) { save_decision_ = v; }
   int32_t GetSaveDecision() const { return save_decision_; }
 
-  // 0 for a project file (or none readable as a store), else 1.
-  static int IsWorkspaceFile(const std::string& path);
-  // The workspace from its file, its projects from theirs: 1, or 0.
-  int ReadFile(const std::string& path);
-  // 1, or 0 with the file as it was.
-  int WriteFile(const std::string& path);
-  // Set by ReadFile whenever it dropped or replaced what the file held.
+  // Set by the workspace file's reader whenever it dropped or replaced
+  // what the file held.
   int GetChangedWhileLoading() const { return changed_while_loading_; }
+  void SetChangedWhileLoading(int v) { changed_while_loading_ = v; }
 
  private:
   int32_t save_decision_ = kManSaveUndecided;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ide/manager/model/tests/model_fixture.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/series/tool_paths.h"
 
 namespace {
 

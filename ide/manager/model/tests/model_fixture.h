@@ -12,8 +12,8 @@
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/util/project_page.h"
 

@@ -1,7 +1,7 @@
 // A project saved under another name or in the other format: the rules
 // of the save-as dialog on the chosen path, the files written and read
 // back, and the request every manager file dialog makes.
-#include "ide/manager/util/save_as.h"
+#include "ide/manager/store/save_as.h"
 
 #include <gtest/gtest.h>
 

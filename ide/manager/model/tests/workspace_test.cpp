@@ -9,6 +9,7 @@
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/model/tests/stand_in_configurator.h"
 #include "ide/manager/options/tool_option.h"
+#include "ide/manager/store/workspace_file.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ TEST_F(WorkspaceTest, LongOperationsShowTheWaitCursor) {
   EXPECT_EQ(host.waits, 1) << "the one it has already: nothing to wait for";
   ManInstallProjectFileReader();
   mkdir("ws");
-  ASSERT_EQ(w->WriteFile(dir + "ws/w.wsp"), 1);
+  ASSERT_EQ(ManWriteWorkspaceFile(*w, dir + "ws/w.wsp"), 1);
   host.answer(kManAnswerNo);
   EXPECT_EQ(ManOpenWorkspace(dir + "ws/w.wsp"), 1);
   EXPECT_GE(host.waits, 3) << "the close and the open";

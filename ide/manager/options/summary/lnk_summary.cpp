@@ -6,7 +6,7 @@
 #include "ide/manager/options/lnk_table.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/options/option_text.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/paths.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 
 namespace man_construct_ids {
 inline constexpr int kEditDialog = 5292, kTree = 6143, kAdd = 6144, kDelete = 6145, kActive = 6146;

@@ -4,12 +4,12 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "ide/manager/model/config/config_services.h"
-#include "ide/manager/setup/cpu_info_access.h"
-#include "ide/manager/store/settings_io.h"
+#include "ide/manager/series/cpu_info_access.h"
+#include "ide/manager/profile/settings_io.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "ide/manager/util/save_as.h"
+#include "ide/manager/store/save_as.h"
 #include "platform/nocase.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 
 namespace man_mcu_ids {
 inline constexpr int kDialog = 5308, kFileCombo = 6253, kChipCombo = 6255, kMcuCombo = 6254, kFileList = 6250,

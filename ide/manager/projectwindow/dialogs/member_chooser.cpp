@@ -13,13 +13,13 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/project_page.h"
-#include "ide/manager/util/save_as.h"
+#include "ide/manager/store/save_as.h"
 #include "platform/nocase.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "common/ui/model/file_chooser.h"
 #include "ide/manager/model/item/item.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 
 class CManProject;
 

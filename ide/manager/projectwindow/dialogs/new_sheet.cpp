@@ -12,18 +12,18 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/options/number_text.h"
-#include "ide/manager/projectwindow/dialogs/mcu_change.h"
+#include "ide/manager/profile/settings_io.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
-#include "ide/manager/setup/cpu_info_access.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/store/settings_io.h"
+#include "ide/manager/projectwindow/dialogs/mcu_change.h"
+#include "ide/manager/series/cpu_info_access.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/store/save_as.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "ide/manager/util/save_as.h"
 #include "platform/nocase.h"
 
 namespace {
@@ -600,9 +600,4 @@ int ManCreateFromNewSheet(CManGuiWspNewSheet& sheet, int rtos_flag) {
     return create_project(p, rtos_flag) ? 1 : 0;
   }
   return ManAddProjectFromSheet(sheet, rtos_flag);
-}
-
-int ManListState::find_exact(const std::string& text) const {
-  const auto it = std::find(items.begin(), items.end(), text);
-  return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }

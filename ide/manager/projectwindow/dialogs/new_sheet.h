@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/ui/model/property_sheet.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 
 class CManGuiWspNewSheet;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 
 class CManConfig;
 class CManProject;

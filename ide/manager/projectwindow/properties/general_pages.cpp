@@ -11,14 +11,14 @@
 #include "ide/manager/projectwindow/properties/file_property.h"
 #include "ide/manager/projectwindow/properties/property_templates.h"
 #include "ide/manager/options/number_text.h"
-#include "ide/manager/setup/debug_setup.h"
-#include "ide/manager/setup/debugger_lists.h"
+#include "ide/manager/store/debug_setup.h"
+#include "ide/manager/store/debugger_lists.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/project_page.h"
-#include "ide/manager/util/save_as.h"
+#include "ide/manager/store/save_as.h"
 
 namespace {
 

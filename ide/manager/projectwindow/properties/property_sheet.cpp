@@ -2,14 +2,14 @@
 // read-only form with one Close button, and the Properties command.
 #include <algorithm>
 
-#include "ide/manager/model/builder.h"
+#include "ide/manager/profile/builder.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/settings.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/projectwindow/properties/file_property.h"
 #include "ide/manager/util/project_page.h"
 

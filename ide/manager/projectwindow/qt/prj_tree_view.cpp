@@ -16,7 +16,7 @@
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
 #include "ide/manager/projectwindow/page_life.h"
-#include "ide/manager/shell/forward/forwarders.h"
+#include "ide/manager/forward/forwarders.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "ide/manager/model/builder.h"
+#include "ide/manager/profile/builder.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
-#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/series/series_tables.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 #include "ide/manager/projectwindow/page_life.h"

@@ -7,11 +7,12 @@
 
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/prj_page.h"
-#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/series/series_tables.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/workspace_file.h"
+#include "ide/manager/store/workspace_life.h"
 
 namespace {
 
@@ -367,7 +368,7 @@ TEST_F(PrjTreeTest, ADamagedProjectFileOpensWithItsMessageAndOnlyWhatWasRead) {
   ASSERT_EQ(ManSaveProjectFile(alpha, alpha->GetFullPath(), 2), 1);
   ASSERT_EQ(ManSaveProjectFile(beta, beta->GetFullPath(), 2), 1);
   const std::string wsp = dir + "work.wsp", prj = alpha->GetFullPath();
-  ASSERT_EQ(w->WriteFile(wsp), 1);
+  ASSERT_EQ(ManWriteWorkspaceFile(*w, wsp), 1);
   const std::string whole = read(prj);
   // Cut after the line of the second member: the third is not there.
   const size_t cut = whole.find('\n', whole.find("second.c"));

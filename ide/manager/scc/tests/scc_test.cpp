@@ -7,14 +7,16 @@
 #include <filesystem>
 
 #include "ide/manager/model/item/file_time.h"
-#include "ide/manager/model/project/workspace_life.h"
-#include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/scc_providers.h"
 #include "ide/manager/scc/scc_ops.h"
 #include "ide/manager/scc/scc_wrap.h"
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/project_file.h"
-#include "ide/manager/store/scc_providers.h"
+#include "ide/manager/store/sim_data.h"
+#include "ide/manager/store/workspace_file.h"
+#include "ide/manager/store/workspace_life.h"
 #include "platform/shared_library.h"
 
 namespace {
@@ -312,7 +314,7 @@ TEST_F(SccTest, AProjectFileRewrittenByAnOperation) {
   start();
   bind();
   stand_in("status", 1, project->GetFullPath());
-  ASSERT_EQ(ManGetWorkspace()->WriteFile(dir + "work.wsp"), 1);
+  ASSERT_EQ(ManWriteWorkspaceFile(*ManGetWorkspace(), dir + "work.wsp"), 1);
   // The files as they are now count as read.
   host.answer(kManAnswerCancel);
   ManCheckFilesChangedOnDisk();
@@ -395,7 +397,7 @@ TEST_F(SccTest, SaveBeforeWritesADataFileOlderThanItsEntries) {
   const std::string data = project->GetDataFileEntry().GetFullPath();
   ManRecordFileTimes();
   project->ClearModified();
-  EXPECT_EQ(project->IsOptionDataNewer(), 0) << "every entry is in the file just written";
+  EXPECT_EQ(ManIsOptionDataNewer(*project), 0) << "every entry is in the file just written";
   CManConfig* current = project->GetCurrentConfig();
   ASSERT_NE(current, nullptr);
   ASSERT_NE(project->AddConfig("Other", current), nullptr);
@@ -410,16 +412,16 @@ TEST_F(SccTest, SaveBeforeWritesADataFileOlderThanItsEntries) {
   for (ManPos p = other->GetFirstToolOptionEntryPos(-1); p != nullptr;) other->GetNextToolOptionEntry(p)->SetStamp(seen - 1);
   other->SetToolOptionEntry(nullptr, "-other\r\n", 0, "", seen + 1);
   project->SetFileFormat(kManFormatOld);
-  EXPECT_EQ(project->IsOptionDataNewer(), 0) << "the older format keeps the current configuration's only";
+  EXPECT_EQ(ManIsOptionDataNewer(*project), 0) << "the older format keeps the current configuration's only";
   project->SetFileFormat(kManFormatCurrent);
-  EXPECT_EQ(project->IsOptionDataNewer(), 1);
+  EXPECT_EQ(ManIsOptionDataNewer(*project), 1);
   project->ClearModified();
   ManPtrMapPair map = files({"main.c"});
   map.AddName(project->GetSourceControlContext(), data);
   answer_dialog(kManAnswerOk);
   EXPECT_EQ(ManSccDoCheckout(0, map, 0), 0);
   EXPECT_NE(read(data).find("-other"), std::string::npos) << read(data);
-  EXPECT_EQ(project->IsOptionDataNewer(), 0) << "the written file counts as seen";
+  EXPECT_EQ(ManIsOptionDataNewer(*project), 0) << "the written file counts as seen";
   EXPECT_TRUE(host.box_codes().empty()) << "its own save is no change on disk";
   // Without the data file in the map nothing is written.
   project->GetDataFileStatus().modified = seen * 1000000000;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ide/manager/options/number_text.h"
-#include "ide/manager/setup/cpu_info_access.h"
+#include "ide/manager/series/cpu_info_access.h"
 
 namespace {
 

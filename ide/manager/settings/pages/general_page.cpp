@@ -5,7 +5,7 @@
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/message_table.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/settings/sheet/tool_page.h"
 #include "ide/manager/settings/work/option_work.h"
 

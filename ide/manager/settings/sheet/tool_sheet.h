@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "ide/manager/settings/sheet/tool_page.h"
-#include "ide/manager/setup/cpu_series_base.h"
+#include "ide/manager/series/cpu_series_base.h"
 
 class CManGuiTolOpt : public ui::PropertySheetOf<CManGuiToolPage>, public ManWindowObject {
  public:

@@ -6,7 +6,7 @@
 #include "ide/manager/setup/chip/chip_texts.h"
 #include "ide/manager/setup/chip/exec_pages.h"
 #include "ide/manager/setup/chip_items.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 
 namespace {

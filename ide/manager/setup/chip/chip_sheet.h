@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "common/ui/model/property_sheet.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/setup/setup_exchange.h"
 
 class CManConfig;

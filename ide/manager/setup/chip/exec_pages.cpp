@@ -5,9 +5,9 @@
 
 #include "common/ui/model/resources.h"
 #include "ide/manager/options/number_text.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/setup/chip_items.h"
-#include "ide/manager/setup/debugger_lists.h"
+#include "ide/manager/store/debugger_lists.h"
 #include "ide/manager/setup/setup_checks.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/message_table.h"

@@ -8,7 +8,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/setup/setup_select.h"
 #include "ide/manager/setup/wizard/wizard_strings.h"
 #include "ide/manager/setup/wizard/wizard_templates.h"

@@ -1,6 +1,6 @@
 // The manager's reading of CPU-information files, against small files and
 // against the series' own file.
-#include "ide/manager/setup/cpu_info_access.h"
+#include "ide/manager/series/cpu_info_access.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The manager's set-up record against set-up files in a scratch folder:
 // the reading defaults, the written keys and their order, and the old
 // file kept whole when a write cannot finish.
-#include "ide/manager/setup/debug_setup.h"
+#include "ide/manager/store/debug_setup.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
 // The debugger list reader against small list files, and the installed
 // list read by the manager, WvBoot and monload alike.
-#include "ide/manager/setup/debugger_lists.h"
+#include "ide/manager/store/debugger_lists.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

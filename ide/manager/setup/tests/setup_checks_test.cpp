@@ -10,8 +10,8 @@
 #include <map>
 
 #include "ide/manager/model/tests/model_fixture.h"
-#include "ide/manager/setup/debug_setup.h"
-#include "ide/manager/setup/debugger_lists.h"
+#include "ide/manager/store/debug_setup.h"
+#include "ide/manager/store/debugger_lists.h"
 #include "ide/manager/setup/setup_select.h"
 #include "ide/manager/model/config/config_services.h"
 

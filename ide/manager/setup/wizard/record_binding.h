@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "ide/manager/setup/debug_setup.h"
-#include "ide/manager/setup/debugger_lists.h"
+#include "ide/manager/store/debug_setup.h"
+#include "ide/manager/store/debugger_lists.h"
 #include "ide/manager/setup/wizard/wiz_sheet.h"
 
 namespace setup_wizard {

@@ -12,7 +12,7 @@
 #include "ide/manager/setup/setup_exchange.h"
 #include "ide/manager/setup/wizard/wizard_strings.h"
 #include "ide/manager/setup/wizard/wizard_templates.h"
-#include "ide/manager/util/edit_pickers.h"
+#include "ide/manager/projectwindow/dialogs/edit_pickers.h"
 #include "ide/manager/util/paths.h"
 
 namespace setup_wizard {

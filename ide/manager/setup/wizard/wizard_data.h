@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/setup/debug_setup.h"
+#include "ide/manager/store/debug_setup.h"
 
 namespace setup_wizard {
 

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "ide/manager/build/engine.h"
-#include "ide/manager/model/builder.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/project/page_services.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/builder.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/util/host.h"
 

@@ -6,20 +6,20 @@
 #include <vector>
 
 #include "ide/manager/build/engine.h"
+#include "ide/manager/forward/forwarders.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/page_services.h"
-#include "ide/manager/options/tool_option.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/options/tool_option.h"
+#include "ide/manager/profile/macros.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
-#include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/util/host.h"
-#include "ide/manager/util/macros.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 

@@ -10,13 +10,13 @@
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/options/tool_option.h"
+#include "ide/manager/profile/macros.h"
 #include "ide/manager/projectwindow/environment/general/wsp_setting.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/util/host.h"
-#include "ide/manager/util/macros.h"
 #include "ide/manager/util/messages.h"
 
 namespace {

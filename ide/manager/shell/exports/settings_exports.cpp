@@ -9,7 +9,8 @@
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/macros.h"
 #include "ide/manager/projectwindow/environment/general/cmn_env.h"
 #include "ide/manager/projectwindow/environment/general/editor_dialog.h"
 #include "ide/manager/projectwindow/environment/tools/errjmp_dialog.h"
@@ -19,7 +20,6 @@
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/util/host.h"
-#include "ide/manager/util/macros.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 

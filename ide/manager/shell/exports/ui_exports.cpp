@@ -7,26 +7,26 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/model/builder.h"
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/workspace_life.h"
-#include "ide/manager/projectwindow/page_life.h"
-#include "ide/manager/projectwindow/prj_commands.h"
+#include "ide/manager/profile/builder.h"
+#include "ide/manager/profile/settings_io.h"
+#include "ide/manager/projectwindow/configs/construct_dialogs.h"
+#include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
 #include "ide/manager/projectwindow/dialogs/new_sheet.h"
-#include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
-#include "ide/manager/projectwindow/configs/construct_dialogs.h"
+#include "ide/manager/projectwindow/page_life.h"
+#include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
-#include "ide/manager/store/settings_io.h"
+#include "ide/manager/store/save_as.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "ide/manager/util/save_as.h"
 
 namespace {
 

@@ -9,14 +9,16 @@
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/workspace_life.h"
-#include "ide/manager/model/builder.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/builder.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/sim_data.h"
+#include "ide/manager/store/workspace_file.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 
@@ -44,7 +46,7 @@ int switch_of(int32_t CManSettings::Switches::*field) {
 int write_data_file(CManProject& p) {
   const std::string data = p.GetDataFileEntry().GetFullPath();
   if (data.empty()) return 1;
-  if (p.WriteSimDataFile(data, p.GetFileFormat() != kManFormatOld)) return 1;
+  if (ManWriteSimDataFile(p, data, p.GetFileFormat() != kManFormatOld)) return 1;
   ManMessageBox(kMsgDataNotSaved, {}, data);
   return 0;
 }
@@ -68,7 +70,7 @@ CManProject* next_project(int* index) {
 
 int write_project(CManProject& p) {
   const std::string path = p.GetFullPath();
-  const int ok = p.GetFileFormat() != kManFormatOld ? p.WriteProjectFile(path) : ManWriteSingleConfigForm(p, path);
+  const int ok = p.GetFileFormat() != kManFormatOld ? ManWriteProjectFile(p, path) : ManWriteSingleConfigForm(p, path);
   if (!ok) ManMessageBox(kMsgCannotSaveProject, {}, path);
   return ok;
 }
@@ -152,7 +154,7 @@ MAN_EXPORT int UviManSaveWorkspace() {
   bool failed = false;
   const std::string wsp = w->GetFullPath();
   if (ManCheckFileWritable(wsp)) {
-    if (!w->WriteFile(wsp)) {
+    if (!ManWriteWorkspaceFile(*w, wsp)) {
       ManMessageBox(kMsgCannotSaveWorkspace, {}, wsp);
       failed = true;
     }

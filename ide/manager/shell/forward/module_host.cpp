@@ -7,11 +7,11 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/model/file_chooser.h"
 #include "common/ui/model/prompts.h"
+#include "ide/manager/forward/forwarders.h"
 #include "ide/manager/model/project/project.h"
-#include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/shell/manager/manager.h"
+#include "ide/manager/store/save_as.h"
 #include "ide/manager/util/rtos_configurator.h"
-#include "ide/manager/util/save_as.h"
 
 namespace {
 
@@ -286,23 +286,17 @@ std::string ManModuleHost::debugger_source_file() {
   return active_document_file();
 }
 
-namespace {
-ManProjectPage* (*open_page_hook)() = nullptr;
-void (*close_page_hook)() = nullptr;
-}  // namespace
-
-void ManSetProjectPageHooks(ManProjectPage* (*open)(), void (*close)()) {
-  open_page_hook = open;
-  close_page_hook = close;
-}
-
 void ManModuleHost::create_project_page() {
-  if (open_page_hook != nullptr) page_ = open_page_hook();
+  if (ManProjectPage* (*open)() = ManProjectPageOpenHook(); open != nullptr) page_ = open();
 }
 
 void ManModuleHost::destroy_project_page() {
   page_ = nullptr;
-  if (close_page_hook != nullptr) close_page_hook();
+  if (void (*close)() = ManProjectPageCloseHook(); close != nullptr) close();
+}
+
+void ManModuleHost::status_text(const std::string& text) {
+  if (CManager* m = ManGetManager()) m->SetStatusText(text);
 }
 
 void ManSetWaitCursorShow(std::function<void(bool on)> show) { wait_cursor_show() = std::move(show); }

@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/shell/forward/dll_func_wrap.h"
+#include "ide/manager/forward/dll_func_wrap.h"
 #include "ide/manager/util/host.h"
-
-// How the project window's page is made and removed, told by its view
-// as the module loads; without a view there is no page.
-void ManSetProjectPageHooks(ManProjectPage* (*open)(), void (*close)());
+#include "ide/manager/util/project_page.h"
 
 class ManModuleHost : public ManHost {
  public:
@@ -58,6 +55,7 @@ class ManModuleHost : public ManHost {
 
   void create_project_page() override;
   void destroy_project_page() override;
+  void status_text(const std::string& text) override;
   // The project window's page while one is shown (null: none).
   void set_project_page(ManProjectPage* page) { page_ = page; }
 

@@ -4,17 +4,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/by_name.h"
+#include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/settings.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/profile.h"
+#include "ide/manager/profile/settings_io.h"
+#include "ide/manager/profile/tool_registry.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/shell/bars/bar_texts.h"
-#include "ide/manager/store/profile.h"
-#include "ide/manager/store/settings_io.h"
 #include "ide/manager/store/sim_data.h"
-#include "ide/manager/store/tool_registry.h"
 #include "ide/manager/util/paths.h"
 #include "platform/shared_library.h"
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "ide/manager/profile/profile.h"
 #include "ide/manager/shell/bars/bar_models.h"
 #include "ide/manager/shell/bars/bar_texts.h"
-#include "ide/manager/store/profile.h"
 
 namespace {
 

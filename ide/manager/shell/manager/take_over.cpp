@@ -4,13 +4,13 @@
 #include <array>
 #include <cstdio>
 
-#include "ide/manager/model/settings.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/old_settings.h"
+#include "ide/manager/profile/profile.h"
+#include "ide/manager/profile/settings_io.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/shell/bars/bar_texts.h"
 #include "ide/manager/shell/manager/manager.h"
-#include "ide/manager/store/old_settings.h"
-#include "ide/manager/store/profile.h"
-#include "ide/manager/store/settings_io.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "platform/user_config.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ide/manager/options/tool_version.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/shell/module/module_texts.h"

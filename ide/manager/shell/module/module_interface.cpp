@@ -6,23 +6,23 @@
 #include <cstdlib>
 #include <string>
 
-#include "ide/manager/model/builder.h"
+#include "ide/manager/forward/dll_func_wrap.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/workspace_life.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/builder.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/profile.h"
+#include "ide/manager/profile/settings_io.h"
+#include "ide/manager/profile/settings_tables.h"
 #include "ide/manager/projectwindow/page_life.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/shell/exports/context.h"
-#include "ide/manager/shell/forward/dll_func_wrap.h"
 #include "ide/manager/shell/forward/module_host.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/shell/module/module_texts.h"
 #include "ide/manager/shell/module/save_as_entry.h"
-#include "ide/manager/store/profile.h"
 #include "ide/manager/store/project_file.h"
-#include "ide/manager/store/settings_io.h"
-#include "ide/manager/store/settings_tables.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/shared/file_list_box.h"
 
 // The set-up record asks the debugger module and the active project.

@@ -5,8 +5,8 @@
 
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/shell/module/module_state.h"
+#include "ide/manager/store/save_as.h"
 #include "ide/manager/util/host.h"
-#include "ide/manager/util/save_as.h"
 
 int ManSaveProjectAsCallback() {
   ManExportScope scope;

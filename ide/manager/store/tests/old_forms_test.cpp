@@ -9,7 +9,7 @@
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/model/tests/stand_in_configurator.h"
 #include "ide/manager/options/lnk_option.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/project_file.h"
@@ -305,7 +305,7 @@ TEST_F(OldFormsTest, DataFileEntries) {
   EXPECT_EQ(members, 1);
   // Written in the series form, the other series stay where they were.
   p->SetFileFormat(kManFormatCurrent);
-  ASSERT_EQ(p->WriteSimDataFile(dir + "p/prog.dat", 1), 1);
+  ASSERT_EQ(ManWriteSimDataFile(*p, dir + "p/prog.dat", 1), 1);
   const std::string d = read(dir + "p/prog.dat");
   EXPECT_EQ(d.rfind("$CPUSERIES-515\r\n", 0), 0u) << d;
   EXPECT_NE(d.find("$CPUSERIESEND\r\n$CPUSERIES-513\r\n$Prj-Debug\r\n"), std::string::npos) << d;

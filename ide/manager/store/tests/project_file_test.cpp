@@ -16,6 +16,7 @@
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/workspace_file.h"
 #include "tests/unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -108,7 +109,7 @@ class ProjectFileTest : public ModelTest {
     CManWorkspace* w = ManGetWorkspace();
     int ok = 1;
     for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) ok &= ManSaveProjectFile(*w->GetNextProject(p), 1);
-    return ok & w->WriteFile(dir + "work.wsp");
+    return ok & ManWriteWorkspaceFile(*w, dir + "work.wsp");
   }
   int reopen(const std::string& wsp) {
     ManAdoptWorkspace(nullptr);
@@ -118,7 +119,7 @@ class ProjectFileTest : public ModelTest {
     w->SetupNameEntry(wsp);
     CManWorkspace* raw = w.get();
     ManAdoptWorkspace(std::move(w));
-    return raw->ReadFile(wsp);
+    return ManReadWorkspaceFile(*raw, wsp);
   }
   std::map<std::string, std::string> files() {
     std::map<std::string, std::string> out;
@@ -360,7 +361,7 @@ TEST_F(ProjectFileTest, FailedSavesLeaveTheOldFile) {
   {
     // A folder that cannot be written to.
     fs::permissions(dir + "prog", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(prog->WriteProjectFile(prog->GetFullPath()), 0);
+    EXPECT_EQ(ManWriteProjectFile(*prog, prog->GetFullPath()), 0);
     fs::permissions(dir + "prog", fs::perms::owner_all);
     EXPECT_EQ(read(dir + "prog/prog.prj"), prj);
   }
@@ -376,7 +377,7 @@ TEST_F(ProjectFileTest, FailedSavesLeaveTheOldFile) {
     const rlim_t size = prj.size() + 100;
     rlimit limit{size, size};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(prog->WriteProjectFile(prog->GetFullPath()) == 0 ? 0 : 1);
+    _exit(ManWriteProjectFile(*prog, prog->GetFullPath()) == 0 ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -384,7 +385,7 @@ TEST_F(ProjectFileTest, FailedSavesLeaveTheOldFile) {
   EXPECT_EQ(read(dir + "prog/prog.prj"), prj);
   EXPECT_EQ(read(ManDefaultBackupPath("SIMPRJ")), prj);
   // The same save with room succeeds and drops the copy.
-  EXPECT_EQ(prog->WriteProjectFile(prog->GetFullPath()), 1);
+  EXPECT_EQ(ManWriteProjectFile(*prog, prog->GetFullPath()), 1);
   EXPECT_FALSE(fs::exists(ManDefaultBackupPath("SIMPRJ")));
 }
 

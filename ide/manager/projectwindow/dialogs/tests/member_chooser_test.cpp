@@ -10,7 +10,7 @@
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/store/project_file.h"
 
@@ -140,9 +140,9 @@ TEST_F(MemberChooserTest, TheFolderDialogAddsMatchingFilesAndRefusesAMissingFold
 
 }  // namespace
 
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/message_table.h"
-#include "ide/manager/util/save_as.h"
+#include "ide/manager/store/save_as.h"
 
 namespace {
 

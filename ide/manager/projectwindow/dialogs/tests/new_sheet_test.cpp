@@ -10,8 +10,8 @@
 
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/workspace_life.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/store/workspace_life.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/store/project_file.h"

@@ -12,7 +12,7 @@
 #include "ide/manager/model/project/by_name.h"
 
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/store/project_file.h"
 

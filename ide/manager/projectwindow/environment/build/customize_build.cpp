@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
-#include "ide/manager/model/builder.h"
+#include "ide/manager/profile/builder.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 #include "ide/manager/projectwindow/environment/build/customize_texts.h"
 #include "ide/manager/util/host.h"
@@ -14,8 +14,8 @@
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "ide/manager/util/save_as.h"
-#include "ide/manager/util/syntax_checks.h"
+#include "ide/manager/store/save_as.h"
+#include "ide/manager/profile/syntax_checks.h"
 
 namespace {
 

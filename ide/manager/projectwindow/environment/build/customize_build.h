@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/model/tool_entry.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/profile/tool_entry.h"
+#include "ide/manager/util/list_state.h"
 #include "common/ui/model/multi_sel_tree.h"
-#include "ide/manager/util/edit_pickers.h"
+#include "ide/manager/projectwindow/dialogs/edit_pickers.h"
 
 class CManBuilder;
 class CManProject;

@@ -1,6 +1,6 @@
 #include "ide/manager/projectwindow/environment/general/add_param.h"
 
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/util/host.h"
 
 int RunAddParamDialog(const std::string& command, std::string& parameters) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/ui/model/property_sheet.h"
-#include "ide/manager/util/edit_pickers.h"
+#include "ide/manager/projectwindow/dialogs/edit_pickers.h"
 
 class CManConfig;
 

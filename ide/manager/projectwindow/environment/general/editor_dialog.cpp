@@ -2,16 +2,16 @@
 
 #include <climits>
 
-#include "ide/manager/model/settings.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/projectwindow/environment/general/general_texts.h"
 #include "ide/manager/util/host.h"
-#include "ide/manager/util/macros.h"
+#include "ide/manager/profile/macros.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "ide/manager/util/syntax_checks.h"
+#include "ide/manager/profile/syntax_checks.h"
 
 namespace {
 

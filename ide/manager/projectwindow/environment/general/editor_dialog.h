@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/util/edit_pickers.h"
+#include "ide/manager/projectwindow/dialogs/edit_pickers.h"
 
 namespace man_editor_ids {
 inline constexpr int kDialog = 5201, kSet = 5404, kBrowseDirectory = 5405, kBrowseProgram = 5406, kDelete = 5407,

@@ -1,8 +1,8 @@
 #include "ide/manager/projectwindow/environment/general/end_msg_color.h"
 
 #include "common/ui/model/prompts.h"
-#include "ide/manager/model/settings.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/util/host.h"
 
 uint32_t CManEnvSettings::GetColor(int number) const {

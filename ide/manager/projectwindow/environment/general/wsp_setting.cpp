@@ -4,9 +4,9 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/projectwindow/environment/general/general_texts.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "ide/manager/model/settings.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
-#include "ide/manager/util/err_scan.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/util/list_state.h"
+#include "ide/manager/profile/err_scan.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"

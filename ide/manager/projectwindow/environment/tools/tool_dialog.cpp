@@ -1,15 +1,15 @@
 #include "ide/manager/projectwindow/environment/tools/tool_dialog.h"
 
-#include "ide/manager/model/settings.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
-#include "ide/manager/util/edit_pickers.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/util/list_state.h"
+#include "ide/manager/projectwindow/dialogs/edit_pickers.h"
 #include "ide/manager/util/host.h"
-#include "ide/manager/util/macros.h"
+#include "ide/manager/profile/macros.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "ide/manager/util/syntax_checks.h"
+#include "ide/manager/profile/syntax_checks.h"
 
 namespace {
 

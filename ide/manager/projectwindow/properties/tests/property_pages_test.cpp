@@ -10,15 +10,15 @@
 #include <filesystem>
 
 #include "ide/manager/build/engine.h"
-#include "ide/manager/model/builder.h"
+#include "ide/manager/profile/builder.h"
 #include "ide/manager/model/config/tool_entries.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/options/tool_option.h"
 #include "ide/manager/projectwindow/properties/file_property.h"
 #include "ide/manager/projectwindow/properties/tests/property_fixture.h"
 #include "ide/manager/store/project_file.h"
-#include "ide/manager/util/save_as.h"
+#include "ide/manager/store/save_as.h"
 
 namespace {
 

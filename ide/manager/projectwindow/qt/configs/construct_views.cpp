@@ -10,7 +10,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/manager/projectwindow/configs/construct_dialogs.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 
 namespace manager::qt {
 

@@ -10,7 +10,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/text.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 
 namespace manager::qt {

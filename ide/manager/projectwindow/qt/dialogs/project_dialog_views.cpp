@@ -11,7 +11,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/projectwindow/dialogs/mcu_change.h"
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"

@@ -10,9 +10,9 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/property_sheet_view.h"
 #include "common/ui/qt/text.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/projectwindow/properties/file_property.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 
 namespace manager::qt {
 

@@ -4,7 +4,7 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/settings/work/prjset_work.h"
-#include "ide/manager/util/macros.h"
+#include "ide/manager/profile/macros.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/ui/model/dialog_template.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/settings/pages/common/path_list.h"
 #include "ide/manager/settings/pages/general_page.h"
 #include "ide/manager/settings/sheet/category_page.h"

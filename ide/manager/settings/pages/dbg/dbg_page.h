@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/settings/pages/common/path_list.h"
 #include "ide/manager/settings/pages/general_page.h"
 #include "ide/manager/settings/sheet/category_page.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/settings/sheet/category_page.h"
 #include "ide/manager/settings/work/option_work.h"
 

@@ -7,7 +7,7 @@
 #include "ide/manager/settings/pages/placement/chip_memory.h"
 #include "ide/manager/settings/pages/placement/placement_texts.h"
 #include "ide/manager/settings/sheet/category_page.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 

@@ -22,7 +22,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/settings/scc/scc_dialogs.h"
 
 namespace manager::qt {

@@ -12,7 +12,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/projectwindow/prj_commands.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/projectwindow/qt/prj_tree_view.h"
 
 namespace manager::qt {

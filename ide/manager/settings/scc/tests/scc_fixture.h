@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/settings/scc/scc_dialogs.h"
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/project_file.h"
-#include "ide/manager/store/scc_providers.h"
+#include "ide/manager/profile/scc_providers.h"
 #include "ide/manager/util/paths.h"
 #include "platform/shared_library.h"
 

@@ -273,7 +273,7 @@ TEST_F(PrjSetDialogTest, TheExportOpensTheDialogOnlyWithAnActiveProject) {
 
 }  // namespace
 
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/message_table.h"
 
 namespace {

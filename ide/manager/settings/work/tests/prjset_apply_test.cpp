@@ -6,7 +6,7 @@
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/options/lnk_option.h"
 #include "ide/manager/settings/work/prjset_internal.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/settings/work/tests/prjset_fixture.h"
 
 namespace {

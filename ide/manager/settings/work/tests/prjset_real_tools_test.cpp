@@ -17,10 +17,10 @@
 
 #include "ide/manager/build/engine.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/settings/work/tests/prjset_fixture.h"
-#include "ide/manager/setup/debug_setup.h"
+#include "ide/manager/store/debug_setup.h"
 #include "ide/manager/util/command_text.h"
 #include "ide/manager/util/host.h"
 

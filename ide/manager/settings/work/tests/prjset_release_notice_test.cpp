@@ -4,8 +4,8 @@
 // status bar and bars show the new chip.
 #include <gtest/gtest.h>
 
-#include "ide/manager/model/project/workspace_life.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/store/workspace_life.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/settings/work/tests/prjset_fixture.h"
 
 namespace {

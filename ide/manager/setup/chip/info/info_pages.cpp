@@ -4,7 +4,7 @@
 
 #include "common/ui/model/resources.h"
 #include "ide/manager/options/number_text.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/setup/setup_exchange.h"
 #include "ide/manager/util/messages.h"
 

@@ -10,8 +10,8 @@
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/setup/chip/chip_sheet.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/setup/debugger_lists.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/store/debugger_lists.h"
 #include "ide/manager/setup/setup_checks.h"
 
 class ChipSheetTest : public ModelTest {

@@ -10,8 +10,8 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/text.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/qt/desktop_guard.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/setup/chip/exec_pages.h"
 #include "ide/manager/setup/qt/chip/info/info_views.h"
 #include "ide/manager/setup/qt/wizard_views.h"

@@ -13,7 +13,7 @@
 #include "ide/manager/setup/setup_checks.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/setup/wizard/wizard_templates.h"
-#include "ide/manager/util/save_as.h"
+#include "ide/manager/store/save_as.h"
 #include "platform/profile_file.h"
 // The debugger's road: the tools run, the stand-in emulator.
 #include "platform/paths.h"

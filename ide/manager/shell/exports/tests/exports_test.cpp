@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "ide/manager/model/builder.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/options/asm_table.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/profile/builder.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/settings_io.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
-#include "ide/manager/store/settings_io.h"
-#include "ide/manager/util/save_as.h"
+#include "ide/manager/store/save_as.h"
+#include "ide/manager/store/workspace_file.h"
 #include "ide/shared/error_scan.h"
 #include "ide/shared/file_list_box.h"
 
@@ -477,7 +478,7 @@ TEST_F(ExportsTest, OpenWorkspaceAsksWithItsTitleAndFilterAndKeepsTheFolder) {
 
   CManWorkspace* made = open_workspace();
   mkdir("ws");
-  ASSERT_EQ(made->WriteFile(dir + "ws/w.wsp"), 1);
+  ASSERT_EQ(ManWriteWorkspaceFile(*made, dir + "ws/w.wsp"), 1);
   ManAdoptWorkspace(nullptr);
   opening.chosen = dir + "ws/w.wsp";
   opening.language = kManLanguageEnglish;

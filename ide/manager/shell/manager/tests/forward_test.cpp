@@ -3,8 +3,8 @@
 // refusal after an abort.
 #include <gtest/gtest.h>
 
+#include "ide/manager/forward/forwarders.h"
 #include "ide/manager/model/project/by_name.h"
-#include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/shell/forward/module_host.h"
 #include "ide/manager/shell/manager/tests/shell_fixture.h"
 #include "ide/manager/shell/manager/tests/stand_in_common.h"

@@ -5,13 +5,14 @@
 
 #include <filesystem>
 
-#include "ide/manager/model/builder.h"
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/profile/builder.h"
 #include "ide/manager/shell/manager/command_table.h"
 #include "ide/manager/shell/manager/tests/shell_fixture.h"
 #include "ide/manager/shell/manager/tests/stand_in_common.h"
+#include "ide/manager/store/workspace_file.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/shared/host_link.h"
 #include "platform/registry_store.h"
 
@@ -256,7 +257,7 @@ TEST_F(BarStateTest, ARecentEntryOpensItsWorkspaceAndTheMenuShowsItShort) {
   ASSERT_NE(app, nullptr);
   ASSERT_EQ(ManSaveProjectFile(app, app->GetFullPath(), 2), 1);
   const std::string wsp = w->GetFullPath();
-  ASSERT_EQ(w->WriteFile(wsp), 1);
+  ASSERT_EQ(ManWriteWorkspaceFile(*w, wsp), 1);
   w->SetSaveDecision(kManSaveNo);
   ASSERT_EQ(ManCloseWorkspace(), 1);
   ASSERT_EQ(ManGetWorkspace(), nullptr);

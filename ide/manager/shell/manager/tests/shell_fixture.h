@@ -3,10 +3,10 @@
 // object made for the 513 series (and gone before the profile closes).
 #pragma once
 
-#include "ide/manager/model/settings.h"
+#include "ide/manager/forward/dll_func_wrap.h"
 #include "ide/manager/model/tests/model_fixture.h"
-#include "ide/manager/setup/cpu_series_info.h"
-#include "ide/manager/shell/forward/dll_func_wrap.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/store/project_file.h"
 

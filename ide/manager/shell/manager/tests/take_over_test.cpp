@@ -1,10 +1,10 @@
 // The first start's take-over of an older version's settings file.
 #include <gtest/gtest.h>
 
-#include "ide/manager/model/tool_entry.h"
+#include "ide/manager/profile/profile.h"
+#include "ide/manager/profile/settings_io.h"
+#include "ide/manager/profile/tool_entry.h"
 #include "ide/manager/shell/manager/tests/shell_fixture.h"
-#include "ide/manager/store/profile.h"
-#include "ide/manager/store/settings_io.h"
 #include "platform/user_config.h"
 
 namespace {

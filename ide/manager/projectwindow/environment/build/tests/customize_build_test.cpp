@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "ide/manager/build/tests/project_fixture.h"
-#include "ide/manager/model/builder.h"
+#include "ide/manager/profile/builder.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
+#include "ide/manager/store/project_file.h"
 
 namespace ids = man_cbuild_ids;
 
@@ -252,7 +253,7 @@ TEST_F(CustomizeBuildTest, OkWritesTheChangedProjectsInOrderAndTheProjectFileRea
   EXPECT_TRUE(os->GetCommandList(2)->empty());
 
   const std::string path = dir + "lib/lib.prj";
-  ASSERT_EQ(lib->WriteProjectFile(path), 1);
+  ASSERT_EQ(ManWriteProjectFile(*lib, path), 1);
   // The project file's section holds them in the list's order.
   const std::string text = read(path);
   const size_t section = text.find("[CcBefore]");

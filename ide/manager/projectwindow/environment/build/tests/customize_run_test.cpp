@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <string>
 
-#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/environment/build/customize_build.h"
 #include "ide/manager/store/project_file.h"

@@ -7,8 +7,8 @@
 #include <climits>
 #include <filesystem>
 
-#include "ide/manager/model/settings.h"
-#include "ide/manager/store/settings_io.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/settings_io.h"
 #include "ide/manager/tests/manager_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "common/ui/model/answers.h"
 #include "ide/manager/build/tool_run.h"
-#include "ide/manager/model/tool_entry.h"
+#include "ide/manager/profile/tool_entry.h"
 #include "ide/manager/projectwindow/environment/general/add_param.h"
 #include "ide/manager/projectwindow/environment/general/end_msg_color.h"
 #include "ide/manager/projectwindow/environment/general/wsp_setting.h"

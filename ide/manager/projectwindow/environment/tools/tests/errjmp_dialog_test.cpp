@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ide/manager/store/settings_io.h"
+#include "ide/manager/profile/settings_io.h"
 #include "ide/manager/tests/manager_fixture.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include <filesystem>
 
-#include "ide/manager/model/settings.h"
-#include "ide/manager/model/tool_entry.h"
-#include "ide/manager/store/profile.h"
-#include "ide/manager/store/settings_io.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/profile/tool_entry.h"
+#include "ide/manager/profile/profile.h"
+#include "ide/manager/profile/settings_io.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/util/paths.h"
 

@@ -3,11 +3,11 @@
 // output window's scan uses; Cancel keeps both.
 #include <gtest/gtest.h>
 
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/projectwindow/environment/tools/errjmp_dialog.h"
 #include "ide/manager/projectwindow/environment/tools/tool_dialog.h"
 #include "ide/manager/tests/manager_fixture.h"
-#include "ide/manager/util/err_scan.h"
+#include "ide/manager/profile/err_scan.h"
 
 extern "C" {
 void UviManSetTool();

@@ -11,7 +11,7 @@
 #include "common/ui/qt/fields.h"
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/store/workspace_life.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/configs/construct_dialogs.h"
 #include "ide/manager/store/project_file.h"

@@ -26,7 +26,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
 #include "ide/manager/projectwindow/environment/build/customize_texts.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 
 namespace manager::qt {
 

@@ -17,7 +17,7 @@
 #include "common/ui/qt/property_sheet_view.h"
 #include "common/ui/qt/text.h"
 #include "ide/manager/build/tool_run.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/projectwindow/environment/general/add_param.h"
 #include "ide/manager/projectwindow/environment/general/cmn_env.h"
@@ -25,7 +25,7 @@
 #include "ide/manager/projectwindow/environment/general/end_msg_color.h"
 #include "ide/manager/projectwindow/environment/general/general_texts.h"
 #include "ide/manager/projectwindow/environment/general/wsp_setting.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/projectwindow/qt/environment/general/color_button.h"
 
 namespace manager::qt {

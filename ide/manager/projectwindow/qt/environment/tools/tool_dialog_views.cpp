@@ -16,11 +16,11 @@
 
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/projectwindow/environment/tools/errjmp_dialog.h"
 #include "ide/manager/projectwindow/environment/tools/tool_dialog_texts.h"
 #include "ide/manager/projectwindow/environment/tools/tool_dialog.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 
 namespace manager::qt {
 

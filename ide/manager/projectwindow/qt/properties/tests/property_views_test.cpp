@@ -19,7 +19,7 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/projectwindow/properties/file_property.h"
 #include "ide/manager/projectwindow/properties/tests/property_fixture.h"
 #include "ide/manager/store/project_file.h"

@@ -16,7 +16,7 @@
 
 #include "ide/manager/build/engine.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/prj_page.h"
 #include "ide/manager/settings/pages/asm/asm_page.h"

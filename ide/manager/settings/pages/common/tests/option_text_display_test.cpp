@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/settings/sheet/tests/prj_set_fixture.h"
 #include "ide/manager/settings/work/prjset_internal.h"

@@ -15,7 +15,7 @@
 
 #include "ide/manager/build/engine.h"
 #include "ide/manager/model/project/project_ops.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/settings/pages/common/option_text_display.h"
 #include "ide/manager/settings/pages/cpl/cpl_page.h"
 #include "ide/manager/settings/pages/tests/page_fixture.h"

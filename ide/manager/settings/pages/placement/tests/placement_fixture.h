@@ -15,7 +15,7 @@
 #include "ide/manager/settings/pages/placement/lnk_placement.h"
 #include "ide/manager/settings/sheet/category_page.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/tests/manager_fixture.h"
 
 #ifndef M513_SOURCE_DIR

@@ -13,7 +13,7 @@
 #include "ide/manager/settings/pages/placement/lnk_placement.h"
 #include "ide/manager/settings/sheet/category_page.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
-#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/tests/tool_run_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/settings/pages/cnv/cnv_page.h"
 #include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
 

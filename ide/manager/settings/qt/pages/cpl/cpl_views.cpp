@@ -20,7 +20,7 @@
 
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/settings/pages/cpl/cpl_page.h"
 #include "ide/manager/settings/qt/pages/common/path_list_view.h"
 #include "ide/manager/settings/qt/sheet/check_list_view.h"

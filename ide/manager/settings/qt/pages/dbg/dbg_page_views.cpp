@@ -18,7 +18,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/projectwindow/prj_commands.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/settings/pages/dbg/dbg_page.h"
 #include "ide/manager/settings/pages/dbg/new_setup.h"
 #include "ide/manager/settings/pages/page_texts.h"

@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 
 #include "common/ui/qt/text.h"
-#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/settings/pages/placement/placement_texts.h"
 #include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
 

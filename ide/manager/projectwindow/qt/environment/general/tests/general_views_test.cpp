@@ -18,16 +18,16 @@
 #include "common/ui/qt/fields.h"
 #include "ide/manager/build/tool_run.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
-#include "ide/manager/model/tool_entry.h"
-#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/profile/tool_entry.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/projectwindow/environment/general/add_param.h"
 #include "ide/manager/projectwindow/environment/general/cmn_env.h"
 #include "ide/manager/projectwindow/environment/general/editor_dialog.h"
 #include "ide/manager/projectwindow/environment/general/end_msg_color.h"
 #include "ide/manager/projectwindow/environment/general/wsp_setting.h"
-#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/series/cpu_series_info.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/fields.h"
-#include "ide/manager/model/settings.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/projectwindow/environment/tools/errjmp_dialog.h"
 #include "ide/manager/projectwindow/environment/tools/tool_dialog.h"
-#include "ide/manager/store/settings_io.h"
+#include "ide/manager/profile/settings_io.h"
 #include "ide/manager/tests/manager_fixture.h"
-#include "ide/manager/util/save_as.h"
+#include "ide/manager/store/save_as.h"
 
 namespace {
 
