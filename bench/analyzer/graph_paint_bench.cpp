@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "analyzer/gui/app/resources.h"
-#include "analyzer/gui/database/call_graph.h"
-#include "analyzer/gui/graph/qt/graph_view.h"
+#include "analyzer/cinspect/app/resources.h"
+#include "analyzer/cinspect/database/call_graph.h"
+#include "analyzer/cinspect/graph/qt/graph_view.h"
 
 int main(int argc, char** argv) {
   using namespace cinspect;

@@ -12,13 +12,13 @@
 #include <cstring>
 #include <filesystem>
 
-#include "analyzer/gui/app/resources.h"
-#include "analyzer/gui/database/call_graph.h"
-#include "analyzer/gui/reports/const_static_candidates.h"
-#include "analyzer/gui/reports/function_list.h"
-#include "analyzer/gui/reports/global_table.h"
-#include "analyzer/gui/reports/inline_candidates.h"
-#include "analyzer/gui/reports/qt/list_report_views.h"
+#include "analyzer/cinspect/app/resources.h"
+#include "analyzer/cinspect/database/call_graph.h"
+#include "analyzer/cinspect/reports/const_static_candidates.h"
+#include "analyzer/cinspect/reports/function_list.h"
+#include "analyzer/cinspect/reports/global_table.h"
+#include "analyzer/cinspect/reports/inline_candidates.h"
+#include "analyzer/cinspect/reports/qt/list_report_views.h"
 
 using namespace cinspect;
 

@@ -17,12 +17,12 @@
 #include <thread>
 #include <vector>
 
-#include "checker/gui/model/check_options/app_host.h"
-#include "checker/gui/model/check_options/check_option_file.h"
-#include "checker/gui/model/checker_app.h"
-#include "checker/gui/model/messages/message_list.h"
-#include "checker/gui/model/run/check_run.h"
-#include "checker/gui/model/run/run_resources.h"
+#include "checker/cverify/model/check_options/app_host.h"
+#include "checker/cverify/model/check_options/check_option_file.h"
+#include "checker/cverify/model/checker_app.h"
+#include "checker/cverify/model/messages/message_list.h"
+#include "checker/cverify/model/run/check_run.h"
+#include "checker/cverify/model/run/run_resources.h"
 #include "common/ui/model/answers.h"
 #include "platform/registry_store.h"
 #include "tests/scratch.h"
@@ -30,7 +30,7 @@
 #ifdef M513_BENCH_WIDGET
 #include <QApplication>
 
-#include "checker/gui/qt/messages/message_table.h"
+#include "checker/cverify/qt/messages/message_table.h"
 #endif
 
 namespace fs = std::filesystem;

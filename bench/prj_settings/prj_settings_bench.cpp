@@ -21,7 +21,7 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/store/workspace_life.h"
 #include "ide/manager/projectwindow/prj_page.h"
-#include "ide/manager/settings/sheet/prj_set.h"
+#include "ide/manager/project_settings/sheet/prj_set.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/tests/recording_host.h"
 

@@ -3,7 +3,7 @@
 // QApplication exists the windows keep the quiet stand-ins.
 #include <QCoreApplication>
 
-#include "debugger/windows/analysis-setup/qt/analysis_views.h"
+#include "debugger/windows/analysis_setup/qt/analysis_views.h"
 #include "debugger/windows/analysis/trace/qt/trace_widget.h"
 #include "debugger/windows/analysis/ramcheck/qt/ramcheck_view.h"
 #include "debugger/windows/analysis/coverage/qt/coverage_widget.h"
@@ -12,8 +12,8 @@
 #include "debugger/windows/analysis/rmem/qt/rmem_view_qt.h"
 #include "debugger/windows/analysis/sequencer/qt/seq_views.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
-#include "debugger/windows/bases/shared/qt/abort_dialog.h"
-#include "debugger/windows/bases/shared/qt/qt_clipboard.h"
+#include "debugger/windows/bases/services/qt/abort_dialog.h"
+#include "debugger/windows/bases/services/qt/qt_clipboard.h"
 #include "debugger/windows/dialogs/qt/views.h"
 #include "debugger/windows/emulator/qt/emulator_views.h"
 #include "debugger/windows/emulator/options/qt/feature_views.h"

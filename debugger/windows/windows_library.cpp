@@ -2,9 +2,9 @@
 // Their holders exist in every program that loads the module; without a
 // frame host (no display) they have no template and open nothing.
 #include "debugger/core/state/setup_record.h"
-#include "debugger/windows/analysis-setup/analysis_text.h"
-#include "debugger/windows/analysis-setup/trace/trace_text.h"
-#include "debugger/windows/bases/shared/progress_box.h"
+#include "debugger/windows/analysis_setup/analysis_text.h"
+#include "debugger/windows/analysis_setup/trace/trace_text.h"
+#include "debugger/windows/bases/services/progress_box.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/dialogs/commands/command_text.h"
 #include "debugger/windows/dialogs/ports/port_text.h"
@@ -13,7 +13,7 @@
 #include "debugger/windows/sheets/breaks/break_text.h"
 #include "debugger/windows/sheets/environment/env_text.h"
 #include "debugger/core/windows/window_list.h"
-#include "debugger/windows/analysis-setup/event-hit/event_hit_dialog.h"
+#include "debugger/windows/analysis_setup/event-hit/event_hit_dialog.h"
 #include "debugger/windows/analysis/trace/trace_doc.h"
 #include "debugger/windows/sheets/trace_search/trace_search_sheet.h"
 #include "debugger/windows/analysis/ramcheck/ramcheck_kind.h"

@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
-#include "checker/gui/model/checker_app.h"
-#include "checker/gui/model/messages/message_list.h"
-#include "checker/gui/model/project/ide_import.h"
-#include "checker/gui/model/project/project_frame.h"
-#include "checker/gui/model/project/project_session.h"
-#include "checker/gui/model/project/resources.h"
-#include "checker/gui/model/run/compile_run.h"
+#include "checker/cverify/model/checker_app.h"
+#include "checker/cverify/model/messages/message_list.h"
+#include "checker/cverify/model/project/ide_import.h"
+#include "checker/cverify/model/project/project_frame.h"
+#include "checker/cverify/model/project/project_session.h"
+#include "checker/cverify/model/project/resources.h"
+#include "checker/cverify/model/run/compile_run.h"
 #include "common/ui/model/answers.h"
 #include "ide/manager/store/project_check.h"
 #include "platform/registry_store.h"

@@ -14,17 +14,17 @@
 #include <fstream>
 #include <string>
 
-#include "analyzer/gui/database/analysis_db.h"
-#include "analyzer/gui/database/call_graph.h"
-#include "analyzer/gui/database/layout.h"
-#include "analyzer/gui/flowchart/logic_doc.h"
-#include "analyzer/gui/graph/call_tree.h"
-#include "analyzer/gui/reports/const_static_candidates.h"
-#include "analyzer/gui/reports/function_list.h"
-#include "analyzer/gui/reports/inline_candidates.h"
-#include "analyzer/gui/reports/argument_check.h"
-#include "analyzer/gui/reports/summary_report.h"
-#include "analyzer/gui/reports/xref_report.h"
+#include "analyzer/cinspect/database/analysis_db.h"
+#include "analyzer/cinspect/database/call_graph.h"
+#include "analyzer/cinspect/database/layout.h"
+#include "analyzer/cinspect/flowchart/logic_doc.h"
+#include "analyzer/cinspect/graph/call_tree.h"
+#include "analyzer/cinspect/reports/const_static_candidates.h"
+#include "analyzer/cinspect/reports/function_list.h"
+#include "analyzer/cinspect/reports/inline_candidates.h"
+#include "analyzer/cinspect/reports/argument_check.h"
+#include "analyzer/cinspect/reports/summary_report.h"
+#include "analyzer/cinspect/reports/xref_report.h"
 #include "platform/tempfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -14,10 +14,10 @@
 #include <optional>
 #include <string>
 
-#include "analyzer/gui/app/project_io.h"
-#include "analyzer/gui/options/compiler_data.h"
-#include "analyzer/gui/options/option_text.h"
-#include "analyzer/gui/options/switch_converter.h"
+#include "analyzer/cinspect/app/project_io.h"
+#include "analyzer/cinspect/options/compiler_data.h"
+#include "analyzer/cinspect/options/option_text.h"
+#include "analyzer/cinspect/options/switch_converter.h"
 #include "platform/tempfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

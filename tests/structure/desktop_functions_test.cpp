@@ -19,7 +19,7 @@ namespace {
 constexpr int kMaxLines = 200;
 
 constexpr const char* kDesktopFolders[] = {
-    "ide", "analyzer/gui", "checker/gui", "common/ui", "common/srcgui", "debugger/windows", "tools/dbgwin", "ramview",
+    "ide", "analyzer/cinspect", "checker/cverify", "common/ui", "common/srcgui", "debugger/windows", "tools/dbgwin", "ramview",
 };
 
 bool cxx_source(const fs::path& p) {

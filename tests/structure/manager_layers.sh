@@ -18,7 +18,7 @@ cd "$root" || exit 2
 
 # Ground first. The dialogs stand above the engine and the source
 # control; the module shell (with its bars' views) above everything.
-layers='util profile series options model store build scc forward projectwindow setup settings shell'
+layers='util profile series options model store build scc forward projectwindow setup project_settings shell'
 
 manager_sources() {
   find ide/manager \( -name tests -o -name testing \) -prune -o \
@@ -71,7 +71,7 @@ END {
 }' || status=1
 
 # Qt includes in the model folders of the desktop programs.
-desktop='ide analyzer/gui checker/gui common/ui common/srcgui debugger/windows tools/dbgwin ramview'
+desktop='ide analyzer/cinspect checker/cverify common/ui common/srcgui debugger/windows tools/dbgwin ramview'
 {
   # What the build takes in only with the GUI, named by each CMakeLists.
   find . -name CMakeLists.txt -not -path './build*' -print | sort | xargs awk '

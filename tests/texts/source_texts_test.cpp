@@ -210,7 +210,7 @@ bool is_test_path(std::string_view p) {
 // The code of the desktop programs and the modules they load.
 bool interface_code(std::string_view p) {
   static constexpr std::string_view kRoots[] = {
-      "debugger/",          "ide/",           "analyzer/gui/", "checker/gui/", "ramview/", "targets/montools/",
+      "debugger/",          "ide/",           "analyzer/cinspect/", "checker/cverify/", "ramview/", "targets/montools/",
       "targets/transport/", "tools/dbgwin/", "tools/uxohost/", "common/ui/",   "common/srcgui/",
   };
   if (is_test_path(p)) return false;

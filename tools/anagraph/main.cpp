@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "analyzer/gui/app/resources.h"
-#include "analyzer/gui/database/analysis_db.h"
-#include "analyzer/gui/database/call_graph.h"
-#include "analyzer/gui/database/layout.h"
-#include "analyzer/gui/graph/call_tree.h"
+#include "analyzer/cinspect/app/resources.h"
+#include "analyzer/cinspect/database/analysis_db.h"
+#include "analyzer/cinspect/database/call_graph.h"
+#include "analyzer/cinspect/database/layout.h"
+#include "analyzer/cinspect/graph/call_tree.h"
 #include "common/ui/model/resources.h"
 
 namespace {

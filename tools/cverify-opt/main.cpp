@@ -10,12 +10,12 @@
 #include <cstring>
 #include <string>
 
-#include "checker/gui/model/checker_app.h"
-#include "checker/gui/model/compile_options/compile_option_store.h"
-#include "checker/gui/model/compile_options/default_options.h"
-#include "checker/gui/model/compile_options/families.h"
-#include "checker/gui/model/compile_options/option_keys.h"
-#include "checker/gui/model/compile_options/persistence.h"
+#include "checker/cverify/model/checker_app.h"
+#include "checker/cverify/model/compile_options/compile_option_store.h"
+#include "checker/cverify/model/compile_options/default_options.h"
+#include "checker/cverify/model/compile_options/families.h"
+#include "checker/cverify/model/compile_options/option_keys.h"
+#include "checker/cverify/model/compile_options/persistence.h"
 #include "common/msg/language.h"
 #include "platform/registry_store.h"
 #include "platform/user_config.h"

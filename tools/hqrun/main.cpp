@@ -26,7 +26,7 @@
 #include "ide/main/modules/binders/common_binder.h"
 #include "ide/main/modules/binders/debugger_binder.h"
 #include "ide/main/modules/binders/manager_binder.h"
-#include "ide/main/settings/settings.h"
+#include "ide/main/profile/settings.h"
 #include "platform/paths.h"
 #include "platform/shared_library.h"
 #include "tools/hqrun/console_frame.h"

@@ -13,7 +13,7 @@
 #include "ide/main/modules/binders/debugger_binder.h"
 #include "ide/main/modules/binders/manager_binder.h"
 #include "ide/main/modules/fan_outs.h"
-#include "ide/main/settings/settings.h"
+#include "ide/main/profile/settings.h"
 #include "ide/main/texts/strings.h"
 #include "platform/nocase.h"
 

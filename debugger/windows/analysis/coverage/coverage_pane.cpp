@@ -8,7 +8,7 @@
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/coverage/coverage.h"
-#include "debugger/windows/bases/shared/drop_address.h"
+#include "debugger/windows/bases/services/drop_address.h"
 
 namespace {
 

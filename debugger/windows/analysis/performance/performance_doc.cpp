@@ -18,7 +18,7 @@
 #include "debugger/engine/breaks/performance_triggers.h"
 #include "debugger/engine/emulator/performance.h"
 #include "debugger/engine/errors.h"
-#include "debugger/windows/bases/shared/clipboard.h"
+#include "debugger/windows/bases/services/clipboard.h"
 
 namespace {
 

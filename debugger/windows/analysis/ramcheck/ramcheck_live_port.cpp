@@ -16,9 +16,9 @@
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/target/target_queries.h"
 #include "debugger/windows/analysis/ramcheck/ramcheck_doc.h"
-#include "debugger/windows/bases/shared/drop_address.h"
-#include "debugger/windows/bases/shared/file_info.h"
-#include "debugger/windows/bases/shared/window_output.h"
+#include "debugger/windows/bases/services/drop_address.h"
+#include "debugger/windows/bases/services/file_info.h"
+#include "debugger/windows/bases/services/window_output.h"
 #include "debugger/windows/sheets/ramcheck/ramcheck_dialogs.h"
 
 namespace {

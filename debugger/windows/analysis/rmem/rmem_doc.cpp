@@ -7,7 +7,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/state/setup_record.h"
 #include "debugger/windows/bases/kinds/holder.h"
-#include "debugger/windows/bases/shared/window_output.h"
+#include "debugger/windows/bases/services/window_output.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/event_sheet.h"
-#include "debugger/windows/analysis-setup/sequencer/transition_dialogs.h"
+#include "debugger/windows/analysis_setup/sequencer/transition_dialogs.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/core/menu/run_menu.h"
 

@@ -13,7 +13,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/stop/stop_status.h"
 #include "debugger/windows/analysis/sequencer/seq_source.h"
-#include "debugger/windows/bases/shared/window_output.h"
+#include "debugger/windows/bases/services/window_output.h"
 #include "ide/shared/host_link.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "debugger/windows/bases/grid/text_grid.h"
-#include "debugger/windows/bases/shared/clipboard.h"
-#include "debugger/windows/bases/shared/window_output.h"
+#include "debugger/windows/bases/services/clipboard.h"
+#include "debugger/windows/bases/services/window_output.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "debugger/windows/bases/shared/qt/abort_dialog.h"
+#include "debugger/windows/bases/services/qt/abort_dialog.h"
 
 class AbortDialogTest : public QObject {
   Q_OBJECT

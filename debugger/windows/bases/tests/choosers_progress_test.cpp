@@ -5,8 +5,8 @@
 
 #include "common/ui/model/prompts.h"
 #include "debugger/engine/errors.h"
-#include "debugger/windows/bases/shared/choosers.h"
-#include "debugger/windows/bases/shared/progress_box.h"
+#include "debugger/windows/bases/services/choosers.h"
+#include "debugger/windows/bases/services/progress_box.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "debugger/windows/bases/grid/text_grid.h"
-#include "debugger/windows/bases/shared/clipboard.h"
+#include "debugger/windows/bases/services/clipboard.h"
 
 class RecordingSurface : public GridSurface {
  public:

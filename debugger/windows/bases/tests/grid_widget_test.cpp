@@ -14,7 +14,7 @@
 #include <QWheelEvent>
 
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
-#include "debugger/windows/bases/shared/qt/qt_clipboard.h"
+#include "debugger/windows/bases/services/qt/qt_clipboard.h"
 
 class GridWidgetTest : public QObject {
   Q_OBJECT

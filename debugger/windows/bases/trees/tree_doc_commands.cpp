@@ -11,7 +11,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/evaluator.h"
 #include "debugger/windows/bases/kinds/holder.h"
-#include "debugger/windows/bases/shared/window_output.h"
+#include "debugger/windows/bases/services/window_output.h"
 
 namespace {
 

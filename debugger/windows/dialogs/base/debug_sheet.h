@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "common/ui/model/property_sheet.h"
-#include "debugger/windows/bases/shared/sheet_layout.h"
+#include "debugger/windows/bases/services/sheet_layout.h"
 #include "debugger/windows/dialogs/base/dialog_model.h"
 
 class DebPropertyPage : public ui::PropertyPage, public DebDialogModel {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "debugger/windows/analysis-setup/analysis_templates.h"
-#include "debugger/windows/analysis-setup/trace/trace_templates.h"
+#include "debugger/windows/analysis_setup/analysis_templates.h"
+#include "debugger/windows/analysis_setup/trace/trace_templates.h"
 #include "debugger/windows/dialogs/base/dialog_model.h"
 #include "debugger/windows/emulator/emulator_dialogs.h"
 #include "debugger/windows/sheets/breaks/break_templates.h"

@@ -15,7 +15,7 @@
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/windows/bases/kinds/holder.h"
-#include "debugger/windows/bases/shared/window_paths.h"
+#include "debugger/windows/bases/services/window_paths.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/main/memory/memory_doc.h"
 

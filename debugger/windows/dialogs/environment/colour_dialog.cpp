@@ -2,7 +2,7 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/object/core.h"
-#include "debugger/windows/bases/shared/choosers.h"
+#include "debugger/windows/bases/services/choosers.h"
 #include "debugger/windows/dialogs/base/templates.h"
 #include "debugger/windows/sheets/environment/env_text.h"
 

@@ -8,7 +8,7 @@
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/text/byte_order.h"
 #include "debugger/windows/bases/kinds/holder.h"
-#include "debugger/windows/bases/shared/file_kinds.h"
+#include "debugger/windows/bases/services/file_kinds.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/main/memory/memory_doc.h"
 #include "ide/shared/host_link.h"

@@ -13,7 +13,7 @@
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/text/paths.h"
-#include "debugger/windows/bases/shared/file_info.h"
+#include "debugger/windows/bases/services/file_info.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_holder.h"

@@ -16,7 +16,7 @@
 #include <QTreeWidget>
 
 #include "common/ui/qt/text.h"
-#include "debugger/windows/bases/shared/qt/window_text.h"
+#include "debugger/windows/bases/services/qt/window_text.h"
 
 namespace {
 

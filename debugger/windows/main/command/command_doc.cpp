@@ -10,7 +10,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/windows/window_list.h"
-#include "debugger/windows/bases/shared/clipboard.h"
+#include "debugger/windows/bases/services/clipboard.h"
 
 namespace {
 

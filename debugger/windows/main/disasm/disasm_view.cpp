@@ -9,7 +9,7 @@
 #include "debugger/core/state/var_table.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/errors.h"
-#include "debugger/windows/bases/shared/window_output.h"
+#include "debugger/windows/bases/services/window_output.h"
 #include "debugger/windows/main/disasm/disasm_doc.h"
 #include "debugger/windows/main/disasm/disasm_steps.h"
 

@@ -6,7 +6,7 @@
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/registers/register_display.h"
-#include "debugger/windows/bases/shared/window_output.h"
+#include "debugger/windows/bases/services/window_output.h"
 
 namespace {
 

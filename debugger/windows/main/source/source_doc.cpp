@@ -14,7 +14,7 @@
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/commands/run_settings.h"
 #include "debugger/windows/bases/kinds/holder.h"
-#include "debugger/windows/bases/shared/window_paths.h"
+#include "debugger/windows/bases/services/window_paths.h"
 #include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/source/source_view.h"
 

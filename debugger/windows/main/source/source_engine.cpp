@@ -25,7 +25,7 @@
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/scope_walk.h"
-#include "debugger/windows/bases/shared/window_paths.h"
+#include "debugger/windows/bases/services/window_paths.h"
 #include "debugger/windows/main/disasm/disasm_steps.h"
 #include "debugger/windows/main/source/source_bookmarks.h"
 #include "debugger/windows/main/source/source_doc.h"

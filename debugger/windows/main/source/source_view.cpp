@@ -9,7 +9,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/grid/text_grid.h"
-#include "debugger/windows/bases/shared/window_output.h"
+#include "debugger/windows/bases/services/window_output.h"
 #include "debugger/windows/main/source/source_bookmarks.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_holder.h"

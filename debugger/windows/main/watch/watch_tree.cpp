@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "debugger/windows/bases/shared/expression_text.h"
+#include "debugger/windows/bases/services/expression_text.h"
 
 WatchTree::WatchTree(TreeStore& store, VarSource& source)
     : VarTree(store, MSTVS_MULTISELECT | MSTVS_DRAGSOURCE | MSTVS_DROPTARGET, source, 1, 1) {}

@@ -6,7 +6,7 @@
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/target/target_settings.h"
-#include "debugger/windows/bases/shared/window_helpers.h"
+#include "debugger/windows/bases/services/window_helpers.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/dialogs/base/templates.h"
 #include "debugger/windows/sheets/breaks/break_text.h"

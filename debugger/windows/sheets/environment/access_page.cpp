@@ -9,7 +9,7 @@
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/target/target_settings.h"
-#include "debugger/windows/bases/shared/file_kinds.h"
+#include "debugger/windows/bases/services/file_kinds.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/sheets/environment/env_pages.h"
 #include "debugger/windows/sheets/environment/env_text.h"

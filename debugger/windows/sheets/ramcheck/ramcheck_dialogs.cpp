@@ -16,7 +16,7 @@
 #include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/analysis/ramcheck/ramcheck_records.h"
-#include "debugger/windows/bases/shared/window_paths.h"
+#include "debugger/windows/bases/services/window_paths.h"
 #include "debugger/windows/dialogs/base/templates.h"
 #include "platform/spawn_request.h"
 

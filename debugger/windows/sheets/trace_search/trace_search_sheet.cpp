@@ -8,8 +8,8 @@
 #include "debugger/core/dialogs/data_exchange.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/engine/errors.h"
-#include "debugger/windows/analysis-setup/analysis_text.h"
-#include "debugger/windows/analysis-setup/trace/trace_text.h"
+#include "debugger/windows/analysis_setup/analysis_text.h"
+#include "debugger/windows/analysis_setup/trace/trace_text.h"
 #include "debugger/windows/analysis/trace/trace_doc.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 

@@ -61,9 +61,9 @@ int ManProjectKeepsOldForm(CManProject* project);
 using ManItemList = std::vector<CManItem*>;
 
 // The general page of one file or of several.
-class CManFilePropatyInfoPage : public ui::PropertyPage {
+class CManFilePropertyInfoPage : public ui::PropertyPage {
  public:
-  CManFilePropatyInfoPage();
+  CManFilePropertyInfoPage();
   void SetItems(const ManItemList& items, int refresh);
 
   ManItemList items;
@@ -86,9 +86,9 @@ class CManFilePropatyInfoPage : public ui::PropertyPage {
 };
 
 // The general page of a folder of the project window: its name.
-class CManFilePropatyInfoFolderPage : public ui::PropertyPage {
+class CManFilePropertyInfoFolderPage : public ui::PropertyPage {
  public:
-  CManFilePropatyInfoFolderPage();
+  CManFilePropertyInfoFolderPage();
   void SetItem(CManItem* item) { folder = item; }
 
   CManItem* folder = nullptr;
@@ -106,9 +106,9 @@ class CManFilePropatyInfoFolderPage : public ui::PropertyPage {
 };
 
 // The general page of a debugger set-up file, read only.
-class CManFilePropatyInfoSupPage : public ui::PropertyPage {
+class CManFilePropertyInfoSupPage : public ui::PropertyPage {
  public:
-  CManFilePropatyInfoSupPage();
+  CManFilePropertyInfoSupPage();
   void SetPath(const std::string& p) { path = p; }
 
   std::string path;
@@ -119,7 +119,7 @@ class CManFilePropatyInfoSupPage : public ui::PropertyPage {
 
 // What one build step reads or writes: the tool row, the files and the
 // time of the selected file.
-class CManFilePropatyListPage : public ui::PropertyPage {
+class CManFilePropertyListPage : public ui::PropertyPage {
  public:
   using ui::PropertyPage::PropertyPage;
   void SetItem(CManItem* it) { item = it; }
@@ -136,21 +136,21 @@ class CManFilePropatyListPage : public ui::PropertyPage {
   std::vector<std::string> names_;  // the paths behind the rows
 };
 
-class CManFilePropatyIncludePage : public CManFilePropatyListPage {
+class CManFilePropertyIncludePage : public CManFilePropertyListPage {
  public:
-  CManFilePropatyIncludePage();
+  CManFilePropertyIncludePage();
   bool OnInitDialog() override;
 };
 
-class CManFilePropatyInfoInPage : public CManFilePropatyListPage {
+class CManFilePropertyInfoInPage : public CManFilePropertyListPage {
  public:
-  CManFilePropatyInfoInPage();
+  CManFilePropertyInfoInPage();
   bool OnInitDialog() override;
 };
 
-class CManFilePropatyInfoOutPage : public CManFilePropatyListPage {
+class CManFilePropertyInfoOutPage : public CManFilePropertyListPage {
  public:
-  CManFilePropatyInfoOutPage();
+  CManFilePropertyInfoOutPage();
 
   std::string output_name;
   bool name_readonly = false;
@@ -167,17 +167,17 @@ class CManFilePropatyInfoOutPage : public CManFilePropatyListPage {
   std::vector<std::string> paths_;
 };
 
-class CManFilePropatySheet : public ui::PropertySheet {
+class CManFilePropertySheet : public ui::PropertySheet {
  public:
-  explicit CManFilePropatySheet(int editable = 1);
+  explicit CManFilePropertySheet(int editable = 1);
 
   int editable;
-  CManFilePropatyInfoPage info_page;
-  CManFilePropatyIncludePage include_page;
-  CManFilePropatyInfoSupPage setup_page;
-  CManFilePropatyInfoOutPage output_page;
-  CManFilePropatyInfoFolderPage folder_page;
-  CManFilePropatyInfoInPage input_page;
+  CManFilePropertyInfoPage info_page;
+  CManFilePropertyIncludePage include_page;
+  CManFilePropertyInfoSupPage setup_page;
+  CManFilePropertyInfoOutPage output_page;
+  CManFilePropertyInfoFolderPage folder_page;
+  CManFilePropertyInfoInPage input_page;
 
   void AddPages(const ManItemList* items, int bits);
 

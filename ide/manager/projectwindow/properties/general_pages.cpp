@@ -61,9 +61,9 @@ bool linker_input(int kind) {
 
 // ---- file page
 
-CManFilePropatyInfoPage::CManFilePropatyInfoPage() : ui::PropertyPage(man_prop_templates::kInfo) {}
+CManFilePropertyInfoPage::CManFilePropertyInfoPage() : ui::PropertyPage(man_prop_templates::kInfo) {}
 
-void CManFilePropatyInfoPage::fill_file_info(const std::string& path) {
+void CManFilePropertyInfoPage::fill_file_info(const std::string& path) {
   int64_t size = 0;
   std::string time;
   size_text.clear();
@@ -74,7 +74,7 @@ void CManFilePropatyInfoPage::fill_file_info(const std::string& path) {
   }
 }
 
-void CManFilePropatyInfoPage::SetItems(const ManItemList& list, int refresh) {
+void CManFilePropertyInfoPage::SetItems(const ManItemList& list, int refresh) {
   (void)refresh;  // the view shows what the page holds after every step
   items = list;
   first = items.empty() ? nullptr : items.front();
@@ -88,7 +88,7 @@ void CManFilePropatyInfoPage::SetItems(const ManItemList& list, int refresh) {
   fill_file_info(m->GetFullPath());
 }
 
-bool CManFilePropatyInfoPage::OnInitDialog() {
+bool CManFilePropertyInfoPage::OnInitDialog() {
   CManPrjMember* m = member_of(first);
   if (m == nullptr) return false;
   if (items.size() == 1) {
@@ -121,7 +121,7 @@ bool CManFilePropatyInfoPage::OnInitDialog() {
   return true;
 }
 
-void CManFilePropatyInfoPage::OnDirectoryKillFocus() {
+void CManFilePropertyInfoPage::OnDirectoryKillFocus() {
   if (directory_readonly) return;
   if (ManTrimRight(directory).empty()) {
     directory = stored_;
@@ -136,7 +136,7 @@ void CManFilePropatyInfoPage::OnDirectoryKillFocus() {
   fill_file_info(name);
 }
 
-void CManFilePropatyInfoPage::OnBrowse() {
+void CManFilePropertyInfoPage::OnBrowse() {
   CManPrjMember* m = member_of(first);
   if (m == nullptr || directory_readonly) return;
   if (items.size() == 1) {
@@ -160,7 +160,7 @@ void CManFilePropatyInfoPage::OnBrowse() {
   }
 }
 
-bool CManFilePropatyInfoPage::OnApply() {
+bool CManFilePropertyInfoPage::OnApply() {
   // What a focus change would have done first.
   OnDirectoryKillFocus();
   if (directory_readonly) return true;
@@ -215,9 +215,9 @@ bool CManFilePropatyInfoPage::OnApply() {
 
 // ---- folder page
 
-CManFilePropatyInfoFolderPage::CManFilePropatyInfoFolderPage() : ui::PropertyPage(man_prop_templates::kFolder) {}
+CManFilePropertyInfoFolderPage::CManFilePropertyInfoFolderPage() : ui::PropertyPage(man_prop_templates::kFolder) {}
 
-bool CManFilePropatyInfoFolderPage::OnInitDialog() {
+bool CManFilePropertyInfoFolderPage::OnInitDialog() {
   auto* f = dynamic_cast<ManFolderItem*>(folder);
   if (f == nullptr || f->GetKind() != kManKindFolder) return true;
   name = start_ = f->GetName();
@@ -228,7 +228,7 @@ bool CManFilePropatyInfoFolderPage::OnInitDialog() {
   return true;
 }
 
-void CManFilePropatyInfoFolderPage::OnNameChanged(const std::string& text) {
+void CManFilePropertyInfoFolderPage::OnNameChanged(const std::string& text) {
   name = text;
   if (ManTrim(text).empty()) {
     ok_enabled = false;
@@ -261,7 +261,7 @@ int ManRenamePropertyFolder(ManFolderItem* f, const std::string& name) {
   return 1;
 }
 
-bool CManFilePropatyInfoFolderPage::OnApply() {
+bool CManFilePropertyInfoFolderPage::OnApply() {
   auto* f = dynamic_cast<ManFolderItem*>(folder);
   if (f == nullptr || name_readonly) return true;
   // With case: "Src" and "src" are two names here.
@@ -286,7 +286,7 @@ bool CManFilePropatyInfoFolderPage::OnApply() {
 
 // ---- set-up page
 
-CManFilePropatyInfoSupPage::CManFilePropatyInfoSupPage() : ui::PropertyPage(man_prop_templates::kSetup) {}
+CManFilePropertyInfoSupPage::CManFilePropertyInfoSupPage() : ui::PropertyPage(man_prop_templates::kSetup) {}
 
 namespace {
 
@@ -298,7 +298,7 @@ std::string joined(std::initializer_list<std::string> parts) {
 
 }  // namespace
 
-bool CManFilePropatyInfoSupPage::OnInitDialog() {
+bool CManFilePropertyInfoSupPage::OnInitDialog() {
   setup_name = ManSplitPathParts(path, kManPartName);
   debugger_kind.clear();
   info.clear();

@@ -65,7 +65,7 @@ void rename_in_linker(CManConfig* config, const std::string& previous, const std
 
 }  // namespace
 
-void CManFilePropatyListPage::OnFileSelected(int row) {
+void CManFilePropertyListPage::OnFileSelected(int row) {
   selected = row;
   time_text.clear();
   if (row < 0 || row >= static_cast<int>(files.size())) return;
@@ -77,9 +77,9 @@ void CManFilePropatyListPage::OnFileSelected(int row) {
 
 // ---- dependencies
 
-CManFilePropatyIncludePage::CManFilePropatyIncludePage() : CManFilePropatyListPage(man_prop_templates::kInclude) {}
+CManFilePropertyIncludePage::CManFilePropertyIncludePage() : CManFilePropertyListPage(man_prop_templates::kInclude) {}
 
-bool CManFilePropatyIncludePage::OnInitDialog() {
+bool CManFilePropertyIncludePage::OnInitDialog() {
   files.clear();
   names_.clear();
   selected = -1;
@@ -102,11 +102,11 @@ bool CManFilePropatyIncludePage::OnInitDialog() {
 
 // ---- inputs
 
-CManFilePropatyInfoInPage::CManFilePropatyInfoInPage() : CManFilePropatyListPage(man_prop_templates::kInclude) {
+CManFilePropertyInfoInPage::CManFilePropertyInfoInPage() : CManFilePropertyListPage(man_prop_templates::kInclude) {
   title = ManPropertyText(kManStrInput);
 }
 
-bool CManFilePropatyInfoInPage::OnInitDialog() {
+bool CManFilePropertyInfoInPage::OnInitDialog() {
   files.clear();
   names_.clear();
   selected = -1;
@@ -158,9 +158,9 @@ bool CManFilePropatyInfoInPage::OnInitDialog() {
 
 // ---- outputs
 
-CManFilePropatyInfoOutPage::CManFilePropatyInfoOutPage() : CManFilePropatyListPage(man_prop_templates::kOutput) {}
+CManFilePropertyInfoOutPage::CManFilePropertyInfoOutPage() : CManFilePropertyListPage(man_prop_templates::kOutput) {}
 
-bool CManFilePropatyInfoOutPage::OnInitDialog() {
+bool CManFilePropertyInfoOutPage::OnInitDialog() {
   auto* m = dynamic_cast<CManPrjMember*>(item);
   if (m == nullptr) return false;
   tool = tool_of_kind(m->GetKind());
@@ -176,7 +176,7 @@ bool CManFilePropatyInfoOutPage::OnInitDialog() {
   return false;
 }
 
-void CManFilePropatyInfoOutPage::fill_outputs() {
+void CManFilePropertyInfoOutPage::fill_outputs() {
   files.clear();
   paths_.clear();
   selected = -1;
@@ -197,13 +197,13 @@ void CManFilePropatyInfoOutPage::fill_outputs() {
   files = paths_;
 }
 
-void CManFilePropatyInfoOutPage::rename_rows() {
+void CManFilePropertyInfoOutPage::rename_rows() {
   files.clear();
   for (const std::string& path : paths_)
     files.push_back(ManSplitPathParts(path, kManPartsDriveFolder) + current_ + ManSplitPathParts(path, kManPartExt));
 }
 
-void CManFilePropatyInfoOutPage::OnNameKillFocus() {
+void CManFilePropertyInfoOutPage::OnNameKillFocus() {
   if (name_readonly) return;
   if (output_name == current_) return;
   if (ManTrim(output_name).empty()) {
@@ -214,7 +214,7 @@ void CManFilePropatyInfoOutPage::OnNameKillFocus() {
   rename_rows();
 }
 
-bool CManFilePropatyInfoOutPage::OnApply() {
+bool CManFilePropertyInfoOutPage::OnApply() {
   OnNameKillFocus();
   auto* m = dynamic_cast<CManFileMember*>(item);
   if (m == nullptr || name_readonly || !ManIsCompileInput(m->GetKind())) return true;

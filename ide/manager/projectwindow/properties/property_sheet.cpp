@@ -30,7 +30,7 @@ int ManProjectKeepsOldForm(CManProject* project) {
   return project != nullptr && project->GetFileFormat() != kManFormatCurrent ? 1 : 0;
 }
 
-CManFilePropatySheet::CManFilePropatySheet(int e) : ui::PropertySheet(0, "File properties"), editable(e) {
+CManFilePropertySheet::CManFilePropertySheet(int e) : ui::PropertySheet(0, "File properties"), editable(e) {
   // Neither help nor an Apply: the pages act when the sheet closes.
   auto& b = buttons();
   b.erase(std::remove_if(b.begin(), b.end(),
@@ -41,7 +41,7 @@ CManFilePropatySheet::CManFilePropatySheet(int e) : ui::PropertySheet(0, "File p
   if (!editable) close_only();
 }
 
-void CManFilePropatySheet::close_only() {
+void CManFilePropertySheet::close_only() {
   auto& b = buttons();
   auto cancel = std::find_if(b.begin(), b.end(), [](const ui::SheetButton& x) { return x.id == ui::kSheetCancelId; });
   if (cancel == b.end()) return;
@@ -53,7 +53,7 @@ void CManFilePropatySheet::close_only() {
   }
 }
 
-void CManFilePropatySheet::AddPages(const ManItemList* items, int bits) {
+void CManFilePropertySheet::AddPages(const ManItemList* items, int bits) {
   if (items == nullptr || items->empty() || items->front() == nullptr) return;
   CManItem* first = items->front();
   if (bits & kManPropInfo) {
@@ -125,10 +125,10 @@ ManFilePropertyChoice ManChooseFileProperties(const ManItemList& selected) {
 
 int ManShowFileProperties(const ManItemList& items, int bits, int editable) {
   ManRegisterPropertyTexts();
-  CManFilePropatySheet sheet(editable);
+  CManFilePropertySheet sheet(editable);
   sheet.AddPages(&items, bits);
   if (sheet.GetPageCount() == 0) return 0;
-  return ManRunDialog("CManFilePropatySheet", sheet.id(), sheet);
+  return ManRunDialog("CManFilePropertySheet", sheet.id(), sheet);
 }
 
 int ManRunFileProperties() {

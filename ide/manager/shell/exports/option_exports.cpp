@@ -11,7 +11,7 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/options/tool_option.h"
 #include "ide/manager/profile/macros.h"
-#include "ide/manager/projectwindow/environment/general/wsp_setting.h"
+#include "ide/manager/projectwindow/environment_dialog/general/wsp_setting.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"

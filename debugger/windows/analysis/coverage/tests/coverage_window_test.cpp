@@ -13,7 +13,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/registers/register_cache.h"
-#include "debugger/windows/bases/shared/drop_address.h"
+#include "debugger/windows/bases/services/drop_address.h"
 #include "debugger/windows/analysis/coverage/coverage_doc.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 #include "debugger/windows/window_reopen.h"

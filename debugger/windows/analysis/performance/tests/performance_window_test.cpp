@@ -8,7 +8,7 @@
 #include "debugger/core/menu/analysis_menu.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/analysis/performance/performance_doc.h"
-#include "debugger/windows/bases/shared/clipboard.h"
+#include "debugger/windows/bases/services/clipboard.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 
 namespace {

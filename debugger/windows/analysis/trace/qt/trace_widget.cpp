@@ -15,7 +15,7 @@
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/kinds/qt/paned_view.h"
-#include "debugger/windows/bases/shared/qt/window_text.h"
+#include "debugger/windows/bases/services/qt/window_text.h"
 
 namespace {
 

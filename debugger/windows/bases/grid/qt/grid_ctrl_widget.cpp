@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "debugger/windows/bases/shared/qt/window_text.h"
+#include "debugger/windows/bases/services/qt/window_text.h"
 
 namespace {
 

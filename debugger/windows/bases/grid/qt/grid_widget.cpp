@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "debugger/windows/bases/shared/qt/window_text.h"
+#include "debugger/windows/bases/services/qt/window_text.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "debugger/windows/bases/kinds/placement.h"
 #include "debugger/windows/bases/kinds/popup_menus.h"
 #include "debugger/windows/bases/kinds/tip_text.h"
-#include "debugger/windows/bases/shared/window_helpers.h"
+#include "debugger/windows/bases/services/window_helpers.h"
 
 namespace {
 

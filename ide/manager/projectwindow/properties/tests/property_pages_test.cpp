@@ -91,7 +91,7 @@ TEST_F(PropertyTest, PagesAndFormFollowTheItemKind) {
 TEST_F(PropertyTest, PagesComeInBitOrderAndTheReadOnlySheetHasOneCloseButton) {
   CManPrjMember* c = add("main.c");
   const ManItemList items{c};
-  CManFilePropatySheet editable(1);
+  CManFilePropertySheet editable(1);
   editable.AddPages(&items, 63);
   ASSERT_EQ(editable.GetPageCount(), 6);
   const ui::PropertyPage* order[] = {&editable.info_page,   &editable.include_page, &editable.setup_page,
@@ -102,7 +102,7 @@ TEST_F(PropertyTest, PagesComeInBitOrderAndTheReadOnlySheetHasOneCloseButton) {
   for (const auto& b : editable.buttons()) ids.push_back(b.id);
   EXPECT_EQ(ids, (std::vector<int>{ui::kSheetOkId, ui::kSheetCancelId}));  // no Help, no Apply
 
-  CManFilePropatySheet closing(0);
+  CManFilePropertySheet closing(0);
   closing.AddPages(&items, kManPropInfo);
   const ui::Rect cancel_place = editable.button(ui::kSheetCancelId)->rect;
   ASSERT_TRUE(closing.Open());
@@ -111,7 +111,7 @@ TEST_F(PropertyTest, PagesComeInBitOrderAndTheReadOnlySheetHasOneCloseButton) {
   EXPECT_EQ(closing.buttons()[0].caption, "Close");
   EXPECT_EQ(closing.buttons()[0].rect.left, cancel_place.left);
 
-  CManFilePropatySheet none(1);
+  CManFilePropertySheet none(1);
   none.AddPages(nullptr, 63);
   const ManItemList empty{nullptr};
   none.AddPages(&empty, 63);
@@ -120,7 +120,7 @@ TEST_F(PropertyTest, PagesComeInBitOrderAndTheReadOnlySheetHasOneCloseButton) {
 
 TEST_F(PropertyTest, FilePageShowsOneFileAndItsTypeSizeAndTime) {
   CManPrjMember* c = add("main.c", "int x;\n");
-  CManFilePropatyInfoPage page;
+  CManFilePropertyInfoPage page;
   page.SetItems({c}, 0);
   ASSERT_TRUE(page.OnInitDialog());
   EXPECT_EQ(page.name, app + "main.c");
@@ -132,13 +132,13 @@ TEST_F(PropertyTest, FilePageShowsOneFileAndItsTypeSizeAndTime) {
   // A member whose file cannot be read: no size, no time.
   CManPrjMember* gone = add("gone.c");
   fs::remove(app + "gone.c");
-  CManFilePropatyInfoPage missing;
+  CManFilePropertyInfoPage missing;
   missing.SetItems({gone}, 0);
   EXPECT_EQ(missing.type_text, "C source file");
   EXPECT_EQ(missing.size_text, "");
   EXPECT_EQ(missing.time_text, "");
   // The target's directory is not the user's to change.
-  CManFilePropatyInfoPage target;
+  CManFilePropertyInfoPage target;
   target.SetItems({debug->GetLoadModule()}, 0);
   ASSERT_TRUE(target.OnInitDialog());
   EXPECT_TRUE(target.directory_readonly);
@@ -155,7 +155,7 @@ TEST_F(PropertyTest, SeveralFilesShowTheirCommonDirectoryOrNone) {
     const char* directory;
   } cases[] = {{{a, b}, ".\\"}, {{c, d}, "sub/"}, {{a, c}, ""}};
   for (const auto& k : cases) {
-    CManFilePropatyInfoPage page;
+    CManFilePropertyInfoPage page;
     page.SetItems(k.items, 0);
     ASSERT_TRUE(page.OnInitDialog());
     EXPECT_EQ(page.directory, k.directory);
@@ -176,7 +176,7 @@ TEST_F(PropertyTest, MovingASourceDeletesItsObjectsAndAnObjectRenewsTheLinker) {
     objects.push_back(c->GetBuildFileName(config, kManBuildObject));
     write(objects.back().substr(dir.size()), "old object");
   }
-  CManFilePropatyInfoPage page;
+  CManFilePropertyInfoPage page;
   page.SetItems({c}, 0);
   ASSERT_TRUE(page.OnInitDialog());
   page.directory = ".\\moved";  // the leading ".\" only says "here"
@@ -186,7 +186,7 @@ TEST_F(PropertyTest, MovingASourceDeletesItsObjectsAndAnObjectRenewsTheLinker) {
   EXPECT_EQ(page.name, app + "moved/main.c");
   for (const std::string& obj : objects) EXPECT_FALSE(fs::exists(obj)) << obj;
 
-  CManFilePropatyInfoPage objpage;
+  CManFilePropertyInfoPage objpage;
   objpage.SetItems({o}, 0);
   ASSERT_TRUE(objpage.OnInitDialog());
   objpage.directory = "moved";
@@ -199,7 +199,7 @@ TEST_F(PropertyTest, MovingASourceDeletesItsObjectsAndAnObjectRenewsTheLinker) {
 TEST_F(PropertyTest, AMoveThatDiffersOnlyInCaseIsCarriedOut) {
   CManPrjMember* c = add("Src/main.c");
   write("app/src/main.c", "x\n");
-  CManFilePropatyInfoPage page;
+  CManFilePropertyInfoPage page;
   page.SetItems({c}, 0);
   ASSERT_TRUE(page.OnInitDialog());
   ASSERT_EQ(page.directory, "Src/");
@@ -211,7 +211,7 @@ TEST_F(PropertyTest, AMoveThatDiffersOnlyInCaseIsCarriedOut) {
 
 TEST_F(PropertyTest, AMoveToWhereTheFileIsNotKeepsThePageOpen) {
   CManPrjMember* c = add("main.c");
-  CManFilePropatyInfoPage page;
+  CManFilePropertyInfoPage page;
   page.SetItems({c}, 0);
   ASSERT_TRUE(page.OnInitDialog());
   page.directory = "nowhere";
@@ -226,7 +226,7 @@ TEST_F(PropertyTest, SeveralMembersMoveTogether) {
   CManPrjMember* b = add("two/b.obj");
   write("app/all/a.obj", "a");
   write("app/all/b.obj", "b");
-  CManFilePropatyInfoPage page;
+  CManFilePropertyInfoPage page;
   page.SetItems({a, b}, 0);
   ASSERT_TRUE(page.OnInitDialog());
   EXPECT_EQ(page.directory, "");
@@ -243,11 +243,11 @@ TEST_F(PropertyTest, FolderRename) {
   CManPrjMember* f = ManAddMember(*p, "Sources", kManKindFolder, nullptr);
   ASSERT_NE(ManAddMember(*p, "Headers", kManKindFolder, nullptr), nullptr);
   ASSERT_NE(f, nullptr);
-  CManFilePropatySheet sheet(1);
+  CManFilePropertySheet sheet(1);
   const ManItemList items{f};
   sheet.AddPages(&items, kManPropFolder);
   ASSERT_TRUE(sheet.Open());
-  CManFilePropatyInfoFolderPage& fp = sheet.folder_page;
+  CManFilePropertyInfoFolderPage& fp = sheet.folder_page;
   EXPECT_EQ(fp.name, "Sources");
   EXPECT_EQ(fp.place, "\"app\"");
   EXPECT_FALSE(fp.name_readonly);
@@ -287,7 +287,7 @@ TEST_F(PropertyTest, DependencyPageListsWhatTheIncludeScanFound) {
   ManGetSettings()->SetEnvVar({"PATH", M513_BIN_DIR});
   ManGetSettings()->SetEnvVar({"LUMTRA", fs::path(M513_BIN_DIR).parent_path().string()});
   ASSERT_GE(ManGetSettings()->builder().UpdateDependencies(debug), 0) << host.lines.size();
-  CManFilePropatyIncludePage deps;
+  CManFilePropertyIncludePage deps;
   deps.SetItem(main);
   deps.OnInitDialog();
   EXPECT_EQ(deps.tool, "C compiler");
@@ -320,12 +320,12 @@ TEST_F(PropertyTest, OutputNameRenameDeletesTheOldFilesAndReportsARefusedOneOnce
   // The release object cannot be deleted.
   ::chmod(old_files[3].c_str(), 0444);
 
-  CManFilePropatySheet sheet(1);
+  CManFilePropertySheet sheet(1);
   const ManItemList items{c};
   sheet.AddPages(&items, kManPropInfo | kManPropInclude | kManPropOutput);
   ASSERT_TRUE(sheet.Open());
   ASSERT_TRUE(sheet.SetActivePage(2));
-  CManFilePropatyInfoOutPage& out = sheet.output_page;
+  CManFilePropertyInfoOutPage& out = sheet.output_page;
   EXPECT_EQ(out.tool, "C compiler");
   EXPECT_EQ(out.output_name, "main");
   ASSERT_GE(out.files.size(), 2u);
@@ -362,7 +362,7 @@ TEST_F(PropertyTest, OutputNamesThePageRefuses) {
   } cases[] = {{"a\tb", "E4213W"}, {"why?", "E4213W"}, {"other", "E4241W"}};
   for (const auto& k : cases) {
     host.clear();
-    CManFilePropatySheet sheet(1);
+    CManFilePropertySheet sheet(1);
     const ManItemList items{c};
     sheet.AddPages(&items, kManPropInfo | kManPropInclude | kManPropOutput);
     ASSERT_TRUE(sheet.Open());
@@ -396,7 +396,7 @@ TEST_F(PropertyTest, SetupPageShowsWhatTheFileHolds) {
   };
   for (const auto& k : cases) {
     const std::string path = write("app/board.sup", k.text);
-    CManFilePropatyInfoSupPage page;
+    CManFilePropertyInfoSupPage page;
     page.SetPath(path);
     EXPECT_TRUE(page.OnInitDialog());
     EXPECT_EQ(page.setup_name, "board") << k.what;
@@ -419,7 +419,7 @@ TEST_F(PropertyTest, InputPageListsLibrariesThenObjectsWithSubProjectTargets) {
   CManPrjMember* o = add("extra.obj");
   CManPrjMember* l = add("math.lib");
   ASSERT_TRUE(c && o && l);
-  CManFilePropatyInfoInPage in;
+  CManFilePropertyInfoInPage in;
   in.SetItem(debug->GetLoadModule());
   ASSERT_TRUE(in.OnInitDialog());
   EXPECT_EQ(in.tool, "Linker");
@@ -429,7 +429,7 @@ TEST_F(PropertyTest, InputPageListsLibrariesThenObjectsWithSubProjectTargets) {
   // Opening the page linked the sub-projects for this configuration.
   EXPECT_NE(debug->GetSubProjectConfig(lib), nullptr);
   // A library project's target: the librarian, no libraries.
-  CManFilePropatyInfoInPage lib_in;
+  CManFilePropertyInfoInPage lib_in;
   lib_in.SetItem(lib->GetCurrentConfig()->GetLoadModule());
   ASSERT_TRUE(lib_in.OnInitDialog());
   EXPECT_EQ(lib_in.tool, "Librarian");
@@ -446,7 +446,7 @@ TEST_F(PropertyTest, ThePropertiesCommandShowsTheSheetForThePageSelection) {
   };
   std::vector<Seen> seen;
   auto record = [&](const ManModalRequest& r) {
-    auto* sheet = static_cast<CManFilePropatySheet*>(r.data);
+    auto* sheet = static_cast<CManFilePropertySheet*>(r.data);
     seen.push_back({r.template_id, sheet->GetPageCount(), sheet->editable});
     return ui::kSheetCancelId;
   };
@@ -496,7 +496,7 @@ TEST_F(PropertyTest, BrowseTakesTheChosenFilesFolderOrAFolderForSeveral) {
     const char* directory;
   } cases[] = {{"moved/main.c", "moved/"}, {"main.c", ".\\"}, {"", ".\\"}};
   for (const auto& k : cases) {
-    CManFilePropatySheet sheet(1);
+    CManFilePropertySheet sheet(1);
     const ManItemList items{c};
     sheet.AddPages(&items, kManPropInfo);
     ASSERT_TRUE(sheet.Open());
@@ -512,7 +512,7 @@ TEST_F(PropertyTest, BrowseTakesTheChosenFilesFolderOrAFolderForSeveral) {
   EXPECT_EQ(chooser.asked.front(), "main.c|main.c| in " + app);
   // Several members: a folder for all of them.
   chooser.folder = "/elsewhere/src";
-  CManFilePropatyInfoPage several;
+  CManFilePropertyInfoPage several;
   several.SetItems({c, d}, 0);
   ASSERT_TRUE(several.OnInitDialog());
   several.OnBrowse();

@@ -56,7 +56,7 @@ QListWidget* place_list(ui::qt::PageView& view, int id) {
 
 class InfoPageView : public ui::qt::PageView {
  public:
-  InfoPageView(CManFilePropatyInfoPage& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {
+  InfoPageView(CManFilePropertyInfoPage& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {
     if (auto* e = get<QLineEdit>(ids::kDirectory)) {
       connect(e, &QLineEdit::textEdited, this, [this](const QString& t) { page_.directory = ui::qt::to_bytes(t); });
       connect(e, &QLineEdit::editingFinished, this, [this] { step([this] { page_.OnDirectoryKillFocus(); }); });
@@ -78,12 +78,12 @@ class InfoPageView : public ui::qt::PageView {
   }
 
  private:
-  CManFilePropatyInfoPage& page_;
+  CManFilePropertyInfoPage& page_;
 };
 
 class FolderPageView : public ui::qt::PageView {
  public:
-  FolderPageView(CManFilePropatyInfoFolderPage& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {
+  FolderPageView(CManFilePropertyInfoFolderPage& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {
     if (auto* e = get<QLineEdit>(ids::kFolderName)) {
       e->setMaxLength(259);
       connect(e, &QLineEdit::textEdited, this,
@@ -99,12 +99,12 @@ class FolderPageView : public ui::qt::PageView {
   }
 
  private:
-  CManFilePropatyInfoFolderPage& page_;
+  CManFilePropertyInfoFolderPage& page_;
 };
 
 class SetupPageView : public ui::qt::PageView {
  public:
-  SetupPageView(CManFilePropatyInfoSupPage& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {}
+  SetupPageView(CManFilePropertyInfoSupPage& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {}
   void push() override {
     show_edit(get<QLineEdit>(ids::kSetupName), page_.setup_name, true);
     show_edit(get<QLineEdit>(ids::kDebuggerKind), page_.debugger_kind, true);
@@ -116,14 +116,14 @@ class SetupPageView : public ui::qt::PageView {
   }
 
  private:
-  CManFilePropatyInfoSupPage& page_;
+  CManFilePropertyInfoSupPage& page_;
 };
 
 // The dependency, input and output pages: a tool row, the files, the
 // time of the selected one.
 class ListPageView : public ui::qt::PageView {
  public:
-  ListPageView(CManFilePropatyListPage& page, QWidget* parent, int tool_id, int files_id, int time_id)
+  ListPageView(CManFilePropertyListPage& page, QWidget* parent, int tool_id, int files_id, int time_id)
       : ui::qt::PageView(page, parent), page_(page), time_id_(time_id) {
     tool_ = place_list(*this, tool_id);
     files_ = place_list(*this, files_id);
@@ -137,7 +137,7 @@ class ListPageView : public ui::qt::PageView {
   }
 
  protected:
-  CManFilePropatyListPage& page_;
+  CManFilePropertyListPage& page_;
   QListWidget* tool_;
   QListWidget* files_;
   int time_id_;
@@ -145,7 +145,7 @@ class ListPageView : public ui::qt::PageView {
 
 class OutputPageView : public ListPageView {
  public:
-  OutputPageView(CManFilePropatyInfoOutPage& page, QWidget* parent)
+  OutputPageView(CManFilePropertyInfoOutPage& page, QWidget* parent)
       : ListPageView(page, parent, ids::kOutputTool, ids::kOutputList, ids::kOutputTime), out_(page) {
     if (auto* e = get<QLineEdit>(ids::kOutputName)) {
       e->setMaxLength(259);
@@ -161,12 +161,12 @@ class OutputPageView : public ListPageView {
   }
 
  private:
-  CManFilePropatyInfoOutPage& out_;
+  CManFilePropertyInfoOutPage& out_;
 };
 
 }  // namespace
 
-ui::qt::PropertySheetView* make_file_property_view(CManFilePropatySheet& sheet, QWidget* parent) {
+ui::qt::PropertySheetView* make_file_property_view(CManFilePropertySheet& sheet, QWidget* parent) {
   return new ui::qt::PropertySheetView(
       sheet,
       [&sheet](int index, QWidget* holder) -> ui::qt::PageView* {
@@ -186,8 +186,8 @@ namespace {
 
 const bool kRegistered = [] {
   ManRegisterPropertyTexts();
-  ui::register_dialog<CManFilePropatySheet, ManDialogRequest>(
-      "CManFilePropatySheet", [](CManFilePropatySheet* sheet, ManDialogRequest&) {
+  ui::register_dialog<CManFilePropertySheet, ManDialogRequest>(
+      "CManFilePropertySheet", [](CManFilePropertySheet* sheet, ManDialogRequest&) {
         if (sheet == nullptr) return static_cast<int>(ui::kSheetCancelId);
         if (!on_desktop()) return host_answer(sheet->id(), sheet);
         ui::qt::PropertySheetView* view = make_file_property_view(*sheet, nullptr);

@@ -8,9 +8,9 @@
 #include "ide/manager/setup/chip/exec_pages.h"
 #include "ide/manager/setup/chip/info/info_pages.h"
 #include "ide/manager/setup/chip_items.h"
-#include "ide/manager/settings/pages/mcu_page.h"
-#include "ide/manager/settings/pages/tests/page_fixture.h"
-#include "ide/manager/settings/work/tests/prjset_fixture.h"
+#include "ide/manager/project_settings/pages/mcu_page.h"
+#include "ide/manager/project_settings/pages/tests/page_fixture.h"
+#include "ide/manager/project_settings/working_copies/tests/prjset_fixture.h"
 #include "ide/manager/setup/setup_checks.h"
 #include "ide/manager/store/project_file.h"
 

@@ -1,0 +1,149 @@
+#include "analyzer/cinspect/app/qt/message_dialogs.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+
+#include "common/srcgui/model/file_properties.h"
+#include "common/srcgui/model/find_text.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/icons.h"
+#include "common/ui/qt/text.h"
+
+namespace cinspect {
+
+namespace {
+
+QString tr_text(const char* en) { return ui::qt::text(ui::translated(en)); }
+
+}  // namespace
+
+CMsgFindDlg::CMsgFindDlg(std::function<void(int)> to_owner, QWidget* parent)
+    : QDialog(parent), to_owner_(std::move(to_owner)) {
+  setObjectName(QStringLiteral("dialog%1").arg(kMsgFindDialog));
+  setWindowTitle(tr_text("Find"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  auto* grid = new QGridLayout(this);
+  auto* edit = new QLineEdit(this);
+  edit->setObjectName(QStringLiteral("c1109"));
+  auto* match = new QCheckBox(tr_text("Match &case"), this);
+  match->setObjectName(QStringLiteral("c1091"));
+  auto* back = new QRadioButton(tr_text("&Up"), this);
+  back->setObjectName(QStringLiteral("c1110"));
+  auto* fwd = new QRadioButton(tr_text("&Down"), this);
+  fwd->setObjectName(QStringLiteral("c1111"));
+  fwd->setChecked(true);
+  auto* next = new QPushButton(tr_text("&Find Next"), this);
+  next->setObjectName(QStringLiteral("c%1").arg(kFindNext));
+  next->setDefault(true);
+  auto* close = new QPushButton(tr_text("Close"), this);
+  close->setObjectName(QStringLiteral("c%1").arg(kFindClose));
+  grid->addWidget(new QLabel(tr_text("Find &what:"), this), 0, 0);
+  grid->addWidget(edit, 0, 1, 1, 2);
+  grid->addWidget(next, 0, 3);
+  grid->addWidget(match, 1, 0);
+  grid->addWidget(back, 1, 1);
+  grid->addWidget(fwd, 1, 2);
+  grid->addWidget(close, 1, 3);
+  connect(next, &QPushButton::clicked, this, [this] {
+    if (text().empty()) {
+      ui::message_box(ui::text(3007), ui::Icon::kWarning, ui::Buttons::kOk);
+      return;
+    }
+    to_owner_(kFindNext);
+  });
+  connect(close, &QPushButton::clicked, this, [this] { to_owner_(kFindClose); });
+}
+
+std::string CMsgFindDlg::text() const { return ui::qt::to_bytes(findChild<QLineEdit*>(QStringLiteral("c1109"))->text()); }
+bool CMsgFindDlg::match_case() const { return findChild<QCheckBox*>(QStringLiteral("c1091"))->isChecked(); }
+int CMsgFindDlg::direction() const { return findChild<QRadioButton*>(QStringLiteral("c1110"))->isChecked() ? 0 : 1; }
+void CMsgFindDlg::focus_text() { findChild<QLineEdit*>(QStringLiteral("c1109"))->setFocus(); }
+
+void CMsgFindDlg::closeEvent(QCloseEvent* e) {
+  // The close box asks the owner as the Close button does; the owner
+  // destroys the window.
+  e->ignore();
+  to_owner_(kFindClose);
+}
+
+bool find_in_control(QPlainTextEdit* control, const std::string& text, bool forward, bool match_case) {
+  control->setFocus();
+  const QString all = control->toPlainText();
+  const QByteArray bytes = all.toUtf8();
+  const QTextCursor sel = control->textCursor();
+  // Offsets in bytes of the text and in characters of the control.
+  const long start = QStringView(all).left(sel.selectionStart()).toUtf8().size();
+  const QByteArray pattern = ui::qt::text(text).toUtf8();
+  const long at = srcgui::find_next(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                                    std::string_view(pattern.constData(), static_cast<size_t>(pattern.size())), start,
+                                    forward, match_case);
+  if (at < 0) return false;
+  const int from = static_cast<int>(QString::fromUtf8(bytes.constData(), at).size());
+  QTextCursor c(control->document());
+  c.setPosition(from);
+  c.setPosition(from + static_cast<int>(QString::fromUtf8(pattern).size()), QTextCursor::KeepAnchor);
+  control->setTextCursor(c);
+  return true;
+}
+
+namespace {
+
+using K = ui::ControlKind;
+constexpr int kIconBox = 1423, kPathEdit = 1421, kDateText = 1422, kKindText = 1425;
+constexpr ui::ControlSpec kPropertyControls[] = {
+    {K::kCustom, kIconBox, nullptr, 7, 7, 20, 20},
+    {K::kLabel, -1, "Path:", 34, 9, 30, 10},
+    {K::kEdit, kPathEdit, nullptr, 66, 7, 206, 13, ui::kReadOnly},
+    {K::kLabel, -1, "Date:", 34, 27, 30, 10},
+    {K::kLabel, kDateText, nullptr, 66, 27, 206, 10},
+    {K::kLabel, -1, "Kind:", 34, 43, 30, 10},
+    {K::kLabel, kKindText, nullptr, 66, 43, 206, 10},
+    {K::kDefaultButton, ui::kOk, "OK", 115, 64, 50, 14},
+};
+constexpr ui::DialogSpec kPropertyTemplate = {624, 0, "Properties", "Sans Serif", 9, 280, 86, kPropertyControls};
+
+}  // namespace
+
+int show_file_properties(const std::string& path, int kind, const std::string& title, QWidget* parent) {
+  ui::qt::Dialog d(kPropertyTemplate, parent);
+  d.setWindowTitle(ui::qt::text(title));
+  const srcgui::KindPresentation& k = srcgui::presentation_of(kind);
+  auto* icon = new QLabel(&d);
+  icon->setObjectName(QStringLiteral("c%1").arg(kIconBox));
+  icon->setPixmap(ui::qt::icon(k.icon).pixmap(32, 32));
+  d.place(kIconBox, icon);
+  auto* path_edit = d.get<QLineEdit>(kPathEdit);
+  path_edit->setText(ui::qt::text(path.empty() ? std::string(ui::text(3590)) : path));
+  // The end of a long path is what tells the files apart.
+  path_edit->setCursorPosition(static_cast<int>(path_edit->text().size()));
+  std::time_t when = 0;
+  const std::string date = !path.empty() && srcgui::file_write_time(path, &when)
+                               ? srcgui::format_file_time(when, ui::text(3589), ui::text(3588))
+                               : std::string();
+  d.get<QLabel>(kDateText)->setText(ui::qt::text(date));
+  d.get<QLabel>(kKindText)->setText(ui::qt::text(ui::text(k.text)));
+  return d.run();
+}
+
+CCompileProgressDlg::CCompileProgressDlg(QWidget* main_frame) : QDialog(nullptr) {
+  setObjectName(QStringLiteral("dialog621"));
+  setWindowTitle(tr_text("Compile"));
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(new QLabel(tr_text("The compile run stops before its next source file."), this), 0, 0);
+  if (main_frame != nullptr) move(main_frame->geometry().center() - rect().center());
+}
+
+bool CCompileProgressDlg::Open() {
+  show();
+  return true;
+}
+
+}  // namespace cinspect

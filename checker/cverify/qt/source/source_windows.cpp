@@ -1,0 +1,65 @@
+#include "checker/cverify/qt/source/source_windows.h"
+
+#include <QMdiArea>
+
+#include "checker/cverify/model/editor_page.h"
+#include "common/ui/model/resources.h"
+#include "platform/paths.h"
+
+namespace cverify::qt {
+
+SourceWindows::SourceWindows(CheckerApp& app, QMdiArea* area)
+    : app_(app),
+      display_(editor_display_of(app.profile(), plat::join(app.settings_folder(), kDefaultFuncFile))),
+      editors_(area, [this] {
+        srcgui::qt::EditorSetup s;
+        s.english = ui::language() == ui::Language::kEnglish;
+        s.keyword_folder = [this](short) { return app_.settings_folder(); };
+        s.help_file = app_.m_strHelpFile;
+        s.settings = &display_;
+        s.find_in_files = [this] {
+          if (find_in_files) find_in_files();
+        };
+        return s;
+      }()) {}
+
+srcgui::qt::EditorWindow* SourceWindows::open_at(const std::string& path, long line, bool error) {
+  srcgui::qt::EditorWindow* w = editors_.find(path);
+  if (w == nullptr) w = editors_.open(path);
+  if (w == nullptr) return nullptr;
+  editors_.activate(w);
+  if (line > 0) w->view().ShowLine(line, error);
+  return w;
+}
+
+std::optional<run::ActiveSource> SourceWindows::active_source() {
+  srcgui::qt::EditorWindow* w = editors_.active();
+  if (w == nullptr) return std::nullopt;
+  run::ActiveSource s;
+  s.path = w->doc().path();
+  s.title = w->doc().title();
+  if (s.title.size() > 2 && s.title.ends_with(" *")) s.title.resize(s.title.size() - 2);
+  s.modified = w->doc().modified();
+  s.save_as = [w](const std::string& path, bool) { return w->doc().OnSaveDocument(path); };
+  return s;
+}
+
+std::vector<OpenSource> SourceWindows::open_sources() const {
+  std::vector<OpenSource> out;
+  for (srcgui::qt::EditorWindow* w : editors_.windows()) out.push_back({w->doc().path(), w->doc().loaded_mtime()});
+  return out;
+}
+
+bool SourceWindows::discard(const std::string& path) {
+  srcgui::qt::EditorWindow* w = editors_.find(path);
+  if (w == nullptr) return false;
+  editors_.discard(w);
+  return true;
+}
+
+void SourceWindows::apply_settings() {
+  display_ = editor_display_of(app_.profile(), display_.user_func_file);
+  editors_.update_all_views();
+}
+
+}  // namespace cverify::qt

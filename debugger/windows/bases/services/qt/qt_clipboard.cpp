@@ -1,0 +1,25 @@
+#include "debugger/windows/bases/services/qt/qt_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "debugger/windows/bases/services/qt/window_text.h"
+
+bool DebQtClipboard::set_text(std::string_view text) {
+  QClipboard* board = QGuiApplication::clipboard();
+  if (!board) return false;
+  board->setText(DebDecodeText(text));
+  return true;
+}
+
+bool DebQtClipboard::get_text(std::string& out) const {
+  QClipboard* board = QGuiApplication::clipboard();
+  if (!board) return false;
+  out = DebEncodeText(board->text());
+  return true;
+}
+
+void DebInstallQtClipboard() {
+  static DebQtClipboard clipboard;
+  DebRegisterClipboard(&clipboard);
+}

@@ -1,0 +1,153 @@
+// The debug page over the settings dialog's working copies of a real
+// workspace: what the set-up list shows of a configuration, and what the
+// project and its folder hold after the page's edits are committed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ide/manager/model/config/config_services.h"
+
+#include "ide/manager/project_settings/pages/dbg/tests/dbg_fixture.h"
+#include "ide/manager/project_settings/working_copies/tests/prjset_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+// The settings dialog as the page sees it: edits go into the copies.
+class CopiesOwner : public CManToolPageOwner {
+ public:
+  explicit CopiesOwner(ManPrjSetWork& work) : work_(work) {}
+  void ApplyPageChanges(int page_code) override { work_.ApplyPageChanges(page_code); }
+  void EnableApply(bool) override {}
+  void EnableOk(bool) override {}
+  void ClearPendingChanges() override {}
+
+ private:
+  ManPrjSetWork& work_;
+};
+
+class DbgRoadTest : public PrjSetTest {
+ protected:
+  void SetUp() override {
+    PrjSetTest::SetUp();
+    ManSetSetupWizardHook(finished_wizard);
+  }
+  void TearDown() override {
+    ManSetSetupWizardHook(nullptr);
+    PrjSetTest::TearDown();
+  }
+  void open(std::vector<std::string> configs = {"Debug"}) {
+    build();
+    select({leaf(alpha)}, std::move(configs));
+    page.SetRecord(&work.Records().dbg);
+    sheet.SetOwner(&owner);
+    // As the dialog does it: the page is refreshed before it first shows.
+    page.Refresh(kManLevelOneProject);
+    if (!sheet.is_open()) sheet.Open();
+    page.OnCategorySelected(kManDbgCategorySetup);
+  }
+  static Names setups(CManConfig* c) {
+    Names out;
+    for (ManPos p = c->GetFirstSetupFilePos(); p != nullptr;) out.push_back(c->GetNextSetupFile(p)->GetFullPath());
+    return out;
+  }
+
+  DbgServices services;
+  CManGuiTolOptDbgSeries page{services};
+  PagesSheet sheet{{&page}};
+  CopiesOwner owner{work};
+};
+
+TEST_F(DbgRoadTest, TheListShowsTheConfigurationsSetupsAndNewOnesGoIntoItsFolder) {
+  const Names before = setups(alpha_debug);
+  ASSERT_EQ(before.size(), 1u);
+  if (!fs::exists(before.front())) write("alpha/Debug/alpha.sup", "[Information]\n");
+  open();
+  const std::string folder = alpha_debug->GetConfigFolder(1);
+  EXPECT_EQ(page.setup.paths, before);
+  EXPECT_EQ(page.setup.combo.sel, 0);
+  page.setup.OnNameChanged("emu");
+  page.setup.OnNew();
+  const std::string emu = (fs::path(before.front()).parent_path() / "emu.sup").string();
+  EXPECT_TRUE(fs::exists(emu)) << folder;
+  // The first set-up removed: the new one is active.
+  page.setup.OnListSelected(0);
+  ASSERT_EQ(page.setup.paths[0], before.front());
+  page.setup.OnRemove();
+  host.answer(kManAnswerOk);
+  ASSERT_EQ(work.Commit(), kPrjSetCommitDone);
+  EXPECT_EQ(setups(alpha_debug), Names{emu});
+  ASSERT_NE(alpha_debug->GetCurrentSetupFile(), nullptr);
+  EXPECT_EQ(alpha_debug->GetCurrentSetupFile()->GetFullPath(), emu);
+  // The one taken off the list goes from the disk with the commit.
+  EXPECT_FALSE(fs::exists(before.front()));
+  // The other configuration keeps its own.
+  EXPECT_EQ(setups(alpha_release).size(), 1u);
+}
+
+// A set-up both configurations list is only taken off Debug's list: the
+// file Release still uses stays on the disk.
+TEST_F(DbgRoadTest, ASetupAnotherConfigurationListsStaysWhenOneListDropsIt) {
+  const std::string shared = write("alpha/Debug/shared.sup", "[Information]\n");
+  ASSERT_EQ(ManAddSetupFile(shared, alpha_debug), 1);
+  ASSERT_EQ(ManAddSetupFile(shared, alpha_release), 1);
+  open();
+  int row = -1;
+  for (size_t i = 0; i < page.setup.paths.size(); ++i)
+    if (page.setup.paths[i] == shared) row = static_cast<int>(i);
+  ASSERT_GE(row, 0);
+  page.setup.OnListSelected(row);
+  page.setup.OnRemove();
+  host.answer(kManAnswerOk);
+  ASSERT_EQ(work.Commit(), kPrjSetCommitDone);
+  EXPECT_EQ(setups(alpha_debug).size(), 1u);
+  EXPECT_TRUE(fs::exists(shared));
+  EXPECT_EQ(setups(alpha_release).back(), shared);
+}
+
+// New runs the wizard on <name>.sup: a file already there (here one no
+// list holds) is refused, never written over.
+TEST_F(DbgRoadTest, NewOntoAFileAlreadyThereIsRefusedAndTheFileStays) {
+  const std::string there = write("alpha/Debug/old.sup", "[Information]\nTargetDll=Emu.so\n");
+  open();
+  host.clear();
+  page.setup.OnNameChanged("old");
+  page.setup.OnNew();
+  EXPECT_EQ(host.box_codes(), Names{"E4230W"});
+  EXPECT_EQ(page.TakeFocus(), man_dbg_page_ids::kName);
+  EXPECT_EQ(read(there), "[Information]\nTargetDll=Emu.so\n");
+  EXPECT_EQ(std::count(page.setup.paths.begin(), page.setup.paths.end(), there), 0);
+}
+
+TEST_F(DbgRoadTest, ACopyOntoAnotherConfigurationsSetupIsRefusedAndThatFileStaysAsItWas) {
+  // Release keeps a set-up in Debug's folder, which Debug's list does not hold.
+  const std::string theirs = write("alpha/Debug/rel.sup", "[Information]\nTargetDll=Emu.so\n");
+  ASSERT_EQ(ManAddSetupFile(theirs, alpha_release), 1);
+  const std::string chosen = write("elsewhere/mine.sup", "[Information]\nTargetDll=Sim.so\n");
+  open();
+  services.chosen = chosen;
+  page.setup.OnNameChanged("rel");
+  page.setup.OnCopy();
+  EXPECT_EQ(host.box_codes(), Names{"E4230W"});
+  EXPECT_EQ(page.TakeFocus(), man_dbg_page_ids::kName);
+  EXPECT_EQ(read(theirs), "[Information]\nTargetDll=Emu.so\n");
+  // Under a free name it is taken; the commit lists it for Debug alone.
+  page.setup.OnNameChanged("mine");
+  page.setup.OnCopy();
+  ASSERT_EQ(work.Commit(), kPrjSetCommitDone);
+  EXPECT_EQ(read(dir + "alpha/Debug/mine.sup"), "[Information]\nTargetDll=Sim.so\n");
+  EXPECT_EQ(setups(alpha_debug).back(), dir + "alpha/Debug/mine.sup");
+  EXPECT_EQ(setups(alpha_release).back(), theirs);
+  EXPECT_EQ(read(theirs), "[Information]\nTargetDll=Emu.so\n");
+}
+
+TEST_F(DbgRoadTest, SeveralConfigurationsGiveNoFolderAndDisableTheList) {
+  open({"Debug", "Release"});
+  EXPECT_TRUE(work.Records().dbg.setup_base_path.empty());
+  EXPECT_FALSE(page.setup.list.enabled);
+}
+
+}  // namespace
