@@ -7,7 +7,7 @@
 #include "analyzer/cinspect/app/main_frame.h"
 #include "analyzer/cinspect/app/qt/icons.h"
 #include "analyzer/cinspect/app/qt/main_window.h"
-#include "analyzer/cinspect/app/qt/splash.h"
+#include "analyzer/cinspect/app/qt/splash_picture.h"
 #include "analyzer/cinspect/app/resources.h"
 #include "common/srcgui/qt/details_dialog.h"
 #include "common/ui/model/prompts.h"

@@ -21,7 +21,7 @@
 #include "checker/cverify/model/messages/message_list.h"
 #include "checker/cverify/qt/frame/commands.h"
 #include "checker/cverify/qt/main_window.h"
-#include "checker/cverify/qt/splash.h"
+#include "checker/cverify/qt/splash_picture.h"
 #include "common/msg/language.h"
 #include "common/srcgui/editor/ext_editor_launch.h"
 #include "common/ui/model/prompts.h"

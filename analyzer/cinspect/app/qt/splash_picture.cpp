@@ -1,4 +1,4 @@
-#include "analyzer/cinspect/app/qt/splash.h"
+#include "analyzer/cinspect/app/qt/splash_picture.h"
 
 #include <QPainter>
 

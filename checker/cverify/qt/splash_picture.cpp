@@ -1,4 +1,4 @@
-#include "checker/cverify/qt/splash.h"
+#include "checker/cverify/qt/splash_picture.h"
 
 #include <QPainter>
 
