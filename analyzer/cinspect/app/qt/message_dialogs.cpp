@@ -1,13 +1,10 @@
 #include "analyzer/cinspect/app/qt/message_dialogs.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTextBlock>
 
 #include "common/srcgui/model/file_properties.h"
@@ -23,49 +20,48 @@ namespace {
 
 QString tr_text(const char* en) { return ui::qt::text(ui::translated(en)); }
 
+using K = ui::ControlKind;
+constexpr srcgui::FindTextIds kFindIds = {1109, 1091, 1110, 1111};
+constexpr ui::ControlSpec kFindControls[] = {
+    {K::kLabel, -1, "Find &what:", 6, 8, 50, 10},
+    {K::kEdit, kFindIds.text, nullptr, 58, 6, 130, 13},
+    {K::kDefaultButton, kFindNext, "&Find Next", 196, 6, 50, 14},
+    {K::kCheck, kFindIds.match_case, "Match &case", 6, 28, 80, 12},
+    {K::kRadio, kFindIds.up, "&Up", 92, 28, 44, 12, ui::kGroupStart},
+    {K::kRadio, kFindIds.down, "&Down", 138, 28, 50, 12},
+    {K::kButton, kFindClose, "Close", 196, 24, 50, 14},
+};
+constexpr ui::DialogSpec kFindTemplate = {kMsgFindDialog, 0, "Find", "Sans Serif", 9, 252, 44, kFindControls};
+
 }  // namespace
 
 CMsgFindDlg::CMsgFindDlg(std::function<void(int)> to_owner, QWidget* parent)
-    : QDialog(parent), to_owner_(std::move(to_owner)) {
-  setObjectName(QStringLiteral("dialog%1").arg(kMsgFindDialog));
-  setWindowTitle(tr_text("Find"));
+    : FindTextView(kFindTemplate, kFindIds, {}, parent), to_owner_(std::move(to_owner)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
-  auto* grid = new QGridLayout(this);
-  auto* edit = new QLineEdit(this);
-  edit->setObjectName(QStringLiteral("c1109"));
-  auto* match = new QCheckBox(tr_text("Match &case"), this);
-  match->setObjectName(QStringLiteral("c1091"));
-  auto* back = new QRadioButton(tr_text("&Up"), this);
-  back->setObjectName(QStringLiteral("c1110"));
-  auto* fwd = new QRadioButton(tr_text("&Down"), this);
-  fwd->setObjectName(QStringLiteral("c1111"));
-  fwd->setChecked(true);
-  auto* next = new QPushButton(tr_text("&Find Next"), this);
-  next->setObjectName(QStringLiteral("c%1").arg(kFindNext));
-  next->setDefault(true);
-  auto* close = new QPushButton(tr_text("Close"), this);
-  close->setObjectName(QStringLiteral("c%1").arg(kFindClose));
-  grid->addWidget(new QLabel(tr_text("Find &what:"), this), 0, 0);
-  grid->addWidget(edit, 0, 1, 1, 2);
-  grid->addWidget(next, 0, 3);
-  grid->addWidget(match, 1, 0);
-  grid->addWidget(back, 1, 1);
-  grid->addWidget(fwd, 1, 2);
-  grid->addWidget(close, 1, 3);
-  connect(next, &QPushButton::clicked, this, [this] {
-    if (text().empty()) {
-      ui::message_box(ui::text(3007), ui::Icon::kWarning, ui::Buttons::kOk);
-      return;
-    }
-    to_owner_(kFindNext);
-  });
-  connect(close, &QPushButton::clicked, this, [this] { to_owner_(kFindClose); });
 }
 
-std::string CMsgFindDlg::text() const { return ui::qt::to_bytes(findChild<QLineEdit*>(QStringLiteral("c1109"))->text()); }
-bool CMsgFindDlg::match_case() const { return findChild<QCheckBox*>(QStringLiteral("c1091"))->isChecked(); }
-int CMsgFindDlg::direction() const { return findChild<QRadioButton*>(QStringLiteral("c1110"))->isChecked() ? 0 : 1; }
-void CMsgFindDlg::focus_text() { findChild<QLineEdit*>(QStringLiteral("c1109"))->setFocus(); }
+void CMsgFindDlg::focus_text() { get<QLineEdit>(kFindIds.text)->setFocus(); }
+
+bool CMsgFindDlg::press(int button) {
+  if (button != ui::kCancel) return FindTextView::press(button);
+  to_owner_(kFindClose);
+  return true;
+}
+
+bool CMsgFindDlg::press_other(int button) {
+  if (button == kFindClose) {
+    to_owner_(kFindClose);
+    return true;
+  }
+  if (button != kFindNext) return false;
+  exchange_ok();
+  if (fields.text.empty()) {
+    ui::message_box(ui::text(3007), ui::Icon::kWarning, ui::Buttons::kOk);
+    return false;
+  }
+  to_owner_(kFindNext);
+  return false;
+}
 
 void CMsgFindDlg::closeEvent(QCloseEvent* e) {
   // The close box asks the owner as the Close button does; the owner
@@ -96,7 +92,6 @@ bool find_in_control(QPlainTextEdit* control, const std::string& text, bool forw
 
 namespace {
 
-using K = ui::ControlKind;
 constexpr int kIconBox = 1423, kPathEdit = 1421, kDateText = 1422, kKindText = 1425;
 constexpr ui::ControlSpec kPropertyControls[] = {
     {K::kCustom, kIconBox, nullptr, 7, 7, 20, 20},

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/srcgui/qt/find_text_dialog.h"
 #include "common/ui/qt/dialog.h"
 
 class QPlainTextEdit;
@@ -17,22 +18,28 @@ namespace cinspect {
 inline constexpr int kMsgFindDialog = 615;
 inline constexpr int kFindNext = 1113, kFindClose = 1114;
 
-class CMsgFindDlg : public QDialog {
+// The source tools' find-a-text dialog on the message bar's template,
+// kept open: its buttons and its close box go to the owner, which reads
+// the fields and destroys the window on close.
+class CMsgFindDlg : public srcgui::qt::FindTextView {
   Q_OBJECT
  public:
   // to_owner gets 1113 (find next) or 1114 (close), as message 2042.
   CMsgFindDlg(std::function<void(int)> to_owner, QWidget* parent);
-  std::string text() const;
-  bool match_case() const;
-  int direction() const;  // 0 backward, 1 forward
+  // What the controls held at the last Find Next.
+  std::string text() const { return fields.text; }
+  bool match_case() const { return fields.match_case; }
+  int direction() const { return fields.down ? 1 : 0; }  // 0 backward, 1 forward
   void focus_text();
+  // Escape (Cancel) asks the owner to close, as the Close button does.
+  bool press(int button) override;
 
  protected:
+  bool press_other(int button) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   std::function<void(int)> to_owner_;
-  bool closing_ = false;
 };
 
 // The message control searched from its selection, wrapping once; true

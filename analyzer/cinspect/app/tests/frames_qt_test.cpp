@@ -1,7 +1,10 @@
 // The main window's child frames and its smaller windows, offscreen.
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QtTest>
@@ -20,6 +23,7 @@ class FrameViews : public QObject {
   void status_frame_has_two_panes();
   void child_frame_splits_into_two_rows_at_most();
   void message_finder_wraps_and_reports_nothing_found();
+  void message_find_dialog_tells_its_owner();
   void property_sheet_has_ok_alone();
   void property_sheet_reads_in_japanese();
 };
@@ -50,6 +54,56 @@ void FrameViews::message_finder_wraps_and_reports_nothing_found() {
   QVERIFY(find_in_control(&e, "hit", true, false));
   QCOMPARE(e.textCursor().selectionStart(), 8);
   QVERIFY(!find_in_control(&e, "none", false, false));
+}
+
+void FrameViews::message_find_dialog_tells_its_owner() {
+  ui::TestAnswers answers;
+  struct Told {
+    int word;
+    std::string text;
+    bool match_case;
+    int direction;
+  };
+  std::vector<Told> told;
+  CMsgFindDlg* dlg = nullptr;
+  CMsgFindDlg d([&](int w) { told.push_back({w, dlg->text(), dlg->match_case(), dlg->direction()}); }, nullptr);
+  dlg = &d;
+  d.show();
+  d.focus_text();
+  QCOMPARE(d.objectName(), QStringLiteral("dialog615"));
+  QVERIFY(!d.isModal());
+  auto* next = d.findChild<QPushButton*>(QStringLiteral("c1113"));
+  auto* edit = d.findChild<QLineEdit*>(QStringLiteral("c1109"));
+  QVERIFY(next != nullptr && edit != nullptr);
+  QCOMPARE(d.focusWidget(), edit);
+
+  // An empty text warns and does not reach the owner.
+  answers.message(ui::kOk);
+  next->click();
+  QVERIFY(told.empty());
+  QCOMPARE(answers.messages().size(), size_t{1});
+
+  QTest::keyClicks(edit, QStringLiteral("hit"));
+  QTest::keyClick(edit, Qt::Key_Return);  // Enter is Find Next
+  d.findChild<QCheckBox*>(QStringLiteral("c1091"))->click();
+  d.findChild<QRadioButton*>(QStringLiteral("c1110"))->click();
+  next->click();
+  QCOMPARE(told.size(), size_t{2});
+  QCOMPARE(told[0].word, kFindNext);
+  QCOMPARE(told[0].text, std::string("hit"));
+  QVERIFY(!told[0].match_case);
+  QCOMPARE(told[0].direction, 1);
+  QCOMPARE(told[1].word, kFindNext);
+  QVERIFY(told[1].match_case);
+  QCOMPARE(told[1].direction, 0);
+  QVERIFY(d.isVisible());
+
+  // Close, the close box and Escape all ask the owner to close.
+  d.findChild<QPushButton*>(QStringLiteral("c1114"))->click();
+  d.close();
+  QTest::keyClick(&d, Qt::Key_Escape);
+  QCOMPARE(told.size(), size_t{5});
+  for (size_t i = 2; i < told.size(); ++i) QCOMPARE(told[i].word, kFindClose);
 }
 
 void FrameViews::property_sheet_has_ok_alone() {
