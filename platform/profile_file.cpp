@@ -1,5 +1,7 @@
 #include "platform/profile_file.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "platform/kanji.h"
@@ -248,7 +250,16 @@ bool ProfileFile::load() {
   load_fault_ = read_user_text(path_, bytes, size_t{16} << 20, &load_error_);
   exists_ = load_fault_ == InputFault::kNone;
   text_ = ProfileText::parse(exists_ ? bytes : std::string());
+  on_disk_known_ = exists_;
+  on_disk_ = exists_ ? text_.serialize() : std::string();
   return exists_;
+}
+
+bool ProfileFile::holds(const std::string& bytes, int mode) const {
+  if (!on_disk_known_ || bytes != on_disk_) return false;
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return mode < 0 || static_cast<int>(st.st_mode & 07777) == mode;
 }
 
 bool ProfileFile::save() { return save(-1); }
@@ -257,14 +268,22 @@ bool ProfileFile::save(int mode) {
   // A file that stands there but could not be read is not written over:
   // what it holds would be lost with it.
   if (load_fault_ != InputFault::kNone && load_fault_ != InputFault::kMissing) return false;
+  const std::string bytes = text_.serialize();
+  // Nothing changed: many writers set keys to the values they hold, and a
+  // rewrite would only give the file a new time and the watchers of it
+  // work.
+  if (holds(bytes, mode)) return true;
   OutputFile out;
   OutputFile::Options options;
   options.mode = mode;
   if (!out.open(path_, "wb", options)) return false;
-  const std::string bytes = text_.serialize();
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) == bytes.size();
   const bool kept = out.finish(written);
   if (kept) exists_ = true;
+  if (written && kept) {
+    on_disk_known_ = true;
+    on_disk_ = bytes;
+  }
   return written && kept;
 }
 

@@ -78,7 +78,8 @@ class ProfileFile {
   int load_error() const { return load_error_; }
   // False when the new text cannot be written whole, or when the last load
   // found a file it could not read (it is not written over); the old file
-  // stays.
+  // stays. A text the file already holds as it was loaded or last saved
+  // is not written again (the file stays as it is, with its time).
   bool save();
   // The same, the file given this mode (a profile holding a secret is
   // made readable by its owner only before it replaces the old one).
@@ -102,8 +103,16 @@ class ProfileFile {
   const std::string& path() const { return path_; }
 
  private:
+  // Whether the file still stands there with the text given (and mode,
+  // when one is asked for), as loaded or last saved.
+  bool holds(const std::string& bytes, int mode) const;
+
   std::string path_;
   ProfileText text_;
+  // The text as the file gave it at the load or took it at the last save;
+  // none before either.
+  std::string on_disk_;
+  bool on_disk_known_ = false;
   bool exists_ = false;
   InputFault load_fault_ = InputFault::kNone;
   int load_error_ = 0;

@@ -1,6 +1,8 @@
 #include "platform/profile_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -90,6 +92,45 @@ TEST(ProfileFile, AFailedSaveLeavesTheOldFile) {
   plat::ProfileFile nowhere(dir.file("no/such/dir/e.ini"));
   nowhere.set_int("A", "x", 1);
   EXPECT_FALSE(nowhere.save());
+}
+
+// A save that would write the bytes the file holds writes nothing (the
+// file keeps its inode and time); a change, a file gone meanwhile or a
+// mode asked for that it lacks is written.
+TEST(ProfileFile, ASaveWritesOnlyAChange) {
+  plat_test::TestDir dir;
+  dir.write("s.ini", "[A]\r\nx=1\r\n");
+  const std::string path = dir.file("s.ini");
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  const auto same_inode = [&] {
+    struct stat now {};
+    return ::stat(path.c_str(), &now) == 0 && now.st_ino == before.st_ino;
+  };
+  plat::ProfileFile f(path);
+  ASSERT_TRUE(f.load());
+  f.set_int("A", "x", 1);
+  f.remove_key("A", "none");
+  ASSERT_TRUE(f.save());
+  EXPECT_TRUE(same_inode()) << "the same bytes were written again";
+  ASSERT_TRUE(plat::write_private_profile_string("A", "x", "1", path));
+  ASSERT_TRUE(plat::write_private_profile_string("B", "gone", nullptr, path));
+  EXPECT_TRUE(same_inode());
+
+  f.set_int("A", "x", 2);
+  ASSERT_TRUE(f.save());
+  EXPECT_EQ(raw(path), "[A]\r\nx=2\r\n");
+  EXPECT_FALSE(same_inode());
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  ASSERT_TRUE(f.save()) << "saved twice";
+  EXPECT_TRUE(same_inode());
+  ASSERT_TRUE(f.save(0600));
+  struct stat now {};
+  ASSERT_EQ(::stat(path.c_str(), &now), 0);
+  EXPECT_EQ(now.st_mode & 0777, 0600u);
+  ASSERT_EQ(::unlink(path.c_str()), 0);
+  ASSERT_TRUE(f.save());
+  EXPECT_EQ(raw(path), "[A]\r\nx=2\r\n");
 }
 
 }  // namespace

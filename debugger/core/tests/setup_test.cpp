@@ -102,6 +102,30 @@ TEST_F(SetupFiles, TypedKeysReadTheFileAndWithTheFlagOffTheStore) {
   CDebSetupFile::SetPath("");
 }
 
+// A write outside a save goes to the file at once, but only when it
+// changes it: the map written again at a session's start (each key on its
+// own, most of them deletions of keys the file lacks) leaves a file that
+// holds it as it was.
+TEST_F(SetupFiles, AWriteThatChangesNothingLeavesTheFileAlone) {
+  const std::string path = write_setup("same.sup", "[Map]\r\nFlag=Enable\r\nUndef=On\r\n");
+  CDebSetupFile::SetPath(path);
+  CDebSetupFile f;
+  f.SetSection("Map");
+  const auto inode = [&] {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  const ino_t before = inode();
+  EXPECT_EQ(f.WriteOnOff("Undef", 1), 0);
+  EXPECT_EQ(f.WriteBool("Flag", 1), 0);
+  EXPECT_EQ(f.DeleteKey("Area0"), 0);
+  EXPECT_EQ(inode(), before);
+  EXPECT_EQ(f.WriteOnOff("Inrom", 0), 0);
+  EXPECT_NE(inode(), before);
+  EXPECT_EQ(read_file(path), "[Map]\r\nFlag=Enable\r\nUndef=On\r\nInrom=Off\r\n");
+  CDebSetupFile::SetPath("");
+}
+
 // A switch is on only as the word "Enable" (any case, blanks and one pair
 // of quotes dropped as the profile functions drop them); "1", "On" or
 // any other word is off, and only an absent or empty key takes the

@@ -56,6 +56,35 @@ int64_t stamp_of(std::string_view line) {
 
 bool is_marker(std::string_view line) { return line == "$other" || line == "$time" || line == "$end"; }
 
+// Where the line stands whole in the text from `from` on: at the start of
+// a line and ended by LF, CR LF or the end of the text, as the reader
+// takes lines (a file edited elsewhere may have lost its CRs, or some of
+// them). npos when it is not there; `after` is where the next line begins.
+size_t find_line(const std::string& text, std::string_view line, size_t from, size_t& after) {
+  for (size_t at = text.find(line, from); at != std::string::npos; at = text.find(line, at + 1)) {
+    if (at > 0 && text[at - 1] != '\n') continue;
+    size_t end = at + line.size();
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') end += 2;
+    else if (end < text.size() && text[end] == '\n') end += 1;
+    else if (end != text.size()) continue;
+    after = end;
+    return at;
+  }
+  return std::string::npos;
+}
+
+// The text without any further block of this series: a file an earlier
+// writer gave a second one keeps only the block the reader takes.
+std::string without_own_blocks(std::string text, const std::string& own) {
+  size_t after = 0;
+  for (size_t at; (at = find_line(text, own, 0, after)) != std::string::npos;) {
+    size_t next = text.size();
+    if (find_line(text, "$CPUSERIESEND", after, next) == std::string::npos) next = text.size();
+    text.erase(at, next - at);
+  }
+  return text;
+}
+
 std::string trim_block(const std::string& text) {
   std::string t = ManTrim(text);
   if (!t.empty()) t += "\r\n";
@@ -239,14 +268,16 @@ int ManWriteSimDataFile(CManProject& project, const std::string& target, int for
       return ManReportReadFault(fault, error, target, 0, kManBoxOkCancel) == kManAnswerOk ? 1 : 0;
     const size_t any = old.find("$CPUSERIES-");
     if (any != std::string::npos) {
-      const std::string own = "$CPUSERIES-" + host.series_text() + "\r\n";
-      const size_t at = old.find(own, any);
+      const std::string own = "$CPUSERIES-" + host.series_text();
+      size_t after = 0;
+      const size_t at = find_line(old, own, any, after);
       if (at == std::string::npos) {
         front = old;
       } else {
         front = old.substr(0, at);
-        const size_t end = old.find("$CPUSERIESEND\r\n", at + own.size());
-        if (end != std::string::npos) behind = old.substr(end + 15);
+        size_t next = 0;
+        if (find_line(old, "$CPUSERIESEND", after, next) != std::string::npos)
+          behind = without_own_blocks(old.substr(next), own);
       }
       front = trim_block(front);
       behind = trim_block(behind);

@@ -143,5 +143,27 @@ run scc app.wsp status elsewhere.c --scc-provider "$PROVIDER"
 run scc app.wsp merge main.c --scc-provider "$PROVIDER"
 [ "$(rc)" = 1 ] || fail "an operation that is none: $(rc)"
 
+# Files that lost their carriage returns in an editor elsewhere: saved
+# back with one block of the series in the data file, so that an option
+# set afterwards is the one shown and a configuration copied from Debug
+# takes Debug's options.
+mkdir -p "$WORK/lf" && cd "$WORK/lf" || exit 1
+run new app --chip KQ51242
+run options app.prj linker --other "-sc CODE=_ROM_1_"
+for f in app.dat app.prj app.wsp; do tr -d '\r' < "$f" > "$WORK/lf.tmp" && cat "$WORK/lf.tmp" > "$f"; done
+run save --all app.wsp
+[ "$(rc)" = 0 ] || fail "save of the LF files: $(rc) $(cat "$WORK/err")"
+[ "$(grep -c '^\$CPUSERIES-' app.dat)" = 1 ] || fail "the data file holds $(grep -c '^\$CPUSERIES-' app.dat) series blocks"
+run options app.prj linker --other "-sc CODE=_ROM_1_
+-Xmarker"
+[ "$(rc)" = 0 ] || fail "options after the LF save: $(rc) $(cat "$WORK/err")"
+run show app.prj
+grep -qx -- "      + -Xmarker" "$WORK/out" || fail "the option set is not shown: $(cat "$WORK/out")"
+run config app.prj Copy --from Debug
+[ "$(rc)" = 0 ] && ! grep -q "E4023W" "$WORK/err" || fail "the copied configuration: $(rc) $(cat "$WORK/err")"
+run show app.prj
+[ "$(grep -c -- "^      + -sc CODE=_ROM_1_$" "$WORK/out")" = 2 ] || fail "the copy lost its -sc lines: $(cat "$WORK/out")"
+! grep -q "E4023W" "$WORK/err" || fail "the copy's options read as invalid: $(cat "$WORK/err")"
+
 [ "$fails" = 0 ] && echo "settings flow passed"
 exit "$fails"

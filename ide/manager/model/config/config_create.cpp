@@ -1,7 +1,6 @@
 // How a configuration comes into being - empty, as the first one of a new
 // project with its folder tree on disk, or as a copy of another one - and
 // how it is taken apart.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "ide/manager/model/config/config.h"
@@ -29,13 +28,11 @@ void make_build_folder(const std::string& path) {
   if (!ManCreateDirectoryPath(path)) ManMessageBox(kManMsgSetFoldersAgain);
 }
 
-// A new configuration's set-up file starts empty: no debugger settings
-// yet, and none of an earlier project's.
-void start_setup_file(const std::string& path) {
-  ManDeleteFiles(path, 1);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd >= 0) ::close(fd);
-}
+// A new configuration's set-up file starts without debugger settings,
+// and without an earlier project's: a file of its name is deleted. None
+// is made: the debugger starts the set-up wizard on a set-up file that is
+// not there, and the wizard makes it when it finishes.
+void start_setup_file(const std::string& path) { ManDeleteFiles(path, 1); }
 
 void change_to(const std::string& folder) {
   // The debugger's relative set-up names and the dialogs' start folder

@@ -35,12 +35,12 @@ TEST_F(ConfigTest, NewProjectMakesTheDebugTree) {
   CManProject* p = create("sample.prj");
   ASSERT_NE(p, nullptr);
   // The option folder also holds the option files of every tool's new
-  // options.
+  // options. The old set-up file went, and no empty one takes its place:
+  // the wizard makes the file when the set-up is first made.
   EXPECT_EQ(tree(dir + "sample"),
-            (std::set<std::string>{"Debug/", "Debug/OPT/", "Debug/ABS/", "Debug/OBJ/", "Debug/LST/", "Debug/sample.sup",
+            (std::set<std::string>{"Debug/", "Debug/OPT/", "Debug/ABS/", "Debug/OBJ/", "Debug/LST/",
                                    "Debug/OPT/sample.opa", "Debug/OPT/sample.opc", "Debug/OPT/sample.opl",
                                    "Debug/OPT/sample.opb", "Debug/OPT/sample.opv"}));
-  EXPECT_EQ(read(dir + "sample/Debug/sample.sup"), "");  // the old one went
 
   CManConfig* c = p->GetCurrentConfig();
   ASSERT_NE(c, nullptr);
@@ -102,12 +102,16 @@ TEST_F(ConfigTest, CopyKeepsChipOptionsMembersAndFlags) {
   debug->SetToolOptionEntry(nullptr, "-O 2\r\n", kManToolCompiler, "-lsnx ON", kManStampNow);
   debug->UpdateMemberDependencies(main, {dir + "sample/filter.h"}, kManNameFull);
 
+  write("sample/Release/sample.sup", "left from before");
   const ManPos pos = p->AddConfig("Release", debug);
   ASSERT_NE(pos, nullptr);
   CManConfig* release = ManList<CManConfig>::GetAt(pos);
   EXPECT_EQ(release->GetConfigIndex(), 1);
-  for (const char* f : {"Release/", "Release/OPT/", "Release/ABS/", "Release/OBJ/", "Release/LST/", "Release/sample.sup"})
+  for (const char* f : {"Release/", "Release/OPT/", "Release/ABS/", "Release/OBJ/", "Release/LST/"})
     EXPECT_TRUE(fs::exists(dir + "sample/" + f)) << f;
+  // Its set-up file is listed, but not made.
+  EXPECT_EQ(release->GetCurrentSetupFile()->GetFullPath(), dir + "sample/Release/sample.sup");
+  EXPECT_FALSE(fs::exists(dir + "sample/Release/sample.sup"));
   EXPECT_EQ(release->GetChipName(), "KQ51242");
   EXPECT_EQ(release->GetLoadModulePath(0), dir + "sample/Release/ABS/sample.abs");
   EXPECT_EQ(release->GetChipInfoList()->GetCount(), debug->GetChipInfoList()->GetCount());

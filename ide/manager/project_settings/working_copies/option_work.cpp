@@ -169,6 +169,7 @@ void CDbgOptionWork::Clear() {
   cpu_info = nullptr;
   delete_list.clear();
   affected_setups.clear();
+  made_setups.clear();
 }
 
 void CDbgOptionWork::MergeEntry(const CToolOptionDbg& option, const ManDbgProjectRecord& record,

@@ -156,6 +156,9 @@ class CDbgOptionWork : public DbgSettingsSummary {
   // Every set-up file the set-up list created, copied, renamed (old and
   // new) or removed, for the dialog to act on.
   std::vector<std::string> affected_setups;
+  // The files of them the list made on the disk, taken over by the dialog
+  // with each change (see ManPrjSetWork::Release).
+  std::vector<std::string> made_setups;
 };
 
 // The eight page records the dialog owns, in page-code order.

@@ -324,6 +324,11 @@ void ManPrjSetWork::ApplyPageChanges(int page) {
   pending_ = true;
   host()->EnableApply(true);
   ManPrjSetRecords& r = records_;
+  if (page == kPrjSetPageDebug) {
+    // Kept here: a reload of the pages clears the record.
+    made_setups_.insert(made_setups_.end(), r.dbg.made_setups.begin(), r.dbg.made_setups.end());
+    r.dbg.made_setups.clear();
+  }
   int report = 0;
   if (page == kPrjSetPageMcu && r.mcu.changes.Has(kMcuGroupSettings, kMcuItemTargetMcu)) {
     std::string text;

@@ -1,7 +1,9 @@
 // Committing the working copies into the model (Apply, OK) and releasing
 // them when the dialog closes.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <unordered_set>
 
@@ -65,6 +67,13 @@ bool holds_no_case(const std::vector<std::string>& list, const std::string& path
   return false;
 }
 
+// A file the set-up list made was made beside any name differing only in
+// letter case (a system that folds case makes none): its path compares
+// exactly.
+bool holds_exactly(const std::vector<std::string>& list, const std::string& path) {
+  return std::find(list.begin(), list.end(), path) != list.end();
+}
+
 // A set-up file made empty where none stands; one that stands (another
 // configuration's, or one the user took off the list but kept) is never
 // emptied. True when the file is there afterwards.
@@ -96,6 +105,12 @@ void ManPrjSetWork::add_to_parents(CManProject& project, uint32_t bits, const CM
 int ManPrjSetWork::Commit() {
   host()->WaitCursor(true);
   const int result = commit();
+  // A file the page made that a configuration now lists is the user's:
+  // once committed, it stays like any other set-up file.
+  if (!made_setups_.empty()) {
+    const std::vector<std::string> listed = listed_setups();
+    std::erase_if(made_setups_, [&](const std::string& file) { return holds_exactly(listed, file); });
+  }
   host()->WaitCursor(false);
   if (result == kPrjSetCommitDone) {
     pending_ = false;
@@ -441,8 +456,30 @@ void ManPrjSetWork::Release() {
       ManResetCpuRunWorkingText(e->config);
     }
   }
+  drop_unlisted_setups();
   copy_source_ = nullptr;
   member_order_.clear();
   member_map_.clear();
   project_map_.clear();
+}
+
+std::vector<std::string> ManPrjSetWork::listed_setups() const {
+  std::vector<std::string> listed;
+  for (CManProject* project : projects_)
+    for (ManPos p = project->GetFirstConfigPos(); p != nullptr;)
+      if (CManConfig* c = project->GetNextConfig(p))
+        for (ManPos s = c->GetFirstSetupFilePos(); s != nullptr;) listed.push_back(c->GetNextSetupFile(s)->GetFullPath());
+  return listed;
+}
+
+void ManPrjSetWork::drop_unlisted_setups() {
+  if (made_setups_.empty()) return;
+  const std::vector<std::string> listed = listed_setups();
+  for (const std::string& file : made_setups_) {
+    struct stat st{};
+    // Only the file made, never one a link or a folder put in its place.
+    if (holds_exactly(listed, file) || ::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) host()->PathMessage(kMsgCannotDelete, file);
+  }
+  made_setups_.clear();
 }

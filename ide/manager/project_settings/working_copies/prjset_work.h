@@ -226,7 +226,10 @@ class ManPrjSetWork {
   int Commit();
   // The follow-up work of the commits carried out once per configuration,
   // the project window refreshed and the manager told; then the copies
-  // are gone. Runs at most once (the destructor runs it when nobody did).
+  // are gone. A set-up file the debug page made that no configuration
+  // lists now (the dialog cancelled, or its entry removed again) is taken
+  // from the disk. Runs at most once (the destructor runs it when nobody
+  // did).
   void Release();
 
   bool ChangesPending() const { return pending_; }
@@ -263,6 +266,9 @@ class ManPrjSetWork {
   static bool bus_check_fails(const ManPrjSetConfigEntry& e);
   void add_to_parents(CManProject& project, uint32_t bits, const CManConfig* linked);
   static void follow_up(CManConfig& config, uint32_t mask);
+  // Every set-up file the projects' configurations list, in full.
+  std::vector<std::string> listed_setups() const;
+  void drop_unlisted_setups();
 
   ManPrjSetHost* host_;
   ManPrjSetHost default_host_;
@@ -280,4 +286,7 @@ class ManPrjSetWork {
   CManConfig* single_config_ = nullptr;
   bool pending_ = false;
   bool released_ = false;
+  // The set-up files the debug page made while the dialog was open and
+  // no commit has listed yet.
+  std::vector<std::string> made_setups_;
 };

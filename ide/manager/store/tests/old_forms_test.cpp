@@ -14,6 +14,7 @@
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/sim_data.h"
+#include "ide/manager/util/mbcs.h"
 
 namespace fs = std::filesystem;
 
@@ -312,6 +313,39 @@ TEST_F(OldFormsTest, DataFileEntries) {
   EXPECT_NE(d.find("$CPUSERIES-516\r\ny\r\n$CPUSERIESEND\r\n"), std::string::npos) << d;
   EXPECT_EQ(d.find("gone.c"), std::string::npos);
   EXPECT_NE(d.find("$time\r\n99999999999\r\n"), std::string::npos);
+}
+
+// The series block is found by its lines whatever their ends, and a
+// second block of the series (left by a writer that did not find the
+// first) goes: the file keeps the block the reader takes, between the
+// other series' blocks.
+TEST_F(OldFormsTest, TheSeriesBlockIsReplacedWhateverTheLineEnds) {
+  const std::string prj = write("p/prog.prj", single("02.0100.00.0"));
+  const std::string before = "$CPUSERIES-515\n$0\nx\n$end\n$CPUSERIESEND\n";
+  const std::string after = "$CPUSERIES-516\r\ny\n$CPUSERIESEND\n";
+  const std::string stale = "$CPUSERIES-513\n$Prj-Debug\n$2\n-stale\n$other\n$time\n5\n$end\n$Prjend\n$CPUSERIESEND\n";
+  const struct {
+    const char* why;
+    std::string file;
+  } cases[] = {
+      {"LF", before + stale + after},
+      {"a second block", before + crlf({"$CPUSERIES-513", "$CPUSERIESEND"}) + stale + after},
+      {"a second block without its end",
+       before + crlf({"$CPUSERIES-513", "$CPUSERIESEND"}) + after + stale.substr(0, stale.rfind("$CPUSERIESEND"))},
+  };
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  p->SetFileFormat(kManFormatCurrent);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    write("p/prog.dat", c.file);
+    ASSERT_EQ(ManWriteSimDataFile(*p, dir + "p/prog.dat", 1), 1);
+    const std::string d = read(dir + "p/prog.dat");
+    EXPECT_EQ(d.rfind(ManTrim(before) + "\r\n$CPUSERIES-513\r\n$Prj-Debug\r\n", 0), 0u) << d;
+    EXPECT_EQ(d.find("$CPUSERIES-513"), d.rfind("$CPUSERIES-513")) << d;
+    EXPECT_EQ(d.find("-stale"), std::string::npos) << d;
+    EXPECT_NE(d.find("$CPUSERIESEND\r\n" + ManTrim(after) + "\r\n"), std::string::npos) << d;
+  }
 }
 
 TEST_F(OldFormsTest, MissingDataFileGivesTheDefaults) {

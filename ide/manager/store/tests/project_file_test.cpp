@@ -193,6 +193,67 @@ TEST_F(ProjectFileTest, ForeignSectionsStayInFront) {
   EXPECT_EQ(read(dir + "work.wsp").rfind("[Other]\r\nx=y\r\n\r\n[CPUTYPE]", 0), 0u);
 }
 
+// Files edited elsewhere that lost their CRs, all or some: read as they
+// were, and saved back in their one CR LF form, the data file with one
+// block of the series. An option changed after such a read is what the
+// next read finds, in the configuration it was given to and in a copy.
+TEST_F(ProjectFileTest, FilesWithLfOrMixedLineEndsReadAndSaveAsBefore) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  const std::vector<std::string> names = {"work.wsp", "prog/prog.prj", "prog/prog.dat", "sumlib/sumlib.prj",
+                                          "sumlib/sumlib.dat"};
+  std::map<std::string, std::string> kept;
+  for (const std::string& n : names) kept[n] = read(dir + n);
+  const auto ends = [](const std::string& text, bool mixed) {
+    std::string out;
+    bool drop = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        if (!drop) out += '\r';
+        if (mixed) drop = !drop;
+        continue;
+      }
+      out += text[i];
+    }
+    return out;
+  };
+  const auto linker_text = [](CManConfig* c) {
+    CManToolOptionEntry* e = c != nullptr ? c->FindToolOptionEntryExact(nullptr, kManToolLinker) : nullptr;
+    return e != nullptr ? e->GetOptionText() : std::string("(none)");
+  };
+  for (const bool mixed : {false, true}) {
+    SCOPED_TRACE(mixed ? "mixed" : "LF");
+    for (const std::string& n : names) {
+      write(n, ends(kept[n], mixed));
+      ASSERT_EQ(read(dir + n).find("\r\n") != std::string::npos, mixed) << n;
+    }
+    host.clear();
+    ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+    EXPECT_TRUE(host.box_texts().empty()) << ::testing::PrintToString(host.box_texts());
+    ASSERT_EQ(save_all(), 1);
+    for (const std::string& n : names) EXPECT_EQ(read(dir + n), kept[n]) << n;
+
+    for (const std::string& n : names) write(n, ends(kept[n], mixed));
+    ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+    CManProject* prog = ManGetWorkspace()->GetActiveProject();
+    CManConfig* debug = prog->FindConfig("Debug");
+    ASSERT_NE(debug, nullptr);
+    debug->SetToolOptionEntry(nullptr, "-Xmarker\r\n", kManToolLinker, "", 1700000001);
+    ASSERT_NE(prog->AddConfig("Copy", debug), nullptr);
+    ASSERT_EQ(save_all(), 1);
+    const std::string dat = read(dir + "prog/prog.dat");
+    size_t blocks = 0;
+    for (size_t at = dat.find("$CPUSERIES-"); at != std::string::npos; at = dat.find("$CPUSERIES-", at + 1)) ++blocks;
+    EXPECT_EQ(blocks, 1u) << dat;
+    host.clear();
+    ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+    EXPECT_TRUE(host.box_texts().empty()) << ::testing::PrintToString(host.box_texts());
+    prog = ManGetWorkspace()->GetActiveProject();
+    EXPECT_EQ(linker_text(prog->FindConfig("Debug")), "-Xmarker\r\n");
+    EXPECT_EQ(linker_text(prog->FindConfig("Copy")), "-Xmarker\r\n");
+  }
+}
+
 TEST_F(ProjectFileTest, RefusedFilesChangeNothing) {
   make_examples();
   ASSERT_EQ(save_all(), 1);

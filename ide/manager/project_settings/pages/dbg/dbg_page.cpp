@@ -303,12 +303,9 @@ bool CManGuiTolOptDbgSetup::CheckNewName(bool renaming) {
 
 bool CManGuiTolOptDbgSetup::prepare() { return dbg_.services().prepare_wizard(work()->cpu_info); }
 
-void CManGuiTolOptDbgSetup::note_affected(const std::string& path) {
-  CDbgOptionWork* w = work();
-  w->affected_setups.push_back(path);
-  // The commit deletes those of them the list no longer holds.
-  w->delete_list.push_back(path);
-}
+void CManGuiTolOptDbgSetup::note_affected(const std::string& path) { work()->affected_setups.push_back(path); }
+
+void CManGuiTolOptDbgSetup::note_made(const std::string& path) { work()->made_setups.push_back(path); }
 
 void CManGuiTolOptDbgSetup::add_entry(const std::string& path) {
   CDbgOptionWork* w = work();
@@ -378,6 +375,7 @@ void CManGuiTolOptDbgSetup::OnNew() {
     if (!prepare()) return;
     ManDbgPageServices& s = dbg_.services();
     if (s.run_wizard(path) != 1) return;
+    note_made(path);
     if (s.debugger_dll_type().empty()) ManSetupMarkMcuChanged(path.c_str());
     add_entry(path);
   }
@@ -401,6 +399,7 @@ void CManGuiTolOptDbgSetup::OnCopy() {
       return;
     }
     if (!copy_in(chosen, dest)) return;
+    if (work() != nullptr) note_made(dest);
   }
   if (work() != nullptr) add_entry(dest);
   settle();
@@ -438,8 +437,12 @@ void CManGuiTolOptDbgSetup::OnRename() {
         if (exists(old_path) && ::unlink(old_path.c_str()) != 0) ManMessageBox(kManMsgCannotDelete, {}, old_path);
         return;
       }
+      note_made(old_path);
     }
-    if (!same_file(old_path, new_path) && !copy_in(old_path, new_path)) return;
+    if (!same_file(old_path, new_path)) {
+      if (!copy_in(old_path, new_path)) return;
+      note_made(new_path);
+    }
   }
   list.items.erase(list.items.begin() + old_index);
   paths.erase(paths.begin() + old_index);
@@ -474,6 +477,8 @@ void CManGuiTolOptDbgSetup::OnRemove() {
   const int index = list.sel;
   const std::string path = paths[static_cast<size_t>(index)];
   note_affected(path);
+  // The commit deletes it from the disk unless a list still holds it.
+  w->delete_list.push_back(path);
   list.items.erase(list.items.begin() + index);
   list.sel = -1;
   paths.erase(paths.begin() + index);

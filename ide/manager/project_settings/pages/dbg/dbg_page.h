@@ -134,6 +134,9 @@ class CManGuiTolOptDbgSetup : public CManGuiToolSubDialog {
   int insert_sorted(ManListState& l, const std::string& name);
   void remove_from_record(const std::string& path, int from);
   void note_affected(const std::string& path);
+  // A file the list made (New, a copy in, the copy of a rename): the
+  // dialog takes it away again when it closes and no list holds it.
+  void note_made(const std::string& path);
   CDbgOptionWork* work() const;
   CManGuiTolOptDbg& dbg_;
 };

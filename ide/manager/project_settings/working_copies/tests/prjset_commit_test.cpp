@@ -158,6 +158,7 @@ TEST_F(PrjSetSetupTest, CancelKeepsTheListPending) {
 
 TEST_F(PrjSetSetupTest, RemovedSetupsAreDeletedByNameOnly) {
   const std::string odd = write("alpha/Debug/a*.sup", "x"), other = write("alpha/Debug/ab.sup", "y");
+  write("alpha/Debug/alpha.sup", "z");
   build();
   select({leaf(alpha)}, {"Debug"});
   CDbgOptionWork& d = work.Records().dbg;

@@ -144,6 +144,68 @@ TEST_F(DbgRoadTest, ACopyOntoAnotherConfigurationsSetupIsRefusedAndThatFileStays
   EXPECT_EQ(read(theirs), "[Information]\nTargetDll=Emu.so\n");
 }
 
+// A rename lists the copy under the new name and keeps the old file on
+// the disk, also when only the letter case differs.
+TEST_F(DbgRoadTest, ARenamedSetupKeepsItsOldFileAfterTheCommit) {
+  const std::string folder = dir + "alpha/Debug/";
+  const std::string bytes = "[Debug Type]\nType=1\n";
+  ASSERT_EQ(ManAddSetupFile(write("alpha/Debug/Sim.sup", bytes), alpha_debug), 1);
+  open();
+  std::string from = folder + "Sim.sup";
+  for (const char* name : {"sim", "emu"}) {
+    SCOPED_TRACE(name);
+    const auto row = std::find(page.setup.paths.begin(), page.setup.paths.end(), from);
+    ASSERT_NE(row, page.setup.paths.end());
+    page.setup.OnListSelected(static_cast<int>(row - page.setup.paths.begin()));
+    page.setup.OnNameChanged(name);
+    page.setup.OnRename();
+    host.answer(kManAnswerOk);
+    ASSERT_EQ(work.Commit(), kPrjSetCommitDone);
+    const std::string to = folder + name + ".sup";
+    const Names now = setups(alpha_debug);
+    EXPECT_NE(std::find(now.begin(), now.end(), to), now.end()) << ::testing::PrintToString(now);
+    EXPECT_EQ(std::find(now.begin(), now.end(), from), now.end()) << ::testing::PrintToString(now);
+    EXPECT_EQ(read(from), bytes);
+    EXPECT_EQ(read(to), bytes);
+    from = to;
+  }
+  // The dialog closes: what the commits listed stays.
+  work.Release();
+  for (const char* name : {"Sim", "sim", "emu"}) EXPECT_EQ(read(folder + name + ".sup"), bytes) << name;
+}
+
+// Cancel commits nothing: the files the set-up list made for it (the
+// copy of a rename, a new set-up, a copy brought in) go with the dialog;
+// the files that were there stay, and so does one the list only names.
+TEST_F(DbgRoadTest, ACancelledDialogTakesAwayTheSetupFilesItsListMade) {
+  const std::string folder = dir + "alpha/Debug/";
+  ASSERT_EQ(ManAddSetupFile(write("alpha/Debug/Sim.sup", "[Debug Type]\nType=1\n"), alpha_debug), 1);
+  const std::string here = write("alpha/Debug/here.sup", "[Debug Type]\nType=0\n");
+  const std::string mine = write("elsewhere/mine.sup", "[Debug Type]\nType=2\n");
+  services.chosen = mine;
+  const Names before = setups(alpha_debug);
+  open();
+  const auto row = std::find(page.setup.paths.begin(), page.setup.paths.end(), folder + "Sim.sup");
+  ASSERT_NE(row, page.setup.paths.end());
+  page.setup.OnListSelected(static_cast<int>(row - page.setup.paths.begin()));
+  page.setup.OnNameChanged("sim");
+  page.setup.OnRename();
+  page.setup.OnNameChanged("emu");
+  page.setup.OnNew();
+  page.setup.OnNameChanged("mine");
+  page.setup.OnCopy();
+  services.chosen = here;
+  page.setup.OnNameChanged("here");
+  page.setup.OnCopy();
+  for (const char* name : {"sim", "emu", "mine", "here"}) ASSERT_TRUE(fs::exists(folder + name + ".sup")) << name;
+  work.Release();
+  for (const char* name : {"sim", "emu", "mine"}) EXPECT_FALSE(fs::exists(folder + name + ".sup")) << name;
+  EXPECT_EQ(read(folder + "Sim.sup"), "[Debug Type]\nType=1\n");
+  EXPECT_EQ(read(here), "[Debug Type]\nType=0\n");
+  EXPECT_TRUE(fs::exists(mine));
+  EXPECT_EQ(setups(alpha_debug), before);
+}
+
 TEST_F(DbgRoadTest, SeveralConfigurationsGiveNoFolderAndDisableTheList) {
   open({"Debug", "Release"});
   EXPECT_TRUE(work.Records().dbg.setup_base_path.empty());

@@ -202,7 +202,8 @@ TEST_F(DbgSetupTest, RenameCopiesToTheNewNameEvenByLetterCaseAndTheActiveOneFoll
   EXPECT_TRUE(host.boxes.empty());
   ASSERT_TRUE(there(new_path));
   EXPECT_EQ(read(new_path), "[Information]\nTargetDll=Sim.so\n");
-  EXPECT_TRUE(there(old_path));  // the old file stays until the commit
+  EXPECT_TRUE(there(old_path));  // the old file stays
+  EXPECT_TRUE(work.delete_list.empty());
   EXPECT_EQ(page.setup.list.items, (Codes{"emu", "sim"}));
   EXPECT_EQ(page.setup.list.sel, 1);
   EXPECT_EQ(work.setup_names, (Codes{dir + "emu.sup", new_path}));
