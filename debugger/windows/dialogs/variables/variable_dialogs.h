@@ -21,8 +21,18 @@ class CEditVariableDlg : public DebModalDialog {
   const ui::DialogSpec& Template() const override;
   void OnInitDialog() override;
   bool OnOK() override;
+  // The value the field starts with, in the record's width and radix: a
+  // number, or a text the record reads. A text it cannot read shows the
+  // engine's messages and stays in the field as it was, so that an
+  // unchanged OK refuses it rather than writing another value.
+  void SetCurrentValue(uint32_t number);
+  void SetCurrentText(const std::string& text);
   DebValue value;
   std::string name;
+
+ private:
+  std::string unread_;
+  bool has_unread_ = false;
 };
 
 class CViewArrayRangeDlg : public DebModalDialog {
