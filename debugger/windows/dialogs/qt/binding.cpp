@@ -139,7 +139,8 @@ void DebControlBinding::connect_inputs() {
 }
 
 bool DebControlBinding::eventFilter(QObject* watched, QEvent* event) {
-  if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !in_step() && !pushing_) {
+  if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !in_step() && !pushing_ &&
+      !stopped_) {
     const int id = watched->objectName().mid(1).toInt();
     const bool in = event->type() == QEvent::FocusIn;
     step_([&] { in ? model_.OnSetFocus(id) : model_.OnKillFocus(id); });

@@ -17,6 +17,10 @@ DebDialogView::DebDialogView(DebModalDialog& model, QWidget* parent, Kind kind)
   if (kind == Kind::kModeless) setModal(false);
 }
 
+// A dialog that stays open beside the windows goes while shown (the
+// session ends): its window hides only after the controls are gone.
+DebDialogView::~DebDialogView() { binding_->stop(); }
+
 bool DebDialogView::step(const std::function<void()>& call) {
   DebRunStep(*binding_, call);
   return end_if_asked();

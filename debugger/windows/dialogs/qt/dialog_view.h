@@ -17,6 +17,7 @@ class DebDialogView : public ui::qt::Dialog {
  public:
   enum class Kind { kModal, kModeless };
   DebDialogView(DebModalDialog& model, QWidget* parent, Kind kind = Kind::kModal);
+  ~DebDialogView() override;
   DebModalDialog& model() const { return model_; }
   DebControlBinding& binding() { return *binding_; }
 
