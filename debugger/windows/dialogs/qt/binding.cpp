@@ -253,6 +253,12 @@ void DebControlBinding::push() {
       t->addTopLevelItem(item);
       item->setSelected(r.selected);
     }
+    if (list->fit_text)
+      for (int i = 0; i < t->columnCount(); ++i) {
+        const int kept = t->columnWidth(i);
+        t->resizeColumnToContents(i);
+        if (t->columnWidth(i) < kept) t->setColumnWidth(i, kept);
+      }
   }
   for (const auto& [id, box] : model_.list_boxes()) {
     auto* l = qobject_cast<QListWidget*>(form_.control(id));

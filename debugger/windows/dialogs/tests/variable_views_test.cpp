@@ -25,6 +25,12 @@ namespace {
 using VariableViews = fixture::ViewFixture;
 
 QWidget* widget(const ui::ModalUnderTest& d) { return static_cast<QWidget*>(d.widget); }
+std::string text_of(const ui::ModalUnderTest& d, int id) {
+  QWidget* c = ui::qt::find_control(widget(d), id);
+  if (auto* l = qobject_cast<QLabel*>(c)) return l->text().toStdString();
+  if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text().toStdString();
+  return {};
+}
 
 std::vector<std::string> top_names(const TreeStore& store) {
   std::vector<std::string> out;
@@ -104,8 +110,8 @@ TEST_F(EditValueViews, TheDialogStartsFromTheWatchedValueAndAnUnchangedOkKeepsIt
   ui::TestAnswers answers;
   std::string name, shown;
   answers.modal(kTemplateEditVariable, [&](const ui::ModalUnderTest& d) {
-    name = qobject_cast<QLabel*>(ui::qt::find_control(widget(d), CEditVariableDlg::kNameLabel))->text().toStdString();
-    shown = qobject_cast<QLineEdit*>(ui::qt::find_control(widget(d), CEditVariableDlg::kValueEdit))->text().toStdString();
+    name = text_of(d, CEditVariableDlg::kNameLabel);
+    shown = text_of(d, CEditVariableDlg::kValueEdit);
     return ui::kOk;
   });
   // As the menu runs it: the module's command reaches the active window.
@@ -131,7 +137,7 @@ TEST_F(EditValueViews, TheDialogStartsFromTheWatchedValueAndAnUnchangedOkKeepsIt
   frame->resize(400, 200);
   QApplication::processEvents();
   answers.modal(kTemplateEditVariable, [&](const ui::ModalUnderTest& d) {
-    shown = qobject_cast<QLineEdit*>(ui::qt::find_control(widget(d), CEditVariableDlg::kValueEdit))->text().toStdString();
+    shown = text_of(d, CEditVariableDlg::kValueEdit);
     return ui::kCancel;
   });
   const QRect row = tree->RowRect(item_);
