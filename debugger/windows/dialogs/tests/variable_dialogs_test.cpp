@@ -118,6 +118,16 @@ TEST_F(VariableDialogs, TheEditStartsFromTheCurrentValueInTheItemsWidth) {
   ide::DialogRequest back;
   DebGiveRequest(d, back);
   EXPECT_EQ(back.texts[1], "H'2345");
+  // A float starts from its decimal text; a bit pattern typed for it goes
+  // to the variable as typed, not as the integer the record reads it as.
+  CEditVariableDlg f;
+  DebTakeRequest(f, edit_request(" 1.5S+0", {10, 4, 1, 0, 0}));
+  f.OnInitDialog();
+  EXPECT_EQ(f.Controls().text[CEditVariableDlg::kValueEdit], " 1.5S+0");
+  f.Controls().text[CEditVariableDlg::kValueEdit] = "H'3FC00000";
+  ASSERT_TRUE(f.OnOK());
+  DebGiveRequest(f, back);
+  EXPECT_EQ(back.texts[1], "H'3FC00000");
   err_clear();
 }
 

@@ -29,6 +29,9 @@ class CEditVariableDlg : public DebModalDialog {
   void SetCurrentText(const std::string& text);
   DebValue value;
   std::string name;
+  // A floating value: what is typed goes to the variable as typed (the
+  // record reads a hexadecimal bit pattern as an integer).
+  bool floating = false;
 
  private:
   std::string unread_;
