@@ -34,7 +34,6 @@ struct RadixCode {
 inline constexpr RadixCode kRadixCodes[] = {{2, 1}, {8, 2}, {10, 3}, {16, 4}};
 
 inline constexpr char kAddWatchDialog[] = "CViewWatchDlg";
-inline constexpr char kEditVariableDialog[] = "CEditVariableDlg";
 inline constexpr int32_t kNoExtra1 = -65534;
 
 CDebWindowList* windows() {
@@ -212,12 +211,16 @@ int DebCmdWatchAddItem(const DebCmdRequest* request) {
 }
 
 int DebCmdEditVariable(const DebCmdRequest*) {
-  // Without a variable view: the dialog with an empty name, its value not
-  // used.
-  ide::DialogRequest d;
-  d.name = kEditVariableDialog;
-  d.texts = {std::string(), std::string()};
-  DebShowDialog(d);
+  // The active variable window edits its selected item. Without one the
+  // command has nothing to edit (its update greys it): a dialog with an
+  // empty name whose OK changed nothing would be a silent no.
+  CDebWindowList* list = windows();
+  if (!list || list->GetActiveKind() == -1) return 0;
+  if (CDebWindowKind* active = list->Kind(list->GetActiveKind())) {
+    DebWindowQuery edit;
+    edit.code = kQueryEditValue;
+    active->Query(edit);
+  }
   return 0;
 }
 

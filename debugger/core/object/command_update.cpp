@@ -60,6 +60,7 @@ inline constexpr int32_t kModel328 = 328, kModel336 = 336;
 inline constexpr int32_t kEventModeTrace = 0, kEventModeMulti = 1;
 inline constexpr int kFlagFirst = 35413, kFlagLast = 35420, kUserFlagFirst = 35500, kUserFlagLast = 35503;
 inline constexpr int kFlagRegister = 35499;
+inline constexpr int kCmdEditValue = 35438;
 
 bool session_open(const CDebCore* core) { return core && core->IsSessionOpen(); }
 bool target_open(const CDebCore* core) { return session_open(core) && core->IsTargetReady(); }
@@ -129,6 +130,17 @@ int32_t realtime_area(int32_t number) {
   return static_cast<int32_t>(area.address);
 }
 
+// The edit-value command is offered only with an item to edit: the
+// active window is a variable window whose selected item may be written.
+bool value_editable(CDebCore& core) {
+  CDebWindowList& list = core.window_list();
+  if (list.GetActiveKind() == -1) return false;
+  CDebWindowKind* active = list.Kind(list.GetActiveKind());
+  DebWindowQuery q;
+  q.code = kQueryValueEditable;
+  return active && active->Query(q) == 1;
+}
+
 void flag_update(CDebCore* core, ide::CommandUpdate& u, int32_t state) {
   if (!target_open(core) || state == -1) {
     u.enabled = false;
@@ -188,6 +200,7 @@ void window_update(CDebCore* core, ide::CommandUpdate& u) {
       return;
     case 35544:
     case 35545: return trace_box_update(core, u);
+    case kCmdEditValue: u.enabled = DebIsCommandEnabled(id) && core && value_editable(*core); return;
   }
   u.enabled = DebIsCommandEnabled(id);
 }

@@ -75,6 +75,10 @@ inline constexpr int32_t kQueryStoreState = 1, kQuerySelectionText = 2, kQuerySe
 // The question the source kind answers with 1 when one of its windows
 // shows the query's address (the disassembly then stays behind it).
 inline constexpr int32_t kQueryAddressShown = 41;
+// The edit-value command (35438) of the variable windows: whether the
+// window's selected item may be edited now (1), and the edit itself (1
+// when the window had an item to edit).
+inline constexpr int32_t kQueryValueEditable = 42, kQueryEditValue = 43;
 // Selection kinds.
 inline constexpr int32_t kSelectionNone = 0, kSelectionSymbol = 1, kSelectionLine = 2, kSelectionAddress = 4;
 

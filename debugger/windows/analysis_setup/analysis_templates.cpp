@@ -196,7 +196,7 @@ constexpr ui::ControlSpec kPerformancePage[] = {
 
 constexpr ui::ControlSpec kEventHit[] = {
     {K::kList, CEvtHitInfoDlg::kList, nullptr, 7, 7, 223, 102},
-    {K::kButton, 2, "Close", 180, 115, 50, 14},
+    {K::kButton, CEvtHitInfoDlg::kClose, "Close", 180, 115, 50, 14},
 };
 
 using A = CAnlSeqEQ7098Page;

@@ -6,6 +6,7 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/base/controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base/debug_sheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base/dialog_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/base/resize_rule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base/templates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/property/property_sheet.cpp

@@ -4,7 +4,8 @@
 # family, the event sheet with an event set (once more with the Japanese
 # texts); as model 328 in its performance event mode, the performance
 # sheet with AREA1 set; Wd513e2 over the stand-in emulator: the sequencer
-# sheet with three levels and RESTART set and the coverage set-up with
+# sheet with three levels and RESTART set, the event hit window of the
+# trace window as it opens and made larger, and the coverage set-up with
 # three areas; as model 336 the adapter emulators' sequencer page; on the
 # scripted emulator the sequence level dialog (once more with the
 # Japanese texts) and the latch times of two latches; on Wv513f3 the
@@ -90,6 +91,27 @@ ice_run() {  # ice_run NAME ARGS...
   wait "$ice" 2> /dev/null
   rm -f ice.addr
 }
+
+# The event hit window of the trace window over three sequencer events
+# the sequencer sheet set, as it opens and made larger by its corner: the
+# list fills it, Close stays in the corner and no function text is cut.
+cat > eventhit.txt << SCRIPT
+wait 300
+answer dialog 2293 set 4004 "H'F000" set 4009 "H'F010" set 4020 "H'F100" 4027 cancel
+command 35601
+wait 200
+command 35440
+wait 300
+command 35539
+until 3000 SEQUENCE(  LEVEL2)
+screen $shots/dbgwin_event_hit.png
+drag dialog2325/size_grip 420 260
+wait 300
+screen $shots/dbgwin_event_hit_resized.png
+quit
+SCRIPT
+ice_run eventhit
+shot_ok dbgwin_event_hit.png dbgwin_event_hit_resized.png
 
 # The emulator's feature dialogs, which the emulator menu's bodies open.
 emulator_dialogs() {

@@ -6,7 +6,8 @@
 # with the source window in front (line steps), each stop's picture
 # showing the source window's current line, the registers, the locals
 # and the watch window (its items added by SET WATCH); then the memory
-# window opened by the local window's Jump at a variable's address.
+# window opened by the local window's Jump at a variable's address; then
+# Watch > Edit Value on sum with an OK that keeps its value.
 #
 #   c_example_smoke.sh DBGWIN BIN_DIR EXAMPLES_DIR SHOT_DIR WIDTHxHEIGHT
 set -u
@@ -59,5 +60,23 @@ for line in 'Break at weighted_sum\(H.FF8110\) by breakpoint' '^weighted_sum\(' 
 done
 grep -q '^Watch Variable0=\[sum\]' "$work/kept.sup" && grep -q '^Watch Variable1=\[s\]' "$work/kept.sup" ||
   { echo "the watch items were not kept"; cat "$work/kept.sup"; fail=1; }
+
+# Watch > Edit Value on sum, stopped once main has stored it (H'011D):
+# the dialog starts from that value in the int's two bytes, and an OK
+# without typing leaves it so; the watch window is pictured after it.
+{
+  echo "wait 500"
+  echo "command 35436"
+  echo "key Down"
+  echo "until 3000 sum = H'011D"
+  echo "answer dialog 2144 shot $shots/dbgwin_c_edit_value_$tag.png ok"
+  echo "command 35438"
+  echo "until 3000 sum = H'011D"
+  echo "shot $shots/dbgwin_c_edit_kept_$tag.png"
+  echo "quit"
+} > "$work/edit.txt"
+run edit 0 --answer yes --mcu KQ51242 "$simulator" -c "LOAD example_c.abs" -c "SET BREAK weight_total" \
+  -c "SET WATCH sum" -c "GO"
+shot_ok "dbgwin_c_edit_value_$tag.png" "dbgwin_c_edit_kept_$tag.png"
 
 exit "$fail"

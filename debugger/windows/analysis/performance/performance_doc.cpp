@@ -14,6 +14,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
+#include "debugger/engine/analysis/event_tables.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/breaks/performance_triggers.h"
 #include "debugger/engine/emulator/performance.h"
@@ -50,6 +51,26 @@ std::string format(const char* pattern, const std::string& a) {
 }
 
 bool is_336() { return emu::model() == emu::kModel336; }
+
+// Whether the copy lists event n: on model 328 when the engine's table of
+// performance events holds it (the emulator is not asked), never on
+// model 320, elsewhere when the emulator gives its code event.
+bool event_exists(int n) {
+  switch (emu::model()) {
+    case emu::kModel328: {
+      evt_record code{}, data{};
+      int parts = 0;
+      return pfmevt_get(n, &code, &data, &parts) == 0;
+    }
+    case emu::kModel320: return false;
+    default: {
+      EventRecord e{};
+      if (evt_get(n, &e) == 0) return true;
+      err_clear();
+      return false;
+    }
+  }
+}
 
 struct Histogram {
   int32_t count = 0;
@@ -211,12 +232,7 @@ std::string CPfmView::CopyText() {
     text = "no.   count\r\n";
     const int events = is_336() ? kEvents336 : kEventsOther;
     for (int i = 1; i <= events; ++i) {
-      if (emu::model() == emu::kModel320) break;
-      EventRecord e{};
-      if (evt_get(i, &e) != 0) {
-        err_clear();
-        continue;
-      }
+      if (!event_exists(i)) continue;
       uint32_t count = 0;
       if (pfm_read_count(i, &count) != 0) break;
       char b[48];

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "debugger/windows/analysis/tests/follow_resize.h"
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
@@ -137,6 +138,12 @@ TEST_F(RealtimeView, ShiftWithAnArrowSelectsAndTheDocumentAnswersTheText) {
   QTest::keyClick(w, Qt::Key_Right);
   EXPECT_EQ(doc.Query(q), 0) << "a plain arrow ends the selection";
   host.DestroyFrame(doc);
+}
+
+TEST_F(RealtimeView, APaneFollowsTheWindowsSize) {
+  const auto panes = open(1);
+  ASSERT_EQ(panes.size(), 1u);
+  fixture::expect_grid_follows_frame(*host.FrameOf(doc), *panes[0]);
 }
 
 }  // namespace

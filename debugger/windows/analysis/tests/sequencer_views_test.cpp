@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "debugger/windows/analysis/tests/follow_resize.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 
@@ -141,6 +142,19 @@ TEST_F(SequencerViews, TheGraphMenuGreysTheEventStateOfARowWithoutASequencerEven
   EXPECT_EQ(state_of("Event State"), std::pair(false, false));
   EXPECT_EQ(state_of("Delete All"), std::pair(true, false));
   host.DestroyFrame(doc);
+}
+
+TEST_F(SequencerViews, TheTreeAndTheGraphFollowTheWindowsSize) {
+  seq.levels = 2;
+  seq.level[1] = {{kSeqKindEvent, 1, 2}};
+  CSeqDoc tree_doc(&seq);
+  auto* tree = open<QTreeView>(tree_doc, "sequence_tree");
+  ASSERT_TRUE(tree);
+  fixture::expect_follows_frame(*host.FrameOf(tree_doc), *tree);
+  CSeqGDoc graph_doc(&seq);
+  auto* graph = open<QTableView>(graph_doc, "sequence_graph");
+  ASSERT_TRUE(graph);
+  fixture::expect_follows_frame(*host.FrameOf(graph_doc), *graph);
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ void CEvtHitInfoDlg::Close() {
 void CEvtHitInfoDlg::FillList() {
   list = CReportListCtrl{};
   list.swatch_data = true;
+  list.fit_text = true;
   list.InsertColumn("", 20);
   list.InsertColumn(DebDialogText(9313), 130);
   list.InsertColumn(DebDialogText(9056), 60);

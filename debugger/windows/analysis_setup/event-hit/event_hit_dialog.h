@@ -34,13 +34,18 @@ inline constexpr int kStopHitWordA = 16, kStopHitWordB = 17;
 class CEvtHitInfoDlg : public ModelessDialog, public DebModalDialog {
  public:
   static constexpr char kName[] = "CEvtHitInfoDlg";
-  static constexpr int kList = 5089;
+  static constexpr int kList = 5089, kClose = 2;
   enum Column { kImageColumn, kFunction, kAddress, kSymbol };
   CEvtHitInfoDlg();
   const ui::DialogSpec& Template() const override;
   void OnInitDialog() override;
   void OnCancel() override { Close(); }
   void OnDestroy() override { Close(); }
+  // A person may make the window larger: the list grows with it, Close
+  // stays in its lower right corner.
+  std::vector<ControlAnchor> Anchors() const override {
+    return {DebGrowsWithDialog(kList), DebMovesWithCorner(kClose)};
+  }
 
   void Close();
   // The rows again from the engine, then their marks.

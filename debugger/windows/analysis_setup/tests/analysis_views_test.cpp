@@ -10,7 +10,10 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
+#include <QApplication>
 #include <QPushButton>
+#include <QSizeGrip>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -19,9 +22,13 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/qt/fields.h"
 #include "debugger/core/dialogs/dialog_registry.h"
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/dialogs/event_sheet.h"
+#include "debugger/engine/analysis/event_slots.h"
+#include "debugger/engine/analysis/sequencer_events.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/analysis_setup/conditions/condition_dialogs.h"
+#include "debugger/windows/analysis_setup/event-hit/event_hit_dialog.h"
 #include "debugger/windows/analysis_setup/events/event_page.h"
 #include "debugger/windows/analysis_setup/performance/performance_page.h"
 #include "debugger/windows/analysis_setup/sequencer/adapter_page.h"
@@ -257,6 +264,63 @@ TEST_F(AnalysisViews, TheAdapterSequencerPageAndItsDetailKeepOneBusMasterTicked)
   });
   EXPECT_EQ(DebCmdSequence(nullptr), 0);
   EXPECT_EQ(answers.pending(), 0u);
+}
+
+// The event hit window on model 328 (the stand-in emulator), with rows of
+// every detail text, made larger and smaller.
+TEST_F(AnalysisViews, TheEventHitWindowLaysOutItsListAndCloseWhenResized) {
+  DebRegisterEventHitWindow();
+  ide_->mcu_type = "KQ51339";
+  ASSERT_TRUE(start_stand_in("e2"));
+  ASSERT_EQ(start_over_stand_in("Wd513e2", ""), 0) << box_texts();
+  err_clear();
+  auto event = [](uint32_t address) {
+    seqevt_record r{};
+    r.state = 1, r.part = 1, r.pass_count = 1, r.address.address = address, r.addr_mask = 0xFFFFFFFF;
+    return r;
+  };
+  seqevt_record levels[2] = {event(0xF000), event(0xF010)};
+  ASSERT_EQ(seqlvl_set(2, levels, nullptr), 0) << err_number_at(0);
+  const seqevt_record spare = event(0xF100);
+  ASSERT_EQ(seqevt_set(&spare), 0);
+  trtrg_record t{};
+  t.part = 2, t.trig_valid = 1, t.address.address = 0xFF9000;
+  ASSERT_EQ(trtrg_set(&t), 0) << err_number_at(0);
+  EXPECT_EQ(DebCmdEventHitInfo(nullptr), 0);
+  QWidget* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QStringLiteral("dialog%1").arg(kTemplateEventHit) && w->isVisible()) window = w;
+  ASSERT_NE(window, nullptr);
+  auto* list = qobject_cast<QTreeWidget*>(ui::qt::find_control(window, CEvtHitInfoDlg::kList));
+  QWidget* close = ui::qt::find_control(window, CEvtHitInfoDlg::kClose);
+  ASSERT_TRUE(list && close);
+  ASSERT_EQ(list->topLevelItemCount(), 4);
+  const QSize made = window->size();
+  const QRect list_at = list->geometry(), close_at = close->geometry();
+  EXPECT_NE(window->findChild<QSizeGrip*>("size_grip"), nullptr) << "a corner to drag without a window manager";
+
+  window->resize(700, 450);
+  QApplication::processEvents();
+  ASSERT_EQ(window->size(), QSize(700, 450));
+  const QPoint grown(700 - made.width(), 450 - made.height());
+  EXPECT_EQ(list->geometry(), list_at.adjusted(0, 0, grown.x(), grown.y())) << "the list fills the window";
+  EXPECT_EQ(close->geometry(), close_at.translated(grown)) << "Close keeps its size in the corner";
+  // No function text is cut: its column is as wide as the widest.
+  for (int r = 0; r < list->topLevelItemCount(); ++r) {
+    const QString text = list->topLevelItem(r)->text(CEvtHitInfoDlg::kFunction);
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(text), list->columnWidth(CEvtHitInfoDlg::kFunction))
+        << text.toStdString();
+  }
+  EXPECT_TRUE(window->grab().save(QStringLiteral(M513_SCREENSHOT_DIR "/debug_event_hit_resized.png")));
+
+  // Never smaller than the window was made; at that size every control
+  // is back where the template put it.
+  window->resize(50, 50);
+  QApplication::processEvents();
+  EXPECT_EQ(window->size(), made);
+  EXPECT_EQ(list->geometry(), list_at);
+  EXPECT_EQ(close->geometry(), close_at);
+  DebDialogSet().HideAll();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/dialogs/dialog_registry.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/windows/window_list.h"
@@ -14,8 +15,6 @@
 namespace {
 
 inline constexpr char kEditVariableName[] = "CEditVariableDlg", kArrayRangeName[] = "CViewArrayRangeDlg";
-// The value field takes the widest integer a variable has.
-inline constexpr int32_t kEditValueBytes = 8;
 
 }  // namespace
 
@@ -58,17 +57,20 @@ VarTreeHost DebSessionVarTreeHost() {
     if (sheet.values.size() > 3) page.display_type = sheet.values[3];
     return true;
   };
-  // The edit-variable dialog: the value's text comes back as typed, for
-  // the tree to write in the item's own way. Both dialogs are the module's
-  // own: a host without them leaves the edit undone and the range preset.
-  host.edit_value = [](const std::string& name, std::string& value, int radix) {
+  // The edit-variable dialog, in the request's form the dialog's view
+  // reads: it starts from the item's current value in the item's width,
+  // and gives back its value record as text for the tree to write. Both
+  // dialogs are the module's own: a host without them leaves the edit
+  // undone and the range preset.
+  host.edit_value = [](VarEditValue& edit) {
     if (!DebHasDialogRunner(kEditVariableName)) return false;
     ide::DialogRequest d;
     d.name = kEditVariableName;
-    d.texts = {name, value};
-    d.values = {radix, kEditValueBytes, 0};
+    d.texts = {edit.name, edit.text};
+    d.values = {edit.radix, edit.size, edit.floating ? 1 : 0, edit.has_number ? 1 : 0,
+                static_cast<int32_t>(edit.number)};
     if (DebShowDialog(d) != ide::kAnswerOk || d.texts.size() < 2) return false;
-    value = d.texts[1];
+    edit.text = d.texts[1];
     return true;
   };
   host.array_range = [](const std::string& caption, int count, int& first, int& last) {
@@ -86,6 +88,9 @@ VarTreeHost DebSessionVarTreeHost() {
     DebShowPropertySheet(kind, static_cast<uint32_t>(caption), texts);
   };
   host.input_radix = [] { return radix_get_cmd(); };
+  // The trees' commands follow the debugger's rule as its menus do (the
+  // edit command is not offered while the target runs).
+  host.command_enabled = [](int id) { return DebIsCommandEnabled(id) != 0; };
   host.clear_messages = [] { err_clear(); };
   host.output_messages = [] { DebShowPendingMessages(); };
   host.refresh_all_windows = [] {

@@ -58,6 +58,8 @@ int DebTreeDocQuery(VarTree& tree, DebWindowQuery& query) {
     }
     case kQueryMultiMode: return tree.multi() && tree.IsNotEmpty() ? 1 : 0;
     case kQueryViewFocus: query.value = tree.has_focus() ? 1 : 0; return 1;
+    case kQueryValueEditable: return tree.CanEditValue() ? 1 : 0;
+    case kQueryEditValue: return tree.CanEditValue() ? (tree.EditValue(), 1) : 0;
     default: return 0;
   }
 }

@@ -34,6 +34,26 @@ struct VarPropertyPage {
   std::string expression, value, address;
 };
 
+// What the edit-variable dialog starts from and gives back: the item's
+// name, the value record's width and kind by the item's type, the radix
+// it shows in, and the current value: the number the table reported for
+// the last formatting, else the value text of the label. On OK, text is
+// the value to write.
+struct VarEditValue {
+  std::string name;
+  int size = 4;  // bytes
+  bool floating = false;
+  int radix = 0;  // 0: the engine's
+  bool has_number = false;
+  uint32_t number = 0;
+  std::string text;
+};
+
+// The value record's width in bytes and whether it is floating, by type
+// index (0-4: 1, 2, 4, 8, 16 bytes; 5 and 6: 4 and 8 bytes floating).
+// An index past them takes the widest integer a variable commonly has.
+int VarTypeSize(uint32_t type_index, bool& floating);
+
 // What the tree asks of the debugger and the user. Unset hooks answer as
 // a dialog's Cancel, except the array range, which keeps its preset.
 struct VarTreeHost {
@@ -43,9 +63,8 @@ struct VarTreeHost {
   // The array-range dialog: caption text, element count; first and last
   // come preset. true for OK.
   std::function<bool(const std::string& caption, int count, int& first, int& last)> array_range;
-  // The edit-variable dialog: the item's name, the value text in and out
-  // and the radix. true for OK.
-  std::function<bool(const std::string& name, std::string& value, int radix)> edit_value;
+  // The edit-variable dialog; true for OK.
+  std::function<bool(VarEditValue& edit)> edit_value;
   // The edit-property sheet on a variable; true for OK.
   std::function<bool(VarPropertyPage& page)> variable_properties;
   // A read-only page of the sheet (kind, caption) with its texts.
@@ -142,6 +161,10 @@ class VarTree : public MultiSelTree {
   bool CanEditValue();
   // The edit command: 1 when a value was written.
   int EditValue();
+  // A double click on an item: the edit when it is the first selected
+  // item and may be edited; false when it is left to the control (which
+  // opens or closes the item).
+  bool OnDoubleClick(TreeItem* item);
   // -1 for a class that cannot be written, else the table's answer.
   int WriteItemValue(TreeItem* item, const std::string& text);
   // Exactly one item, not a label, is selected.

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "debugger/windows/bases/trees/var_tree.h"
 
@@ -143,28 +144,41 @@ bool VarTree::CanEditValue() {
          (!host_.command_enabled || host_.command_enabled(kCmdEditValue)) && GetSelectedCount() <= 1;
 }
 
+int VarTypeSize(uint32_t type_index, bool& floating) {
+  static constexpr int kSizes[] = {1, 2, 4, 8, 16, 4, 8};
+  floating = type_index == 5 || type_index == 6;
+  return type_index < std::size(kSizes) ? kSizes[type_index] : 8;
+}
+
 int VarTree::EditValue() {
   TreeItem* item = GetFirstSelectedItem();
   DebVarItem* record = ItemRecord(item);
   if (record == nullptr || IsItemEditable(item) == 0) return 0;
-  const uint32_t type = ItemTypeIndex(record->flags);
-  const bool floating = type == 5 || type == 6;
-  int radix = kRadixTable[std::min<uint32_t>(ItemRadixIndex(record->flags), 4)];
-  if (floating && radix == 0) radix = 10;
-  std::string value;
+  VarEditValue edit;
+  edit.name = record->name;
+  edit.size = VarTypeSize(ItemTypeIndex(record->flags), edit.floating);
+  edit.radix = kRadixTable[std::min<uint32_t>(ItemRadixIndex(record->flags), 4)];
+  if (edit.floating && edit.radix == 0) edit.radix = 10;
   if (record->value_words[0] != 0) {
-    value = std::to_string(record->value_words[1]);
-  } else {
-    const size_t equals = item->label.find(" = ");
-    if (equals != std::string::npos) value = item->label.substr(equals + 2);
+    edit.has_number = true;
+    edit.number = static_cast<uint32_t>(record->value_words[1]);
+  } else if (const size_t equals = item->label.find(" = "); equals != std::string::npos) {
+    edit.text = item->label.substr(equals + 2);
   }
-  if (!host_.edit_value || !host_.edit_value(record->name, value, radix)) return 0;
-  if (WriteItemValue(item, value) != 0) {
+  if (!host_.edit_value || !host_.edit_value(edit)) return 0;
+  if (WriteItemValue(item, edit.text) != 0) {
     if (host_.output_messages) host_.output_messages();
     return 0;
   }
   if (host_.refresh_all_windows) host_.refresh_all_windows();
   return 1;
+}
+
+bool VarTree::OnDoubleClick(TreeItem* item) {
+  if (item == nullptr || item != GetFirstSelectedItem() || IsItemEditable(item) == 0) return false;
+  if (host_.command_enabled && !host_.command_enabled(kCmdEditValue)) return false;
+  EditValue();
+  return true;
 }
 
 int VarTree::WriteItemValue(TreeItem* item, const std::string& text) {

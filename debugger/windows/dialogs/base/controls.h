@@ -77,6 +77,9 @@ class CReportListCtrl {
   bool label_editing = false;
   // Each row's datum is a colour, drawn as a swatch before its first text.
   bool swatch_data = false;
+  // A column narrower than its texts in the view's font widens to them
+  // (the widths are the original font's pixels), so that no text is cut.
+  bool fit_text = false;
   // The face of the list's font, empty for the dialog's.
   std::string font_face;
   int font_tenths = 0;

@@ -15,10 +15,12 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/ui/model/dialog_template.h"
 #include "debugger/core/dialogs/data_exchange.h"
 #include "debugger/windows/dialogs/base/controls.h"
+#include "debugger/windows/dialogs/base/resize_rule.h"
 
 class DebDialogModel {
  public:
@@ -84,6 +86,9 @@ class DebModalDialog : public DebDialogModel {
   virtual void OnInitDialog() {}
   virtual bool OnOK() { return true; }
   virtual void OnCancel() {}
+  // A dialog a person may resize (never below its template's size) names
+  // how its controls follow the size; none for a dialog of a fixed size.
+  virtual std::vector<ControlAnchor> Anchors() const { return {}; }
 };
 
 // The template of an id among the debugger's dialogs and pages; null for

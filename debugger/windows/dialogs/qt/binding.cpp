@@ -139,7 +139,8 @@ void DebControlBinding::connect_inputs() {
 }
 
 bool DebControlBinding::eventFilter(QObject* watched, QEvent* event) {
-  if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !in_step() && !pushing_) {
+  if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !in_step() && !pushing_ &&
+      !stopped_) {
     const int id = watched->objectName().mid(1).toInt();
     const bool in = event->type() == QEvent::FocusIn;
     step_([&] { in ? model_.OnSetFocus(id) : model_.OnKillFocus(id); });
@@ -252,6 +253,12 @@ void DebControlBinding::push() {
       t->addTopLevelItem(item);
       item->setSelected(r.selected);
     }
+    if (list->fit_text)
+      for (int i = 0; i < t->columnCount(); ++i) {
+        const int kept = t->columnWidth(i);
+        t->resizeColumnToContents(i);
+        if (t->columnWidth(i) < kept) t->setColumnWidth(i, kept);
+      }
   }
   for (const auto& [id, box] : model_.list_boxes()) {
     auto* l = qobject_cast<QListWidget*>(form_.control(id));

@@ -34,6 +34,9 @@ class DebControlBinding : public QObject {
   bool in_step() const { return depth_ > 0; }
   void enter() { ++depth_; }
   void leave() { --depth_; }
+  // The dialog is going: the focus its fields lose as its window goes is
+  // no step of the model's (the controls are half gone by then).
+  void stop() { stopped_ = true; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +50,7 @@ class DebControlBinding : public QObject {
   Step step_;
   int depth_ = 0;
   bool pushing_ = false;
+  bool stopped_ = false;
 };
 
 // Runs a step of a binding's model: pull, the call, push, the focus.

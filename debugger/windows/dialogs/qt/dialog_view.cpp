@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <QSizeGrip>
 
 #include "common/ui/model/prompts.h"
 #include "common/ui/qt/runner.h"
@@ -15,7 +17,37 @@ DebDialogView::DebDialogView(DebModalDialog& model, QWidget* parent, Kind kind)
     : ui::qt::Dialog(model.Template(), parent), model_(model), kind_(kind) {
   binding_ = new DebControlBinding(form(), *this, model, [this](const std::function<void()>& f) { step(f); });
   if (kind == Kind::kModeless) setModal(false);
+  anchors_ = model.Anchors();
+  if (!anchors_.empty()) make_resizable();
 }
+
+void DebDialogView::make_resizable() {
+  made_ = form().size();
+  for (const ControlAnchor& a : anchors_)
+    if (QWidget* c = control(a.id)) made_places_[a.id] = c->geometry();
+  setMinimumSize(made_);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  // The corner a person drags where no window manager gives a frame.
+  setSizeGripEnabled(true);
+  if (auto* grip = findChild<QSizeGrip*>()) grip->setObjectName(QStringLiteral("size_grip"));
+}
+
+void DebDialogView::resizeEvent(QResizeEvent* event) {
+  ui::qt::Dialog::resizeEvent(event);
+  for (const ControlAnchor& a : anchors_) {
+    QWidget* c = control(a.id);
+    const auto made = made_places_.find(a.id);
+    if (c == nullptr || made == made_places_.end()) continue;
+    const QRect& m = made->second;
+    const ui::Rect r = DebFollowSize({m.left(), m.top(), m.left() + m.width(), m.top() + m.height()},
+                                     {made_.width(), made_.height()}, {width(), height()}, a);
+    c->setGeometry(r.left, r.top, r.width(), r.height());
+  }
+}
+
+// A dialog that stays open beside the windows goes while shown (the
+// session ends): its window hides only after the controls are gone.
+DebDialogView::~DebDialogView() { binding_->stop(); }
 
 bool DebDialogView::step(const std::function<void()>& call) {
   DebRunStep(*binding_, call);

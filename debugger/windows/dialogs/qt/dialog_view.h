@@ -9,6 +9,10 @@
 // would take for its own.
 #include "debugger/windows/dialogs/base/dialog_model.h"
 
+#include <QRect>
+#include <map>
+#include <vector>
+
 #include "common/ui/qt/dialog.h"
 #include "debugger/windows/dialogs/qt/binding.h"
 
@@ -17,6 +21,7 @@ class DebDialogView : public ui::qt::Dialog {
  public:
   enum class Kind { kModal, kModeless };
   DebDialogView(DebModalDialog& model, QWidget* parent, Kind kind = Kind::kModal);
+  ~DebDialogView() override;
   DebModalDialog& model() const { return model_; }
   DebControlBinding& binding() { return *binding_; }
 
@@ -34,12 +39,19 @@ class DebDialogView : public ui::qt::Dialog {
   ui::Exchange exchange_ok() override;
   bool press_other(int id) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // A dialog its model lets a person resize lays its controls out again.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   bool end_if_asked();
+  void make_resizable();
   DebModalDialog& model_;
   DebControlBinding* binding_;
   Kind kind_;
+  std::vector<ControlAnchor> anchors_;
+  // The client size and the anchored controls' places the template made.
+  QSize made_;
+  std::map<int, QRect> made_places_;
 };
 
 // The main window a dialog is centred on and owned by (the runner's, else

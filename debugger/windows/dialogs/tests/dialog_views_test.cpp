@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@
 #include "debugger/windows/dialogs/memory/memory_dialogs.h"
 #include "debugger/windows/dialogs/memory/memory_sheet.h"
 #include "debugger/windows/dialogs/property/property_sheet.h"
+#include "debugger/windows/dialogs/qt/dialog_view.h"
+#include "debugger/windows/dialogs/variables/variable_dialogs.h"
 #include "debugger/windows/main/memory/memory_doc.h"
 
 namespace {
@@ -178,6 +181,26 @@ TEST_F(DialogViews, TheSearchStaysOpenBesideTheMemoryWindowAndSelectsWhatItFinds
   EXPECT_TRUE(ui::qt::click_control(search, 2));
   EXPECT_EQ(DebDialogSet().open_word(CDebDialogSet::kMemorySearch), 0);
   EXPECT_FALSE(search->isVisible());
+}
+
+TEST_F(DialogViews, ADialogBesideTheWindowsGoesWhileAFieldHasTheFocus) {
+  // The session's end takes such a window away as it stands: the field
+  // losing the focus as it goes is no input to the dialog, whose
+  // controls are half gone by then.
+  struct Counting : CEditVariableDlg {
+    void OnKillFocus(int) override { ++left; }
+    int left = 0;
+  } model;
+  auto* view = new DebDialogView(model, nullptr, DebDialogView::Kind::kModeless);
+  view->show_modeless(false);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+  QWidget* field = ui::qt::find_control(view, CEditVariableDlg::kValueEdit);
+  field->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(field->hasFocus());
+  const int before = model.left;
+  delete view;
+  EXPECT_EQ(model.left, before);
 }
 
 TEST_F(DialogViews, TheFillPageFillsFromItsFieldsAndARefusalKeepsTheSheet) {

@@ -5,6 +5,7 @@
 #include "common/ui/model/prompts.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/dialogs/variables/variable_dialogs.h"
+#include "debugger/windows/dialogs/variables/variable_requests.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 
 namespace {
@@ -76,6 +77,69 @@ TEST_F(VariableDialogs, ANewValueMustEvaluate) {
   d.Controls().text[CEditVariableDlg::kValueEdit] = "12";
   EXPECT_TRUE(d.OnOK());
   EXPECT_EQ(d.value.GetInt(), 12u);
+  err_clear();
+}
+
+// The request as the variable windows make it: name and current value
+// text, then radix, width, floating flag, number flag and number.
+ide::DialogRequest edit_request(const std::string& text, std::vector<int32_t> values) {
+  ide::DialogRequest r;
+  r.texts = {"sum", text};
+  r.values = std::move(values);
+  return r;
+}
+
+TEST_F(VariableDialogs, TheEditStartsFromTheCurrentValueInTheItemsWidth) {
+  struct Case {
+    const char* text;
+    std::vector<int32_t> values;
+    const char* shown;
+  };
+  // The label's text after "=", or the number the table reported.
+  for (const Case& c : {Case{" H'011D", {16, 2, 0, 0, 0}, "H'011D"}, Case{" -D'5", {10, 2, 0, 0, 0}, "-D'5"},
+                        Case{" H'7F", {16, 1, 0, 0, 0}, "H'7F"}, Case{"RED", {10, 2, 0, 1, 7}, "D'7"}}) {
+    CEditVariableDlg d;
+    DebTakeRequest(d, edit_request(c.text, c.values));
+    d.OnInitDialog();
+    EXPECT_EQ(d.Controls().text[CEditVariableDlg::kValueEdit], c.shown) << c.text;
+    // An unchanged OK gives back the value it started from.
+    ASSERT_TRUE(d.OnOK()) << c.text;
+    ide::DialogRequest back = edit_request(c.text, c.values);
+    DebGiveRequest(d, back);
+    EXPECT_EQ(back.texts[1], c.shown) << c.text;
+  }
+  EXPECT_EQ(box_texts(), "");
+  // What is typed is cut to the item's width.
+  CEditVariableDlg d;
+  DebTakeRequest(d, edit_request(" H'0001", {16, 2, 0, 0, 0}));
+  d.OnInitDialog();
+  d.Controls().text[CEditVariableDlg::kValueEdit] = "H'12345";
+  ASSERT_TRUE(d.OnOK());
+  ide::DialogRequest back;
+  DebGiveRequest(d, back);
+  EXPECT_EQ(back.texts[1], "H'2345");
+  // A float starts from its decimal text; a bit pattern typed for it goes
+  // to the variable as typed, not as the integer the record reads it as.
+  CEditVariableDlg f;
+  DebTakeRequest(f, edit_request(" 1.5S+0", {10, 4, 1, 0, 0}));
+  f.OnInitDialog();
+  EXPECT_EQ(f.Controls().text[CEditVariableDlg::kValueEdit], " 1.5S+0");
+  f.Controls().text[CEditVariableDlg::kValueEdit] = "H'3FC00000";
+  ASSERT_TRUE(f.OnOK());
+  DebGiveRequest(f, back);
+  EXPECT_EQ(back.texts[1], "H'3FC00000");
+  err_clear();
+}
+
+TEST_F(VariableDialogs, AValueTextTheRecordCannotReadIsShownAndNotWrittenAsAnother) {
+  CEditVariableDlg d;
+  DebTakeRequest(d, edit_request(" {...}", {16, 2, 0, 0, 0}));
+  EXPECT_NE(box_texts(), "") << "the engine's message";
+  d.OnInitDialog();
+  EXPECT_EQ(d.Controls().text[CEditVariableDlg::kValueEdit], " {...}");
+  host_.boxes.clear();
+  EXPECT_FALSE(d.OnOK()) << "an unchanged OK writes nothing";
+  EXPECT_EQ(d.Focus(), CEditVariableDlg::kValueEdit);
   err_clear();
 }
 

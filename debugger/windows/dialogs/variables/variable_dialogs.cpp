@@ -35,10 +35,26 @@ bool target_running() {
 
 CEditVariableDlg::CEditVariableDlg() : value(DebValue::InitInt(0, 1)) { value.SetSize(1); }
 
+void CEditVariableDlg::SetCurrentValue(uint32_t number) {
+  value.SetInt(number);
+  has_unread_ = false;
+}
+
+void CEditVariableDlg::SetCurrentText(const std::string& text) {
+  has_unread_ = value.Parse(text) != 0;
+  if (!has_unread_) return;
+  unread_ = text;
+  DebShowPendingMessages();
+}
+
 void CEditVariableDlg::OnInitDialog() {
   Controls().text[kNameLabel] = name + " :";
-  CDataExchange dx(Controls(), false);
-  DDX_DebValue(dx, kValueEdit, value);
+  if (has_unread_) {
+    Controls().text[kValueEdit] = unread_;
+  } else {
+    CDataExchange dx(Controls(), false);
+    DDX_DebValue(dx, kValueEdit, value);
+  }
   FocusOn(kValueEdit);
 }
 

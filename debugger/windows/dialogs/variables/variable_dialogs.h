@@ -21,8 +21,21 @@ class CEditVariableDlg : public DebModalDialog {
   const ui::DialogSpec& Template() const override;
   void OnInitDialog() override;
   bool OnOK() override;
+  // The value the field starts with, in the record's width and radix: a
+  // number, or a text the record reads. A text it cannot read shows the
+  // engine's messages and stays in the field as it was, so that an
+  // unchanged OK refuses it rather than writing another value.
+  void SetCurrentValue(uint32_t number);
+  void SetCurrentText(const std::string& text);
   DebValue value;
   std::string name;
+  // A floating value: what is typed goes to the variable as typed (the
+  // record reads a hexadecimal bit pattern as an integer).
+  bool floating = false;
+
+ private:
+  std::string unread_;
+  bool has_unread_ = false;
 };
 
 class CViewArrayRangeDlg : public DebModalDialog {

@@ -16,16 +16,17 @@ void DebTakeRequest(CEditVariableDlg& d, const ide::DialogRequest& r) {
   d.name = text_at(r, 0);
   d.value.radix = value_at(r, 0, 0);
   d.value.SetSize(static_cast<uint32_t>(value_at(r, 1, 1)));
-  if (value_at(r, 2, 0)) d.value.typed().kind = kValueFloat;
-  // The current value shows as the caller formatted it.
-  d.Controls().text[CEditVariableDlg::kValueEdit] = text_at(r, 1);
+  d.floating = value_at(r, 2, 0) != 0;
+  if (d.floating) d.value.typed().kind = kValueFloat;
+  if (value_at(r, 3, 0)) d.SetCurrentValue(static_cast<uint32_t>(value_at(r, 4, 0)));
+  else d.SetCurrentText(text_at(r, 1));
 }
 
 void DebGiveRequest(CEditVariableDlg& d, ide::DialogRequest& r) {
   r.texts.resize(2);
   const auto& t = d.Controls().text;
-  const auto it = t.find(CEditVariableDlg::kValueEdit);
-  r.texts[1] = it == t.end() ? std::string() : it->second;
+  const auto typed = t.find(CEditVariableDlg::kValueEdit);
+  r.texts[1] = d.floating ? (typed == t.end() ? std::string() : typed->second) : d.value.Format();
 }
 
 void DebTakeRequest(CViewArrayRangeDlg& d, const ide::DialogRequest& r) {

@@ -1,8 +1,10 @@
 // The requests of the variable, array-range, watch, logging and boot-ROM
 // dialogs, as their callers fill them and the dialogs hand them back:
-//   CEditVariableDlg    texts {name, value text}, values {radix, size in
-//                       bytes, 1 for a floating value}; the value text as
-//                       typed comes back
+//   CEditVariableDlg    texts {name, current value text}, values {radix,
+//                       size in bytes, 1 for a floating value, 1 when the
+//                       current value is the number that follows (the
+//                       text is then not read), that number}; the value
+//                       record formatted as text comes back
 //   CViewArrayRangeDlg  texts {description}, values {element count, first,
 //                       last}; first and last come back
 //   CViewWatchDlg       texts {expression}, values {watch window 1-4, mode}

@@ -19,6 +19,9 @@ struct FakeVar {
   uint32_t element = kClassScalar;  // class of an array's elements
   std::string value = "0";
   int type = 1;
+  // The number the table reports beside the text (an enumerator's).
+  bool has_number = false;
+  int number = 0;
   std::string scope = "main\\f\\";
   std::string address;  // where it lies, as the debugger writes it
 };
@@ -103,6 +106,7 @@ class FakeVarSource : public VarSource {
       return -1;
     }
     out = v->value;
+    if (v->has_number) raw[0] = 1, raw[1] = v->number;
     if (radix == 16 && cls == kClassScalar) out = "H'" + v->value;
     if (cls == kClassArray || cls == kClassStruct) return 0x0F000000;
     return v->type << 24;

@@ -261,12 +261,10 @@ TEST(VarTree, EditingAnIntInHex) {
   TreeItem* item = f.tree.AddVariableWith("i", nullptr, 0, 0, 4, 1, -1, -1);
   f.tree.AddToSelection(item);
   ASSERT_TRUE(f.tree.CanEditValue());
-  int dialog_radix = 0;
-  std::string shown;
-  f.tree.host().edit_value = [&](const std::string&, std::string& value, int radix) {
-    dialog_radix = radix;
-    shown = value;
-    value = "20";
+  VarEditValue shown;
+  f.tree.host().edit_value = [&](VarEditValue& edit) {
+    shown = edit;
+    edit.text = "20";
     return true;
   };
   int outputs = 0, refreshes = 0;
@@ -274,8 +272,11 @@ TEST(VarTree, EditingAnIntInHex) {
   f.tree.host().refresh_all_windows = [&] { ++refreshes; };
   f.table.reject_writes = true;
   EXPECT_EQ(f.tree.EditValue(), 0);
-  EXPECT_EQ(dialog_radix, 16);
-  EXPECT_EQ(shown, " H'1F");
+  EXPECT_EQ(shown.name, "i");
+  EXPECT_EQ(shown.radix, 16);
+  EXPECT_EQ(shown.size, 2) << "an int of the type table's index 1";
+  EXPECT_FALSE(shown.has_number);
+  EXPECT_EQ(shown.text, " H'1F");
   EXPECT_EQ(outputs, 1);
   EXPECT_EQ(item->label, "i = H'1F");
   f.table.reject_writes = false;
@@ -283,6 +284,70 @@ TEST(VarTree, EditingAnIntInHex) {
   EXPECT_EQ(f.table.written["i"], "20");
   EXPECT_EQ(f.table.last_radix, 16);
   EXPECT_GE(refreshes, 1);
+}
+
+TEST(VarTree, TheEditStartsInTheItemsWidthFromItsCurrentValue) {
+  struct Case {
+    int type;
+    int radix_index;
+    int size;
+    bool floating;
+    int radix;
+  };
+  // A floating value in the table's radix is edited in decimal.
+  for (const Case c : {Case{0, 0, 1, false, 0}, Case{1, 4, 2, false, 16}, Case{2, 3, 4, false, 10},
+                       Case{3, 1, 8, false, 2}, Case{4, 2, 16, false, 8}, Case{5, 0, 4, true, 10},
+                       Case{6, 4, 8, true, 16}}) {
+    Fixture f;
+    FakeVar v;
+    v.type = c.type;
+    v.value = "5";
+    f.table.vars["v"] = v;
+    TreeItem* item = f.tree.AddVariableWith("v", nullptr, 0, 0, c.radix_index, 1, -1, -1);
+    f.tree.AddToSelection(item);
+    VarEditValue shown;
+    f.tree.host().edit_value = [&](VarEditValue& edit) { return shown = edit, false; };
+    EXPECT_EQ(f.tree.EditValue(), 0) << "cancelled";
+    EXPECT_EQ(shown.size, c.size) << c.type;
+    EXPECT_EQ(shown.floating, c.floating) << c.type;
+    EXPECT_EQ(shown.radix, c.radix) << c.type;
+    EXPECT_TRUE(f.table.written.empty());
+  }
+  // An enumerator's value comes as the number the table reported, not as
+  // its name.
+  Fixture f;
+  FakeVar e;
+  e.value = "RED", e.has_number = true, e.number = 2;
+  f.table.vars["colour"] = e;
+  TreeItem* item = f.add("colour");
+  f.tree.AddToSelection(item);
+  VarEditValue shown;
+  f.tree.host().edit_value = [&](VarEditValue& edit) { return shown = edit, false; };
+  f.tree.EditValue();
+  EXPECT_TRUE(shown.has_number);
+  EXPECT_EQ(shown.number, 2u);
+}
+
+TEST(VarTree, ADoubleClickEditsTheFirstSelectedWritableItemOnly) {
+  Fixture f;
+  f.table.vars["i"] = FakeVar{};
+  FakeVar s;
+  s.cls = kClassStruct, s.members = {"a"};
+  f.table.vars["s"] = s;
+  TreeItem* in = f.add("i");
+  TreeItem* st = f.add("s");
+  int dialogs = 0;
+  f.tree.host().edit_value = [&](VarEditValue&) { return ++dialogs, false; };
+  EXPECT_FALSE(f.tree.OnDoubleClick(in)) << "not selected";
+  f.tree.AddToSelection(st);
+  EXPECT_FALSE(f.tree.OnDoubleClick(st)) << "a structure cannot be written: the control opens it";
+  f.tree.ClearSelection();
+  f.tree.AddToSelection(in);
+  f.tree.host().command_enabled = [](int) { return false; };
+  EXPECT_FALSE(f.tree.OnDoubleClick(in)) << "the debugger refuses the command";
+  f.tree.host().command_enabled = nullptr;
+  EXPECT_TRUE(f.tree.OnDoubleClick(in));
+  EXPECT_EQ(dialogs, 1);
 }
 
 TEST(VarTree, ThePropertySheetShowsTheItemAndTakesAnExpressionsNewType) {

@@ -15,6 +15,7 @@
 
 #include "debugger/engine/coverage/coverage.h"
 #include "debugger/windows/analysis/coverage/coverage_doc.h"
+#include "debugger/windows/analysis/tests/follow_resize.h"
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/bases/kinds/placement.h"
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
@@ -126,6 +127,15 @@ TEST_F(CoverageView, ARestoredSplitOfAMinimisedWindowSplitsThenMinimisesAgain) {
   auto* split = frame->widget()->findChild<CSplitFrame*>("coverage_split");
   ASSERT_NE(split, nullptr);
   EXPECT_GT(split->sizes().value(0), 20) << "split at the window's size, not the icon's";
+}
+
+TEST_F(CoverageView, TheGridFollowsTheWindowsSize) {
+  CCmnFrame* frame = open(kCoverageKind);
+  ASSERT_NE(frame, nullptr);
+  frame->resize(500, 300);
+  auto* grid = frame->widget()->findChild<GridWidget*>("coverage_grid");
+  ASSERT_NE(grid, nullptr);
+  fixture::expect_grid_follows_frame(*frame, *grid);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "debugger/engine/rtos/kernel_symbols.h"
 #include "debugger/windows/analysis/performance/performance_doc.h"
 #include "debugger/windows/analysis/rtos/object_doc.h"
+#include "debugger/windows/analysis/tests/follow_resize.h"
 
 namespace {
 
@@ -93,6 +94,22 @@ TEST_F(FormViews, TheObjectKindChoosesTheListsRowsAndADoubleClickItsDetail) {
   core_->window_list().CloseAll(0);
   core_->var_table().Unload();
   rtos_symbols_reset(1);
+}
+
+TEST_F(FormViews, TheResultsAndTheObjectListFollowTheWindowsSize) {
+  CCmnFrame* performance = open(kPerformanceKind);
+  ASSERT_NE(performance, nullptr);
+  auto* results = performance->widget()->findChild<QTreeWidget*>("results");
+  auto* summary = performance->widget()->findChild<QTreeWidget*>("summary");
+  ASSERT_TRUE(results && summary);
+  const int summary_height = summary->height();
+  fixture::expect_follows_frame(*performance, *results);
+  EXPECT_EQ(summary->height(), summary_height) << "the summary keeps its three lines";
+  CCmnFrame* objects = open(kObjectKind);
+  ASSERT_NE(objects, nullptr);
+  auto* list = objects->widget()->findChild<QTreeWidget*>("objects");
+  ASSERT_NE(list, nullptr);
+  fixture::expect_follows_frame(*objects, *list);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/core/menu/analysis_menu.h"
+#include "debugger/engine/analysis/event_tables.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/analysis/performance/performance_doc.h"
 #include "debugger/windows/bases/services/clipboard.h"
@@ -84,6 +85,24 @@ TEST_F(PerformanceWindow, TheCountDisplayListsEveryEvent) {
   ASSERT_EQ(v.main.rows.size(), 8u);
   EXPECT_EQ(v.main.columns[0], "Event No");
   EXPECT_EQ(v.main.rows[7], (std::vector<std::string>{"8", "7"}));
+}
+
+TEST_F(PerformanceWindow, TheCountCopyListsTheEventsOfTheEnginesTable) {
+  // The emulator gives no code event back: on model 328 the copy goes by
+  // the performance events the engine holds, here 1 and 2.
+  start(kMeasured + "Wvdi16EvtRead 3\n");
+  for (int32_t n : {1, 2}) {
+    evt_record e{};
+    e.number = n;
+    e.addr_valid = 1;
+    e.address.address = 0xF000 + static_cast<uint32_t>(n);
+    ASSERT_EQ(pfmevt_set(&e, nullptr), 0) << n;
+  }
+  ASSERT_EQ(DebCmdOpenPerformanceWindow(nullptr), 0);
+  CPfmView& v = doc()->view();
+  v.SelectDisplay(kPfmCountDisplay);
+  EXPECT_EQ(v.CopyText(), "no.   count\r\n1         7\r\n2         7\r\n");
+  EXPECT_EQ(err_count(), 0);
 }
 
 TEST_F(PerformanceWindow, NothingMeasuredIsOneOpenRangeFromZero) {

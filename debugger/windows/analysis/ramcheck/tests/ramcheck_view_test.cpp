@@ -13,6 +13,7 @@
 
 #include "debugger/windows/analysis/ramcheck/ramcheck_doc.h"
 #include "debugger/windows/analysis/ramcheck/tests/ramcheck_fake.h"
+#include "debugger/windows/analysis/tests/follow_resize.h"
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/bases/kinds/popup_menus.h"
 
@@ -89,5 +90,7 @@ TEST_F(RamCheckView, TheMenuMarksTheSwitchAndCloseWaitsForTheLogsEnd) {
   menu();
   EXPECT_TRUE(frame_->last_menu()->actions()[6]->isEnabled());
 }
+
+TEST_F(RamCheckView, TheGridFollowsTheWindowsSize) { fixture::expect_grid_follows_frame(*frame_, *grid_); }
 
 }  // namespace

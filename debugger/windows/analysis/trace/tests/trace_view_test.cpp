@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "debugger/windows/analysis/tests/follow_resize.h"
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 
 namespace {
@@ -116,6 +117,12 @@ TEST_F(TraceViewTest, TheTipMeasuresToTheFrameUnderTheMouse) {
   EXPECT_EQ(QToolTip::text().toStdString(),
             std::to_string(first_shown) + " to " + std::to_string(first_shown + 2) + " : 9cy");
   QToolTip::hideText();
+}
+
+TEST_F(TraceViewTest, TheGridFollowsTheWindowsSize) {
+  GridWidget* grid = open_trace();
+  ASSERT_NE(grid, nullptr);
+  fixture::expect_grid_follows_frame(*host_frames_->FrameOf(doc()), *grid);
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ class TreeWindowView : public QWidget, public DocView {
   TreeWidget* widget_;
 };
 
+// A double click edits a writable item's value; any other item opens or
+// closes.
+void edit_or_toggle(VarTree& tree, TreeItem* item) {
+  if (!tree.OnDoubleClick(item) && item->shows_button()) tree.store().Toggle(item);
+}
+
 }  // namespace
 
 void DebRegisterTreeViews() {
@@ -73,12 +79,15 @@ void DebRegisterTreeViews() {
         watch->OnCommand(kCmdWatchDelete);
         return true;
       };
+      view->widget()->on_double_click = [watch](TreeItem* item) { edit_or_toggle(watch->tree(), item); };
       return view;
     });
   DebRegisterViewMaker(kLocalKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
     auto* local = dynamic_cast<CLclDoc*>(&doc);
     if (local == nullptr) return nullptr;
-    return new TreeWindowView(doc, local->tree(), TreeImageSet::kNone, frame);
+    auto* view = new TreeWindowView(doc, local->tree(), TreeImageSet::kNone, frame);
+    view->widget()->on_double_click = [local](TreeItem* item) { edit_or_toggle(local->tree(), item); };
+    return view;
   });
   DebRegisterViewMaker(kSymbolKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
     auto* symbols = dynamic_cast<CSymDoc*>(&doc);
