@@ -131,6 +131,8 @@ class CheckRun {
   std::function<void()> finished;
 
  private:
+  // A file whose check failed, as one row of the message pane.
+  void list_failure(const std::string& source, const std::string& why);
   void start_list(Origin origin);
   void start_worker(Origin origin, std::vector<std::string> sources);
   void work(Origin origin, RunSettings s, std::vector<std::string> sources);
