@@ -191,7 +191,18 @@ void CheckRun::log(std::string line) {
   });
 }
 
-void CheckRun::list_failure(const std::string& source, const std::string& why) {
+void CheckRun::list_failure(const std::string& source, const std::string& why, const std::vector<std::string>& said) {
+  // What the driver said of a file it could not check whole (a header not
+  // found, a syntax error) is the finding that tells why.
+  std::vector<messages::MsgRecord> rows;
+  for (const std::string& line : said)
+    if (const ResultLine f = parse_result_line(line); f.finding && f.kind != 'I') rows.push_back(f.record);
+  if (!rows.empty()) {
+    sink_.post([this, alive = alive_, rows = std::move(rows)]() mutable {
+      if (alive->load()) list_.AppendRecords(std::move(rows));
+    });
+    return;
+  }
   messages::MsgRecord r;
   const size_t slash = source.rfind('/');
   r.file = slash == std::string::npos ? source : source.substr(slash + 1);
@@ -253,6 +264,7 @@ FileOutcome CheckRun::RunCheck(const RunSettings& s, const std::string& given) {
     const std::string failed = ui::format_text(ids::kDriverFailed, source + ": " + how);
     log(failed);
     std::string why;
+    std::vector<std::string> told;
     // What the driver said of it, which tells the user why.
     size_t shown = 0;
     for (size_t pos = 0; pos < said.size() && shown < 20;) {
@@ -263,11 +275,12 @@ FileOutcome CheckRun::RunCheck(const RunSettings& s, const std::string& given) {
       if (l.find("***") != std::string::npos || l.find(": ") != std::string::npos) {
         log(l);
         if (why.empty()) why = l;
+        told.push_back(l);
         ++shown;
       }
       pos = end + 1;
     }
-    list_failure(source, why.empty() ? failed : why);
+    list_failure(source, why.empty() ? failed : why, told);
     std::remove(result.c_str());
     return outcome;
   }

@@ -359,7 +359,10 @@ TEST_F(RealDriverRun, CheckAllListsLogsAndCountsTheFindings) {
   EXPECT_EQ(check_all(),
             "a_assign.c;2;W8202;suspicious assignment operator in conditional expression: if;@\n"
             "b_expr.c;4;W8600;inefficient operation: result value may be ignored: symbol;@\n"
-            "c_return.c;1;W8521;return nothing is used in function `f';@\n");
+            "c_return.c;1;W8521;return nothing is used in function `f';@\n"
+            // A line comment is no C here (the options allow none): the
+            // file is not checked, and says why.
+            "g_clean.c;1;E4062;syntax error near `/';@\n");
   std::vector<std::string> findings, checking;
   for (const std::string& l : log) {
     if (l.rfind("*** ", 0) == 0) findings.push_back(l);
@@ -370,9 +373,12 @@ TEST_F(RealDriverRun, CheckAllListsLogsAndCountsTheFindings) {
             (std::vector<std::string>{
                 "*** " + folder + "/a_assign.c(2) W8202C: suspicious assignment operator in conditional expression: if",
                 "*** " + folder + "/b_expr.c(4) W8600C: inefficient operation: result value may be ignored: symbol",
-                "*** " + folder + "/c_return.c(1) W8521C: return nothing is used in function `f'"}));
+                "*** " + folder + "/c_return.c(1) W8521C: return nothing is used in function `f'",
+                ui::format_text(ids::kDriverFailed, folder + "/g_clean.c: status 2"),
+                "*** " + folder + "/g_clean.c(1) E4062C: syntax error near `/'"}));
   EXPECT_EQ(checking.size(), 8u);  // the C sources alone
-  EXPECT_EQ(log.back(), text(ids::kAllDone));
+  EXPECT_EQ(log.back(), ui::format_text(ids::kNotChecked, "1"));
+  EXPECT_EQ(log[log.size() - 2], text(ids::kAllDone));
   EXPECT_EQ(warnings_of("a_assign.c"), 1);
   EXPECT_EQ(warnings_of("d_clean.c"), 0);
   const project::SummaryCounts b = project::read_summary(
@@ -425,6 +431,19 @@ TEST_F(RealDriverRun, AnIdeProjectTakenOverIsCheckedFromAnyFolder) {
   EXPECT_TRUE(logged(text(ids::kChecked) + ide.at("demo/main.c"))) << ::testing::PrintToString(log);
   EXPECT_TRUE(logged(text(ids::kChecked) + ide.at("demo/src/filter.c")));
   EXPECT_EQ(log.back(), text(ids::kAllDone));
+
+  // The header gone: no file is checked whole, and each says why.
+  fs::remove(ide.at("demo/inc/filter.h"));
+  log.clear();
+  runner.OnCheckAll();
+  finish();
+  EXPECT_EQ(lines_of(list.rows()),
+            (std::vector<std::string>{"filter.c;1;E4038;#include: cannot find file \"filter.h\";" + ide.at("demo/src"),
+                                      "main.c;1;E4038;#include: cannot find file \"filter.h\";" + ide.at("demo")}));
+  EXPECT_TRUE(logged(ui::format_text(ids::kDriverFailed, ide.at("demo/main.c") + ": status 2")))
+      << ::testing::PrintToString(log);
+  EXPECT_FALSE(logged(text(ids::kChecked) + ide.at("demo/main.c")));
+  EXPECT_EQ(log.back(), ui::format_text(ids::kNotChecked, "2"));
 }
 
 }  // namespace
