@@ -345,14 +345,17 @@ bool AnalysisControl::ShowResultView(int id) {
   std::string refused;
   for (const LoadMessage& m : report.messages)
     if (m.textId != kTextNoDatabase) refused += format_text(m.textId, m.insert) + "\n";
-  std::vector<std::string> offered = report.unusable;
-  offered.insert(offered.end(), cpp.begin(), cpp.end());
-  if (!offered.empty()) {
-    std::string text = (refused.empty() ? std::string() : refused + "\n") + std::string(ui::text(3715));
-    for (const std::string& f : offered) text += "\n" + f;
+  // A damaged database and one of a C++ source are offered for deletion
+  // each in its own words: the one is not the other.
+  auto offer = [](const std::string& lead, int question, const std::vector<std::string>& files) {
+    if (files.empty()) return;
+    std::string text = (lead.empty() ? std::string() : lead + "\n") + std::string(ui::text(question));
+    for (const std::string& f : files) text += "\n" + f;
     if (ui::message_box(text, ui::Icon::kQuestion, ui::Buttons::kYesNo) == ui::kYes)
-      for (const std::string& f : offered) std::remove(f.c_str());
-  }
+      for (const std::string& f : files) std::remove(f.c_str());
+  };
+  offer(refused, kTextDeleteDamaged, report.unusable);
+  offer(report.unusable.empty() ? refused : std::string(), 3715, cpp);
   if (!built) {
     for (const LoadMessage& m : report.messages)
       if (m.textId == kTextNoDatabase) ui::message_box(format_text(m.textId, m.insert), ui::Icon::kWarning);

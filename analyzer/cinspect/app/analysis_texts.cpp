@@ -2,6 +2,7 @@
 #include "analyzer/cinspect/app/analysis_texts.h"
 
 #include "analyzer/cinspect/app/ids.h"
+#include "analyzer/cinspect/database/analysis_db.h"
 #include "common/ui/model/resources.h"
 
 namespace cinspect {
@@ -33,6 +34,8 @@ constexpr StringEntry kAnalysisStrings[] = {
     {3094, "No analysis database was found in %s.", "%s に解析データベースが見つかりません。"},
     {3715, "These databases were made from C++ sources and cannot be read. Delete them?",
      "次のデータベースは C++ ソースから作られたため読み込めません。削除しますか?"},
+    {kTextDeleteDamaged, "These databases are damaged or cut short and cannot be read. Delete them?",
+     "次のデータベースは壊れているか途中で切れているため読み込めません。削除しますか?"},
     {3035, "Call Graph", "コールグラフ"},
     {3751, "There is no analysis result. Analyse the project first.",
      "解析結果がありません。先にプロジェクトを解析してください。"},

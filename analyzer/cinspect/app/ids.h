@@ -138,6 +138,7 @@ inline constexpr int kTwoProjectsDropped = 3228;
 inline constexpr int kNewProjectForDropped = 3232;
 inline constexpr int kOpenProjectTitle = 3235;
 inline constexpr int kProjectPartlyRead = 3254;
+inline constexpr int kFolderNotWritable = 3991;
 inline constexpr int kBadProjectName = 3498;
 inline constexpr int kTempFilesStayed = 3565;
 inline constexpr int kProjectUnreadable = 3576;

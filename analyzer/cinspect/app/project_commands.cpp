@@ -161,8 +161,19 @@ bool ProjectCommands::ask_save_modified() {
 void ProjectCommands::prepare_project_folder() {
   const std::string folder = TrimTrailingBackslashMbcs(plat::directory_of(app_.project.project_file));
   if (!app_.scratch_ini.empty()) ::unlink(app_.scratch_ini.c_str());
-  const OptionFiles files = prepare_option_files(folder, app_.option_target, app_.japanese_resources,
-                                                 [this](const std::string& p) { return app_.CanCreateFile(p); });
+  app_.scratch_ini.clear();
+  // A project in a folder that cannot be written opens and shows: the
+  // files opening makes there are left out, and that is said once.
+  folder_writable_ = ::access(folder.c_str(), W_OK) == 0;
+  if (!folder_writable_)
+    frame_.add_message_line(make_message_line(format_text(ids::kFolderNotWritable, folder) + "\n", false));
+  OptionFiles files;
+  if (folder_writable_) {
+    files = prepare_option_files(folder, app_.option_target, app_.japanese_resources,
+                                 [this](const std::string& p) { return app_.CanCreateFile(p); });
+  } else {
+    for (int family = 0; family < kFamilyCount; ++family) files.paths[family] = plat::join(folder, kFamilies[family].option_file);
+  }
   app_.scratch_ini = files.scratch;
   app_.option_files = files.paths;
   app_.option_target = app_.profile().get_int("Options", "Target", 0);
@@ -173,7 +184,7 @@ void ProjectCommands::build_compilers() {
   const std::string folder = TrimTrailingBackslashMbcs(plat::directory_of(app_.project.project_file));
   for (int family = 0; family < kFamilyCount; ++family) {
     app_.compilers[family] = std::make_unique<CCompilerData>(family);
-    app_.compilers[family]->Load(app_.project.options[family], folder, app_.project.memory_model);
+    app_.compilers[family]->Load(app_.project.options[family], folder, app_.project.memory_model, folder_writable_);
   }
   if (transfer_pending_) {
     transfer_pending_ = false;

@@ -118,6 +118,8 @@ class ProjectCommands {
   // import the current family's takes over the imported settings.
   void build_compilers();
   bool transfer_pending_ = false;
+  // Whether the open project's folder can be written.
+  bool folder_writable_ = true;
   void add_entry(std::unique_ptr<CProjectFile> entry);
   bool save_to_file();
 

@@ -110,6 +110,7 @@ constexpr StringEntry kStrings[] = {
     {id::kNewProjectForDropped, "No project is open. Make a new project of the dropped files?", "プロジェクトが開かれていません。ドロップしたファイルで新しいプロジェクトを作りますか?"},
     {id::kOpenProjectTitle, "Open Project", "プロジェクトを開く"},
     {id::kProjectPartlyRead, "Some settings of %s could not be read; the project is opened without them.", "%s の一部の設定を読めませんでした。それらを除いてプロジェクトを開きます。"},
+    {id::kFolderNotWritable, "%s cannot be written: the project is opened without the option and data files opening makes there.", "%s に書き込めません。開くときに作るオプションファイルとデータファイルなしでプロジェクトを開きます。"},
     {id::kBadProjectName, "A project name cannot hold any of the characters / * ? \" < > | \\ :", "プロジェクト名に次の文字は使えません: / * ? \" < > | \\ :"},
     {id::kTempFilesStayed, "These temporary files of the output folder could not be deleted:", "出力フォルダの次の一時ファイルを削除できませんでした:"},
     {id::kProjectUnreadable, "%s cannot be read as an analysis project.", "%s は解析プロジェクトとして読めません。"},

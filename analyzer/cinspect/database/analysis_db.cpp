@@ -292,7 +292,10 @@ int AnalysisDatabase::scan(const LoadRequest& request, LoadReport& report, std::
     }
     const std::string_view tag(reinterpret_cast<const char*>(buffer.get() + 4), 4);
     if (tag == "#Cpp") {
+      // The caller that collects them shows them; without a list the
+      // refusal says why here, as every other one does.
       if (cppList) cppList->push_back(full);
+      else report.messages.push_back({kTextBadDatabase, full, "made from C++ sources"});
       cppSeen = true;
       continue;
     }

@@ -130,6 +130,8 @@ struct LoadReport {
 inline constexpr int kTextNoDatabase = 3094;
 inline constexpr int kTextBadDatabase = 3067;
 inline constexpr int kTextFileError = 3238;
+// The question that offers the databases that cannot be used for deletion.
+inline constexpr int kTextDeleteDamaged = 3990;
 
 struct LoadRequest {
   std::string outputFolder;

@@ -146,10 +146,12 @@ bool CCompilerData::ReplaceSection(size_t position, const std::string& name, con
   return true;
 }
 
-bool CCompilerData::Load(const CCompOptSettings& s, const std::string& project_folder, int memory_model) {
+bool CCompilerData::Load(const CCompOptSettings& s, const std::string& project_folder, int memory_model,
+                         bool write_file) {
   project_folder_ = project_folder;
+  in_memory_ = !write_file;
   DataFilePath = with_separator(project_folder) + kFamilies[Family].data_file;
-  if (plat::input_state(DataFilePath) == plat::InputState::kReadable) ::remove(DataFilePath.c_str());
+  if (write_file && plat::input_state(DataFilePath) == plat::InputState::kReadable) ::remove(DataFilePath.c_str());
   WarningLevel = s.WarningLevel;
   LanguageLevel = Family == FAMILY_ANSI32 ? 1 : s.LanguageLevel;
   MemoryModel = Family == FAMILY_513 ? memory_model : 0;
@@ -188,6 +190,10 @@ bool CCompilerData::Load(const CCompOptSettings& s, const std::string& project_f
     LevelData[level].Family = Family;
     LevelData[level].Level = level;
     LevelData[level].LoadFromSettings(s.Levels[level]);
+  }
+  if (!write_file) {
+    in_memory_image_ = data_image();
+    return true;
   }
   return WriteDataFile();
 }
@@ -325,7 +331,13 @@ std::string CCompilerData::data_image() const {
   return b;
 }
 
-bool CCompilerData::WriteDataFile() const { return write_whole_file(DataFilePath, data_image()); }
+bool CCompilerData::WriteDataFile() const {
+  if (in_memory_) {
+    in_memory_image_ = data_image();
+    return true;
+  }
+  return write_whole_file(DataFilePath, data_image());
+}
 
 bool CCompilerData::read_image(const std::string& b) {
   // Every offset is checked against the image before it is read: a cut
@@ -405,6 +417,7 @@ bool CCompilerData::read_image(const std::string& b) {
 }
 
 bool CCompilerData::ReadDataFile() {
+  if (in_memory_) return read_image(in_memory_image_);
   const plat::InputState state = plat::input_state(DataFilePath);
   if (state == plat::InputState::kMissing) {
     ui::message_box(kMissingDataFile, ui::Icon::kError, ui::Buttons::kOk);
@@ -416,7 +429,7 @@ bool CCompilerData::ReadDataFile() {
 }
 
 void CCompilerData::Restore(const CCompOptSettings& s, int memory_model) {
-  if (!ReadDataFile()) Load(s, project_folder_, memory_model);
+  if (!ReadDataFile()) Load(s, project_folder_, memory_model, !in_memory_);
 }
 
 void CCompilerData::StoreToSettings(CCompOptSettings& s) const {

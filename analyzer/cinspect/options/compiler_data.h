@@ -40,7 +40,9 @@ class CCompilerData {
 
   // Built from the record; the data file in the project folder is
   // replaced by the new snapshot. memory_model is the project's (513).
-  bool Load(const CCompOptSettings& s, const std::string& project_folder, int memory_model);
+  // Without write_file (a project folder that cannot be written) the
+  // object is built alone and the snapshot is its own copy from then on.
+  bool Load(const CCompOptSettings& s, const std::string& project_folder, int memory_model, bool write_file = true);
   // The switches, each after one blank. With write_file the option file
   // of the family (one switch a line) is written too; nullopt after a
   // reported file error.
@@ -65,7 +67,7 @@ class CCompilerData {
   bool ReplaceSection(size_t position, const std::string& name, const std::string& type_name, const std::string& address,
                       uint8_t type_index, int memory_model);
   // Remade from the record (the tables the dialogs show).
-  void BuildTables(const CCompOptSettings& s) { Load(s, project_folder_, MemoryModel); }
+  void BuildTables(const CCompOptSettings& s) { Load(s, project_folder_, MemoryModel, !in_memory_); }
 
   int SeriesIndex = 0, MemoryModel = 0;
   int WarningLevel = 0, OptimizeLevel = 0, ExecMode = 0, DebugInfo = 0, DefaultOptionFile = 0, StackInfo = 0, Language = 0;
@@ -82,6 +84,9 @@ class CCompilerData {
 
  private:
   std::string project_folder_;
+  // Built without its data file: the snapshot is in_memory_image_.
+  bool in_memory_ = false;
+  mutable std::string in_memory_image_;
 };
 
 // The data file's fixed layout.

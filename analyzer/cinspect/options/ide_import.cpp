@@ -26,7 +26,6 @@ namespace {
 
 using ide_project::IdeEnvironment;
 using ide_project::IdeProject;
-using ide_project::Slashed;
 
 struct ChipRow {
   int family;
@@ -40,8 +39,6 @@ inline constexpr ChipRow kChipRows[] = {
     {FAMILY_513, "RQN16LX", "__CPU_16LX__", 4}, {FAMILY_513, "RQN16FX", "__CPU_16FX__", 5},
     {FAMILY_318, "RQN8L", "__CPU_8L__", 0},    {FAMILY_318, "RQN8FX", "__CPU_8FX__", 1},
 };
-
-bool is_absolute(std::string_view p) { return !p.empty() && (p.front() == '/' || p.front() == '\\'); }
 
 // The IDE's macro at the start of path expanded in value.
 void expand_token(std::string& value, std::string_view path, const IdeEnvironment& env) {
@@ -77,14 +74,12 @@ std::string read_cpu(const Import& in, int& family, const IdeEnvironment& env, c
     fall_back();
     return cpu;
   }
-  const std::string csv = in.f.String(in.section("CPUTYPE"), "CsvFile");
-  std::string csv_path;
-  if (const std::optional<std::string> lumtra = env.entry_value("LUMTRA"); lumtra && !csv.empty() && !lumtra->empty())
-    csv_path = JoinPath(Slashed(*lumtra), csv);
-  if (plat::input_state(csv_path) != plat::InputState::kReadable && ide_store != nullptr)
-    csv_path = ide_project::IdeChipListSetting(ide_store);
+  // The IDE's LUMTRA, else the tool root this program runs from: the IDE
+  // need not have run in these settings for its chip list to be found.
+  std::string csv_path = ide_project::FindChipList(in.f.String(in.section("CPUTYPE"), "CsvFile"),
+                                                   env.entry_value("LUMTRA").value_or(""), in.cx.tool_root, ide_store);
   bool chosen_by_user = false;
-  if (plat::input_state(csv_path) != plat::InputState::kReadable) {
+  if (csv_path.empty()) {
     csv_path.clear();
     if (ui::message_box(ui::text(ids::kNoCpuInfoFile), ui::Icon::kQuestion, ui::Buttons::kOkCancel) == ui::kOk &&
         in.cx.choose_cpu_file) {
@@ -119,12 +114,8 @@ void read_members(const Import& in, CAnaProject& p, ProjectFiles& files, const I
   auto take_member = [&](std::string type, std::string member) {
     if (type == "cc") cc_member = true;
     if (type == "m") return;
-    if (plat::input_state(Slashed(member)) != plat::InputState::kReadable && !is_absolute(member)) {
-      if (member.compare(0, 2, ".\\") == 0 || member.compare(0, 2, "./") == 0) member.erase(0, 2);
-      member = JoinPath(in.folder, Slashed(member));
-    }
-    member = Slashed(member);
-    NormalizePath(member);
+    // Relative to the IDE project, whatever folder the analyser runs in.
+    member = in.f.Resolve(member);
     if (type == "-") {
       if (FindPathInList(p.headers, member, true, nullptr) != nullptr) return;
       p.headers.push_back(member);
@@ -184,9 +175,9 @@ void read_members(const Import& in, CAnaProject& p, ProjectFiles& files, const I
 // switch of the data file, the switches into the record. False when there
 // is no option file to read.
 bool read_options(const Import& in, int family, CCompOptSettings& s, const IdeEnvironment& env) {
-  std::string opt = Slashed(in.f.String(in.section("DirInfo"), "OPT"));
+  std::string opt = in.f.String(in.section("DirInfo"), "OPT");
   if (opt.empty()) return false;
-  if (!is_absolute(opt)) opt = JoinPath(in.folder, opt);
+  opt = in.f.Resolve(opt);
   const std::string opc = JoinPath(opt, plat::base_name_of(in.path) + ".opc");
   ide_project::OptionFile file;
   switch (ide_project::ReadOptionFile(opc, file)) {
@@ -217,7 +208,7 @@ bool read_options(const Import& in, int family, CCompOptSettings& s, const IdeEn
     text += line + "\n";
   }
   // 21. The data file beside the project gives the default-option switch.
-  if (const std::optional<bool> dof = ide_project::ReadDefaultOptionSwitch(RemoveExtensionMbcs(in.path) + ".dat"))
+  if (const std::optional<bool> dof = ide_project::ReadDefaultOptionSwitch(RemoveExtensionMbcs(in.f.path()) + ".dat"))
     s.DefaultOptionFile = *dof ? 1 : 0;
   // 22, 23. The switches into the record, then its folders and macros.
   in.r.converted = ConvertOptionFile(family, opc, s) != 0;
@@ -240,7 +231,7 @@ ImportResult ImportIdeProject(const std::string& path, CAnaProject& p, ProjectFi
   r.chip_sub_kind = cx.chip_sub_kind;
   IdeProject f;
   if (!f.Load(path)) return r;
-  Import in{path, f, cx, f.HasConfigurations(), r, TrimTrailingBackslashMbcs(plat::directory_of(path))};
+  Import in{f.path(), f, cx, f.HasConfigurations(), r, f.Folder()};
 
   // 1, 2. The configuration.
   if (in.configs) {
@@ -266,7 +257,7 @@ ImportResult ImportIdeProject(const std::string& path, CAnaProject& p, ProjectFi
   for (int i = 0; i < kFamilyCount; ++i) LoadCompOptSettings(i, p.options[i], none, cx.japanese_interface);
   int family = ide_project::FamilyOfSeries(series);
   const plat::RegistryStore* ide_store = cx.ide_store ? cx.ide_store(series) : nullptr;
-  const IdeEnvironment env(path, f, in.configs ? r.configuration : std::string(), ide_store, cx.lumtra_setting,
+  const IdeEnvironment env(f.path(), f, in.configs ? r.configuration : std::string(), ide_store, cx.lumtra_setting,
                            cx.tool_root, cx.shift_jis);
 
   const std::string cpu = read_cpu(in, family, env, ide_store);
@@ -286,7 +277,7 @@ ImportResult ImportIdeProject(const std::string& path, CAnaProject& p, ProjectFi
   p.tavro = 0;
   p.default_view = 0;
   p.state = kImportedProjectFormat;
-  p.project_file = path;
+  p.project_file = f.path();
   p.output_folder = in.folder;
 
   read_members(in, p, files, env);

@@ -178,6 +178,31 @@ shot_ok cinspect_ide_configurations.png cinspect_ide_import.png
 grep -q '^Macro0=BOARD=2' "$work/ide/analysis/board.anp" && grep -q '^SrcNum=2' "$work/ide/analysis/board.anp" ||
   { echo "the imported project lacks its options or members"; cat "$work/ide/analysis/board.anp"; fail=1; }
 
+# The examples' C project taken over from its own folder with a relative
+# argument, its include folder set by prjrun, and no IDE settings at all:
+# the chip list is the tool root's (no question), the members and the
+# include folder are the project's.
+ex=$work/example_ide
+cp -r "$examples" "$ex"
+mkdir -p "$ex/inc"
+(cd "$ex" && "$(dirname "$cinspect")/prjrun" option example_c.prj include inc > /dev/null) ||
+  { echo "prjrun did not set the include folder"; fail=1; }
+cat > "$work/example_ide.txt" << EOF2
+wait 600
+shot $shots/cinspect_example_taken_over.png
+answer dialog 611 set 1107 example set 1108 "$ex/analysis" ok
+command 33542
+quit
+EOF2
+cd "$ex"
+run example_ide 0 -hide example_c.prj
+cd "$work"
+shot_ok cinspect_example_taken_over.png
+grep -q "^IncludePath0=$ex/inc" "$ex/analysis/example.anp" && grep -q "^File1=$ex/main.c" "$ex/analysis/example.anp" ||
+  { echo "the example's members or include folder are not its own"; cat "$ex/analysis/example.anp"; fail=1; }
+grep -q "^Chip=RQN16L" "$ex/analysis/example.anp" && grep -q "^CpuType=KQ51242" "$ex/analysis/example.anp" ||
+  { echo "the example's chip was not found"; cat "$ex/analysis/example.anp"; fail=1; }
+
 # A damaged store: defaults, and a line that names the store.
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Inspector\\Settings]\n"WindowPos"="1:2:3\n"Broken' > "$store"
 printf 'wait 400\nshot %s\nquit\n' "$shots/cinspect_damaged_store.png" > "$work/damaged.txt"

@@ -220,6 +220,10 @@ void MainWindow::make_runs(Made& made) {
   check_run_ = std::make_unique<run::CheckRun>(app_, *message_model_, *run_sink_);
   check_run_->project = project_session_.get();
   check_run_->add_log_line = [log](const std::string& l) { log->add_line(l); };
+  project_session_->log_line = [this, log](const std::string& l) {
+    app_.m_bLogHasLines = 1;
+    log->add_line(l);
+  };
   // The end of a run gives the family back to the user.
   check_run_->finished = [this] {
     actions_->update_all();

@@ -179,8 +179,6 @@ printf -- '-I "%%(PRJPATH)\\inc"\n-D DEMO=1\n-O 2\n-g\n' > "$work/ide/OPT/demo.o
 cat > "$work/import.txt" << EOF2
 answer dialog 829 ok
 answer message ok
-# filter.c has the base of the header main.c depends on.
-answer message ok
 answer dialog 824 shot $shots/cverify_import_notice.png ok
 wait 1500
 command 32895
@@ -196,6 +194,38 @@ chk=$work/ide/CHK/CHKdemo.cpj
 grep -q 'Chip=RQN16L' "$chk" || { echo "the chip's CPU kind was not taken"; fail=1; }
 grep -q 'User_Mac0=DEMO=1' "$chk" || { echo "the IDE's definition was not taken"; fail=1; }
 [ "$(wc -l < "$work/ide/CHK/~PrjMemL.tmp" 2> /dev/null)" = 3 ] || { echo "the members were not taken"; fail=1; }
+
+# The examples' C project taken over from its own folder with a relative
+# argument, once its include folder is set (prjrun) and holds a header
+# main.c includes: the checker project is the example's, and Check All
+# lists the findings with their counts, the header's among them.
+export XDG_CONFIG_HOME="$work/cfg_example"
+ex=$work/example_c
+cp -r "$examples" "$ex"
+mkdir -p "$ex/inc"
+printf '#ifndef EXTRA_H\n#define EXTRA_H\nstatic int same(int a, int b) {\n  if (a = b) return 1;\n  return 0;\n}\n#endif\n' \
+  > "$ex/inc/extra.h"
+sed -i '1i #include "extra.h"' "$ex/main.c"
+(cd "$ex" && "$(dirname "$cverify")/prjrun" option example_c.prj include inc > /dev/null) ||
+  { echo "prjrun did not set the include folder"; fail=1; }
+cat > "$work/example.txt" << EOF2
+answer dialog 829 ok
+answer message ok
+answer dialog 824 ok
+wait 1500
+command 32801
+wait 6000
+shot $shots/cverify_example_checked.png
+quit
+EOF2
+cd "$ex"
+run example 0 example_c.prj
+cd "$work"
+shot_ok cverify_example_checked.png
+grep -q "^PrjPath=$ex/CHK" "$ex/CHK/CHKexample_c.cpj" 2> /dev/null || { echo "the checker project is not the example's"; fail=1; }
+grep -q "User_Inc0=$ex/inc" "$ex/CHK/CHKexample_c.cpj" || { echo "the include folder is not the example's"; fail=1; }
+# main.c's summary counts the header's two warnings.
+grep -qs 'Warning=2' "$ex"/CHK/Summary/c/main* || { echo "the header's findings were not counted"; fail=1; }
 
 # Find in files from the source window the command line opened: the
 # dialog filled in and Find pressed, the hits in the log; then the

@@ -62,6 +62,52 @@ std::string Slashed(std::string path) {
   return path;
 }
 
+std::string ResolvedPath(std::string_view folder, std::string_view path) {
+  std::string name = Slashed(std::string(path));
+  if (!name.empty() && name.front() == '%') return name;
+  const std::string whole = name.empty() || name.front() != '/' ? plat::join(Slashed(std::string(folder)), name) : name;
+  // Folded by hand: the file need not be there (a member that is gone is
+  // passed over by its caller, not here).
+  std::vector<std::string_view> parts;
+  const std::string_view w(whole);
+  for (size_t at = 0; at <= w.size();) {
+    size_t end = w.find('/', at);
+    if (end == std::string_view::npos) end = w.size();
+    const std::string_view part = w.substr(at, end - at);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    at = end + 1;
+  }
+  std::string out;
+  for (std::string_view p : parts) {
+    out += '/';
+    out += p;
+  }
+  return out.empty() ? std::string("/") : out;
+}
+
+std::string FindChipList(std::string_view csv_file, std::string_view lumtra, std::string_view tool_root,
+                         const plat::RegistryStore* ide_store) {
+  const std::string csv = Slashed(std::string(csv_file));
+  auto readable = [](const std::string& p) { return !p.empty() && plat::input_state(p) == plat::InputState::kReadable; };
+  if (!csv.empty()) {
+    if (csv.front() == '/') {
+      if (readable(csv)) return csv;
+    } else {
+      for (std::string_view root : {lumtra, tool_root}) {
+        if (root.empty()) continue;
+        const std::string p = ResolvedPath(root, csv);
+        if (readable(p)) return p;
+      }
+    }
+  }
+  const std::string setting = IdeChipListSetting(ide_store);
+  return readable(setting) ? setting : std::string();
+}
+
 std::string IdeChipListSetting(const plat::RegistryStore* ide_store) {
   if (ide_store == nullptr) return {};
   return Slashed(ide_store->get_string("Manager", "csvfile").value_or(""));
@@ -71,9 +117,15 @@ IdeProject::IdeProject() : file_(std::make_unique<CPrjFile>()) {}
 IdeProject::~IdeProject() = default;
 
 bool IdeProject::Load(const std::string& path) {
-  path_ = path;
-  file_ = std::make_unique<CPrjFile>(path);
-  return file_->Load(path) == 1;
+  path_ = path.empty() || path.front() == '/' ? path : ResolvedPath(plat::make_absolute_dir("."), path);
+  file_ = std::make_unique<CPrjFile>(path_);
+  return file_->Load(path_) == 1;
+}
+
+std::string IdeProject::Folder() const {
+  const size_t slash = path_.rfind('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? std::string("/") : path_.substr(0, slash);
 }
 
 std::string IdeProject::String(std::string_view section, const char* key, std::string_view def) const {

@@ -44,6 +44,22 @@ std::string IdeChipListSetting(const plat::RegistryStore* ide_store);
 // The IDE's paths with '/' written for '\'.
 std::string Slashed(std::string path);
 
+// The path ('\' read as '/') taken from folder when relative, with "."
+// and ".." folded and no final '/' (the root stays "/"). The IDE's
+// projects name members, include folders and option folders relative to
+// their own folder; the programs that take one over run elsewhere (the
+// checker compiles in its output folder), where such a name means
+// another file. A name that begins with one of the IDE's macros ('%') is
+// left as it stands, '/' written.
+std::string ResolvedPath(std::string_view folder, std::string_view path);
+
+// The chip list (the IDE's CPU-information file) of a project: CsvFile
+// as it stands when absolute, else below the IDE's LUMTRA folder or
+// below the tool root, else the IDE's own setting of the series; the
+// first that is a readable file, "" when none is.
+std::string FindChipList(std::string_view csv_file, std::string_view lumtra, std::string_view tool_root,
+                         const plat::RegistryStore* ide_store);
+
 // The configurations of a project of several: the names its count
 // promises, as far as the file holds them, and the active one's name.
 struct Configurations {
@@ -59,9 +75,17 @@ class IdeProject {
   IdeProject& operator=(const IdeProject&) = delete;
 
   // False (nothing read) when the file cannot be opened, or is no regular
-  // file of sensible size.
+  // file of sensible size. A relative path is taken from the current
+  // folder once, here, so that everything the project names relative to
+  // itself stays the same file whatever folder reads it later.
   bool Load(const std::string& path);
+  // Absolute.
   const std::string& path() const { return path_; }
+  // The project's own folder, which its relative names are taken from.
+  std::string Folder() const;
+  // A member, include folder or option folder the project names, as the
+  // file it means.
+  std::string Resolve(std::string_view name) const { return ResolvedPath(Folder(), name); }
 
   std::string String(std::string_view section, const char* key, std::string_view def = {}) const;
   int32_t Int(std::string_view section, const char* key, int32_t def) const;

@@ -107,6 +107,11 @@ void MessageSelection::apply(std::string_view text, bool show) {
   }
 }
 
+bool is_ordinary_error(std::string_view line) {
+  DiagnosticLine d;
+  return parse_diagnostic_line(line, d) && d.severity == 'E' && d.number < kFirstCheckMessage;
+}
+
 bool filter_line(const LineFilter& filter, std::string_view line, std::string& result) {
   DiagnosticLine d;
   if (!parse_diagnostic_line(line, d) || d.severity == 'I' || d.severity == 'F') {

@@ -46,6 +46,11 @@ struct LineFilter {
   std::string include_folder;
 };
 
+// An ordinary C error (severity E, below the check messages): the tool
+// could not take the source as C (a header not found, a syntax error),
+// so its check is not whole. The filter drops such a line from the result.
+bool is_ordinary_error(std::string_view line);
+
 // The line to write for one message-file line, or false to drop it.
 // `result` gets the line without its newline.
 bool filter_line(const LineFilter& filter, std::string_view line, std::string& result);

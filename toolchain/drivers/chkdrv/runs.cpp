@@ -201,6 +201,11 @@ class CheckRun {
       if (filter_line(filter, line, kept)) {
         kept += '\n';
         std::fwrite(kept.data(), 1, kept.size(), out_);
+      } else if (is_ordinary_error(line)) {
+        // Not the result's, but the reason this source's check is not
+        // whole: said on standard output, and the run fails.
+        if (out_ != stdout) std::printf("%s\n", line.c_str());
+        source_failed_ = true;
       }
     }
     return true;

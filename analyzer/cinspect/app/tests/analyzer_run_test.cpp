@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <cstring>
@@ -915,6 +916,40 @@ TEST(AnalysisDocument, OnlyCppDatabasesAreToldAndMayBeDeleted) {
   EXPECT_FALSE(f.control->ShowResultView(kCmdCallGraphView));
   for (const std::string& q : made) EXPECT_NE(::access(q.c_str(), F_OK), 0) << "Yes deletes " << q;
   EXPECT_EQ(f.opened, 0);
+}
+
+// A C database cut short is damaged, not one of a C++ source: each kind
+// is offered for deletion in its own words, and only with its own files.
+TEST(AnalysisDocument, ADamagedCDatabaseIsNotCalledOneOfCpp) {
+  ControlFixture f;
+  Answers answers;
+  f.app.tool_root = M513_BIN_DIR "/..";
+  f.dir.source("a.c", "int a(void) { return 0; }\n");
+  f.dir.source("b.c", "int b(void) { return 1; }\n");
+  ASSERT_TRUE(f.control->Analyse());
+  f.settle();
+  const std::string cut = BuildDatabasePath(f.dir.out, f.dir.src + "/a.c");
+  const std::string cpp = BuildDatabasePath(f.dir.out, f.dir.src + "/b.c");
+  ASSERT_EQ(::truncate(cut.c_str(), static_cast<off_t>(std::filesystem::file_size(cut) / 2)), 0);
+  {
+    std::string bytes(64, '\0');
+    bytes.replace(4, 4, "#Cpp");
+    std::FILE* out = std::fopen(cpp.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+  }
+  answers.texts.clear();
+  f.control->ShowResultView(kCmdCallGraphView);
+  ASSERT_EQ(answers.texts.size(), 2u);
+  const std::string& damaged = answers.texts[0];
+  EXPECT_NE(damaged.find(ui::text(kTextDeleteDamaged)), std::string::npos) << damaged;
+  EXPECT_EQ(damaged.find(ui::text(3715)), std::string::npos) << damaged;
+  EXPECT_NE(damaged.find(cut), std::string::npos) << damaged;
+  EXPECT_EQ(damaged.find(cpp), std::string::npos) << damaged;
+  EXPECT_EQ(answers.texts[1].find(ui::text(3715)), 0u) << answers.texts[1];
+  EXPECT_NE(answers.texts[1].find(cpp), std::string::npos) << answers.texts[1];
+  EXPECT_EQ(answers.texts[1].find(cut), std::string::npos) << answers.texts[1];
 }
 
 // A program without a function: the run ends, and neither result view's

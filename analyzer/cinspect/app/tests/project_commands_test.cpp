@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,8 +11,10 @@
 #include "analyzer/cinspect/app/resources.h"
 #include "analyzer/cinspect/app/tests/test_store.h"
 #include "analyzer/cinspect/app/whole_file.h"
+#include "analyzer/cinspect/options/compiler_data.h"
 #include "common/ui/model/answers.h"
 #include "platform/profile_file.h"
+#include "tests/unprivileged.h"
 
 namespace cinspect {
 namespace {
@@ -124,6 +127,41 @@ TEST(ProjectCommands, NewSaveCloseOpen) {
   ASSERT_TRUE(read_whole_file(f.at("p/QCC742CMP.opt"), text));
   EXPECT_EQ(text, "-S mine");
   EXPECT_EQ(f.answers.pending(), 0u);
+}
+
+// A project in a folder that cannot be written opens and shows: nothing
+// is written there, no box is shown, and the message bar says it once.
+TEST(ProjectCommands, AProjectInAReadOnlyFolderOpensWithoutWriting) {
+  if (m513_test::ran_unprivileged()) return;
+  Fixture f;
+  f.make_project({"src/a.c", "src/a.h"});
+  ASSERT_TRUE(f.app.project_open);
+  const std::string anp = f.at("p/demo.anp");
+  EXPECT_TRUE(f.cmd().OnCloseProject());
+  for (const char* gone : {"Compiler742.opt", "Compiler513.opt", "QCC318CMP.opt"}) fs::remove(f.work / "p" / gone);
+  std::vector<std::string> before;
+  for (const auto& e : fs::directory_iterator(f.work / "p")) before.push_back(e.path().filename().string());
+  std::sort(before.begin(), before.end());
+  fs::permissions(f.work / "p", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  f.frame.message_bar().frame().ClearAll();
+  const bool opened = f.cmd().OpenProjectFromPath(anp);
+  std::vector<std::string> after;
+  for (const auto& e : fs::directory_iterator(f.work / "p")) after.push_back(e.path().filename().string());
+  std::sort(after.begin(), after.end());
+  fs::permissions(f.work / "p", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(f.app.project_open);
+  EXPECT_EQ(f.paths_of_kind(kKindSource), std::vector<std::string>{f.at("src/a.c")});
+  EXPECT_TRUE(f.answers.messages().empty()) << f.answers.messages().front();
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(f.frame.message_bar().frame().log(), format_text(ids::kFolderNotWritable, f.at("p")) + "\n");
+  // The compile options still come back from what opening built.
+  CCompilerData& data = *f.app.compilers[FAMILY_513];
+  data.WarningLevel = 7;
+  data.Restore(f.app.project.options[FAMILY_513], f.app.project.memory_model);
+  EXPECT_NE(data.WarningLevel, 7);
+  EXPECT_TRUE(f.answers.messages().empty());
 }
 
 // A closed project leaves its family behind: the next new one is for the

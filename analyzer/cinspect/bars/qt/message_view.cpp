@@ -1,6 +1,7 @@
 #include "analyzer/cinspect/bars/qt/message_view.h"
 
 #include <QContextMenuEvent>
+#include <algorithm>
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QMenu>
@@ -71,7 +72,15 @@ void CMessageCtrl::show_added(const CMessageFrm::Added& a) {
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
   setTextCursor(end);
-  if (a.scroll > 0) verticalScrollBar()->setValue(verticalScrollBar()->value() + a.scroll);
+  if (a.scroll <= 0) return;
+  // Following the output is showing its last lines, the last one lowest:
+  // the caret's line after the final line end is empty, and the scroll
+  // bar's range reaches past the last full page, so neither says where.
+  const int line = std::max(1, fontMetrics().lineSpacing());
+  const int fit = std::max(1, viewport()->height() / line);
+  int last = document()->blockCount() - 1;
+  if (last > 0 && document()->lastBlock().text().isEmpty()) --last;
+  verticalScrollBar()->setValue(std::max(0, last - fit + 1));
 }
 
 void CMessageCtrl::send_line(const MessageLine& line) {

@@ -57,6 +57,17 @@ std::filesystem::path scratch(const char* name) {
   return dir;
 }
 
+// As many of the last lines as the pane holds, the last one lowest (the
+// block after the final line end is empty).
+bool shows_the_last_lines(const QPlainTextEdit& c) {
+  const int top = c.cursorForPosition(QPoint(2, 2)).blockNumber();
+  const int last_text = c.document()->blockCount() - 2;
+  const int fit = c.viewport()->height() / c.fontMetrics().lineSpacing();
+  if (top == std::max(0, last_text - fit + 1)) return true;
+  qWarning() << "top line" << top << "last line" << last_text << "lines that fit" << fit;
+  return false;
+}
+
 }  // namespace
 
 class CinspectViews : public QObject {
@@ -67,6 +78,7 @@ class CinspectViews : public QObject {
     register_icons();
   }
   void message_lines_bold_red_then_default();
+  void after_a_compile_the_last_lines_show();
   void worker_lines_arrive_as_copies();
   void escape_hides_the_message_bar_and_jumps_follow_double_clicks();
   void hidden_stack_tab_does_not_switch();
@@ -97,9 +109,23 @@ void CinspectViews::message_lines_bold_red_then_default() {
   for (int i = 0; i < 200; ++i) m.AddText("line " + std::to_string(i) + "\n", false);
   QApplication::processEvents();
   QVERIFY(c->verticalScrollBar()->value() > 0);
-  QCOMPARE(c->verticalScrollBar()->value(), c->verticalScrollBar()->maximum());
+  QVERIFY(shows_the_last_lines(*c));
   m.ClearAll();
   QCOMPARE(c->toPlainText(), QString());
+}
+
+// A compile's output as the run sends it, line by line after the bar was
+// cleared, at the bar's default height: the last lines show.
+void CinspectViews::after_a_compile_the_last_lines_show() {
+  Program p(scratch("follow"));
+  CMessageCtrl* c = p.window->message_frame()->control();
+  CMessageFrm& m = p.frame->message_bar().frame();
+  m.ClearAll();
+  for (int i = 0; i < 40; ++i) m.AddText("*** /s/a.c(" + std::to_string(i) + ") W8202C: line " + std::to_string(i) + "\n", i % 2);
+  m.AddText("The compile has ended.\n", false);
+  QApplication::processEvents();
+  QVERIFY(c->viewport()->height() >= 2 * c->fontMetrics().lineSpacing());
+  QVERIFY(shows_the_last_lines(*c));
 }
 
 void CinspectViews::worker_lines_arrive_as_copies() {

@@ -163,6 +163,14 @@ TEST(AnalysisDatabase, OnlyCppDatabasesGiveMinusOneWithoutTheMessage) {
   EXPECT_EQ(db.LoadAnalysisDatabase(dir.request(), report, &cppList), -1);
   EXPECT_TRUE(report.messages.empty()) << testing::describe(report);
   EXPECT_EQ(cppList, std::vector<std::string>{dir.out + "/a.q"});
+  // Without a list to take them the refusal says why, and the file is not
+  // called damaged.
+  LoadReport told;
+  EXPECT_EQ(db.LoadAnalysisDatabase(dir.request(), told, nullptr), -1);
+  ASSERT_EQ(told.messages.size(), 1u) << testing::describe(told);
+  EXPECT_EQ(told.messages[0].textId, kTextBadDatabase);
+  EXPECT_EQ(told.messages[0].insert, dir.out + "/a.q");
+  EXPECT_TRUE(told.unusable.empty());
 }
 
 TEST(AnalysisDatabase, FolderWithoutDatabases) {

@@ -8,6 +8,7 @@
 #include "common/ui/model/answers.h"
 #include "ide/manager/store/ide_project_import.h"
 #include "platform/registry_store.h"
+#include "tests/ide_project_fixture.h"
 #include "tests/scratch.h"
 
 namespace cinspect {
@@ -115,6 +116,41 @@ TEST(IdeImport, ConfigurationsVersionsAndSeries) {
   // A project of configurations naming none is no project.
   EXPECT_EQ(f.import(f.write("none.prj", "[Version]\nPRJVer=1\n[PrjInfo]\nCount=0\n")).answer, -1);
   EXPECT_EQ(f.import(f.at("missing.prj")).answer, -1);
+}
+
+// The IDE's own kind of project, every name in it relative, taken over
+// from another folder with a relative argument: its members, include
+// folder and option file are the project's, and its chip list is found
+// below the tool root without the IDE having run in these settings.
+TEST(IdeImport, RelativeNamesAreTheProjectsWhereverTheAnalyserRuns) {
+  const fs::path top = m513_test::unique_dir("cinspect_ide");
+  {
+    const m513_test::IdeProjectFixture ide(top);
+    ui::TestAnswers answers;
+    answers.on_unanswered = [](const std::string& what) { FAIL() << "unanswered: " << what; };
+    ImportContext cx;
+    cx.tool_root = ide.tool_root();
+    CAnaProject p;
+    ProjectFiles files;
+    ImportResult r;
+    {
+      const m513_test::InFolder elsewhere(ide.at("elsewhere"));
+      r = ImportIdeProject("../demo/demo.prj", p, files, cx);
+    }
+    EXPECT_EQ(r.answer, 1);
+    EXPECT_TRUE(answers.messages().empty());
+    EXPECT_EQ(r.chip, "RQN16L");
+    EXPECT_EQ(p.project_file, ide.project());
+    std::vector<std::string> sources;
+    for (const CProjectFile* s : p.sources) sources.push_back(s->path());
+    EXPECT_EQ(sources, (std::vector<std::string>{ide.at("demo/main.c"), ide.at("demo/src/filter.c"),
+                                                 ide.at("demo/stack.asm")}));
+    EXPECT_EQ(p.headers, std::vector<std::string>{ide.at("demo/inc/filter.h")});
+    EXPECT_EQ(p.options[FAMILY_513].IncludeList, std::vector<std::string>{ide.at("demo/inc")});
+    EXPECT_EQ(p.options[FAMILY_513].MacroList, std::vector<std::string>{"DEMO=1"});
+    EXPECT_EQ(p.options[FAMILY_513].DefaultOptionFile, 1);
+  }
+  fs::remove_all(top);
 }
 
 TEST(IdeImport, ChipOfCpuReadsTwoFieldsOnly) {

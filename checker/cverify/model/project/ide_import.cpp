@@ -99,7 +99,8 @@ constexpr Level kLevels[] = {{"-O 0", 0, "OptLev0", 0}, {"-O 1", 1, "OptLev1", 1
 }  // namespace
 
 bool ConvertIdeOptions(int family, const std::string& opc_path, plat::ProfileFile& project, bool configurations,
-                       const std::function<std::string(const std::string&)>& expand_macros) {
+                       const std::function<std::string(const std::string&)>& expand_macros,
+                       const std::string& project_folder) {
   if (!is_file(opc_path)) return true;
   ide_project::OptionFile file;
   if (ide_project::ReadOptionFile(opc_path, file) == ide_project::OptionFileState::kUnreadable) return false;
@@ -115,7 +116,10 @@ bool ConvertIdeOptions(int family, const std::string& opc_path, plat::ProfileFil
     if (has(line, "-I ") && configurations && expand_macros) ide_project::ExpandLeadingMacro(line, quoted(line), expand_macros);
     text += line + " ";
     if (has(line, "-I ")) {
-      project.set_string(common, "User_Inc" + std::to_string(includes++), ide_project::Slashed(quoted(line)));
+      // Relative to the IDE project, not to the folder the check runs in.
+      const std::string folder = project_folder.empty() ? ide_project::Slashed(quoted(line))
+                                                        : ide_project::ResolvedPath(project_folder, quoted(line));
+      project.set_string(common, "User_Inc" + std::to_string(includes++), folder);
       continue;
     }
     if (has(line, "-D")) {
@@ -244,18 +248,15 @@ struct Import {
   ProjectState& st;
   std::string prj;  // the IDE project's folder
   std::string cfg(const char* stem) const { return std::string(stem) + "-" + st.prj_info_entry; }
-  std::string absolute(const std::string& p) const { return !p.empty() && p[0] == '/' ? p : join(prj, p); }
+  std::string absolute(const std::string& p) const { return ide_project::ResolvedPath(prj, p); }
 };
 
 // The chip and its CPU kind from the chip list of the IDE's LUMTRA, of
 // the tool root or of the IDE's settings, or one the user picks; the
 // family's default when none tells.
 void read_chip(const Import& in, int family, std::string& chip, plat::ProfileFile& f, int abi) {
-  const std::string csv = ide_project::Slashed(in.ide.String(in.cfg("CPUTYPE"), "CsvFile"));
-  const std::string lumtra = ide_project::Slashed(in.env.entry_value("LUMTRA").value_or(""));
-  const std::string root = !lumtra.empty() ? lumtra : in.cx.tool_root;
-  std::string list = !csv.empty() && csv[0] != '/' && !root.empty() ? join(root, csv) : csv;
-  if (!is_file(list) && in.ide_store != nullptr) list = ide_project::IdeChipListSetting(in.ide_store);
+  std::string list = ide_project::FindChipList(in.ide.String(in.cfg("CPUTYPE"), "CsvFile"),
+                                               in.env.entry_value("LUMTRA").value_or(""), in.cx.tool_root, in.ide_store);
   bool given_up = false;
   if (!is_file(list)) {
     if (ui::message_box(ui::text(ids::kNoChipList), ui::Icon::kWarning, ui::Buttons::kOkCancel) == ui::kOk) {
@@ -308,13 +309,13 @@ bool read_members(const Import& in, ProjectSession& session) {
     if (line.empty() || !has(line, " c ")) continue;
     const auto raw = after_space(line, st.prj_info_present ? 3 : 2);
     if (!raw || raw->empty()) continue;
-    const std::string path = in.absolute(ide_project::Slashed(*raw));
+    const std::string path = in.absolute(*raw);
     // Taken in before (the same IDE project imported again): kept once.
     if (!is_file(path) || st.members.has_path(path)) continue;
     const std::string name = file_name_of(path);
-    const std::string stem = stem_of(name);
-    if (st.prj_info_present && (st.members.has_short_prefix(stem + ".") || st.members.has_short(stem)))
-      same_names += path + "\n";
+    // Only a source of the same name clashes (its summary and its object
+    // would be the other's); a header of the same base does not.
+    if (st.prj_info_present && st.members.has_short(name)) same_names += path + "\n";
     if (!session.add_member(path, name, true)) {
       ok = false;
       break;
@@ -323,7 +324,7 @@ bool read_members(const Import& in, ProjectSession& session) {
     for (int k = 1; k <= deps; ++k) {
       const std::string dkey = key + "-" + std::to_string(k);
       if (!in.ide.Has(member, dkey.c_str())) break;
-      const std::string dpath = in.absolute(ide_project::Slashed(after_first_space(in.ide.String(member, dkey.c_str()))));
+      const std::string dpath = in.absolute(after_first_space(in.ide.String(member, dkey.c_str())));
       const std::string dname = file_name_of(dpath);
       if (!is_file(dpath) || st.members.has_path(dpath) || st.members.has_short(dname)) continue;
       if (!session.add_member(dpath, dname, false)) {
@@ -350,15 +351,17 @@ bool ImportIdeProject(const std::string& ide_project_file, ProjectSession& sessi
   auto cfg = [&](const char* stem) { return std::string(stem) + "-" + st.prj_info_entry; };
   const std::string file = file_name_of(ide_project_file);
   const std::string base = stem_of(file);
-  const std::string dat = join(folder_of(ide_project_file), file.substr(0, file.find('.')) + ".dat");
-  std::string prj = ide_project::Slashed(ide.String("DirInfo", "PRJ"));
-  if (prj.empty()) prj = folder_of(ide_project_file);
+  // The project's own folder, wherever the checker was started: the IDE's
+  // PRJ key names the folder the project was written in, which a copied
+  // or moved project no longer is.
+  const std::string prj = ide.Folder();
+  const std::string dat = join(prj, file.substr(0, file.find('.')) + ".dat");
   const std::string opt = ide_project::Slashed(ide.String(st.prj_info_present ? cfg("DirInfo") : "DirInfo", "OPT"));
   const std::string series = ide.Series();
   std::string chip = ide.String(ide.HasConfigurations() ? cfg("CPUTYPE") : std::string("CPUTYPE"), "CpuName");
   const int abi = has(series, "513") ? ide.Int(cfg("BUILDMODE"), "ABI", 0) : 0;
   const plat::RegistryStore* ide_store = cx.ide_store ? cx.ide_store(series) : nullptr;
-  const ide_project::IdeEnvironment env(ide_project_file, ide, config, ide_store, cx.lumtra_setting, cx.tool_root,
+  const ide_project::IdeEnvironment env(ide.path(), ide, config, ide_store, cx.lumtra_setting, cx.tool_root,
                                         cx.shift_jis);
   const Import in{ide, cx, env, ide_store, st, prj};
 
@@ -379,9 +382,10 @@ bool ImportIdeProject(const std::string& ide_project_file, ProjectSession& sessi
   app.m_strCompileOptFile = app.m_strCompileOptFiles[family];
   if (look_up_chip) read_chip(in, family, chip, f, abi);
 
-  const std::string opc = join(join(prj, opt), base + ".opc");
+  const std::string opc = join(ide.Resolve(opt), base + ".opc");
   if (!ConvertIdeOptions(family, opc, f, st.prj_info_present,
-                         [&](const std::string& m) { return ide_project::Slashed(env.ExpandProjectMacros(m, "")); }) &&
+                         [&](const std::string& m) { return ide_project::Slashed(env.ExpandProjectMacros(m, "")); },
+                         prj) &&
       app.on_file_error)
     app.on_file_error(opc, errno);
   if (const std::optional<bool> dof = ide_project::ReadDefaultOptionSwitch(dat))

@@ -38,10 +38,12 @@ struct ImportContext {
 // chosen in a file dialog. The IDE's store is kept in holder.
 ImportContext app_import_context(ProjectSession& session, std::unique_ptr<plat::RegistryStore>& holder);
 
-// The IDE's compiler options of one family into the project file. False
-// when the file exists but cannot be read (told through on_error).
+// The IDE's compiler options of one family into the project file, its
+// relative include folders taken from project_folder (kept as they stand
+// when that is empty). False when the file exists but cannot be read.
 bool ConvertIdeOptions(int family, const std::string& opc_path, plat::ProfileFile& project, bool configurations,
-                       const std::function<std::string(const std::string&)>& expand_macros);
+                       const std::function<std::string(const std::string&)>& expand_macros,
+                       const std::string& project_folder);
 
 // The whole import; false only when the member-list files cannot be
 // written (the caller tells the user).

@@ -73,5 +73,6 @@ inline constexpr int kChipListUnreadable = 65381;
 inline constexpr int kNotAProject = 65450;
 inline constexpr int kRenameTaken = 65451;
 inline constexpr int kProjectFileUnwritable = 65452;
+inline constexpr int kOpenedUnwritable = 65454;
 
 }  // namespace cverify::project::ids

@@ -84,7 +84,10 @@ bool read_lines(const std::string& file, std::vector<std::string>& lines) {
 namespace {
 
 bool ensure_file(const std::string& file) {
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A list that is there is only read: a project in a folder that cannot
+  // be written still opens.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   ::close(fd);
   return true;

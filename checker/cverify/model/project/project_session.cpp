@@ -16,6 +16,7 @@
 #include "common/ui/model/resources.h"
 #include "ide/manager/store/ide_project_import.h"
 #include "ide/manager/store/project_check.h"
+#include "platform/paths.h"
 #include "platform/profile_file.h"
 
 namespace cverify::project {
@@ -75,7 +76,11 @@ std::string ProjectSession::new_project_base() const {
 bool ProjectSession::save_project(const std::function<void(plat::ProfileFile&)>& change) {
   plat::ProfileFile f(st_.file);
   f.load();
+  const std::string before = f.text().serialize();
   change(f);
+  // Nothing changed is nothing to write (a project that cannot be written
+  // closes without a word).
+  if (is_file(st_.file) && f.text().serialize() == before) return true;
   if (f.save()) return true;
   ui::message_box(ui::format_text(ids::kProjectFileUnwritable, st_.file), ui::Icon::kError);
   return false;
@@ -275,13 +280,13 @@ bool ProjectSession::OpenProject(const std::string& path) {
       ui::message_box(path + "\n" + plat::input_fault_reason(fault, f.load_error()), ui::Icon::kWarning);
     return false;
   }
+  // A project that cannot be written (its folder or its file read-only)
+  // is opened as it stands: what opening adds is left out and said once.
+  const bool writable = ::access(path.c_str(), W_OK) == 0 && ::access(folder_of(path).c_str(), W_OK) == 0;
+  const std::string loaded = f.text().serialize();
   std::string version = f.get_string(kBaseSection, "Version");
   if (version != kVersion && version.find("V30") != std::string::npos) {
     f.set_string(kBaseSection, "Version", kVersion);
-    if (!f.save()) {
-      ui::message_box(ui::format_text(ids::kProjectFileUnwritable, path), ui::Icon::kError);
-      return false;
-    }
     version = kVersion;
   }
   if (version != kVersion) {
@@ -295,33 +300,47 @@ bool ProjectSession::OpenProject(const std::string& path) {
     return ConvertOldProject();
   }
   app_.m_strProjectFile = path;
-  for (int i = 0; i < kFamilyCount; ++i)
-    if (f.get_string(kCommonSections[i], "CpuType").empty()) {
+  // A family the project holds nothing of reads the same defaults without
+  // its sections being written.
+  for (int i = 0; i < kFamilyCount; ++i) {
+    const bool has_family = !f.text().keys(kCommonSections[i]).empty() || !f.text().keys(kCompOptSections[i]).empty();
+    if (has_family && f.get_string(kCommonSections[i], "CpuType").empty()) {
       f.set_string(kCommonSections[i], "CpuType", f.get_string(kCompOptSections[i], "CpuType", kCpuDefaults[i].cpu_type));
       f.set_string(kCommonSections[i], "Chip", kCpuDefaults[i].chip);
     }
-  if (!f.save()) {
+  }
+  auto save_if_changed = [&](const std::string& before) {
+    if (!writable || f.text().serialize() == before) return true;
+    if (f.save()) return true;
     ui::message_box(ui::format_text(ids::kProjectFileUnwritable, path), ui::Icon::kError);
     return false;
-  }
+  };
+  if (!save_if_changed(loaded)) return false;
   st_.name = f.get_string(kBaseSection, "PrjName");
   if (!take_up(f)) {
     app_.m_bProjectOpen = 0;
     return false;
   }
-  ensure_option_files();
-  // The option writers have stored their keys meanwhile.
-  f.load();
-  // The machine's compiler folders win over those the project was left with.
+  if (writable) {
+    ensure_option_files();
+    // The option writers have stored their keys meanwhile.
+    f.load();
+  } else if (log_line) {
+    log_line(ui::format_text(ids::kOpenedUnwritable, path));
+  }
+  // The machine's compiler folders win over those the project was left
+  // with; a project that records none for a family is left without one.
+  const std::string before_sync = f.text().serialize();
   std::vector<int> moved;
-  for (int i = 0; i < kFamilyCount; ++i) {
+  for (int i = 0; i < kFamilyCount && writable; ++i) {
+    if (!f.has(kCompOptSections[i], "CompInsDir")) continue;
     const std::string here = app_.profile().get_string(kCompOptSections[i], "CompInsDir", app_.m_strCompInsDir);
     if (here != f.get_string(kCompOptSections[i], "CompInsDir")) {
       f.set_string(kCompOptSections[i], "CompInsDir", here);
       moved.push_back(i);
     }
   }
-  if (!f.save()) ui::message_box(ui::format_text(ids::kProjectFileUnwritable, path), ui::Icon::kError);
+  save_if_changed(before_sync);
   compopt::CheckerAppHost host(app_);
   for (int i : moved) {
     compopt::CompileOptionStore store(host);
@@ -492,7 +511,10 @@ bool ProjectSession::ide_project_refused(const std::string& path) const {
   return true;
 }
 
-void ProjectSession::ImportIdeProjectFile(const std::string& path) {
+void ProjectSession::ImportIdeProjectFile(const std::string& given) {
+  // Taken from the folder the checker was started in, once: the checker
+  // project made beside it, and all it names, must not depend on that.
+  const std::string path = given.empty() || given.front() == '/' ? given : ide_project::ResolvedPath(plat::make_absolute_dir("."), given);
   if (ide_project_refused(path)) return;
   const std::string n = file_name_of(path);
   st_.folder = join(folder_of(path), "CHK");

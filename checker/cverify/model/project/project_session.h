@@ -100,6 +100,8 @@ class ProjectSession {
   std::function<bool(const std::string& ide_project)> import_ide_project;
   std::function<void()> after_import;
   std::function<void()> changed;
+  // A line for the log bar.
+  std::function<void(const std::string&)> log_line;
 
   // The base folder the new-project dialog starts from (ends in '/').
   std::string new_project_base() const;

@@ -56,6 +56,8 @@ constexpr StringEntry kStrings[] = {
     {ids::kNotAProject, "%s\nis no checker project.", "%s\nはﾁｪｯｶﾌﾟﾛｼﾞｪｸﾄではありません。"},
     {ids::kRenameTaken, "%s\nexists already; the project keeps its name.", "%s\nは既にあります。ﾌﾟﾛｼﾞｪｸﾄの名前は変わりません。"},
     {ids::kProjectFileUnwritable, "%s\ncannot be written.", "%s\nに書き込めません。"},
+    {ids::kOpenedUnwritable, "%s cannot be written: the project is opened as it is, without what opening adds to it.",
+     "%s に書き込めません。ﾌﾟﾛｼﾞｪｸﾄは開くときに加えるものなしで、そのまま開きます。"},
 
     {ids::kNewProject, "Make a new checker project\nNew Project", "ﾁｪｯｶﾌﾟﾛｼﾞｪｸﾄを新規作成します\nﾌﾟﾛｼﾞｪｸﾄの新規作成"},
     {ids::kNewProject + M, "&New Project...", "ﾌﾟﾛｼﾞｪｸﾄの新規作成(&N)..."},

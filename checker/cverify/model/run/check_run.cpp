@@ -191,19 +191,50 @@ void CheckRun::log(std::string line) {
   });
 }
 
-FileOutcome CheckRun::RunCheck(const RunSettings& s, const std::string& source) {
+void CheckRun::list_failure(const std::string& source, const std::string& why, const std::vector<std::string>& said) {
+  // What the driver said of a file it could not check whole (a header not
+  // found, a syntax error) is the finding that tells why.
+  std::vector<messages::MsgRecord> rows;
+  for (const std::string& line : said)
+    if (const ResultLine f = parse_result_line(line); f.finding && f.kind != 'I') rows.push_back(f.record);
+  if (!rows.empty()) {
+    sink_.post([this, alive = alive_, rows = std::move(rows)]() mutable {
+      if (alive->load()) list_.AppendRecords(std::move(rows));
+    });
+    return;
+  }
+  messages::MsgRecord r;
+  const size_t slash = source.rfind('/');
+  r.file = slash == std::string::npos ? source : source.substr(slash + 1);
+  r.folder = slash == std::string::npos ? std::string() : slash == 0 ? std::string("/") : source.substr(0, slash);
+  // A fatal row: the file's run was cut short, which counts as no finding.
+  r.line = "0";
+  r.code = "F0000";
+  r.text = why;
+  sink_.post([this, alive = alive_, r = std::move(r)]() mutable {
+    if (alive->load()) list_.AppendRecords({std::move(r)});
+  });
+}
+
+FileOutcome CheckRun::RunCheck(const RunSettings& s, const std::string& given) {
   FileOutcome outcome;
+  // The driver names the file in its findings as it is given: a relative
+  // name would be no finding the message pane can list.
+  const std::string source = given.empty() || given.front() == '/' ? given : plat::join(plat::make_absolute_dir("."), given);
   log(text_of(ids::kChecking) + source);
   struct stat st{};
   if (::stat(source.c_str(), &st) != 0) {
     log(text_of(ids::kNoSuchSource) + source);
+    list_failure(source, text_of(ids::kNoSuchSource) + source);
     return outcome;
   }
   const std::string result = plat::join(s.temp_dir, "~checker.tmp");
   const std::string run_messages = plat::join(s.temp_dir, "~msgfile.tmp");
   std::remove(result.c_str());
   if (is_directory(s.option_file)) {
-    log(ui::format_text(ids::kDriverFailed, s.option_file + ": " + std::strerror(EISDIR)));
+    const std::string why = ui::format_text(ids::kDriverFailed, s.option_file + ": " + std::strerror(EISDIR));
+    log(why);
+    list_failure(source, why);
     return outcome;
   }
   std::vector<std::string> args = {s.driver, "--v", "--o", result};
@@ -220,14 +251,20 @@ FileOutcome CheckRun::RunCheck(const RunSettings& s, const std::string& source) 
   spawn.own_group = true;
   const plat::ProgramEnd end = plat::run_program(s.driver, args, &said, plat::Streams::kOutputAndErrors, spawn);
   if (end.how == plat::ProgramEnd::How::kNotStarted) {
-    log(ui::format_text(ids::kDriverNotStarted, s.driver + ": " + std::strerror(end.value)));
+    const std::string why = ui::format_text(ids::kDriverNotStarted, s.driver + ": " + std::strerror(end.value));
+    log(why);
+    list_failure(source, why);
     return outcome;
   }
-  if (end.how == plat::ProgramEnd::How::kSignalled || end.value == 3) {
+  // 2: a tool crashed or the source was not checked; 3: the run failed.
+  if (end.how == plat::ProgramEnd::How::kSignalled || end.value == 2 || end.value == 3) {
     const std::string how = end.how == plat::ProgramEnd::How::kSignalled
                                 ? "signal " + std::to_string(end.value) + " (" + strsignal(end.value) + ")"
                                 : "status " + std::to_string(end.value);
-    log(ui::format_text(ids::kDriverFailed, source + ": " + how));
+    const std::string failed = ui::format_text(ids::kDriverFailed, source + ": " + how);
+    log(failed);
+    std::string why;
+    std::vector<std::string> told;
     // What the driver said of it, which tells the user why.
     size_t shown = 0;
     for (size_t pos = 0; pos < said.size() && shown < 20;) {
@@ -237,17 +274,22 @@ FileOutcome CheckRun::RunCheck(const RunSettings& s, const std::string& source) 
       trim_right(l);
       if (l.find("***") != std::string::npos || l.find(": ") != std::string::npos) {
         log(l);
+        if (why.empty()) why = l;
+        told.push_back(l);
         ++shown;
       }
       pos = end + 1;
     }
+    list_failure(source, why.empty() ? failed : why, told);
     std::remove(result.c_str());
     return outcome;
   }
 
   std::ifstream in(result, std::ios::binary);
   if (!in) {
-    log(ui::format_text(ids::kResultUnreadable, result));
+    const std::string why = ui::format_text(ids::kResultUnreadable, result);
+    log(why);
+    list_failure(source, why);
     return outcome;
   }
   std::vector<messages::MsgRecord> rows;

@@ -131,6 +131,9 @@ class CheckRun {
   std::function<void()> finished;
 
  private:
+  // A file whose check failed into the message pane: the findings among
+  // what the driver said, else one row with why.
+  void list_failure(const std::string& source, const std::string& why, const std::vector<std::string>& said = {});
   void start_list(Origin origin);
   void start_worker(Origin origin, std::vector<std::string> sources);
   void work(Origin origin, RunSettings s, std::vector<std::string> sources);

@@ -21,6 +21,7 @@ inline constexpr int kCompilerNotRun = 65265;
 // The folder message the project and the start-up register.
 inline constexpr int kCompileFolderFailed = 65285;
 inline constexpr int kNoCompiler = 65355;
+inline constexpr int kNotCompiledCount = 65470;
 
 // The compiler environment dialog.
 inline constexpr int kReservedName = 65104;

@@ -22,6 +22,7 @@ constexpr StringEntry kStrings[] = {
      "マークしたファイルのコンパイルが終了しました。"},
     {ids::kCompilerNotRun, "*** The compiler did not run: %s", "*** コンパイラを実行できませんでした: %s"},
     {ids::kNoCompiler, "The compiler program was not found:\n%s", "コンパイラが見つかりません:\n%s"},
+    {ids::kNotCompiledCount, "%s file(s) were not compiled.", "%s 個のファイルはコンパイルされませんでした。"},
     {ids::kReservedName, "%s is a name the tools set themselves; it cannot be a user variable.",
      "%s はツールが設定する名前です。ユーザ変数にはできません。"},
     {ids::kCompileCurrent, "Compile the source of the active window\nCompile Current",

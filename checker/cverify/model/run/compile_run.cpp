@@ -76,6 +76,26 @@ void CompileRun::show(std::string text) {
   });
 }
 
+void CompileRun::list_failure(const std::string& source, const std::vector<std::string>& said, const std::string& why) {
+  std::vector<messages::MsgRecord> rows;
+  for (const std::string& line : said)
+    if (const ResultLine r = parse_result_line(line); r.finding && r.kind != 'I') rows.push_back(r.record);
+  if (rows.empty()) {
+    messages::MsgRecord r;
+    const size_t slash = source.rfind('/');
+    r.file = slash == std::string::npos ? source : source.substr(slash + 1);
+    r.folder = slash == std::string::npos ? std::string() : slash == 0 ? std::string("/") : source.substr(0, slash);
+    // A fatal row: the file's run was cut short, which counts as no finding.
+    r.line = "0";
+    r.code = "F0000";
+    r.text = why;
+    rows.push_back(std::move(r));
+  }
+  sink_.post([this, alive = alive_, rows = std::move(rows)]() mutable {
+    if (alive->load()) list_.AppendRecords(std::move(rows));
+  });
+}
+
 void CompileRun::file_error(const std::string& path, int error) {
   sink_.post([this, alive = alive_, path, error] {
     if (alive->load() && app_.on_file_error) app_.on_file_error(path, error);
@@ -152,20 +172,26 @@ std::optional<std::string> CompileRun::shown_line(const CompileSettings& s, cons
   return line + quoted(source);
 }
 
-bool CompileRun::RunCompile(const CompileSettings& s, const std::string& source) {
+bool CompileRun::RunCompile(const CompileSettings& s, const std::string& given) {
+  // The compiler runs in another folder: a source named relative to this
+  // one is named whole.
+  const std::string source = given.empty() || given.front() == '/' ? given : plat::join(plat::make_absolute_dir("."), given);
   if (s.compiler.empty() || !is_file(s.compiler)) {
     // No compiler for the family: nothing further can be compiled.
     const std::string text = ui::format_text(ids::kNoCompiler, s.compiler);
     log(text);
     show(text);
+    list_failure(source, {}, ui::format_text(ids::kCompilerNotRun, s.compiler + ": " + std::strerror(ENOENT)));
     app_.m_bContinueRun = 0;
     return false;
   }
   int error = 0;
   const std::optional<std::string> shown = shown_line(s, source, &error);
   if (!shown) {
-    log(ui::format_text(ids::kCompilerNotRun, s.option_file + ": " + std::strerror(error)));
+    const std::string why = ui::format_text(ids::kCompilerNotRun, s.option_file + ": " + std::strerror(error));
+    log(why);
     log(source + text_of(ids::kNotCompiled));
+    list_failure(source, {}, why);
     file_error(s.option_file, error);
     return false;
   }
@@ -200,11 +226,13 @@ bool CompileRun::RunCompile(const CompileSettings& s, const std::string& source)
   const plat::ProgramEnd end = plat::run_with_output(request, [&said](std::string_view piece) {
     if (said.size() < 64 * 1024) said += piece;
   });
+  std::vector<std::string> lines;
   auto not_compiled = [&](const std::string& why) {
     const std::string text = ui::format_text(ids::kCompilerNotRun, why);
     log(text);
     if (s.detailed) show(text);
     log(source + text_of(ids::kNotCompiled));
+    list_failure(source, lines, text);
     return false;
   };
   if (end.how == plat::ProgramEnd::How::kNotStarted) return not_compiled(s.picker + ": " + std::strerror(end.value));
@@ -213,7 +241,10 @@ bool CompileRun::RunCompile(const CompileSettings& s, const std::string& source)
     if (eol == std::string::npos) eol = said.size();
     std::string l = said.substr(pos, std::min(eol - pos, kLogLineMax));
     trim_line_end(l);
-    if (!l.empty()) log(l);
+    if (!l.empty()) {
+      log(l);
+      lines.push_back(l);
+    }
     pos = eol + 1;
   }
   if (end.how == plat::ProgramEnd::How::kSignalled)
@@ -227,6 +258,7 @@ bool CompileRun::RunCompile(const CompileSettings& s, const std::string& source)
   while (std::getline(out, line)) {
     trim_line_end(line);
     log(line.size() > kLogLineMax ? line.substr(0, kLogLineMax) + " ..." : line);
+    lines.push_back(line.substr(0, kLogLineMax));
   }
   const bool read_failed = out.bad();
   out.close();
@@ -234,8 +266,15 @@ bool CompileRun::RunCompile(const CompileSettings& s, const std::string& source)
     file_error(s.output, EIO);
     return true;
   }
-  log(text_of(ids::kCompiled) + source);
   std::remove(s.output.c_str());
+  // The compiler's own status tells: what it said is in the log already.
+  if (end.value != 0) {
+    const std::string why = ui::format_text(ids::kCompilerNotRun, s.compiler + ": status " + std::to_string(end.value));
+    log(source + text_of(ids::kNotCompiled));
+    list_failure(source, lines, why);
+    return false;
+  }
+  log(text_of(ids::kCompiled) + source);
   return true;
 }
 
@@ -244,15 +283,16 @@ void CompileRun::work(Origin origin, CompileSettings s, std::string source) {
     end_of_run();
     return;
   }
+  int not_compiled = 0;
   if (origin == Origin::kCurrent) {
-    if (app_.m_bContinueRun) RunCompile(s, source);
+    if (app_.m_bContinueRun && !RunCompile(s, source)) ++not_compiled;
   } else {
     std::ifstream list(app_.m_strCheckListFile, std::ios::binary);
     if (!list) file_error(app_.m_strCheckListFile, errno != 0 ? errno : ENOENT);
     std::string name;
     while (list && app_.m_bContinueRun && std::getline(list, name)) {
       trim_line_end(name);
-      if (!name.empty()) RunCompile(s, name);
+      if (!name.empty() && !RunCompile(s, name)) ++not_compiled;
     }
   }
   const bool stopped = !app_.m_bContinueRun;
@@ -269,6 +309,7 @@ void CompileRun::work(Origin origin, CompileSettings s, std::string source) {
     log(stopped ? " " : "");
     log(text_of(stopped ? ids::kCompileStopped : ids::kCompileAllDone));
   }
+  if (not_compiled > 0) log(ui::format_text(ids::kNotCompiledCount, std::to_string(not_compiled)));
   end_of_run();
 }
 

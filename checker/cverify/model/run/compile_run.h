@@ -1,8 +1,10 @@
 // The compile run: the family's real compiler over the current, the
 // marked or all C sources, started through chkpick with the family's
 // compile-option file, one file after another on a worker thread; the
-// compiler's own output into the log. It lists no messages and counts
-// nothing. It and the check run exclude each other.
+// compiler's own output into the log. A compile that fails is listed in
+// the message pane with what the compiler said of it (or why it did not
+// run), and the run's end counts the files not compiled. It and the
+// check run exclude each other.
 #pragma once
 
 #include <atomic>
@@ -82,6 +84,9 @@ class CompileRun {
   void log(std::string line);
   void show(std::string text);
   void file_error(const std::string& path, int error);
+  // The source's failed compile into the message pane: the finding lines
+  // of what the compiler said, or one row with why when it said none.
+  void list_failure(const std::string& source, const std::vector<std::string>& said, const std::string& why);
   bool any_thread() const { return thread_live_ || (check_thread_exists && check_thread_exists()); }
 
   CheckerApp& app_;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/registry_store.h"
+#include "tests/ide_project_fixture.h"
 #include "tests/scratch.h"
 
 namespace ide_project {
@@ -83,6 +85,51 @@ TEST(IdeProjectImport, LeadingMacroAndChipList) {
   EXPECT_EQ(other, "%(OBJPATH)/x");
   EXPECT_EQ(ChipOfCpu("A,B,C\r\nX,Y\n", "A"), "B");
   EXPECT_EQ(ChipOfCpu("AB,C,\nA\n", "A"), "");
+}
+
+TEST(IdeProjectImport, NamesAreTakenFromTheProjectsFolder) {
+  struct Case {
+    const char* name;
+    const char* resolved;
+  };
+  for (const Case& c : {Case{"main.c", "/p/q/main.c"}, Case{".\\src\\a.c", "/p/q/src/a.c"},
+                        Case{"../lib/", "/p/lib"}, Case{"inc/./x/../y", "/p/q/inc/y"}, Case{"/abs/a.c", "/abs/a.c"},
+                        Case{"\\abs\\b.c", "/abs/b.c"}, Case{"%(PRJPATH)\\inc", "%(PRJPATH)/inc"},
+                        Case{"../../../..", "/"}, Case{"", "/p/q"}})
+    EXPECT_EQ(ResolvedPath("/p/q", c.name), c.resolved) << c.name;
+
+  // Loaded by a relative name, the project still names its own files.
+  Dir d;
+  const m513_test::IdeProjectFixture ide(d.dir);
+  IdeProject p;
+  {
+    const m513_test::InFolder elsewhere(ide.at("elsewhere"));
+    ASSERT_TRUE(p.Load("../demo/demo.prj"));
+  }
+  EXPECT_EQ(p.path(), ide.project());
+  EXPECT_EQ(p.Folder(), ide.folder());
+  EXPECT_EQ(p.Resolve("inc\\filter.h"), ide.at("demo/inc/filter.h"));
+}
+
+TEST(IdeProjectImport, ChipListBelowLumtraTheToolRootOrAsTheIdeSetIt) {
+  Dir d;
+  const std::string a = d.write("a.csv", "x\n");
+  fs::create_directories(d.dir / "root/lib/513");
+  fs::create_directories(d.dir / "lumtra/lib/513");
+  const std::string in_root = d.write("root/lib/513/513.csv", "x\n");
+  const std::string in_lumtra = d.write("lumtra/lib/513/513.csv", "x\n");
+  plat::RegistryStore ide("Software\\Kelvora\\Meridax\\Meridax513", (d.dir / "ide.reg").string());
+  ide.set_string("Manager", "csvfile", a);
+  const std::string root = (d.dir / "root").string(), lumtra = (d.dir / "lumtra").string();
+  EXPECT_EQ(FindChipList("lib/513/513.csv", lumtra, root, nullptr), in_lumtra);
+  EXPECT_EQ(FindChipList("lib\\513\\513.csv", "", root, nullptr), in_root);
+  EXPECT_EQ(FindChipList("lib/513/513.csv", (d.dir / "none").string(), root, nullptr), in_root);
+  EXPECT_EQ(FindChipList(in_lumtra, "", "", nullptr), in_lumtra);
+  EXPECT_EQ(FindChipList("lib/742/742.csv", lumtra, root, &ide), a);  // none there: the IDE's setting
+  EXPECT_EQ(FindChipList("", "", root, &ide), a);
+  EXPECT_EQ(FindChipList("lib", lumtra, root, nullptr), "");  // a folder is no list
+  ide.set_string("Manager", "csvfile", (d.dir / "gone.csv").string());
+  EXPECT_EQ(FindChipList("x.csv", lumtra, root, &ide), "");
 }
 
 }  // namespace

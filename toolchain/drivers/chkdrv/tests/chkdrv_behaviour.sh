@@ -152,6 +152,15 @@ check "real tools" "*** real.c(1) W8013C: numeric octal constant contains \`8' o
 *** real.c(2) W9957C: suffix is not specified with floating-point number" "$(cat real.txt)"
 check "real tools exit" 0 "$rc"
 
+# A header that is not there: the preprocessor's error is no check
+# message and stays out of the result, but it is said on standard output
+# and the run fails, since the source's check is not whole.
+printf '#include "nothere.h"\nint f(int a, int b) { if (a = b) return 1; return 0; }\n' >lost.c
+out=$("$chkdrv" --cc qcc513 --o lost.txt lost.c); rc=$?
+check "header not found" '*** lost.c(1) E4038P: #include: cannot find file "nothere.h"' "$out"
+check "header not found result" "" "$(grep E4038P lost.txt)"
+check "header not found exit" 2 "$rc"
+
 # Without --cc the compiler is the one whose data the tool root holds (a
 # root of this suite: the 513 series); a root without the message files
 # is an error before any tool runs, and so is a tool that is not there.

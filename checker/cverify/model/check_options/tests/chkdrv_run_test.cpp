@@ -105,6 +105,10 @@ TEST_F(ChkdrvRunTest, NothingToCheckRunsClean) {
   store("Options\\ChkOptQcc513", "CheckArch", 0);
   store("Options\\OptCommon513", "MacCnt", 1);
   store("Options\\OptCommon513", "User_Mac0", "USERMAC");
+  // The source's header is found: a check its preprocessor cut short
+  // would not run clean.
+  store("Options\\OptCommon513", "IPathCnt", 1);
+  store("Options\\OptCommon513", "User_Inc0", (dir / "src" / "inc").string());
   ASSERT_TRUE(WriteCheckOpt513(*host));
   EXPECT_EQ(check().find("W8202C"), std::string::npos);
 }

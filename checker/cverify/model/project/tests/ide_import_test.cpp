@@ -10,6 +10,7 @@
 #include "platform/profile_file.h"
 #include "common/ui/model/resources.h"
 #include "platform/registry_store.h"
+#include "tests/ide_project_fixture.h"
 
 namespace cverify::project {
 namespace {
@@ -135,6 +136,34 @@ TEST_F(ImportTest, ProjectWithConfigurationsAndAnUnknownChip) {
   EXPECT_EQ(f.get_string("Options\\OptCommon742", "User_Inc0"), d() + "/ide2/inc");
   EXPECT_EQ(f.get_string("Options\\CompOptQcc742\\OptLev1", "OptSpecifyFunc1"), "f2");
   EXPECT_EQ(f.get_int("Options\\CompOptQcc742\\OptLev1", "OptCodeAddress", -1), 1);
+}
+
+// The IDE's own kind of project, every name in it relative, taken in
+// from another folder with a relative argument: everything the checker
+// project names is the IDE project's file, so that it opens again and
+// checks from anywhere.
+TEST_F(ImportTest, RelativeNamesAreTheProjectsWhereverTheCheckerRuns) {
+  const m513_test::IdeProjectFixture ide(dir / "ide");
+  cx.tool_root = ide.tool_root();
+  answers.message(ui::kOk);  // created; nothing else is said
+  {
+    const m513_test::InFolder elsewhere(ide.at("elsewhere"));
+    session.ImportIdeProjectFile("../demo/demo.prj");
+  }
+  ASSERT_TRUE(session.open());
+  EXPECT_EQ(answers.messages().size(), 1u);  // src/filter.c clashes with no member
+  EXPECT_EQ(session.state().file, ide.at("demo/CHK/CHKdemo.cpj"));
+  EXPECT_EQ(session.state().members.long_names(),
+            (std::vector<std::string>{ide.at("demo/main.c"), ide.at("demo/inc/filter.h"), ide.at("demo/src/filter.c")}));
+  EXPECT_EQ(app->m_strCompileOptFile, ide.at("demo/CHK/QCC513CMP.opt"));
+  plat::ProfileFile f = project();
+  EXPECT_EQ(f.get_string("BaseSection", "PrjPath"), ide.at("demo/CHK"));
+  EXPECT_EQ(f.get_string("Options\\OptCommon513", "User_Inc0"), ide.at("demo/inc"));
+  EXPECT_EQ(f.get_string("Options\\OptCommon513", "Chip"), "RQN16L");
+  EXPECT_EQ(f.get_int("Options\\CompOptQcc513", "DefaultOptionFile", -1), 1);
+  const std::string file = session.state().file;
+  session.CloseProject();
+  EXPECT_TRUE(session.OpenProject(file));
 }
 
 TEST_F(ImportTest, NoChipNamedTakesTheFirstFamily) {

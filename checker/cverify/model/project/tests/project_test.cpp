@@ -2,6 +2,7 @@
 // renamed, its summaries counted, and damaged files read without harm.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -19,7 +20,9 @@
 #include "checker/cverify/model/project/resources.h"
 #include "checker/cverify/model/project/tests/project_fixture.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
 #include "platform/profile_file.h"
+#include "tests/unprivileged.h"
 
 namespace cverify::project {
 namespace {
@@ -207,6 +210,64 @@ TEST_F(ProjectTest, ReopenedProjectHasItsMembersAndTarget) {
   plat::ProfileFile f(file);
   f.load();
   EXPECT_EQ(f.get_string("Options\\OptCommon513", "Chip"), "RQN16");
+}
+
+// Opening writes only what it is there for: no compiler folder the
+// project never recorded, no family the project holds nothing of, and
+// once a project holds its defaults, nothing at all.
+TEST_F(ProjectTest, OpeningWritesNothingItNeedNot) {
+  make();
+  const std::string file = session.state().file;
+  session.CloseProject();
+  ASSERT_TRUE(session.OpenProject(file));
+  session.CloseProject();
+  const std::string once = slurp(file);
+  for (const char* absent : {"CompInsDir", "OptCommonA32", "CompOptAnsi32"})
+    EXPECT_EQ(once.find(absent), std::string::npos) << absent << "\n" << once;
+  fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(1));
+  const auto stamp = fs::last_write_time(file);
+  ASSERT_TRUE(session.OpenProject(file));
+  session.CloseProject();
+  EXPECT_EQ(slurp(file), once);
+  EXPECT_EQ(fs::last_write_time(file), stamp);
+  // A compiler folder the project did record follows the machine's.
+  plat::write_private_profile_string("Options\\CompOptQcc513", "CompInsDir", "/old/compiler", file);
+  ASSERT_TRUE(session.OpenProject(file));
+  plat::ProfileFile f(file);
+  f.load();
+  EXPECT_EQ(f.get_string("Options\\CompOptQcc513", "CompInsDir"),
+            app->profile().get_string("Options\\CompOptQcc513", "CompInsDir", app->m_strCompInsDir));
+}
+
+// A project in a folder that cannot be written opens and shows: nothing
+// is written, no box is shown, and the log says it once.
+TEST_F(ProjectTest, AProjectInAReadOnlyFolderOpensAsItIs) {
+  if (m513_test::ran_unprivileged()) return;
+  make();
+  session.AddSourceFiles({src("a.c"), src("a.h")});
+  const std::string file = session.state().file;
+  session.CloseProject();
+  // What opening would add: an older version's mark, a lost option file.
+  plat::write_private_profile_string("BaseSection", "Version", "V30L13", file);
+  fs::remove(dir / "prj" / "QCC318CMP.opt");
+  const std::string bytes = slurp(file);
+  std::vector<std::string> logged;
+  session.log_line = [&](const std::string& l) { logged.push_back(l); };
+  const fs::perms no_write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(file, no_write, fs::perm_options::remove);
+  fs::permissions(dir / "prj", no_write, fs::perm_options::remove);
+  const bool opened = session.OpenProject(file);
+  const bool option_file_made = fs::exists(dir / "prj" / "QCC318CMP.opt");
+  const size_t members = session.state().members.size();
+  session.CloseProject();
+  fs::permissions(dir / "prj", fs::perms::owner_write, fs::perm_options::add);
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(answers.messages().size(), 2u);  // only those of making the project
+  EXPECT_EQ(members, 2u);
+  EXPECT_FALSE(option_file_made);
+  EXPECT_EQ(slurp(file), bytes);
+  EXPECT_EQ(logged, std::vector<std::string>{ui::format_text(ids::kOpenedUnwritable, file)});
 }
 
 TEST_F(ProjectTest, OlderVersionIsUpgradedAndOneWithoutV30Converted) {

@@ -22,6 +22,13 @@
 namespace cverify::run {
 namespace {
 
+// The rows as the message file holds them.
+[[maybe_unused]] std::vector<std::string> lines_of(const std::vector<messages::MsgRecord>& rows) {
+  std::vector<std::string> out;
+  for (const messages::MsgRecord& r : rows) out.push_back(messages::format_message_line(r));
+  return out;
+}
+
 namespace fs = std::filesystem;
 
 class CompileRunTest : public project::ProjectTest {
@@ -92,15 +99,22 @@ TEST_F(CompileRunTest, CompileAllLogsTheCompilersDiagnosticsPerFile) {
   finish();
   EXPECT_FALSE(app->m_bCompileRunning);
   const std::string compiler = std::string(M513_BUILD_DIR) + "/bin/qcc513s";
-  for (const std::string& f : files) {
-    EXPECT_TRUE(logged(text(ids::kCompiled) + f)) << f << ::testing::PrintToString(log);
-    EXPECT_TRUE(logged_start("\"" + compiler + "\" -Tc,-zfe=Mb\"" + M513_BUILD_DIR + "/lib/513/qcc513_a.msg\" " +
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind("\"" + compiler, 0) == 0; }),
+            3);
+  EXPECT_TRUE(logged_start("\"" + compiler + "\" -Tc,-zfe=Mb\"" + M513_BUILD_DIR + "/lib/513/qcc513_a.msg\" " +
                              "-Tp,-msg=\"" + M513_BUILD_DIR + "/lib/513/qcc513p_a.msg\" -S -O 0 -w 1 "));
-  }
+  // The file the compiler refused is not called compiled: it is listed
+  // with what the compiler said, and the run's end counts it.
+  EXPECT_TRUE(logged(text(ids::kCompiled) + files[0])) << ::testing::PrintToString(log);
+  EXPECT_TRUE(logged(text(ids::kCompiled) + files[2])) << ::testing::PrintToString(log);
+  EXPECT_FALSE(logged(text(ids::kCompiled) + files[1])) << ::testing::PrintToString(log);
+  EXPECT_TRUE(logged(files[1] + text(ids::kNotCompiled))) << ::testing::PrintToString(log);
   EXPECT_TRUE(logged("*** " + files[1] + "(3) E4062C: syntax error near `}'")) << ::testing::PrintToString(log);
-  EXPECT_EQ(log.back(), text(ids::kCompileAllDone));
-  EXPECT_EQ(log[log.size() - 2], "");
-  EXPECT_EQ(list.count(), 0u);
+  EXPECT_EQ(log.back(), ui::format_text(ids::kNotCompiledCount, "1"));
+  EXPECT_EQ(log[log.size() - 2], text(ids::kCompileAllDone));
+  ASSERT_EQ(list.count(), 1u);
+  EXPECT_EQ(lines_of(list.rows()), lines_of({{"b_bad.c", "3", "E4062", "syntax error near `}'",
+                                              fs::path(files[1]).parent_path().string()}}));
   // The compiler ran in the project's output folder; its work file is gone.
   const fs::path out = session.state().out_dir;
   EXPECT_TRUE(fs::exists(out / "a_good.asm")) << out;
@@ -118,7 +132,7 @@ TEST_F(CompileRunTest, CompileAllLogsTheCompilersDiagnosticsPerFile) {
   runner.OnCompileAll();
   finish();
   EXPECT_TRUE(fs::exists(out / "rp" / "c_good.asm"));
-  EXPECT_EQ(log.back(), text(ids::kCompileAllDone));
+  EXPECT_EQ(log.back(), ui::format_text(ids::kNotCompiledCount, "1"));
 
   // rp a file: the folder cannot be made, the run ends at once.
   fs::remove_all(out / "rp");
@@ -196,6 +210,12 @@ TEST_F(CompileRunTest, AnUnreadableOptionFileOrAMissingCompilerCompilesNothing) 
   EXPECT_EQ(file_errors[0], std::make_pair(opt, EISDIR));
   EXPECT_TRUE(logged(a + text(ids::kNotCompiled)));
   EXPECT_FALSE(logged(text(ids::kCompiled) + a));
+  // Listed as a file the run could not compile, with why.
+  ASSERT_EQ(list.count(), 1u);
+  EXPECT_EQ(list.rows()[0].file, "a.c");
+  EXPECT_EQ(list.rows()[0].code, "F0000");
+  EXPECT_EQ(list.rows()[0].text, ui::format_text(ids::kCompilerNotRun, opt + ": " + std::strerror(EISDIR)));
+  EXPECT_EQ(log.back(), ui::format_text(ids::kNotCompiledCount, "1"));
   fs::remove(opt);
 
   // The 318 family's compiler is not part of the suite: the message, the
@@ -209,7 +229,8 @@ TEST_F(CompileRunTest, AnUnreadableOptionFileOrAMissingCompilerCompilesNothing) 
   const std::string missing = ui::format_text(ids::kNoCompiler, std::string(M513_BUILD_DIR) + "/bin/qcc318s");
   EXPECT_EQ(answers.messages().back(), missing);
   EXPECT_EQ(std::count(log.begin(), log.end(), missing), 1);
-  EXPECT_EQ(log.back(), text(ids::kCompileStopped));
+  EXPECT_EQ(log[log.size() - 2], text(ids::kCompileStopped));
+  EXPECT_EQ(log.back(), ui::format_text(ids::kNotCompiledCount, "1"));
   EXPECT_FALSE(app->m_bCompileRunning);
 }
 

@@ -3,6 +3,9 @@
 // drivers that are missing, crash or fail.
 #include "checker/cverify/model/run/check_run.h"
 
+#include "checker/cverify/model/project/ide_import.h"
+#include "tests/ide_project_fixture.h"
+
 #include <sys/stat.h>
 
 #include "checker/cverify/model/check_options/app_host.h"
@@ -18,6 +21,13 @@
 
 namespace cverify::run {
 namespace {
+
+// The rows as the message file holds them.
+[[maybe_unused]] std::vector<std::string> lines_of(const std::vector<messages::MsgRecord>& rows) {
+  std::vector<std::string> out;
+  for (const messages::MsgRecord& r : rows) out.push_back(messages::format_message_line(r));
+  return out;
+}
 
 namespace fs = std::filesystem;
 
@@ -74,6 +84,7 @@ class RunTest : public project::ProjectTest {
         "#!/bin/sh\n"
         "out=$3; for a; do src=$a; done\n"
         "case $src in *crash*) kill -SEGV $$;; *fatal*) echo '*** F9999D: fatal' >$out; exit 3;; esac\n"
+        "case $src in *broken*) sed \"s#@SRC@#$src#g\" \"$FAKE_RESULT\" >$out; echo '*** F0013D: a tool failed'; exit 2;; esac\n"
         "case $src in *slow*) sleep 0.3;; esac\n"
         "sed \"s#@SRC@#$src#g\" \"$FAKE_RESULT\" >$out\n");
     result_text =
@@ -179,30 +190,48 @@ TEST_F(RunTest, CommandsFollowTheRunAndAStopEndsItAfterTheFile) {
 TEST_F(RunTest, FilesThatCannotBeCheckedAreLoggedAndTheRunGoesOn) {
   make();
   std::vector<std::string> files;
-  for (const char* n : {"crash.c", "fatal.c", "gone.c", "good.c"}) files.push_back(src(n));
+  for (const char* n : {"crash.c", "fatal.c", "gone.c", "good.c", "broken.c"}) files.push_back(src(n));
   session.AddSourceFiles(files);
   runner.project = &session;
   const std::string fatal_summary = CheckRun::FindSourceSummaryFile(session.state().file, files[1]);
-  const std::string before = slurp(fatal_summary);
+  const std::string broken_summary = CheckRun::FindSourceSummaryFile(session.state().file, files[4]);
+  const std::string before = slurp(fatal_summary), broken_before = slurp(broken_summary);
   fs::remove(files[2]);
   runner.OnCheckAll();
   finish();
-  EXPECT_TRUE(logged(ui::format_text(ids::kDriverFailed, files[0] + ": signal 11 (Segmentation fault)")))
-      << ::testing::PrintToString(log);
-  EXPECT_TRUE(logged(ui::format_text(ids::kDriverFailed, files[1] + ": status 3")));
+  const std::string crashed = ui::format_text(ids::kDriverFailed, files[0] + ": signal 11 (Segmentation fault)");
+  const std::string fatal = ui::format_text(ids::kDriverFailed, files[1] + ": status 3");
+  EXPECT_TRUE(logged(crashed)) << ::testing::PrintToString(log);
+  EXPECT_TRUE(logged(fatal));
   EXPECT_TRUE(logged(text(ids::kNoSuchSource) + files[2]));
+  // A driver that says a tool failed (status 2) has not checked the file,
+  // whatever its result file holds.
+  EXPECT_TRUE(logged(ui::format_text(ids::kDriverFailed, files[4] + ": status 2")));
+  EXPECT_FALSE(logged(text(ids::kChecked) + files[4]));
   EXPECT_EQ(slurp(fatal_summary), before);  // a fatal run writes no clean counts
-  EXPECT_EQ(list.count(), 2u);               // good.c alone
-  EXPECT_EQ(log.back(), ui::format_text(ids::kNotChecked, "3"));
+  EXPECT_EQ(slurp(broken_summary), broken_before);
+  // Every file not checked is a row of its own, with why.
+  const std::string folder = (dir / "src").string();
+  const std::vector<messages::MsgRecord> rows = {
+      {"broken.c", "0", "F0000", "*** F0013D: a tool failed", folder},
+      {"crash.c", "0", "F0000", crashed, folder},
+      {"fatal.c", "0", "F0000", fatal, folder},
+      {"gone.c", "0", "F0000", text(ids::kNoSuchSource) + files[2], folder},
+      {"good.c", "1", "W8202", "assignment in a condition", folder},
+      {"good.c", "3", "E8012", "listed error", folder}};
+  EXPECT_EQ(lines_of(list.rows()), lines_of(rows));
+  EXPECT_EQ(log.back(), ui::format_text(ids::kNotChecked, "4"));
   EXPECT_EQ(log[log.size() - 2], text(ids::kAllDone));
 
-  // No driver at all.
+  // No driver at all: each file says so.
   fs::remove(dir / "bin" / "chkdrv");
   runner.OnCheckAll();
   finish();
-  EXPECT_TRUE(logged(ui::format_text(ids::kDriverNotStarted, (dir / "bin" / "chkdrv").string() + ": " +
-                                                                std::strerror(ENOENT))));
-  EXPECT_EQ(list.count(), 0u);
+  const std::string not_started =
+      ui::format_text(ids::kDriverNotStarted, (dir / "bin" / "chkdrv").string() + ": " + std::strerror(ENOENT));
+  EXPECT_TRUE(logged(not_started));
+  ASSERT_EQ(list.count(), 5u);
+  EXPECT_EQ(lines_of({list.rows()[0]}), lines_of({{"broken.c", "0", "F0000", not_started, folder}}));
 }
 
 TEST_F(RunTest, BadResultFilesAndABadOptionFile) {
@@ -227,7 +256,8 @@ TEST_F(RunTest, BadResultFilesAndABadOptionFile) {
   runner.OnCheckCurrent();
   finish();
   EXPECT_TRUE(logged(ui::format_text(ids::kDriverFailed, option + ": " + std::strerror(EISDIR))));
-  EXPECT_EQ(list.count(), 0u);
+  ASSERT_EQ(list.count(), 1u);
+  EXPECT_EQ(list.rows()[0].text, ui::format_text(ids::kDriverFailed, option + ": " + std::strerror(EISDIR)));
   fs::remove(option);
 }
 
@@ -329,7 +359,10 @@ TEST_F(RealDriverRun, CheckAllListsLogsAndCountsTheFindings) {
   EXPECT_EQ(check_all(),
             "a_assign.c;2;W8202;suspicious assignment operator in conditional expression: if;@\n"
             "b_expr.c;4;W8600;inefficient operation: result value may be ignored: symbol;@\n"
-            "c_return.c;1;W8521;return nothing is used in function `f';@\n");
+            "c_return.c;1;W8521;return nothing is used in function `f';@\n"
+            // A line comment is no C here (the options allow none): the
+            // file is not checked, and says why.
+            "g_clean.c;1;E4062;syntax error near `/';@\n");
   std::vector<std::string> findings, checking;
   for (const std::string& l : log) {
     if (l.rfind("*** ", 0) == 0) findings.push_back(l);
@@ -340,9 +373,12 @@ TEST_F(RealDriverRun, CheckAllListsLogsAndCountsTheFindings) {
             (std::vector<std::string>{
                 "*** " + folder + "/a_assign.c(2) W8202C: suspicious assignment operator in conditional expression: if",
                 "*** " + folder + "/b_expr.c(4) W8600C: inefficient operation: result value may be ignored: symbol",
-                "*** " + folder + "/c_return.c(1) W8521C: return nothing is used in function `f'"}));
+                "*** " + folder + "/c_return.c(1) W8521C: return nothing is used in function `f'",
+                ui::format_text(ids::kDriverFailed, folder + "/g_clean.c: status 2"),
+                "*** " + folder + "/g_clean.c(1) E4062C: syntax error near `/'"}));
   EXPECT_EQ(checking.size(), 8u);  // the C sources alone
-  EXPECT_EQ(log.back(), text(ids::kAllDone));
+  EXPECT_EQ(log.back(), ui::format_text(ids::kNotChecked, "1"));
+  EXPECT_EQ(log[log.size() - 2], text(ids::kAllDone));
   EXPECT_EQ(warnings_of("a_assign.c"), 1);
   EXPECT_EQ(warnings_of("d_clean.c"), 0);
   const project::SummaryCounts b = project::read_summary(
@@ -365,6 +401,49 @@ TEST_F(RealDriverRun, CheckAllListsLogsAndCountsTheFindings) {
   EXPECT_EQ(cmg.find("W8202"), std::string::npos) << cmg;
   EXPECT_NE(cmg.find("W8521"), std::string::npos) << cmg;
   EXPECT_EQ(warnings_of("a_assign.c"), 0);
+}
+
+// The IDE's own kind of project taken over and checked from another
+// folder: its members, the header found through the include folder it
+// names relative to itself, every finding listed and counted.
+TEST_F(RealDriverRun, AnIdeProjectTakenOverIsCheckedFromAnyFolder) {
+  session.CloseProject();
+  const m513_test::IdeProjectFixture ide(dir / "ide");
+  project::ImportContext cx;
+  cx.tool_root = ide.tool_root();
+  session.import_ide_project = [&](const std::string& p) { return project::ImportIdeProject(p, session, cx); };
+  answers.message(ui::kOk);  // created
+  const m513_test::InFolder elsewhere(ide.at("elsewhere"));
+  session.ImportIdeProjectFile("../demo/demo.prj");
+  ASSERT_TRUE(session.open());
+  ASSERT_EQ(app->m_nTarget, 1);
+  log.clear();
+  runner.OnCheckAll();
+  finish();
+  // The header's finding, once from each source that includes it; no row
+  // of the decoys in the folder the checker runs in.
+  const std::string header_row = "filter.h;5;W8202;suspicious assignment operator in conditional expression: if;" +
+                                 ide.at("demo/inc");
+  const std::vector<std::string> rows = lines_of(list.rows());
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), header_row), 2) << ::testing::PrintToString(rows);
+  for (const messages::MsgRecord& r : list.rows())
+    EXPECT_EQ(r.folder.rfind(ide.folder(), 0), 0u) << messages::format_message_line(r);
+  EXPECT_TRUE(logged(text(ids::kChecked) + ide.at("demo/main.c"))) << ::testing::PrintToString(log);
+  EXPECT_TRUE(logged(text(ids::kChecked) + ide.at("demo/src/filter.c")));
+  EXPECT_EQ(log.back(), text(ids::kAllDone));
+
+  // The header gone: no file is checked whole, and each says why.
+  fs::remove(ide.at("demo/inc/filter.h"));
+  log.clear();
+  runner.OnCheckAll();
+  finish();
+  EXPECT_EQ(lines_of(list.rows()),
+            (std::vector<std::string>{"filter.c;1;E4038;#include: cannot find file \"filter.h\";" + ide.at("demo/src"),
+                                      "main.c;1;E4038;#include: cannot find file \"filter.h\";" + ide.at("demo")}));
+  EXPECT_TRUE(logged(ui::format_text(ids::kDriverFailed, ide.at("demo/main.c") + ": status 2")))
+      << ::testing::PrintToString(log);
+  EXPECT_FALSE(logged(text(ids::kChecked) + ide.at("demo/main.c")));
+  EXPECT_EQ(log.back(), ui::format_text(ids::kNotChecked, "2"));
 }
 
 }  // namespace

@@ -174,7 +174,9 @@ void CompileViews::a_compiler_error_in_the_log_opens_its_line() {
   const QString want = QString::fromStdString("*** " + source + "(4) E4062C: syntax error near `}'");
   const QList<QListWidgetItem*> hits = log->findItems(want, Qt::MatchExactly);
   QVERIFY2(hits.size() == 1, qPrintable(QString::fromStdString(log->text())));
-  QVERIFY(!log->findItems(QString::fromStdString(std::string(ui::text(run::ids::kCompiled)) + source), Qt::MatchExactly).isEmpty());
+  // The compiler refused the file: it is not called compiled.
+  QVERIFY(!log->findItems(QString::fromStdString(source + std::string(ui::text(run::ids::kNotCompiled))), Qt::MatchExactly).isEmpty());
+  QVERIFY(log->findItems(QString::fromStdString(std::string(ui::text(run::ids::kCompiled)) + source), Qt::MatchExactly).isEmpty());
   // Away from line 4 first, so the jump shows.
   p.window->source_windows().open_at(source, 1, false);
   log->scrollToItem(hits[0]);
