@@ -3,14 +3,25 @@
 # tools there, with nothing but the prefix's bin/ on PATH, so that a
 # program or data file missing from the install rules shows: the
 # assembler, the compiler with its installed message file, and ccrun on a
-# program of two C sources and an assembly source.
+# program of two C sources and an assembly source. Then every program
+# and module the README lists is there, and, with the build and source
+# trees out of reach, tests/installed_suite.sh runs the installed suite
+# as a new user would.
+#
+#   install_layout.sh BUILD_DIR [SOURCE_DIR GUI SHOT_DIR]
 set -eu
-build=$1
-# Where TMPDIR says when that is usable, else /tmp.
+build=$(cd "$1" && pwd)
+src=$(cd "${2:-$(dirname "$0")/..}" && pwd)
+gui=${3:-0}
+shots=${4:-}
+# Where TMPDIR says when that is usable and outside both trees, else /tmp.
 scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
+scratch=$(cd "$scratch" && pwd)
+case $scratch/ in "$build"/* | "$src"/*) scratch=/tmp ;; esac
 prefix=$(mktemp -d "$scratch/m513_install.XXXXXX")
-trap 'rm -rf "$prefix"' EXIT
+kit=$(mktemp -d "$scratch/m513_installed.XXXXXX")
+trap 'rm -rf "$prefix" "$kit"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 for f in bin/qasm513s bin/Wv513f3.so bin/Wv513f1.so bin/Wd513s1.so bin/simrun bin/ccrun bin/ccpp \
          lib/513/513.csv lib/513/qasm513.opt \
@@ -79,3 +90,48 @@ done
 printf 'int leaf(void) { return 1; }\nint top(void) { return leaf(); }\n' > q.c
 out=$(run anadrv -arc=513 -c "-dir=$prefix" q.c 2>&1) || { echo "installed anadrv failed: $out"; exit 1; }
 [ "$(head -c 8 q.q | tail -c 4)" = "#C  " ] || { echo "installed anadrv wrote no database: $out"; exit 1; }
+
+# Every program of the README's table, and every module it names, that the
+# build made is installed; with the desktop programs built, the build made
+# them all.
+cd "$prefix"
+readme_programs=$(awk '/^## /{ inside = ($0 == "## The programs") }
+  inside && /^\| `/ { split($0, c, "|"); cell = c[2]
+    while (match(cell, /`[^`]+`/)) { print substr(cell, RSTART + 1, RLENGTH - 2); cell = substr(cell, RSTART + RLENGTH) } }' "$src/README.md")
+readme_modules=$(awk '/^## /{ inside = ($0 == "## The programs") } inside' "$src/README.md" | grep -o '`[A-Za-z0-9_]*\.so`' | tr -d '`' | sort -u)
+[ "$(echo "$readme_programs" | wc -w)" -gt 30 ] || { echo "the README's table of programs was not found"; exit 1; }
+programs=()
+for f in $readme_programs $readme_modules; do
+  if [ -e "$build/bin/$f" ]; then
+    [ -f "$prefix/bin/$f" ] || { echo "not installed: bin/$f, which the README lists"; exit 1; }
+    case $f in *.so) ;; *) programs+=("$f") ;; esac
+  elif [ "$gui" = 1 ]; then
+    echo "not built: $f, which the README lists"
+    exit 1
+  fi
+done
+
+# The rest with the build and source trees out of reach: a mount
+# namespace of its own hides them under empty folders. What the run needs
+# of the source tree goes with it.
+mkdir -p "$kit/tests" "$kit/cmake" "$kit/examples/tests" "$kit/shots"
+cp "$src/tests/installed_suite.sh" "$src/tests/xvfb_session.sh" "$kit/tests/"
+cp "$src/cmake/lsan_gui.supp" "$kit/cmake/"
+cp "$src"/examples/Makefile "$src"/examples/*.* "$kit/examples/"
+cp -r "$src/examples/c" "$kit/examples/"
+cp "$src/examples/tests/ide_smoke.sh" "$kit/examples/tests/"
+hide='mount -t tmpfs -o size=1m,mode=755 out_of_reach "$1" && mount -t tmpfs -o size=1m,mode=755 out_of_reach "$2" && cd / && shift 2 && exec "$@"'
+suite=(bash "$kit/tests/installed_suite.sh" "$prefix" "$kit" "$gui" "$kit/shots" "${programs[@]}")
+status=0
+if [ "$(id -u)" = 0 ] && unshare --mount --propagation private true 2> /dev/null; then
+  unshare --mount --propagation private sh -c "$hide" hide "$build" "$src" "${suite[@]}" || status=$?
+elif unshare --mount --map-root-user true 2> /dev/null; then
+  unshare --mount --map-root-user sh -c "$hide" hide "$build" "$src" "${suite[@]}" || status=$?
+else
+  echo "note: no mount namespace here: the installed suite runs with the build tree in place"
+  (cd / && "${suite[@]}") || status=$?
+fi
+if [ -n "$shots" ] && compgen -G "$kit/shots/*.png" > /dev/null; then
+  mkdir -p "$shots/installed" && cp "$kit"/shots/*.png "$shots/installed/"
+fi
+exit "$status"

@@ -121,6 +121,14 @@ for line in ' IP = FF8000' 'Break at weighted_sum\(H.FF8110\) by breakpoint' 'we
   'n = H.0008' 's = H.0000' 'sum = H.011D'; do
   grep -qE "^$line\$" "$good.out" || bad "debugging transcript: no line '$line'"
 done
+# The workspace's C project on its own set-up file as shipped: from RESET,
+# as the chip starts, the program runs to __exit on the simulator the
+# set-up names, and leaves its sum.
+(cd "$good/workspace/c" && "$build/bin/dbgrun" --stop-after 2000 --mcu KQ51242 example_c.sup \
+  -c "LOAD Debug/example_c.abs" -c "RESET" -c "SET BREAK __exit" -c "GO" -c "EXAMINE sum") > "$scratch/setup.out" 2>&1 ||
+  bad "dbgrun on the shipped set-up failed"
+grep -q '^Break at __exit(' "$scratch/setup.out" && grep -q "^sum = H'011D\$" "$scratch/setup.out" ||
+  { cat "$scratch/setup.out"; bad "the shipped set-up's RESET and GO did not reach __exit"; }
 
 # failing NAME FILE SED WHAT PATTERN...: the demo of the sources with FILE
 # changed by the sed script SED must fail, and its output hold a line of

@@ -531,8 +531,15 @@ int main(int argc, char** argv) {
   CManSettings* settings = ManCreateSettings();
   if (settings->GetEnvVarValue("PATH").empty())
     if (const char* path = std::getenv("PATH")) settings->SetEnvVar({"PATH", path});
-  if (settings->GetEnvVarValue("LUMTRA").empty())
-    if (const char* root = std::getenv("LUMTRA")) settings->SetEnvVar({"LUMTRA", root});
+  // Without LUMTRA in the settings or the terminal, the tools get the
+  // tool root, as the IDE's first settings give it them: a project's
+  // "%(ENV[LUMTRA])/lib/513/crt0_513.obj" names the start-up object.
+  if (settings->GetEnvVarValue("LUMTRA").empty()) {
+    const char* root = std::getenv("LUMTRA");
+    std::string value = root != nullptr && *root != '\0' ? std::string(root) : host.tool_root();
+    ManRemoveTrailingBackslash(value);
+    settings->SetEnvVar({"LUMTRA", value});
+  }
   if (a.echo) settings->switches().display_option = 1;
   if (a.has("--error-level")) {
     // The stop threshold on the result scale: 1 warnings, 2 errors, 3 fatal.

@@ -10,6 +10,7 @@
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/text/paths.h"
 #include "debugger/engine/text/strings.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -237,6 +238,9 @@ int src_find_file(const char* given, char* out) {
     char dir[kPathMax * 4];
     path_dir_copy(recorded, dir);
     if (*dir && try_candidate(std::string(dir) + part)) return 1;
+    // The run-time library's start-up sources are recorded relative to
+    // the tool root they are installed under (lib/513/startup/).
+    if (*dir && !separator(dir[0]) && try_candidate(plat::tool_root() + dir + part)) return 1;
   }
   return try_candidate(part) ? 1 : 0;
 }

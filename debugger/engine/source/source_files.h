@@ -1,5 +1,6 @@
 // Source files: found through the user's search path, the directory
-// recorded at compile time and the engine's current directory; one open
+// recorded at compile time (a relative one also below the tool root) and
+// the engine's current directory; one open
 // at a time, its lines served by number through a cache of the hundred
 // read last, tabs expanded. On this system "\" and "/" both separate, a
 // path is absolute when it starts with either, and a drive form is plain

@@ -181,6 +181,33 @@ TEST_F(Loaded, SourceFilesThroughThePathsTheyMayLieOn) {
   EXPECT_EQ(src_find_file("src/main.c", path), 0);
 }
 
+// The library's start-up source is recorded relative to the tool root:
+// not in the engine's current directory, it is found below the tool root
+// the debugger runs from; an absolute record is not looked for there.
+TEST_F(Loaded, ARelativeRecordedDirectoryIsFoundBelowTheToolRoot) {
+  Abs1 a;
+  a.start().header(1, 0, 0, 0).module("crt0", 1, {"lib/513/startup/crt0.asm", "/gone/exit.asm"}).section(0xFF0000, 0x40);
+  a.debug_start().module_start(0).basic_sizes().lines({{0, 5, 0, 0}, {1, 2, 0, 8}});
+  a.end();
+  load(a.bytes());
+  const fs::path root = dir_ / "root";
+  for (const char* name : {"crt0.asm", "exit.asm"}) {
+    fs::create_directories(root / "lib/513/startup");
+    std::ofstream(root / "lib/513/startup" / name) << "; " << name << "\n";
+  }
+  fs::create_directories(root / "gone");
+  std::ofstream(root / "gone/exit.asm") << "; not this one\n";
+  ::setenv("LUMTRA", root.c_str(), 1);
+  char path[kPathMax + 1];
+  const bool crt0 = src_find_file("crt0.asm", path) == 1;
+  const std::string found = crt0 ? path : "";
+  const bool exit_found = src_find_file("exit.asm", path) == 1;
+  ::unsetenv("LUMTRA");
+  EXPECT_TRUE(crt0);
+  EXPECT_EQ(found, (root / "lib/513/startup/crt0.asm").string());
+  EXPECT_FALSE(exit_found);
+}
+
 TEST(CurrentDirectory, RelativeAndAbsolute) {
   char process[4096];
   ASSERT_NE(::getcwd(process, sizeof process), nullptr);

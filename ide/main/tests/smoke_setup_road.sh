@@ -6,7 +6,7 @@
 # finds the project's set-up file empty and starts the set-up wizard
 # without an error first (any message box would take the script's later
 # answer and fail the road), the script chooses the simulator (its one type serves
-# Wv513f3 first) with the automatic load and a batch file after it that
+# the KQ51242's own, Wv513f1, first) with the automatic load and a batch file after it that
 # runs to main, and finishes; the session opens on the file the wizard
 # wrote and the source window shows main. Once in English and once in
 # Japanese; then once with the wizard's pages left as they come, where the
@@ -54,10 +54,10 @@ EOF
   # The wizard's file, as the session that ran on it saved it again: the
   # simulator, the automatic load, the source window of main.c.
   local sup=$dir/Debug/app.sup key
-  local keys=('Type=1' 'Virtual CPU File=Wv513f3.so' 'AutoLoad=Enable' 'Layer[0-9]*=2000,main.c')
+  local keys=('Type=1' 'Virtual CPU File=Wv513f1.so' 'AutoLoad=Enable' 'Layer[0-9]*=2000,main.c')
   # Without the automatic load the session the wizard made loads the
   # program all the same.
-  [ -n "$plain" ] && keys=('Type=1' 'Virtual CPU File=Wv513f3.so')
+  [ -n "$plain" ] && keys=('Type=1' 'Virtual CPU File=Wv513f1.so')
   for key in "${keys[@]}"; do
     tr -d '\r' < "$sup" | grep -qx "$key" || { echo "$name: the set-up file has no $key"; fail=1; }
   done

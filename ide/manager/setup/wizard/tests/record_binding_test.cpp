@@ -97,13 +97,13 @@ TEST_F(RecordBindingTest, TheSimulatorRoadWritesTheSimulatorModuleAndTheBatchFil
   };
   dir_of_test = dir;
   ASSERT_EQ(ManRunSetupWizard(path), 1);
-  EXPECT_EQ(value(path, "Debug Type", "Virtual CPU File"), "Wv513f3.so");
+  EXPECT_EQ(value(path, "Debug Type", "Virtual CPU File"), "Wv513f1.so");
   EXPECT_EQ(value(path, "Start", "Batch File"), dir + "start up.prc");
   // The debugger's own reader takes the file as it starts a session.
   CDebSetup debugger;
   ASSERT_EQ(debugger.Load(path.c_str()), 0);
   EXPECT_EQ(debugger.debug_type(), kKindSimulator);
-  EXPECT_EQ(debugger.target().virtual_cpu_file, "Wv513f3.so");
+  EXPECT_EQ(debugger.target().virtual_cpu_file, "Wv513f1.so");
   EXPECT_EQ(debugger.target().start_batch, dir + "start up.prc");
 }
 
@@ -191,7 +191,7 @@ class DebuggerRoadTest : public RecordBindingTest {
   }
 };
 
-TEST_F(DebuggerRoadTest, TheSimulatorFileOpensASessionOnWv513f3AndLoadsTheExample) {
+TEST_F(DebuggerRoadTest, TheSimulatorFileOpensASessionOnTheChipsSimulatorAndLoadsTheExample) {
   build_demo();
   const std::string path = dir + "sim.sup";
   g_show = [](CWizSheet& wiz) {
@@ -205,8 +205,8 @@ TEST_F(DebuggerRoadTest, TheSimulatorFileOpensASessionOnWv513f3AndLoadsTheExampl
     return wiz.PressFinish() == ui::PropertySheet::Result::kOk ? ui::kWizardFinishId : 0;
   };
   ASSERT_EQ(ManRunSetupWizard(path), 1);
-  ASSERT_EQ(value(path, "Debug Type", "Virtual CPU File"), "Wv513f3.so") << read(path);
-  const plat::ProgramEnd end = debug(path, "Wv513f3");
+  ASSERT_EQ(value(path, "Debug Type", "Virtual CPU File"), "Wv513f1.so") << read(path);
+  const plat::ProgramEnd end = debug(path, "Wv513f1");
   EXPECT_TRUE(end.succeeded()) << "status " << end.value << "\n" << output_;
 }
 
@@ -287,11 +287,11 @@ TEST_F(RecordBindingTest, AWizardWriteKeepsTheDebuggersSections) {
     EXPECT_NE(text.find(section), std::string::npos) << section;
   EXPECT_LT(text.find("[Window]"), text.find("[Debug Type]"));
   EXPECT_LT(text.find("[Exec Environment]"), text.find("[Watch List]"));
-  EXPECT_EQ(value(path, "Debug Type", "Virtual CPU File"), "Wv513f3.so");
+  EXPECT_EQ(value(path, "Debug Type", "Virtual CPU File"), "Wv513f1.so");
   EXPECT_EQ(value(path, "Start", "Batch File"), dir + "new start.prc");
   CDebSetup debugger;
   ASSERT_EQ(debugger.Load(path.c_str()), 0);
-  EXPECT_EQ(debugger.target().virtual_cpu_file, "Wv513f3.so");
+  EXPECT_EQ(debugger.target().virtual_cpu_file, "Wv513f1.so");
   EXPECT_EQ(debugger.target().start_batch, dir + "new start.prc");
   ASSERT_EQ(debugger.LoadAfterTarget(), 0);
   EXPECT_TRUE(debugger.target().auto_load);
