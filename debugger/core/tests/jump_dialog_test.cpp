@@ -247,11 +247,13 @@ TEST_F(JumpDialog, TheHostsCommandsReachTheActiveWindowFirst) {
   constexpr unsigned kJump = 35318, kEditValue = 35438;
   TestKind& memory = open(kKindMemory);
   TestKind& source = open(kKindSource, "main.c");
+  // The source window's document took the name of the file it found.
+  list().NameSource("main.c", "/work/src/main.c");
   source.takes_commands = memory.takes_commands = 1;
   CDebCore& core = *DebGetCore();
   EXPECT_EQ(core.OnCmdMsg(kJump, ide::kCommandRun, nullptr, nullptr), 1);
   ASSERT_EQ(source.commands.size(), 1u);
-  EXPECT_EQ(source.commands[0], (std::pair<int, std::string>{35318, "main.c"}));
+  EXPECT_EQ(source.commands[0], (std::pair<int, std::string>{35318, "/work/src/main.c"}));
   list().Activate(kKindMemory);
   EXPECT_EQ(core.OnCmdMsg(kEditValue, ide::kCommandRun, nullptr, nullptr), 1);
   EXPECT_TRUE(host_.dialog_requests.empty()) << "the core's own body did not run";

@@ -294,8 +294,14 @@ int CDebWindowList::ShowKindAt(int32_t id, uint32_t address) {
 
 int CDebWindowList::RunActiveCommand(int id) {
   if (active_ == -1) return 0;
-  CDebWindowKind* kind = is_source_kind(active_) ? (open_sources_.empty() ? nullptr : Kind(kKindSource)) : open_kind_of(active_);
-  return kind ? kind->RunCommand(id, active_source_) : 0;
+  if (!is_source_kind(active_)) {
+    CDebWindowKind* kind = open_kind_of(active_);
+    return kind ? kind->RunCommand(id, {}) : 0;
+  }
+  // The document answers to the name it took.
+  auto it = find_source(active_source_);
+  if (it == open_sources_.end()) return 0;
+  return it->kind->RunCommand(id, it->found.empty() ? it->name : it->found);
 }
 
 std::string CDebWindowList::GetLastSourceName(int32_t id) const {
