@@ -36,6 +36,7 @@
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/qt/work_area.h"
 #include "debugger/windows/bases/kinds/command_captions.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(const Options& options)
   setWindowTitle("dbgwin " + QString::fromStdString(options.target));
   area_ = new QMdiArea(this);
   area_->setObjectName("work_area");
+  ui::qt::follow_user_activation(*area_);
   setCentralWidget(area_);
   output_ = new QPlainTextEdit;
   output_->setObjectName("output");

@@ -3,6 +3,7 @@
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
 #include "debugger/core/state/window_kinds.h"
+#include "debugger/core/object/core.h"
 #include "debugger/core/object/command_table.h"
 #include "debugger/windows/bases/kinds/document.h"
 #include "debugger/core/module/module_exports.h"
@@ -29,21 +30,18 @@ bool DebOpenWindowOfKind(int32_t kind) {
   CDebKindHolder* holder = DebKindHolder(kind);
   if (!holder || !holder->HasTemplate()) return false;
   const WindowKindRow* row = window_settings(kind);
+  // A memory window opened afresh shows the address of the current
+  // context, the one the module's jump dialog would start with, on the
+  // module's road to a window at an address.
+  uint32_t address = 0;
+  if (kind == kKindMemory && !holder->FindDocument(nullptr) && DebContextAddress(address))
+    if (CDebCore* core = DebGetCore()) return core->window_list().ShowKindAt(kind, address) != 0;
   // A watch window opens with the list the set-up keeps for it, which the
   // module's own command hands over: opened empty, it would store an
   // empty list over it when it closes.
-  // A memory window opened afresh shows the address of the current
-  // context, the one the module's jump dialog would start with.
-  DebWindowRequest at_context;
-  uint32_t address = 0;
-  const bool fresh_memory = kind == kKindMemory && !holder->FindDocument(nullptr) && DebContextAddress(address);
-  if (fresh_memory) {
-    at_context.kind = kSelectionAddress;
-    at_context.value = static_cast<int32_t>(address);
-  }
   if (row && (DebWatchNumber(kind) >= 0 || opens_through_command(kind)) && !holder->FindDocument(nullptr))
     OnCmdMsg(row->show_command, 0, nullptr, nullptr);
-  else if (holder->OpenWindow({}, fresh_memory ? &at_context : nullptr) != 1)
+  else if (holder->OpenWindow({}, nullptr) != 1)
     return false;
   return holder->FindDocument(nullptr) != nullptr;
 }

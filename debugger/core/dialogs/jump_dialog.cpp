@@ -175,9 +175,10 @@ int CJumpDlg::send(int fmt) {
     const int code = windows.empty() ? kSource : windows[static_cast<size_t>(window_index)].code;
     const int kind = kind_of_window_code(code);
     if (kind == -1) return has_target ? list->RequestKind(window_kind, request) : 0;
-    const int taken = list->RequestKind(kind, request);
-    if (taken && kind != kKindSource) list->Activate(kind);
-    return taken;
+    if (kind == kKindSource) return list->RequestKind(kind, request);
+    // The window chosen comes to the front at the address, opened there
+    // when none of its kind is.
+    return list->ShowKindAt(kind, address.address);
   }
   request.kind = fmt == kFrame ? kRequestFrame : fmt == kBlock ? kRequestBlock : kRequestLine;
   request.value = fmt == kFrame ? frame : fmt == kBlock ? block : static_cast<int32_t>(line);

@@ -469,7 +469,7 @@ int DebCmdEditBookMarkNext(const DebCmdRequest* request) {
     line = bookmark_from(list, marks, file, forward ? 0 : UINT32_MAX, forward);
   }
   if (!line) return 0;
-  list.Activate(kKindSource, file);
+  list.BringToFront(kKindSource, file);
   DebWindowRequest show;
   show.kind = kRequestShowLine;
   show.value = static_cast<int32_t>(line);

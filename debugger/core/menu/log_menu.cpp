@@ -82,7 +82,7 @@ int DebCmdViewCommand(const DebCmdRequest*) {
   if (!core) return 0;
   CDebWindowList& list = core->window_list();
   if (list.HasWindowKind(kKindCommand))
-    list.Activate(kKindCommand);
+    list.BringToFront(kKindCommand);
   else if (CDebWindowKind* kind = list.Kind(kKindCommand))
     kind->Open({}, nullptr);
   return 0;

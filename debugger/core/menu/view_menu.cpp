@@ -56,16 +56,14 @@ int show_modeless(CDebDialogSet::Member m, bool centred) {
   return 0;
 }
 
-// A window of the kind activated when one is open, else the jump dialog
-// asked for the address it opens at.
+// A window of the kind brought to the front when one is open, else the
+// jump dialog asked for the address it opens at.
 int view_at_address(int32_t kind) {
   CDebStateGuard guard;
   CDebWindowList* list = window_list();
   if (!list) return 0;
-  if (list->HasWindowKind(kind)) {
-    list->Activate(kind);
-    return 0;
-  }
+  if (list->BringToFront(kind)) return 0;
+  bus_status_clear(0);
   CJumpDlg d(CJumpDlg::kAddress, kind);
   d.DoModal();
   return 0;

@@ -126,7 +126,7 @@ int DebCmdViewWatch(const DebCmdRequest* request) {
   core->setup().GetWatchList(n, open.items);
   CDebWindowList& list = core->window_list();
   if (list.HasWindowKind(kWatchKinds[n])) {
-    list.Activate(kWatchKinds[n]);
+    list.BringToFront(kWatchKinds[n]);
     return 0;
   }
   if (CDebWindowKind* kind = list.Kind(kWatchKinds[n])) kind->Open({}, &open);

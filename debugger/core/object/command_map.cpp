@@ -112,6 +112,11 @@ int CDebCore::OnCmdMsg(unsigned id, int code, void* extra, void*) {
   if (code == ide::kCommandUpdate) return extra ? DebUpdateCommand(*static_cast<ide::CommandUpdate*>(extra)) : 0;
   const CommandRow* row = DebCommandRow(static_cast<int>(id));
   if (!row) return 0;
+  // The active debug window is offered its commands first, as the host's
+  // routing offers a command to its active child window before the
+  // modules: the watch window's Edit Value edits its own selected item.
+  const bool for_windows = row->kind == CommandKind::kBody || row->kind == CommandKind::kWindowMaps;
+  if (code == ide::kCommandRun && for_windows && window_list().RunActiveCommand(static_cast<int>(id))) return 1;
   switch (row->kind) {
     case CommandKind::kBody: return code == ide::kCommandRun ? run_handler(*row) : 0;
     case CommandKind::kBarToggle: return code == ide::kCommandRun ? DebToggleControlBar(static_cast<int>(id)) : 0;

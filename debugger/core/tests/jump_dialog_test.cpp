@@ -2,16 +2,20 @@
 // across format changes, and where the position goes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "common/ui/testing/text_audit.h"
 #include "debugger/core/dialogs/call_stack.h"
 #include "debugger/core/dialogs/jump_dialog.h"
 #include "debugger/core/interp/command_output.h"
+#include "debugger/core/menu/view_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/core/tests/test_kinds.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/registers/register_derived.h"
 
 namespace {
 
@@ -129,6 +133,143 @@ TEST_F(JumpDialog, APositionNoWindowTakesKeepsTheDialogOpenWithItsMessage) {
   EXPECT_EQ(d.OnOK(), 0);
   DebSetCommandOutput(nullptr);
   DebGetCore()->messages().SetOutput(0);
+}
+
+// Where the dialog starts, by the window it serves: the active one's
+// position in its own format, the window entry of its kind.
+TEST_F(JumpDialog, ItStartsInTheFormatAndOnTheWindowEntryOfTheWindowItServes) {
+  struct Case {
+    const char* what;
+    int32_t active;  // -1: none
+    int format, kind;
+    int32_t code;  // the active document's answer to this query
+    TestKind::DocumentAnswer answer;
+    int want_format;
+    const char* want_entry;  // null: the program counter's address
+    const char* want_window;
+  } cases[] = {
+      {"memory", kKindMemory, CJumpDlg::kChoose, -1, 4, 0xE1A0, CJumpDlg::kAddress, "00E1A0", "Memory"},
+      {"disassembly", kKindAssembly, CJumpDlg::kChoose, -1, 4, 0x4008, CJumpDlg::kAddress, "004008", "Disassembly"},
+      {"source", kKindSource, CJumpDlg::kChoose, -1, 3, 42, CJumpDlg::kLine, "42", "Source"},
+      {"trace", kKindTrace, CJumpDlg::kChoose, -1, 5, TestKind::DocumentAnswer(-3, 0), CJumpDlg::kFrame, "-3",
+       "Source"},
+      {"coverage", kKindCoverage, CJumpDlg::kChoose, -1, 4, 0x200, CJumpDlg::kAddress, "000200", "Coverage"},
+      // The jump of a memory window's own menu with a source window
+      // active serves the source window.
+      {"source, address asked", kKindSource, CJumpDlg::kAddress, -1, 4, 0x10, CJumpDlg::kAddress, "000010", "Source"},
+      // View > Memory with no memory window: its kind, no document.
+      {"memory asked, none open", kKindSource, CJumpDlg::kAddress, kKindMemory, 4, 0x10, CJumpDlg::kAddress, nullptr,
+       "Memory"},
+      {"nothing active", -1, CJumpDlg::kAddress, -1, 4, 0x10, CJumpDlg::kAddress, nullptr, "Source"},
+  };
+  // Without a target the program counter is no address: the entry starts
+  // cleared.
+  deb_addr pc{};
+  char at_pc[16] = "000000";
+  if (reg_get_addr(16390, &pc) == 0) std::snprintf(at_pc, sizeof at_pc, "%06X", pc.address);
+  err_clear();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list().CloseAll(0);
+    if (c.active != -1) {
+      TestKind& k = open(c.active, is_source_kind(c.active) ? "main.c" : "");
+      k.document.clear();
+      k.document[c.code] = c.answer;
+    } else {
+      list().Deactivate();
+    }
+    CJumpDlg d = dialog(c.format, c.kind);
+    d.OnInitDialog();
+    EXPECT_EQ(d.format(), c.want_format);
+    EXPECT_EQ(entry(d), c.want_entry ? c.want_entry : at_pc);
+    EXPECT_EQ(d.windows[static_cast<size_t>(d.window_index)].text, c.want_window);
+    EXPECT_EQ(d.window_combo_enabled(), c.want_format == CJumpDlg::kAddress);
+  }
+}
+
+// View > Disassembly and View > Memory: an open window of the kind comes
+// to the front; with none the dialog asks where, and its OK opens one
+// there, not another kind of window.
+TEST_F(JumpDialog, TheViewCommandsOpenTheirWindowAtTheAddressTyped) {
+  struct Case {
+    int (*body)(const DebCmdRequest*);
+    int32_t kind;
+    int window_index;
+  } cases[] = {{DebCmdViewMemory, kKindMemory, 2}, {DebCmdViewDisassembly, kKindAssembly, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window_index);
+    list().CloseAll(0);
+    TestKind& source = open(kKindSource, "main.c");
+    source.requests.clear();
+    TestKind& shown = kinds_[c.kind];
+    shown.requests.clear();
+    shown.opened_with.clear();
+    host_.dialog_requests.clear();
+    // Cancelled: nothing opens.
+    host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+    EXPECT_EQ(c.body(nullptr), 0);
+    ASSERT_EQ(host_.dialog_requests.size(), 1u);
+    EXPECT_EQ(host_.dialog_requests[0].name, CJumpDlg::kName);
+    ASSERT_EQ(host_.dialog_requests[0].values.size(), 2u);
+    EXPECT_EQ(host_.dialog_requests[0].values[1], c.window_index) << "the window entry of the kind";
+    EXPECT_FALSE(list().HasWindowKind(c.kind));
+
+    host_.on_dialog = [](ide::DialogRequest& d) {
+      d.texts = {"1234"};
+      return ide::kAnswerOk;
+    };
+    EXPECT_EQ(c.body(nullptr), 0);
+    EXPECT_EQ(host_.dialog_requests.size(), 2u);
+    ASSERT_TRUE(list().HasWindowKind(c.kind));
+    EXPECT_EQ(list().GetActiveKind(), c.kind);
+    ASSERT_EQ(shown.opened_with.size(), 1u);
+    EXPECT_EQ(shown.opened_with[0].kind, kSelectionAddress);
+    EXPECT_EQ(shown.opened_with[0].value, 0x1234);
+    ASSERT_FALSE(shown.requests.empty());
+    EXPECT_EQ(shown.requests.back().kind, 3);
+    EXPECT_EQ(shown.requests.back().value, 0x1234);
+    EXPECT_TRUE(source.requests.empty()) << "the source window does not take the address";
+
+    // Open now: the command only brings it to the front.
+    list().Activate(kKindSource, "main.c");
+    EXPECT_EQ(c.body(nullptr), 0);
+    EXPECT_EQ(host_.dialog_requests.size(), 2u);
+    EXPECT_EQ(list().GetActiveKind(), c.kind);
+  }
+}
+
+// The host's menus, keys and tool bars send the debugger's commands to
+// the module, which offers each to the window last activated first, as
+// the host's routing offers a command to its active child window: a
+// window's own command (Jump... of the memory window) reaches it, and one
+// the core has a body for too (Edit Value edits the watch window's item).
+TEST_F(JumpDialog, TheHostsCommandsReachTheActiveWindowFirst) {
+  constexpr unsigned kJump = 35318, kEditValue = 35438;
+  TestKind& memory = open(kKindMemory);
+  TestKind& source = open(kKindSource, "main.c");
+  // The source window's document took the name of the file it found.
+  list().NameSource("main.c", "/work/src/main.c");
+  source.takes_commands = memory.takes_commands = 1;
+  CDebCore& core = *DebGetCore();
+  EXPECT_EQ(core.OnCmdMsg(kJump, ide::kCommandRun, nullptr, nullptr), 1);
+  ASSERT_EQ(source.commands.size(), 1u);
+  EXPECT_EQ(source.commands[0], (std::pair<int, std::string>{35318, "/work/src/main.c"}));
+  list().Activate(kKindMemory);
+  EXPECT_EQ(core.OnCmdMsg(kEditValue, ide::kCommandRun, nullptr, nullptr), 1);
+  EXPECT_TRUE(host_.dialog_requests.empty()) << "the core's own body did not run";
+  ASSERT_EQ(memory.commands.size(), 1u);
+  EXPECT_EQ(memory.commands[0].first, 35438);
+  // A window without the command leaves it to the core's body, if any.
+  memory.takes_commands = 0;
+  EXPECT_EQ(core.OnCmdMsg(kJump, ide::kCommandRun, nullptr, nullptr), 0);
+  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+  EXPECT_EQ(core.OnCmdMsg(kEditValue, ide::kCommandRun, nullptr, nullptr), 1);
+  EXPECT_EQ(host_.dialog_requests.size(), 1u);
+  // No debug window active: nothing is offered.
+  list().Deactivate();
+  EXPECT_EQ(core.OnCmdMsg(kJump, ide::kCommandRun, nullptr, nullptr), 0);
+  EXPECT_EQ(memory.commands.size(), 3u);
+  EXPECT_EQ(source.commands.size(), 1u);
 }
 
 TEST_F(JumpDialog, TheBackTraceFieldFollowsTheTraceWindowAndReadsSigned) {

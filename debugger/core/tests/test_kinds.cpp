@@ -49,8 +49,19 @@ int TestKind::Request(DebWindowRequest& request) {
 
 int TestKind::Open(const std::string& name, const DebWindowRequest* request) {
   if (request) opened_with.push_back(*request);
-  list().Register(this, name);
+  // An open window is only brought to the front, as a holder's is.
+  bool open = !is_source_kind(id()) && list().HasWindowKind(id());
+  for (int at = 1; is_source_kind(id()) && at <= list().SourceCount(); ++at) open = open || list().SourceNameAt(at) == name;
+  if (open)
+    list().Activate(id(), name);
+  else
+    list().Register(this, name);
   return 1;
+}
+
+int TestKind::RunCommand(int command, const std::string& name) {
+  commands.push_back({command, name});
+  return takes_commands;
 }
 
 void TestKind::Close(const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "debugger/core/windows/window_list.h"
@@ -19,12 +20,17 @@ class TestKind : public CDebWindowKind {
   int Request(DebWindowRequest& request) override;
   int Open(const std::string& name, const DebWindowRequest* request) override;
   void Close(const std::string& name) override;
+  int RunCommand(int id, const std::string& name) override;
 
   std::vector<int32_t> events;
   std::vector<int32_t> sub_codes;  // beside each event
   std::vector<DebWindowRequest> requests;
   std::vector<int32_t> queries;
   std::vector<DebWindowRequest> opened_with;
+  // The menu commands offered to the window, with the source window's
+  // name; taken when it is set.
+  std::vector<std::pair<int, std::string>> commands;
+  int takes_commands = 0;
   DebWindowQuery selection;  // what a selection query answers
   std::string caret_word;    // a source view's word at the caret; none when empty
   int refuses = 0;           // the update's answer is 0

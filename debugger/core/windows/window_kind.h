@@ -105,6 +105,9 @@ class CDebWindowKind {
   virtual int Open(const std::string& name, const DebWindowRequest* request) {
     return (void)name, (void)request, 0;
   }
+  // A menu command to the kind's window (for the source kind the window of
+  // that name), as the window's own menus send it: 1 when it took it.
+  virtual int RunCommand(int id, const std::string& name) { return (void)id, (void)name, 0; }
   // Closes the kind's window, or the source window of that name.
   virtual void Close(const std::string& name) = 0;
 

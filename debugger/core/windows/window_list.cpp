@@ -9,6 +9,7 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/dialogs/event_sheet.h"
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/change_flags.h"
 
@@ -248,12 +249,59 @@ void CDebWindowList::Activate(int32_t id, const std::string& source_name) {
   active_source_ = source_name;
 }
 
+int CDebWindowList::BringToFront(int32_t id, const std::string& source_name) {
+  std::string name;
+  if (is_source_kind(id)) {
+    auto it = find_source(source_name);
+    if (it == open_sources_.end()) return 0;
+    // The document answers to the name it took.
+    name = it->found.empty() ? it->name : it->found;
+  } else if (!HasWindowKind(id)) {
+    return 0;
+  }
+  // Opening an open window activates its frame, which tells the list.
+  CDebWindowKind* kind = Kind(id);
+  if (!kind || kind->Open(name, nullptr) != 1) return 0;
+  Activate(id, source_name);
+  return 1;
+}
+
 int CDebWindowList::HasWindowKind(int32_t id) const { return find_open(id) != open_kinds_.end() ? 1 : 0; }
 
 int CDebWindowList::OpenKind(int32_t id) {
   if (HasWindowKind(id)) return 1;
   CDebWindowKind* kind = Kind(id);
   return kind && kind->Open({}, nullptr) == 1 ? 1 : 0;
+}
+
+int CDebWindowList::ShowKindAt(int32_t id, uint32_t address) {
+  CDebWindowKind* kind = is_single_window_kind(id) ? Kind(id) : nullptr;
+  if (!kind) return 0;
+  // The kinds open at the address of this argument; an open window comes
+  // to the front with it.
+  DebWindowRequest at;
+  at.kind = kSelectionAddress;
+  at.value = static_cast<int32_t>(address);
+  if (kind->Open({}, &at) != 1 || !HasWindowKind(id)) return 0;
+  // A kind that does not read the argument is moved by the request.
+  DebWindowRequest show;
+  show.kind = kRequestShowAddress;
+  show.value = static_cast<int32_t>(address);
+  if (kind->Request(show) == 0) return 0;
+  Activate(id);
+  return 1;
+}
+
+int CDebWindowList::RunActiveCommand(int id) {
+  if (active_ == -1) return 0;
+  if (!is_source_kind(active_)) {
+    CDebWindowKind* kind = open_kind_of(active_);
+    return kind ? kind->RunCommand(id, {}) : 0;
+  }
+  // The document answers to the name it took.
+  auto it = find_source(active_source_);
+  if (it == open_sources_.end()) return 0;
+  return it->kind->RunCommand(id, it->found.empty() ? it->name : it->found);
 }
 
 std::string CDebWindowList::GetLastSourceName(int32_t id) const {

@@ -65,6 +65,10 @@ class CDebWindowList {
   // or closes it, and either finds the window.
   void NameSource(const std::string& opened_as, const std::string& found);
   void Activate(int32_t id, const std::string& source_name = {});
+  // Brings the open window of a kind (the source window of that name) to
+  // the front as a click on it would: its frame is activated, and it is
+  // the active window. 0 when none is open.
+  int BringToFront(int32_t id, const std::string& source_name = {});
   // No debug window is active (another MDI child is).
   void Deactivate() { active_ = -1; }
 
@@ -72,6 +76,16 @@ class CDebWindowList {
   // Opens the window of a kind when it is not open: 1 when it is open
   // afterwards, 0 when the host has no such kind or it did not open.
   int OpenKind(int32_t id);
+  // The window of a single kind at an address: the open one brought to
+  // the front and moved there, else one opened there; it is then the
+  // active window. 1 when a window of the kind shows the address, 0 when
+  // the host has no such kind or none took it.
+  int ShowKindAt(int32_t id, uint32_t address);
+  // A menu command to the active debug window, as the window's own menus
+  // send it (the IDE's menus, keys and tool bars reach a window's own
+  // commands this way): 1 when it took it, 0 when no debug window is
+  // active or it does not have the command.
+  int RunActiveCommand(int id);
   std::string GetLastSourceName(int32_t id) const;
   int OpenProperties(int32_t id);
   void StoreStates();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hq {
@@ -46,8 +47,12 @@ inline constexpr SwitchRow kSwitches[] = {
 // shared argument list (common/ui/model/arg_list.h).
 class FileArguments {
  public:
-  // Appends a file argument; its kind.
+  // Appends a file argument; its kind. A relative path is taken from the
+  // start folder: opening a workspace moves the current folder to the
+  // project's, and a path read from there would name another file.
   int add(const std::string& path);
+  // The folder the program started in (the command line sets it).
+  void set_start_folder(std::string folder) { start_folder_ = std::move(folder); }
   int count(int kind) const { return kind >= 0 && kind < 6 ? counts_[kind] : 0; }
   // Every count 0 and the list released.
   void clear();
@@ -56,7 +61,12 @@ class FileArguments {
 
  private:
   int counts_[6] = {};
+  std::string start_folder_;
 };
+
+// A path as the start folder reads it: a relative one joined to the folder
+// without its "." steps; an absolute one, or any without a folder, as it is.
+std::string path_from_folder(const std::string& folder, const std::string& path);
 
 // The first row whose name the switch matches (given in full, case
 // counted), or null.

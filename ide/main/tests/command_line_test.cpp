@@ -2,10 +2,13 @@
 // is exactly a switch), file arguments with their kinds.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/ui/model/arg_list.h"
 #include "ide/main/args/command_line.h"
 #include "ide/main/args/file_kinds.h"
 #include "ide/main/messages/message_holder.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -102,6 +105,40 @@ TEST(FileArguments, CountsKindsAndKeepsTheOrder) {
   files.clear();
   EXPECT_EQ(DebArgListFirst(), nullptr);
   EXPECT_EQ(files.count(0), 0);
+}
+
+// Started in a workspace's folder with the workspace and a file of a
+// project below it: opening the workspace moves the current folder to the
+// project's, from where the relative names would miss.
+TEST(FileArguments, RelativeNamesOfEveryKindAreTakenFromTheStartFolder) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::filesystem::path start = m513_test::unique_dir("hq_args");
+  std::filesystem::create_directory(start / "c");
+  std::filesystem::current_path(start);
+  hq::StartSwitches s;
+  hq::FileArguments files;
+  std::string program;
+  int english = 1;
+  hq::MessageHolder m(&english);
+  ASSERT_EQ(hq::ReadCommandLine({"Hq513s", "examples.wsp", "c/main.c", "./c//Makefile", "/abs/x.c", "-M", "../up.prj"},
+                                s, files, program, m),
+            0);
+  std::filesystem::current_path(start / "c");
+  files.add("c/./filter.h");
+  const std::string root = start.string();
+  struct Case {
+    int kind, n;
+    std::string path;
+  } cases[] = {{0, 0, root + "/examples.wsp"},     {5, 0, root + "/c/main.c"}, {2, 0, root + "/c/Makefile"},
+               {5, 1, "/abs/x.c"},                 {0, 1, root + "/../up.prj"}, {5, 2, root + "/c/filter.h"}};
+  for (const Case& c : cases) {
+    std::string path;
+    EXPECT_EQ(DebArgListGetNth(c.n, c.kind, &path), 1) << c.path;
+    EXPECT_EQ(path, c.path);
+  }
+  files.clear();
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(start);
 }
 
 TEST(FileKinds, NamesAndFiltersByLanguage) {

@@ -107,6 +107,11 @@ int CDebKindHolder::Query(DebWindowQuery& query) {
   return doc ? doc->Query(query) : 0;
 }
 
+int CDebKindHolder::RunCommand(int id, const std::string& name) {
+  CCmnDoc* doc = FindDocument(is_source_kind(this->id()) ? &name : nullptr);
+  return doc && doc->OnCommand(id) != 0 ? 1 : 0;
+}
+
 int CDebKindHolder::Request(DebWindowRequest& request) {
   CCmnDoc* doc = FindDocument(nullptr);
   if (!doc) return 0;

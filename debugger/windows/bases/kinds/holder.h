@@ -56,6 +56,7 @@ class CDebKindHolder : public CDebWindowKind {
   int Query(DebWindowQuery& query) override;
   int Request(DebWindowRequest& request) override;
   int Open(const std::string& name, const DebWindowRequest* request) override { return OpenWindow(name, request); }
+  int RunCommand(int id, const std::string& name) override;
   void Close(const std::string& name) override { CloseWindow(name); }
 
  private:

@@ -235,3 +235,14 @@ void DebFrameActivated(int32_t kind, const char* name) {
     core->window_list().Activate(kind, name ? name : "");
   }
 }
+
+bool DebFrameIsActive(int32_t kind, const std::string& name) {
+  CDebCore* core = DebGetCore();
+  if (!core) return false;
+  const CDebWindowList& list = core->window_list();
+  return list.GetActiveKind() == kind && (!is_source_kind(kind) || list.GetActiveSourceName() == name);
+}
+
+void DebOtherWindowActivated() {
+  if (CDebCore* core = DebGetCore()) core->window_list().Deactivate();
+}

@@ -50,6 +50,12 @@ void DebSaveFrameRect(int32_t kind, const FrameRect& rect, const std::string& na
 void DebSaveFrameState(int32_t kind, int32_t state, const std::string& name = {});
 // A frame became the active one: the order list takes it last.
 void DebFrameActivated(int32_t kind, const char* name);
+// Whether the debugger takes the frame of the kind (the source window of
+// the name) for its active window.
+bool DebFrameIsActive(int32_t kind, const std::string& name);
+// Another window of the work area (an editor's) became the active one: no
+// debug window is active until one is activated again.
+void DebOtherWindowActivated();
 
 // A rectangle moved into the area, and cut to it where it is larger: a
 // window of a place kept for a larger screen stays whole and reachable.

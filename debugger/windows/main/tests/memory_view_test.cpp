@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/qt/work_area.h"
 #include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/dialogs/jump_dialog.h"
+#include "debugger/core/menu/log_menu.h"
+#include "debugger/core/menu/view_menu.h"
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/target/menu_availability.h"
@@ -151,6 +158,68 @@ TEST_F(MemoryView, ThePopUpMenuGreysWhatTheDebuggerDoesNotOfferAndAWholeSubMenu)
     }
   }
   EXPECT_EQ(sub_menus, 2);
+}
+
+// The main window is not the active window when no window manager made it
+// so: a click on a window of the work area still makes it the active one.
+// The host's Jump... (the IDE's key or menu) then serves the memory window
+// clicked, not the one opened last; a click on another kind of window (an
+// editor's) leaves no debug window to serve.
+TEST_F(MemoryView, TheWindowLastClickedIsTheActiveOneWithoutAWindowManager) {
+  ui::qt::follow_user_activation(*area_);
+  ASSERT_NE(open(kKindRegister), nullptr);
+  auto* editor = area_->addSubWindow(new QPlainTextEdit);
+  editor->show();
+  QApplication::processEvents();
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  ASSERT_FALSE(area_->isActiveWindow());
+  ui::TestAnswers answers;
+  int window_entry = -1;
+  QString entry;
+  answers.modal(CJumpDlg::kTemplate, [&](const ui::ModalUnderTest& m) {
+    auto* dialog = static_cast<QWidget*>(m.widget);
+    if (auto* windows = dialog->findChild<QComboBox*>(QStringLiteral("c%1").arg(CJumpDlg::kWindowCombo)))
+      window_entry = windows->currentIndex();
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("c%1").arg(CJumpDlg::kEntry))) entry = edit->text();
+    return ui::kCancel;
+  });
+  constexpr unsigned kJump = 35318;
+
+  QTest::mouseClick(panes()[0]->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_EQ(area_->activeSubWindow(), frame_);
+  EXPECT_EQ(list().GetActiveKind(), kMemoryKind);
+  EXPECT_EQ(core_->OnCmdMsg(kJump, ide::kCommandRun, nullptr, nullptr), 1);
+  EXPECT_EQ(answers.pending(), 0u) << "the jump dialog";
+  EXPECT_EQ(window_entry, CJumpDlg::kMemory);
+  EXPECT_EQ(entry, "00E000") << "the memory window's address";
+
+  QTest::mouseClick(editor->widget(), Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_EQ(area_->activeSubWindow(), editor);
+  EXPECT_EQ(list().GetActiveKind(), -1);
+  EXPECT_EQ(core_->OnCmdMsg(kJump, ide::kCommandRun, nullptr, nullptr), 0);
+  EXPECT_EQ(answers.asked().size(), 1u) << "no other dialog";
+}
+
+// The commands that show an open window bring its frame to the front, so
+// that the work area and the debugger take the same window for the active
+// one; a click still makes them agree where they do not.
+TEST_F(MemoryView, AWindowShownByItsCommandIsTheWorkAreasActiveOneToo) {
+  CCmnFrame* command = open(kKindCommand);
+  ASSERT_NE(command, nullptr);
+  area_->setActiveSubWindow(frame_);
+  ASSERT_EQ(list().GetActiveKind(), kMemoryKind);
+  using Body = int (*)(const DebCmdRequest*);
+  for (auto [body, kind] : {std::pair<Body, int32_t>{DebCmdViewCommand, kKindCommand}, {DebCmdViewMemory, kMemoryKind}}) {
+    EXPECT_EQ(body(nullptr), 0);
+    EXPECT_EQ(list().GetActiveKind(), kind);
+    EXPECT_EQ(area_->activeSubWindow(), kind == kMemoryKind ? static_cast<QMdiSubWindow*>(frame_) : command);
+  }
+  list().Activate(kKindCommand);
+  QTest::mouseClick(panes()[0]->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_EQ(list().GetActiveKind(), kMemoryKind);
 }
 
 TEST_F(MemoryView, ADoubleClickAsksForTheJumpDialogOnAnAddressAndTheEditDialogOnData) {

@@ -29,6 +29,7 @@
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/qt/work_area.h"
 #include "ide/main/app/ide_app.h"
 #include "ide/main/frame/menu_resources.h"
 #include "ide/main/dialogs/qt/ide_dialogs.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(hq::MainFrame& frame, hq::CIdeApp& app) : frame_(frame), 
   area_ = new QMdiArea(central);
   area_->setObjectName("work_area");
   area_->setViewMode(QMdiArea::SubWindowView);
+  ui::qt::follow_user_activation(*area_);
   tabs_ = new TabStrip(*area_, central);
   layout->addWidget(area_, 1);
   layout->addWidget(tabs_);

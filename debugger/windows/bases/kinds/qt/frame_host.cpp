@@ -1,5 +1,7 @@
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMdiArea>
@@ -21,6 +23,31 @@ std::map<int32_t, DebViewMaker>& view_makers() {
   return all;
 }
 
+// A click in a debug window makes it the debugger's active window even
+// where the work area already took it for its active one: a command may
+// have activated another window in the debugger's list alone.
+class ClickedFrame final : public QObject {
+ public:
+  explicit ClickedFrame(QMdiArea& area) : QObject(&area), area_(area) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
+    for (auto* w = static_cast<QWidget*>(watched); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+      auto* frame = dynamic_cast<CCmnFrame*>(w);
+      if (!frame) continue;
+      if (frame->mdiArea() != &area_ || !frame->document()) return false;
+      const std::string& name = frame->document()->GetName();
+      if (!DebFrameIsActive(frame->kind(), name)) DebFrameActivated(frame->kind(), name.c_str());
+      return false;
+    }
+    return false;
+  }
+
+ private:
+  QMdiArea& area_;
+};
+
 }  // namespace
 
 void DebRegisterViewMaker(int32_t kind, DebViewMaker maker) {
@@ -31,13 +58,19 @@ void DebRegisterViewMaker(int32_t kind, DebViewMaker maker) {
 }
 
 QtFrameHost::QtFrameHost(QMdiArea& area) : area_(area) {
+  clicks_ = new ClickedFrame(area_);
+  // None active (the main window lost the focus) leaves the last one the
+  // active debug window; another kind of window takes its place.
   QObject::connect(&area_, &QMdiArea::subWindowActivated, &area_, [](QMdiSubWindow* w) {
     if (auto* f = dynamic_cast<CCmnFrame*>(w); f && f->document())
       DebFrameActivated(f->kind(), f->document()->GetName().c_str());
+    else if (w && !dynamic_cast<CCmnFrame*>(w))
+      DebOtherWindowActivated();
   });
 }
 
 QtFrameHost::~QtFrameHost() {
+  delete clicks_.data();
   for (auto& [doc, frame] : frames_) frame->Detach();
 }
 

@@ -2,6 +2,7 @@
 // each kind's view made by the maker its window registers.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@ class QtFrameHost : public WindowFrameHost {
  private:
   QMdiArea& area_;
   std::map<const CCmnDoc*, CCmnFrame*> frames_;
+  QPointer<QObject> clicks_;  // the area's child, gone with it
 };
 
 // The views of the windows this library has.
