@@ -259,12 +259,14 @@ TEST_F(JumpDialog, TheHostsCommandsReachTheActiveWindowFirst) {
   EXPECT_TRUE(host_.dialog_requests.empty()) << "the core's own body did not run";
   ASSERT_EQ(memory.commands.size(), 1u);
   EXPECT_EQ(memory.commands[0].first, 35438);
-  // A window without the command leaves it to the core's body, if any.
+  // A window without the command leaves it to the core's body, if any;
+  // Edit Value's asks the active window for its item, and a memory
+  // window has none to edit: no dialog with an empty name.
   memory.takes_commands = 0;
   EXPECT_EQ(core.OnCmdMsg(kJump, ide::kCommandRun, nullptr, nullptr), 0);
   host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
   EXPECT_EQ(core.OnCmdMsg(kEditValue, ide::kCommandRun, nullptr, nullptr), 1);
-  EXPECT_EQ(host_.dialog_requests.size(), 1u);
+  EXPECT_TRUE(host_.dialog_requests.empty());
   // No debug window active: nothing is offered.
   list().Deactivate();
   EXPECT_EQ(core.OnCmdMsg(kJump, ide::kCommandRun, nullptr, nullptr), 0);

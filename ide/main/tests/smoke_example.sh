@@ -10,9 +10,10 @@
 #     and its Jump... starts on that window's address, and moves it;
 #     Jump... sent by its id reaches the memory window.
 #   session: a break at __exit and a run to it, sum on watch 1; Edit
-#     Value on it shows its value and an unchanged OK keeps it, a value
-#     typed is written (a procedure prints each); RESET and GO on the
-#     shipped set-up run to __exit again.
+#     Value on it (a double click) shows its value and an unchanged OK
+#     keeps it, a value typed through the command is written (a procedure
+#     prints each); RESET and GO on the shipped set-up stop at main's
+#     break again, and GO runs on to __exit.
 #
 #   smoke_example.sh HQ513S SOURCE_DIR SHOT_DIR PART
 set -u
@@ -92,14 +93,14 @@ until 30000 Break at __exit
 answer dialog $watch set $watch_name sum ok
 command $add_watch
 wait 800
-double tree 30 8
-wait 300
 answer dialog $edit_value screen $shots/hq513s_example_edit_value.png ok
-command $edit
+double tree 30 8
 wait 500
 answer file $work/kept.prc
 command $run_procedure
 until 5000 sum kept 11D
+drag tree 30 8
+wait 300
 answer dialog $edit_value set $value_edit H'0123 ok
 command $edit
 wait 500
@@ -111,6 +112,8 @@ wait 400
 shot $shots/hq513s_example_value_kept.png
 command $reset
 wait 500
+command $go
+until 30000 Break at main
 command $go
 until 30000 Break at __exit
 shot $shots/hq513s_example_reset_go.png
