@@ -12,6 +12,7 @@
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/store/save_as.h"
 #include "ide/manager/util/rtos_configurator.h"
+#include "ide/shared/host_link.h"
 
 namespace {
 
@@ -138,6 +139,13 @@ void ManModuleHost::output_color_line(std::string_view line, uint32_t color) {
 int ManModuleHost::message_box(const ManBoxRequest& box) {
   const AskingScope asking;
   const int buttons = box.style & kManButtonMask;
+  if (ide::HostServicesLink* host = ide::host(); host != nullptr && host->answers_boxes()) {
+    ide::BoxRequest request;
+    request.text = box.text;
+    request.style = box.style;
+    request.help_id = box.help_id;
+    return host->message_box(request);
+  }
   ui::Buttons b = ui::Buttons::kOk;
   switch (buttons) {
     case kManBoxOkCancel:
