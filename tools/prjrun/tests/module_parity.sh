@@ -25,8 +25,9 @@ run() {  # OUT ARGS...: in the examples' copy, with settings of its own
 }
 
 # The templates: the examples with a second configuration of the C
-# project, one of them built, one with a source the compiler warns of;
-# beside them the files that are none.
+# project, one of them built, one with a source the compiler warns of,
+# one whose option file cannot be written; beside them the files that are
+# none.
 mkdir -p "$WORK/fresh"
 cp -r "$SRC"/examples/. "$WORK/fresh/"
 rm -rf "$WORK/fresh/tests" "$WORK/fresh/c/Debug"
@@ -37,6 +38,10 @@ sed 's/^CpuSerise=513/CpuSerise=515/' "$WORK/fresh/sumlib.prj" > "$WORK/fresh/al
 cp -a "$WORK/fresh" "$WORK/built"
 cp -a "$WORK/fresh" "$WORK/warn"
 printf 'int *warned_p;\nint warned(void) { return warned_p; }\n' >> "$WORK/warn/c/filter.c"
+# An option file that cannot be written (a folder stands under its name):
+# the Retry/Cancel box a yes answers with Cancel, not with Retry for ever.
+cp -a "$WORK/fresh" "$WORK/noopt"
+rm -f "$WORK/noopt/c/Debug/OPT/example_c.opc" && mkdir "$WORK/noopt/c/Debug/OPT/example_c.opc"
 (cd "$WORK/built" && XDG_CONFIG_HOME=$WORK/setup "$PRJRUN" build examples.wsp > /dev/null) || fail "the built template"
 
 # TEMPLATE | exit | a line of the output | arguments
@@ -57,6 +62,7 @@ rows=(
   "fresh|0|filter.c|compile examples.wsp c/filter.c"
   "warn|1|W1151C|build examples.wsp"
   "warn|1|W1151C|-j 1 --error-level 1 build examples.wsp"
+  "noopt|255|E4100W: Access denied.|--answer yes make examples.wsp"
   "built|0|An up-to-date load module file exists.|make examples.wsp"
   "built|0|No errors were detected.|--answer yes --project sumlib.prj build examples.wsp"
   "built|0|An up-to-date load module file exists.|make c/example_c.prj"
