@@ -77,11 +77,12 @@ for row in "${rows[@]}"; do
     mkfifo "$T/fifo.prj"
     mkdir "$T/readonly" && cp "$T"/sumlib.* "$T"/sum.asm "$T/readonly/" && chmod a-w "$T/readonly/sumlib.prj"
     if [ $road = plain ]; then run "$WORK/plain" "${words[@]}"; else run "$WORK/module" --module "${words[@]}"; fi
-    # The workspace as the close left it (the run's own project choice
-    # not kept in it).
+    # The workspace and a project as the close left them (the run's own
+    # project choice not kept, every member still listed).
     cat "$T/examples.wsp" > "$WORK/$road.wsp"
+    cat "$T/c/example_c.prj" > "$WORK/$road.prj"
   done
-  for part in rc out err wsp; do
+  for part in rc out err wsp prj; do
     cmp -s "$WORK/plain.$part" "$WORK/module.$part" ||
       fail "$args: the $part differs: $(diff "$WORK/plain.$part" "$WORK/module.$part" | head -20)"
   done
