@@ -1,10 +1,14 @@
 #include "platform/spawn_group.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/signals.h"
 
@@ -37,6 +41,58 @@ void forward_signals_to(pid_t child) {
   g_forwarded = child;
   pass_signals_to_group(child);
   if (abort_requested()) ::kill(-child, last_abort_signal());
+}
+
+namespace {
+
+// Whether a process of the group still runs. A zombie counts as ended:
+// its parent is gone, and a parent that never takes its end (a container
+// whose first process reaps nothing) would keep it for ever.
+bool group_runs(pid_t group) {
+  if (::kill(-group, 0) != 0) return false;
+  DIR* proc = ::opendir("/proc");
+  if (proc == nullptr) return true;
+  bool runs = false;
+  while (!runs) {
+    const dirent* e = ::readdir(proc);
+    if (e == nullptr) break;
+    if (e->d_name[0] < '1' || e->d_name[0] > '9') continue;
+    const std::string path = std::string("/proc/") + e->d_name + "/stat";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    char stat[512];
+    const ssize_t n = ::read(fd, stat, sizeof stat - 1);
+    ::close(fd);
+    if (n <= 0) continue;
+    stat[n] = '\0';
+    // "pid (name) state ppid pgrp ...": the name may hold blanks and
+    // parentheses, the last ')' ends it.
+    const char* after = std::strrchr(stat, ')');
+    char state = 0;
+    long ppid = 0, pgrp = 0;
+    if (after != nullptr && std::sscanf(after + 1, " %c %ld %ld", &state, &ppid, &pgrp) == 3)
+      runs = pgrp == group && state != 'Z' && state != 'X';
+  }
+  ::closedir(proc);
+  return runs;
+}
+
+}  // namespace
+
+bool end_group_rest(pid_t group, int grace_ms) {
+  // A group of one's own only: 0 and 1 would name this program's group
+  // and every process.
+  if (group <= 1) return true;
+  const auto left = [group] { return group_runs(group); };
+  if (!left()) return true;
+  ::kill(-group, SIGTERM);
+  for (int waited = 0; waited < grace_ms && left(); waited += 10) ::usleep(10000);
+  if (!left()) return true;
+  ::kill(-group, SIGKILL);
+  // A process SIGKILL ended is gone once its parent took its end: give
+  // that a moment, without waiting on a parent that never does.
+  for (int waited = 0; waited < 100 && left(); waited += 10) ::usleep(10000);
+  return !left();
 }
 
 void stop_forwarding(pid_t child) {

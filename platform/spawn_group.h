@@ -23,4 +23,11 @@ void forward_signals_to(pid_t child);
 // After the child's end: nothing goes there any more.
 void stop_forwarding(pid_t child);
 
+// What is left of the group a child led once the child has ended and
+// was waited for (a program it started in the background, which ignores
+// the interrupt as a shell's background jobs do): SIGTERM, then SIGKILL
+// when some of it is still there after grace_ms. Returns at once when
+// nothing is left; true when nothing is left at the end.
+bool end_group_rest(pid_t group, int grace_ms = 500);
+
 }  // namespace plat

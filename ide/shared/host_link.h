@@ -149,6 +149,11 @@ class HostServicesLink {
   virtual ~HostServicesLink() = default;
   // The answer of the box (kAnswerOk ...).
   virtual int message_box(const BoxRequest& request) = 0;
+  // A host without windows that answers the modules' boxes itself (a
+  // terminal's, which prints them) takes them through message_box, style
+  // whole (its icon, Retry/Cancel among its buttons), in place of the
+  // runner of modal questions, which knows neither.
+  virtual bool answers_boxes() const { return false; }
   // A modal dialog by its name; the host's answer (IDOK 1, IDCANCEL 2).
   virtual int modal_dialog(const std::string& name) { return (void)name, kAnswerCancel; }
   // A file chooser; kAnswerOk with the path, or kAnswerCancel.

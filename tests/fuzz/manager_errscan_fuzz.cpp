@@ -16,6 +16,7 @@
 
 #include "ide/manager/profile/err_scan.h"
 #include "ide/manager/util/host.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -28,10 +29,12 @@ class FuzzHost : public ManHost {
 
 void enter_scratch() {
   static const bool entered = [] {
-    const std::string d =
-        std::filesystem::temp_directory_path().string() + "/m513_errscan_fuzz_" + std::to_string(::getpid());
+    const std::string d = m513_test::unique_dir("m513_errscan_fuzz_").string();
     std::filesystem::create_directories(d + "/my dir");
-    for (const char* name : {"a.c", "a(b", "a(b(c", "my dir/f.c", "x y"}) std::ofstream(d + "/" + name) << "x";
+    // A name may hold a double quote too: the one found is never the
+    // quoted text of another.
+    for (const char* name : {"a.c", "a(b", "a(b(c", "my dir/f.c", "x y", "q\"t.c"})
+      std::ofstream(d + "/" + name) << "x";
     return ::chdir(d.c_str()) == 0;
   }();
   if (!entered) std::abort();

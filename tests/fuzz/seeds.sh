@@ -278,6 +278,7 @@ case $target in
     { printf '\016*** %%f(%%l) %%h:*** '; head -c 20000 /dev/zero | tr '\0' '('; } > "$seeds/terminators"
     printf '\020%%[ab\\]%%l] %%f%%q\\%%f%%f%%h%%[x y a(b' > "$seeds/malformed"
     printf '\006%%f %%lx y 5' > "$seeds/blank"
+    printf '\016*** %%f(%%l) %%h:*** my dir/f.c"(12) E4062C: bad' > "$seeds/quoted"
     ;;
   manager_files_fuzz)
     # The picking byte (0 the store, 1 a project, 2 a workspace, 3 a data

@@ -29,7 +29,9 @@
 // member does not need, left out of the translation.
 // -keep DIR keeps the work files (.asm .obj .abs .map) in DIR; a step
 // that fails after the compiler keeps them too, in the work folder it
-// names, since its messages name them. No output (-o, or a work file
+// names, since its messages name them; a failed link whose messages name
+// the compiler driver's own work file (gone with the driver) says which
+// C source it was made from and where its copy is. No output (-o, or a work file
 // kept) may name one of the run's inputs: the sources and the files they
 // include (126 before the step that would write it).
 //
@@ -59,6 +61,7 @@
 #include "platform/tempfile.h"
 #include "tools/ccrun/driver_translation.h"
 #include "tools/ccrun/inputs.h"
+#include "tools/ccrun/object_sources.h"
 #include "tools/ccrun/options.h"
 #include "tools/ccrun/sim_run.h"
 #include "tools/ccrun/simulator_choice.h"
@@ -343,13 +346,23 @@ void lost_console_note(unsigned counted, uint32_t kept) {
 }
 
 // A failure that names the work files: they stay, and the message says where.
-int failed_with_work_files(WorkDir& work, const ccrun::StepFailure& failure) {
+// notes follow the tool's output.
+int failed_with_work_files(WorkDir& work, const ccrun::StepFailure& failure,
+                           const std::vector<std::string>& notes = {}) {
   // An interrupted run keeps nothing: the work folder goes as it would.
   if (plat::abort_requested()) return kExitInterrupted;
   const int code = step_failed(failure);
+  for (const std::string& note : notes) std::fprintf(stderr, "ccrun: %s\n", note.c_str());
   if (work.keep()) std::fprintf(stderr, "ccrun: the work files are kept in %s\n", work.path().c_str());
   return code;
 }
+
+// The C sources compiled and their products: the linker's messages name
+// the driver's work file each object was assembled from, which is gone;
+// a failed link says which source that was, and where its copy stays.
+struct Compiled {
+  std::vector<std::string> sources, objects, assemblies;
+};
 
 int run(const Options& o) {
   const ccrun::ToolPaths tools = ccrun::find_tools();
@@ -376,6 +389,7 @@ int run(const Options& o) {
   names.push_back("ccrun_harness.asm");
   const std::vector<std::string> stems = work_stems(names);
   std::vector<std::string> objects;
+  Compiled compiled;
   ccrun::StepFailure failure;
   for (size_t i = 0; i < o.sources.size(); ++i) {
     const ccrun::InputKind kind = ccrun::input_kind(o.sources[i]);
@@ -404,6 +418,10 @@ int run(const Options& o) {
       // The compiler's messages name the sources; the assembler's, the
       // compiler's output in the work folder.
       return failure.step == "qasm513s" ? failed_with_work_files(work, failure) : step_failed(failure);
+    } else {
+      compiled.sources.push_back(r.source);
+      compiled.objects.push_back(r.object);
+      compiled.assemblies.push_back(r.assembly);
     }
     objects.push_back(r.object);
   }
@@ -420,7 +438,9 @@ int run(const Options& o) {
                                   ccrun::runtime_library(tools.lib_dir, *chip_run, o.model)};
   ccrun::FarCode far_code = ccrun::FarCode::kOneBank;
   if (!ccrun::link_program(tools, o.chip, files, objects, abs_path, program + ".map", &far_code, &failure))
-    return failed_with_work_files(work, failure);
+    return failed_with_work_files(
+        work, failure,
+        ccrun::link_source_notes(failure.output, compiled.sources, compiled.objects, compiled.assemblies));
   std::optional<ccrun::ProgramSymbols> symbols = ccrun::program_symbols(abs_path, &why);
   if (!symbols) return fail(why);
   symbols->console_bytes = o.sizes.console;

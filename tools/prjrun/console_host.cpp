@@ -7,6 +7,9 @@
 
 #include "ide/manager/build/engine.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/profile/tool_registry.h"
+#include "ide/manager/util/paths.h"
+#include "platform/paths.h"
 #include "platform/signals.h"
 
 namespace {
@@ -35,6 +38,19 @@ void ConsoleHost::tool_line(std::string_view line, int error) {
   if (error) std::fflush(stdout);
   std::fwrite(line.data(), 1, line.size(), to);
   std::fputc('\n', to);
+}
+
+std::string ConsoleHost::tool_root() const {
+  std::string root = ManReadToolLineRegistry();
+  if (root.empty()) {
+    // The folder above the program's, without $LUMTRA: the variable is
+    // the tools' business, the root the installation's.
+    std::string folder = plat::program_dir();
+    ManRemoveTrailingBackslash(folder);
+    root = plat::directory_of(folder);
+  }
+  ManEnsureTrailingBackslash(root);
+  return root;
 }
 
 bool ConsoleHost::tool_streams_apart() {

@@ -19,6 +19,10 @@ class ConsoleHost : public ManHost {
   // given; anything else cancels it.
   int modal(const ManModalRequest& request) override;
   int language_id() const override { return language_; }
+  // The tool root as the IDE's manager takes it: the tool line the
+  // installation registered, else the folder above this program's, where
+  // the manager module stands too.
+  std::string tool_root() const override;
   ManProjectPage* project_page() override { return &page_; }
   // A terminal has no editor windows: the states a workspace holds are
   // kept as read and written back as they came.

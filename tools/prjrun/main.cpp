@@ -16,7 +16,7 @@
 //   prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...] [--scc-provider LIB]
 //                    [--save-before]
 //   prjrun [OPTIONS] scc FILE fetch [--folder NAME] [--scc-provider LIB]
-//   prjrun --module [--answer ...] [--language ...] make FILE | build FILE | compile FILE SOURCE
+//   prjrun --module [OPTIONS] make FILE | build FILE | compile FILE SOURCE
 //
 // OPTIONS: --answer yes|no|cancel, --language ja|en, --config NAME,
 // --project NAME, --echo, --error-level N, -j N (--jobs N): how many
@@ -38,6 +38,7 @@
 
 #include "common/frame/abort.h"
 #include "ide/manager/build/engine.h"
+#include "ide/manager/build/run_choice.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/by_name.h"
@@ -46,6 +47,7 @@
 #include "ide/manager/options/tool_option.h"
 #include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/profile/err_scan.h"
+#include "ide/manager/profile/macros.h"
 #include "ide/manager/profile/settings_tables.h"
 #include "ide/manager/scc/scc_api.h"
 #include "ide/manager/scc/scc_ops.h"
@@ -94,7 +96,7 @@ int usage() {
                "       prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...]\n"
                "                        [--scc-provider LIB] [--save-before]\n"
                "       prjrun [OPTIONS] scc FILE fetch [--folder NAME] [--scc-provider LIB]\n"
-               "       prjrun --module [--answer A] [--language L] make FILE | build FILE | compile FILE SOURCE\n"
+               "       prjrun --module [OPTIONS] make FILE | build FILE | compile FILE SOURCE\n"
                "OPTIONS: --answer yes|no|cancel  --language ja|en  --config NAME  --project NAME\n"
                "         --echo  --error-level N  -j N (--jobs N: tools a build runs at once)\n");
   return kExitUsage;
@@ -513,6 +515,14 @@ int main(int argc, char** argv) {
   const int jobs = job_count(a);
   if (jobs == 0) return usage();
 
+  ManRunSwitches switches;
+  switches.echo = a.echo;
+  if (a.has("--error-level")) {
+    // The stop threshold on the result scale: 1 warnings, 2 errors, 3 fatal.
+    switches.error_level = number_in(a.value("--error-level"), 1, 3);
+    if (switches.error_level < 0) return usage();
+  }
+
   ConsoleHost host(a.answer, a.language);
   host.set_parallel_jobs(jobs);
   ManSetHost(&host);
@@ -521,7 +531,15 @@ int main(int argc, char** argv) {
   frame::start_abort_watch();
   if (a.module) {
     if (a.command != "make" && a.command != "build" && a.command != "compile") return usage();
-    return ManRunThroughModule(a.command, a.words, host, a.language);
+    ModuleRunRequest request;
+    request.command = a.command;
+    request.words = a.words;
+    request.language = a.language;
+    request.switches = switches;
+    request.ask_save = a.answer_given;
+    request.project = a.value("--project");
+    request.config = a.value("--config");
+    return ManRunThroughModule(request, host);
   }
   ManLoadSeriesDefaults();
   ManInstallProjectFileReader();
@@ -531,22 +549,14 @@ int main(int argc, char** argv) {
   CManSettings* settings = ManCreateSettings();
   if (settings->GetEnvVarValue("PATH").empty())
     if (const char* path = std::getenv("PATH")) settings->SetEnvVar({"PATH", path});
-  // Without LUMTRA in the settings or the terminal, the tools get the
-  // tool root, as the IDE's first settings give it them: a project's
-  // "%(ENV[LUMTRA])/lib/513/crt0_513.obj" names the start-up object.
   if (settings->GetEnvVarValue("LUMTRA").empty()) {
-    const char* root = std::getenv("LUMTRA");
-    std::string value = root != nullptr && *root != '\0' ? std::string(root) : host.tool_root();
-    ManRemoveTrailingBackslash(value);
-    settings->SetEnvVar({"LUMTRA", value});
+    // What the IDE's first start writes for a user without settings: the
+    // registered tool line, else $LUMTRA, else the tool root.
+    std::string root = "${LUMTRA}";
+    ManExpandSettingVariables(root);
+    settings->SetEnvVar({"LUMTRA", root});
   }
-  if (a.echo) settings->switches().display_option = 1;
-  if (a.has("--error-level")) {
-    // The stop threshold on the result scale: 1 warnings, 2 errors, 3 fatal.
-    const int level = number_in(a.value("--error-level"), 1, 3);
-    if (level < 0) return usage();
-    settings->SetErrorLevel(level);
-  }
+  ManSetRunSwitches(switches);
 
   const std::string base = current_folder();
   const std::string path = absolute(a.words[0], base);
@@ -555,25 +565,13 @@ int main(int argc, char** argv) {
   Session s;
   if (!open_session(path, s)) return kExitRefused;
   CManWorkspace* w = s.workspace;
-  CManProject* run_project = nullptr;  // the active one, for --project's run
-  const bool was_modified = w->IsModified();
-  if (a.has("--project")) {
-    CManProject* p = ManFindProjectByName(a.value("--project"));
-    if (p == nullptr) {
-      ManMessageBox(kManMsgFileNotFound, {}, a.value("--project"));
-      return kExitRefused;
-    }
-    run_project = w->GetActiveProject();
-    w->SetActiveProjectRef(p);
-  }
+  ManRunChoice choice;
+  if (a.has("--project") && !choice.ChooseProject(a.value("--project"))) return kExitRefused;
   CManProject* active = w->GetActiveProject();
-  if (a.has("--config") && active != nullptr) {
-    if (active->FindConfig(a.value("--config")) == nullptr) {
-      std::fprintf(stderr, "prjrun: %s has no configuration %s\n", active->GetName().c_str(),
-                   a.value("--config").c_str());
-      return kExitRefused;
-    }
-    ManSetProjectConfigByName(active->GetName(), a.value("--config"));
+  if (a.has("--config") && !choice.ChooseConfig(a.value("--config"))) {
+    std::fprintf(stderr, "prjrun: %s has no configuration %s\n", active->GetName().c_str(),
+                 a.value("--config").c_str());
+    return kExitRefused;
   }
 
   const std::string& c = a.command;
@@ -707,18 +705,9 @@ int main(int argc, char** argv) {
     return usage();
   }
 
-  // --project chose the active project for this run alone.
-  if (run_project != nullptr) {
-    w->SetActiveProjectRef(run_project);
-    if (!was_modified) w->ClearModified();
-  }
   // The workspace closes as the IDE closes it after a run: what changed is
   // saved, unless the answer given says otherwise.
-  // A workspace that lost a project while it was read (a refused or
-  // missing project file) is written back only by save: a run must not
-  // drop the project from the user's file.
-  if (w->GetChangedWhileLoading()) w->ClearModified();
-  ManSetAskSaveOnClose(a.answer_given ? 1 : 0);
+  choice.BeforeClose(a.answer_given ? 1 : 0);
   if (!s.from_file && !w->IsModified()) w->SetSaveDecision(kManSaveNo);
   if (!s.from_file && (!a.answer_given || a.answer == ConsoleHost::Answer::kYes)) {
     // A workspace made around a project is not the user's file: only the

@@ -6,9 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "ide/manager/build/run_choice.h"
 #include "tools/prjrun/console_host.h"
 
+// What the command line asks of the run, checked already.
+struct ModuleRunRequest {
+  std::string command;  // make, build or compile
+  std::vector<std::string> words;
+  int language = 0;
+  ManRunSwitches switches;
+  bool ask_save = false;  // an answer was given: the close asks before it saves
+  std::string project, config;  // empty: none given
+};
+
 // make FILE, build FILE or compile FILE SOURCE through UxM513.so beside
-// the program: the exit code prjrun gives for the same command.
-int ManRunThroughModule(const std::string& command, const std::vector<std::string>& words, ConsoleHost& host,
-                        int language);
+// the program: the lines and the exit code prjrun gives for the same
+// command on its own road.
+int ManRunThroughModule(const ModuleRunRequest& request, ConsoleHost& host);

@@ -106,6 +106,7 @@ ManToolJobs::ManToolJobs(int slots) : slots_(slots > 0 ? slots : 1), signals_pas
 
 ManToolJobs::~ManToolJobs() {
   if (open_ != nullptr) ManSetLineSink(nullptr);
+  stopped_tools_ = true;
   for (Block* b : active_) {
     ::kill(-b->pid, SIGINT);
     reap(*b, true);
@@ -212,6 +213,9 @@ void ManToolJobs::reap(Block& b, bool wait) {
   }
   if (done == 0) return;
   plat::stop_forwarding(b.pid);
+  // A stopped tool's group goes with it: what it left running in the
+  // background (which ignores the interrupt) would outlive the run.
+  if (stopped_tools_ || run_aborted()) plat::end_group_rest(b.pid);
   // What the tool wrote before it ended; a program it left running that
   // still holds the pipes is not waited for.
   for (int which : {kOut, kErr}) {

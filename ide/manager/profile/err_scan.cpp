@@ -1,5 +1,7 @@
 #include "ide/manager/profile/err_scan.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 
 #include "ide/manager/profile/environment_settings.h"
@@ -63,18 +65,40 @@ Stop find_stop(std::string_view text, std::string_view t) {
   return s;
 }
 
-// The tools print the names they were given, '\' separators among them.
+// A NUL byte ends the name the system is given: such a text names no file.
+bool is_file(const std::string& path) {
+  struct stat st;
+  return !path.empty() && path.find('\0') == std::string::npos && ::stat(path.c_str(), &st) == 0 &&
+         !S_ISDIR(st.st_mode);
+}
+
+// The candidate as a file that exists, tried as it is, then as the
+// existence check reads it (its double quotes left out: a tool may quote a
+// name with blanks), then with the '\' separators the tools print the
+// names they were given with. The name found is the form that exists,
+// trimmed of white space when the trimmed name exists too: what is handed
+// on always opens.
 bool existing_file(std::string_view candidate, std::string& found) {
   if (candidate.empty() || candidate.size() > kLongestPath) return false;
-  if (ManCheckFileExists(candidate, 0)) {
-    found = ManTrim(candidate);
+  std::string forms[3] = {std::string(candidate)};
+  size_t count = 1;
+  if (candidate.find('"') != std::string_view::npos) {
+    std::string unquoted;
+    for (const char c : candidate)
+      if (c != '"') unquoted += c;
+    forms[count++] = std::move(unquoted);
+  }
+  if (candidate.find('\\') != std::string_view::npos) {
+    forms[count] = ManSlashed(forms[count - 1]);
+    ++count;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (!is_file(forms[i])) continue;
+    std::string trimmed = ManTrim(forms[i]);
+    found = is_file(trimmed) ? std::move(trimmed) : std::move(forms[i]);
     return true;
   }
-  if (candidate.find('\\') == std::string_view::npos) return false;
-  const std::string slashed = ManSlashed(candidate);
-  if (!ManCheckFileExists(slashed, 0)) return false;
-  found = ManTrim(slashed);
-  return true;
+  return false;
 }
 
 bool find_file(std::string_view& line, std::string_view t, std::string& file) {

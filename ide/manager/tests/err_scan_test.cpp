@@ -83,6 +83,30 @@ TEST_F(ErrScanTest, ShortestExistingNameWins) {
   EXPECT_EQ(r.file, "a(b(c");
 }
 
+TEST_F(ErrScanTest, TheFileFoundIsOneThatOpens) {
+  // The existence test looks through double quotes: the name handed on
+  // is the one it found, never the quoted text that names nothing. A
+  // name that really holds a quote is taken as it is.
+  write("q\"t.c");
+  const struct {
+    std::string line;
+    int value;
+    std::string file;
+  } cases[] = {
+      {"*** my dir/filter.c\"(12) E4062C: bad", 7, "my dir/filter.c"},
+      {"*** \"" + dir + "my dir/filter.c\"(12) E4062C: bad", 7, dir + "my dir/filter.c"},
+      {"*** q\"t.c(3) E1: x", 7, "q\"t.c"},
+      {"at \"my dir/filter.c\"  ", 1, "my dir/filter.c"},
+  };
+  for (const auto& c : cases) {
+    ManErrScanResult r;
+    const int value = ManErrScanLine(c.line, c.line[0] == 'a' ? "at %f" : "*** %f(%l) %h:", r);
+    EXPECT_EQ(value, c.value) << c.line;
+    EXPECT_EQ(r.file, c.file) << c.line;
+    EXPECT_EQ(::access(r.file.c_str(), F_OK), 0) << c.line;
+  }
+}
+
 TEST_F(ErrScanTest, NamesNearTheSystemsLimits) {
   // A name part of the longest length the system takes is still found;
   // the search ends only past it.

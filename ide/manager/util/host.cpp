@@ -13,6 +13,8 @@
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/rtos_configurator.h"
 #include "platform/paths.h"
+#include "platform/signals.h"
+#include "platform/spawn_group.h"
 #include "platform/spawn_request.h"
 #include "platform/user_config.h"
 
@@ -73,6 +75,8 @@ namespace {
 
 // The group of the command the default runner waits for; 0 while none.
 volatile pid_t g_running_group = 0;
+// The Abort command reached that group.
+volatile bool g_group_stopped = false;
 
 std::string current_folder() {
   std::string folder(4096, '\0');
@@ -100,9 +104,13 @@ int ManDefaultExecCommand(const std::string& command, int stdout_fd) {
   int error = 0;
   const pid_t pid = plat::start_program(request, &error);
   if (pid < 0) return -1;
+  g_group_stopped = false;
   g_running_group = pid;
   const plat::ProgramEnd end = plat::wait_program(pid);
   g_running_group = 0;
+  // A stopped tool's group goes with it: what it left running in the
+  // background (which ignores the interrupt) would outlive the run.
+  if (g_group_stopped || plat::abort_requested()) plat::end_group_rest(pid);
   switch (end.how) {
     case plat::ProgramEnd::How::kExited: return end.value;
     case plat::ProgramEnd::How::kSignalled: return 128 + end.value;
@@ -128,7 +136,9 @@ int ManDefaultExecRedirectFile(const std::string& command, const std::string& fi
 
 void ManDefaultStopCommand() {
   const pid_t group = g_running_group;
-  if (group > 0) ::kill(-group, SIGINT);
+  if (group <= 0) return;
+  g_group_stopped = true;
+  ::kill(-group, SIGINT);
 }
 
 void ManHost::stop_command() { ManDefaultStopCommand(); }

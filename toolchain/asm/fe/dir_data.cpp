@@ -110,7 +110,7 @@ std::string string_operand(FeRun& run, int operand, bool last) {
   }
   std::string content;
   std::string bytes;
-  string_content(t, content, kScanBuffer);
+  string_content(t, content, kScanBuffer, kanji_code(run));
   escape_copy(run, content, bytes);
   if (bytes.size() > kStringLimit) {
     report_in_operand(run, Msg::kConstantTooLong, msg::kError, operand);

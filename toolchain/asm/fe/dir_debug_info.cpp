@@ -129,7 +129,7 @@ class Operands {
       fail(run_, Fault::Syntax, "-- missing string --");
       return false;
     }
-    string_content(t, out, kTextLimit + 1);
+    string_content(t, out, kTextLimit + 1, kanji_code(run_));
     return true;
   }
 

@@ -48,7 +48,7 @@ std::string heading_text(FeRun& run) {
     if (t->kind == kTokBlank) continue;
     if (t->kind == kTokString) {
       std::string content, escaped;
-      string_content(*t, content, kScanBuffer);
+      string_content(*t, content, kScanBuffer, kanji_code(run));
       escape_copy(run, content, escaped);
       text += escaped;
     } else {

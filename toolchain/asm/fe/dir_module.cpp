@@ -89,7 +89,7 @@ void dir_program(FeRun& run, uint32_t, uint32_t) {
     if (t->kind == kTokBlank) continue;
     if (t->kind == kTokString) {
       std::string content;
-      string_content(*t, content, kScanBuffer);
+      string_content(*t, content, kScanBuffer, kanji_code(run));
       name += content;
     } else {
       name += t->text;
@@ -124,7 +124,7 @@ void dir_library(FeRun& run, uint32_t, uint32_t) {
     return;
   }
   std::string content;
-  if (string_content(t, content, kNameLimit) != 0) {
+  if (string_content(t, content, kNameLimit, kanji_code(run)) != 0) {
     report_here(run, Msg::kNameTooLong, msg::kError);
     drop_directive(run);
     return;

@@ -441,7 +441,9 @@ void number(FeRun& run, Scanner& s) {
 
 // A string or a character constant: joints inside it are taken out of the
 // line (each counts its source line), a backslash takes the next
-// character with it, double-byte characters go as pairs.
+// character with it, double-byte characters go as pairs. In a string a
+// doubled double quote stands for one and does not end it, so that any
+// name (a source path with a quote in it) can be written as a string.
 void quoted(FeRun& run, Scanner& s, int kanji) {
   std::string& l = s.line;
   const char quote = l[s.pos];
@@ -457,6 +459,13 @@ void quoted(FeRun& run, Scanner& s, int kanji) {
     drop_joints(i);
     if (i >= l.size()) break;
     if (l[i] == quote) {
+      if (quote == '"') {
+        drop_joints(i + 1);
+        if (i + 1 < l.size() && l[i + 1] == quote) {
+          i += 2;
+          continue;
+        }
+      }
       closed = true;
       ++i;
       break;
@@ -943,9 +952,20 @@ void report_at_token(FeRun& run, Msg number, msg::Severity severity, const std::
   report_at_statement(run, number, severity, text, s.token.line);
 }
 
-int string_content(const Token& token, std::string& out, size_t limit) {
+int string_content(const Token& token, std::string& out, size_t limit, int kanji) {
   const size_t have = token.text.empty() ? 0 : token.text.size() - 1;
-  std::string_view content = std::string_view(token.text).substr(token.text.empty() ? 0 : 1, std::min<size_t>(token.value, have));
+  const std::string_view raw =
+      std::string_view(token.text).substr(token.text.empty() ? 0 : 1, std::min<size_t>(token.value, have));
+  // A doubled quote is one; a backslash and a double-byte character keep
+  // the byte after them, as the scan took them.
+  std::string undoubled;
+  undoubled.reserve(raw.size());
+  for (size_t i = 0; i < raw.size();) {
+    const size_t n = double_byte_at(raw, i, kanji) || (raw[i] == '\\' && i + 1 < raw.size()) ? 2 : 1;
+    undoubled.append(raw.substr(i, n));
+    i += n == 1 && raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"' ? 2 : n;
+  }
+  const std::string_view content = undoubled;
   if (limit == 0) {
     out.clear();
     return content.empty() ? 0 : -1;

@@ -112,9 +112,10 @@ void skip_to_comma_with_warning(FeRun& run);
 // high-water mark, so a stretch scanned again does not report twice.
 void report_at_token(FeRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {});
 
-// The characters between a string token's quotes; -1 when they were cut
-// to fit `limit - 1` characters, else 0.
-int string_content(const Token& token, std::string& out, size_t limit);
+// The characters between a string token's quotes, each doubled quote one
+// (kanji: the code whose double-byte characters the scan kept whole); -1
+// when they were cut to fit `limit - 1` characters, else 0.
+int string_content(const Token& token, std::string& out, size_t limit, int kanji);
 // The packed bytes of a character constant, escapes applied, first byte
 // highest; -1 when it holds more than four bytes.
 int64_t character_value(FeRun& run, const Token& token);

@@ -161,6 +161,29 @@ TEST(CoOutput, LibraryPathsAreNotCut) {
   EXPECT_NE(r.written().find("\t.LIBRARY\t\"" + path + "\"\n"), std::string::npos) << r.written();
 }
 
+// A name as the assembler's string holds it: the quotes its scan would
+// end the string at are doubled, those it takes with a backslash or as a
+// Shift-JIS trail byte's neighbour stay; a limit never splits a pair.
+TEST(CoOutput, NamesAsAssemblerStrings) {
+  EmitRun r;
+  const struct {
+    std::string name, text;
+    size_t limit;
+  } cases[] = {
+      {"../a\"b/t.c", "../a\"\"b/t.c", std::string::npos},
+      {"\"\"", "\"\"\"\"", std::string::npos},
+      {"dir\\\"q", "dir\\\"q", std::string::npos},
+      {"\x95\\\"", "\x95\\\"\"", std::string::npos},
+      {"ab\"c", "ab", 3},
+      {"ab\"c", "ab\"\"", 4},
+  };
+  for (const auto& c : cases) EXPECT_EQ(s_string_text(r.run(), c.name, c.limit), c.text) << c.name;
+  // A library path full of quotes still fits its line.
+  r.run().be.library = std::string(2000, '"');
+  s_file_header(r.run());
+  EXPECT_NE(r.written().find("\t.LIBRARY\t\"\"\"\"\""), std::string::npos);
+}
+
 // A line the writers would have to cut stops the run instead.
 TEST(CoOutput, OverlongLineIsAnInternalError) {
   EmitRun r;

@@ -241,5 +241,11 @@ expect with_obj 42 '' "$ccrun" "$work/two.c" "$work/twice.obj"
 TMPDIR=$work/tmp expect kept_after_link 126 '^ccrun: the work files are kept in ' "$ccrun" "$fixtures/undefined.c"
 kept=$(sed -n 's/^ccrun: the work files are kept in //p' "$work/err")
 [ -s "$kept/undefined.obj" ] || bad "kept_after_link: no undefined.obj in '$kept'"
+# The linker names the driver's work file the object was assembled from,
+# which is gone: one line says which source it was and where its copy is.
+gone=$(sed -n 's/^\*\*\* \(.*\)([0-9]*) E0105L: .*/\1/p' "$work/err")
+[ -n "$gone" ] && [ ! -e "$gone" ] &&
+  grep -qxF "ccrun: $gone is the assembler source $fixtures/undefined.c was compiled to, kept as ${kept}undefined.asm" \
+    "$work/err" && [ -s "${kept}undefined.asm" ] || bad "kept_after_link: no note on '$gone': $(cat "$work/err")"
 rm -rf "$work/tmp"/*
 exit "$fail"

@@ -125,6 +125,31 @@ for jobs in 1 4; do
 done
 real_tool qcc513s
 
+# A compiler that leaves a program running in the background (a shell's
+# job, which ignores SIGINT): after Ctrl-C the tool ends, and what it left
+# is ended before prjrun is, on either road and with either job count.
+stand_in qcc513s "sleep 30 & echo \$! >> $WORK/bg.pid; wait"
+for how in "-j 1" "-j 4" "--module"; do
+  rm -f "$WORK/qcc513s.pid" "$WORK/bg.pid"
+  # shellcheck disable=SC2086
+  "$PRJRUN" $how build app.prj > "$WORK/out" 2> "$WORK/err" &
+  pid=$!
+  wait_lines "$WORK/bg.pid" 1 || fail "$how: the compiler's background job did not start"
+  kill -INT $pid
+  for _ in $(seq 200); do kill -0 $pid 2> /dev/null || break; sleep 0.05; done
+  kill -0 $pid 2> /dev/null && { fail "$how: SIGINT did not end prjrun"; kill -KILL $pid; }
+  wait $pid
+  code=$?
+  [ "$code" = 255 ] || fail "$how: SIGINT gave $code"
+  # Ended is gone or a zombie: its parent, the tool, is gone, and the
+  # process that takes it over may never take its end.
+  for p in $(cat "$WORK/bg.pid"); do
+    [ -e "/proc/$p" ] && ! grep -q ') Z ' "/proc/$p/stat" 2> /dev/null &&
+      { fail "$how: the compiler's background job outlived prjrun"; kill -KILL "$p"; }
+  done
+done
+real_tool qcc513s
+
 # Two builds of one project at once: while the first holds it, the second
 # is refused at once with the reason; the first ends whole.
 run new other.prj --chip KQ51242

@@ -35,6 +35,9 @@ run scan-line app.prj "*** main.c(22) E0105L: Undefined"
 grep -qxF "file: main.c" "$WORK/out" || fail "a name relative to the project: $(cat "$WORK/out")"
 run scan-line app.prj "*** gone.c(3) E4062C: x"
 [ "$(head -1 "$WORK/out")" = 4 ] || fail "a missing file falls through: $(cat "$WORK/out")"
+# A quote behind the name: the file found is the one that opens.
+run scan-line app.prj "*** main.c\"(22) E0105L: Undefined"
+grep -qxF "file: main.c" "$WORK/out" || fail "a quoted name: $(cat "$WORK/out")"
 run scan-line app.prj "nothing to see"
 [ "$(cat "$WORK/out")" = 0 ] || fail "no match: $(cat "$WORK/out")"
 long=$(head -c 100000 /dev/zero | tr '\0' '(')

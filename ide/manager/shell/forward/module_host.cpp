@@ -10,8 +10,10 @@
 #include "ide/manager/forward/forwarders.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/shell/manager/manager.h"
+#include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/save_as.h"
 #include "ide/manager/util/rtos_configurator.h"
+#include "ide/shared/host_link.h"
 
 namespace {
 
@@ -138,6 +140,13 @@ void ManModuleHost::output_color_line(std::string_view line, uint32_t color) {
 int ManModuleHost::message_box(const ManBoxRequest& box) {
   const AskingScope asking;
   const int buttons = box.style & kManButtonMask;
+  if (ide::HostServicesLink* host = ide::host(); host != nullptr && host->answers_boxes()) {
+    ide::BoxRequest request;
+    request.text = box.text;
+    request.style = box.style;
+    request.help_id = box.help_id;
+    return host->message_box(request);
+  }
   ui::Buttons b = ui::Buttons::kOk;
   switch (buttons) {
     case kManBoxOkCancel:
@@ -287,11 +296,19 @@ std::string ManModuleHost::debugger_source_file() {
 }
 
 void ManModuleHost::create_project_page() {
-  if (ManProjectPage* (*open)() = ManProjectPageOpenHook(); open != nullptr) page_ = open();
+  if (ManProjectPage* (*open)() = ManProjectPageOpenHook(); open != nullptr) {
+    page_ = open();
+    return;
+  }
+  // Without a window layer the members a project file lists would be
+  // written back as none.
+  memory_page_ = std::make_unique<ManMemoryPage>();
+  page_ = memory_page_.get();
 }
 
 void ManModuleHost::destroy_project_page() {
   page_ = nullptr;
+  memory_page_.reset();
   if (void (*close)() = ManProjectPageCloseHook(); close != nullptr) close();
 }
 

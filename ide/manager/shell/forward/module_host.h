@@ -61,6 +61,9 @@ class ManModuleHost : public ManHost {
 
  private:
   ManProjectPage* page_ = nullptr;
+  // The tree of a host without a project window (no page maker was
+  // installed): the project-file writer walks it as it walks the window's.
+  std::unique_ptr<ManProjectPage> memory_page_;
   std::unique_ptr<ManRtosConfigurator> rtos_;
 };
 

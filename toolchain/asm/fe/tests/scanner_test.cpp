@@ -228,15 +228,35 @@ TEST_F(Scan, StringsKeepQuotesAndCountTheCharactersBetweenThem) {
   EXPECT_TRUE(shown(506)) << printed();
 
   std::string content;
-  EXPECT_EQ(string_content(t[1], content, 16), 0);
+  EXPECT_EQ(string_content(t[1], content, 16, kanji_code(run)), 0);
   EXPECT_EQ(content, "a\\\"b");
-  EXPECT_EQ(string_content(t[0], content, 3), -1);
+  EXPECT_EQ(string_content(t[0], content, 3, kanji_code(run)), -1);
   EXPECT_EQ(content, "ab");
-  EXPECT_EQ(string_content(t[3], content, 5), 0);
+  EXPECT_EQ(string_content(t[3], content, 5, kanji_code(run)), 0);
   EXPECT_EQ(content, "open");
   std::string bytes;
   EXPECT_EQ(escape_copy(run, content = "a\\tb\\x41\\101\\q", bytes), 6u);
   EXPECT_EQ(bytes, "a\tbAAq");
+}
+
+TEST_F(Scan, ADoubledQuoteInAStringIsOneQuote) {
+  // A path with a quote in it, written as the compiler writes it; an
+  // escaped quote before a doubled one, and the SJIS character ending in
+  // a backslash byte before one; an empty string still ends at once.
+  open("\"../a\"\"b/t.c\" \"x\\\"\"\"y\" \"\x95\\\"\"\" \"\",\n");
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 5u);
+  const char* const wanted[] = {"../a\"b/t.c", "x\\\"\"y", "\x95\\\"", ""};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(t[i].kind, kTokString) << i;
+    std::string content;
+    EXPECT_EQ(string_content(t[i], content, 64, kanji_code(run)), 0) << i;
+    EXPECT_EQ(content, wanted[i]) << i;
+  }
+  EXPECT_EQ(t[4].kind, ',');
+  EXPECT_EQ(run.diag.counters().warnings, 0) << printed();
 }
 
 TEST_F(Scan, OverlongQuotesAre520AndCut) {

@@ -420,8 +420,8 @@ void s_debug_header(CcRun& run) {
   std::stable_sort(files.begin(), files.end(),
                    [](const SourceFileRec* a, const SourceFileRec* b) { return a->debug_number < b->debug_number; });
   for (const SourceFileRec* f : files) {
-    const std::string_view name = cut(record_text(f->name));
-    s_put(run, "._FILE", "\"%.*s\", %ld", name_width(name), name.data(), static_cast<long>(f->debug_number));
+    const std::string name = s_string_text(run, cut(record_text(f->name)));
+    s_put(run, "._FILE", "\"%s\", %ld", name.c_str(), static_cast<long>(f->debug_number));
   }
   for (const DebugBasicType& b : kDebugBasicTypes) s_put(run, "._BTYPE", "%d, %d", b.number, b.size);
   for (const TypeName* n = typedef_tag_list(run); n; n = n->next)

@@ -184,7 +184,8 @@ void s_file_header(CcRun& run) {
   for (const std::optional<std::string>* library : {&run.be.library, &run.be.second_library})
     if (*library) {
       const std::string_view name(**library);
-      s_put(run, ".LIBRARY", "\"%.*s\"", static_cast<int>(std::min(name.size(), kLibraryNameLimit)), name.data());
+      const std::string text = s_string_text(run, name, kLibraryNameLimit);
+      s_put(run, ".LIBRARY", "\"%s\"", text.c_str());
     }
   if ((run.be.target_flags & kTargetNewabi) && (run.be.target_flags & kTargetOutputRegpass)) s_put(run, ".REG_PASS");
   s_section_init(run);

@@ -1,9 +1,11 @@
 #include "toolchain/cc/co/selection/s_output.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/kanji.h"
 #include "toolchain/cc/co/driver/co_internal_error.h"
 #include "toolchain/cc/run_state.h"
 
@@ -55,6 +57,22 @@ void s_put_line(CcRun& run, const char* format, ...) {
   check_length(run, "s_put_line", n);
   std::fwrite(text, 1, n, run.co.asm_out);
   std::fputc('\n', run.co.asm_out);
+}
+
+std::string s_string_text(const CcRun& run, std::string_view name, size_t limit) {
+  const bool euc = run.sw[Named::kKanjiSjis] == 0;
+  std::string text;
+  text.reserve(std::min(limit, 2 * name.size()));
+  for (size_t i = 0; i < name.size();) {
+    const bool pair = i + 1 < name.size() &&
+                      (name[i] == '\\' || plat::is_double_byte(static_cast<unsigned char>(name[i]),
+                                                               static_cast<unsigned char>(name[i + 1]), euc));
+    const std::string_view unit = pair ? name.substr(i, 2) : name[i] == '"' ? std::string_view("\"\"") : name.substr(i, 1);
+    if (text.size() + unit.size() > limit) break;
+    text.append(unit);
+    i += pair ? 2 : 1;
+  }
+  return text;
 }
 
 std::string s_module_name(std::string_view path) {

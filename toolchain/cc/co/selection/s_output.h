@@ -76,6 +76,14 @@ void s_put(CcRun& run, const char* mnemonic, const char* format = nullptr, ...)
 // A line from column 0.
 void s_put_line(CcRun& run, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// A name (a source or library path) as the text of an assembler string,
+// without its quotes: each double quote the assembler's scan would end
+// the string at is doubled, so that the string holds the name as it is.
+// A backslash and the byte after it, and a double-byte character of the
+// run's code, go as they are: the scan takes each of them whole. The text
+// ends before the first of these that would take it past limit bytes.
+std::string s_string_text(const CcRun& run, std::string_view name, size_t limit = std::string_view::npos);
+
 // The base name of a source path without its extension, made an
 // assembler name.
 std::string s_module_name(std::string_view path);

@@ -4,9 +4,9 @@
 # for them (-Y) that log what they were given and end as a case tells
 # them: the messages, the exit codes, the steps of each source class, the
 # response files, the work files and the end by an event or a signal.
-#   qcc_behaviour.sh QCC DRIVER_EVENT QLNK SIMRUN LIBDIR
+#   qcc_behaviour.sh QCC DRIVER_EVENT QLNK SIMRUN LIBDIR OMFDUMP
 set -u
-qcc=$1 event_tool=$2 qlnk=$3 simrun=$4 lib=$5
+qcc=$1 event_tool=$2 qlnk=$3 simrun=$4 lib=$5 omfdump=$6
 scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
 work=$(mktemp -d "$scratch/qcc_behaviour.XXXXXX") || exit 1
@@ -50,6 +50,14 @@ printf 'int q(void) { return 1; }\n' > 'q"dir/xy.c'
 run quoted_name 0 "$qcc" -cpu KQ51254 'q"dir/xy.c'
 [ -s xy.obj ] || bad "quoted_name: no object: $(head -c 600 "$work/out")"
 tmp_empty quoted_name
+# With -g the names go into the assembly source as strings: the object
+# lists the source and the file it includes by their true paths.
+printf '#define ONE 1\n' > 'q"dir/one.h'
+printf '#include "one.h"\nint q(void) { return ONE; }\n' > 'q"dir/xy.c'
+run quoted_name_debug 0 "$qcc" -cpu KQ51254 -g 'q"dir/xy.c'
+[ "$("$omfdump" xy.obj | grep -E '^  file [0-9]+:')" = "$(printf '  file 0: "q\\x22dir/xy.c"\n  file 1: "q\\x22dir/one.h"')" ] ||
+  bad "quoted_name_debug: $(head -c 600 "$work/out") $("$omfdump" xy.obj | grep -E '^  file')"
+tmp_empty quoted_name_debug
 # The run harness of ccrun gives the program its end and its status.
 "${qcc%/*}/qasm513s" -cpu KQ51254 -D __MODEL_S__=1 -D __FAR_CODE=0 -D __FAR_DATA=0 -D CONSOLE_BYTES=16 \
   -D STACK_BYTES=512 "$lib/ccrun/harness.asm" -o harness.obj > harness.out 2>&1 || bad "harness: $(cat harness.out)"
