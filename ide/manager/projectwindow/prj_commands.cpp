@@ -243,6 +243,19 @@ int PrjCommands::RevertFolderOptions() {
   return 1;
 }
 
+bool PrjIsPageCommand(uint32_t id) {
+  if (id >= kPrjCmdListFile && id < kPrjCmdHexFile + kMostFileItems) return true;
+  switch (id) {
+    case kPrjCmdMake: case kPrjCmdOpen: case kPrjCmdProperties: case kPrjCmdSettings: case kPrjCmdLinkOrder:
+    case kPrjCmdOpenAsm: case kPrjCmdNewSetup: case kPrjCmdStartDebug: case kPrjCmdChangeSetup:
+    case kPrjCmdNewProject: case kPrjCmdExistingProject: case kPrjCmdAddDirectory: case kPrjCmdActiveProject:
+    case kPrjCmdRemoveProject: case kPrjCmdLink: case kPrjCmdNewFolder: case kPrjCmdRemoveSubProject:
+    case kPrjCmdEndDebug: case kPrjCmdBrowseSetup: case kPrjCmdAddFiles: case kPrjCmdRevertFolder:
+    case kPrjCmdBuild: case kPrjCmdCompile: case kPrjCmdRevert: case kPrjCmdDelete: return true;
+    default: return false;
+  }
+}
+
 bool PrjCommands::IsEnabled(uint32_t command) {
   const bool running = PrjBuildRunning();
   const bool several = tree_.GetSelectedCount() > 1;

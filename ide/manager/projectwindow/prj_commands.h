@@ -40,6 +40,11 @@ int PrjAddBrowsedSetup(CManProject& project, const std::string& chosen);
 // The same for the file the user chooses: 0 when none was chosen.
 int PrjBrowseSetup(CManProject& project);
 
+// One of the tree's own commands (its menus', the list and HEX files',
+// the folder-wide revert): what a host sends with such an id is the
+// page's, as its menus' items are.
+bool PrjIsPageCommand(uint32_t id);
+
 class PrjCommands {
  public:
   explicit PrjCommands(CPrjPageTreeCtrl& tree) : tree_(tree) {}
