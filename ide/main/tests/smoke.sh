@@ -98,6 +98,7 @@ if part project; then
   . "$src/smoke_custom_build.sh"
   . "$src/smoke_tools.sh"
   . "$src/smoke_tree_props.sh"
+  . "$src/smoke_tree_setup.sh"
   . "$src/smoke_languages.sh"
 fi
 

@@ -107,6 +107,11 @@ void PrjSetDialogRunner(const std::string& class_name, PrjDialogRunner runner) {
   runners()[class_name] = std::move(runner);
 }
 
+bool PrjHasDialogRunner(const std::string& class_name) {
+  auto it = runners().find(class_name);
+  return it != runners().end() && it->second;
+}
+
 int PrjRunDialog(const std::string& class_name, int template_id, CManItem* subject) {
   // A runner opens its own windows through the host, where a script or
   // a test answers them by their ids; asking the host first would let an
@@ -238,6 +243,19 @@ int PrjCommands::RevertFolderOptions() {
   return 1;
 }
 
+bool PrjIsPageCommand(uint32_t id) {
+  if (id >= kPrjCmdListFile && id < kPrjCmdHexFile + kMostFileItems) return true;
+  switch (id) {
+    case kPrjCmdMake: case kPrjCmdOpen: case kPrjCmdProperties: case kPrjCmdSettings: case kPrjCmdLinkOrder:
+    case kPrjCmdOpenAsm: case kPrjCmdNewSetup: case kPrjCmdStartDebug: case kPrjCmdChangeSetup:
+    case kPrjCmdNewProject: case kPrjCmdExistingProject: case kPrjCmdAddDirectory: case kPrjCmdActiveProject:
+    case kPrjCmdRemoveProject: case kPrjCmdLink: case kPrjCmdNewFolder: case kPrjCmdRemoveSubProject:
+    case kPrjCmdEndDebug: case kPrjCmdBrowseSetup: case kPrjCmdAddFiles: case kPrjCmdRevertFolder:
+    case kPrjCmdBuild: case kPrjCmdCompile: case kPrjCmdRevert: case kPrjCmdDelete: return true;
+    default: return false;
+  }
+}
+
 bool PrjCommands::IsEnabled(uint32_t command) {
   const bool running = PrjBuildRunning();
   const bool several = tree_.GetSelectedCount() > 1;
@@ -319,7 +337,7 @@ int PrjCommands::Run(uint32_t command) {
     case kPrjCmdLink: return p != nullptr ? (ManLinkProject(p), 1) : 0;
     case kPrjCmdLinkOrder: return PrjRunDialog("CManGuiLinkOrder", 5273, p), 1;
     case kPrjCmdNewFolder: {
-      if (runners().count("CManGuiNewFolder") && runners()["CManGuiNewFolder"])
+      if (PrjHasDialogRunner("CManGuiNewFolder"))
         return PrjRunDialog("CManGuiNewFolder", man_new_folder_ids::kDialog, subject), 1;
       return NewFolder(caret);
     }
@@ -337,7 +355,10 @@ int PrjCommands::Run(uint32_t command) {
     case kPrjCmdExistingProject: return PrjRunDialog("CManGuiPrjExist", 0, nullptr), 1;
     case kPrjCmdNewSetup: return PrjRunDialog("CManGuiNewSetup", 5302, p), 1;
     case kPrjCmdBrowseSetup: return p != nullptr ? PrjBrowseSetup(*p) : 0;
-    case kPrjCmdChangeSetup: return PrjRunDialog("CManSetupWizard", 0, subject), 1;
+    case kPrjCmdChangeSetup:
+      // The project's check of the set-up file, which runs the wizard on it.
+      if (p == nullptr || tree_.GetItemPathText(caret).empty()) return 0;
+      return PrjRunDialog("CManSetupWizard", 0, subject), 1;
     case kPrjCmdEndDebug: return is_debugging() && yes(kMsgEndDebug) ? (ManDebRunDbgEnd(), 1) : 0;
     case kPrjCmdOpenAsm: return ManCmnOpenFileLine(AsmOutputOfCaret().c_str(), 0), 1;
     case kPrjCmdRevertFolder: return RevertFolderOptions();

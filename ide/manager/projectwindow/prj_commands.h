@@ -26,8 +26,11 @@ std::vector<PrjMenuItem> PrjLoadPopup(int position);
 
 // A dialog of another part of the manager, run for the item the command
 // works on: the button that ended it (kManAnswerOk, kManAnswerCancel).
+// "CManSetupWizard", a set-up file's "Change settings...", is the
+// project's check of that file (the wizard on it), run for its member.
 using PrjDialogRunner = std::function<int(CManItem* subject)>;
 void PrjSetDialogRunner(const std::string& class_name, PrjDialogRunner runner);
+bool PrjHasDialogRunner(const std::string& class_name);
 int PrjRunDialog(const std::string& class_name, int template_id, CManItem* subject);
 
 // An existing set-up file made a member of project's current
@@ -36,6 +39,11 @@ int PrjRunDialog(const std::string& class_name, int template_id, CManItem* subje
 int PrjAddBrowsedSetup(CManProject& project, const std::string& chosen);
 // The same for the file the user chooses: 0 when none was chosen.
 int PrjBrowseSetup(CManProject& project);
+
+// One of the tree's own commands (its menus', the list and HEX files',
+// the folder-wide revert): what a host sends with such an id is the
+// page's, as its menus' items are.
+bool PrjIsPageCommand(uint32_t id);
 
 class PrjCommands {
  public:

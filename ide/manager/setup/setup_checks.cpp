@@ -6,15 +6,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/config/config_services.h"
+#include "ide/manager/model/member/file_member.h"
 #include "ide/manager/series/tool_paths.h"
 #include "ide/manager/store/debug_setup.h"
 #include "ide/manager/store/debugger_lists.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
+#include "ide/manager/util/project_page.h"
 #include "platform/nocase.h"
 
 namespace {
@@ -203,5 +206,20 @@ int ManRunSetupWizard(const std::string& path) {
     ManMessageBox(kMsgCannotWrite, {}, path);
     return 0;
   }
+  return 1;
+}
+
+int ManCheckDebugSetup(CManConfig* config, const std::string& path) {
+  if (config == nullptr || path.empty()) return 0;
+  if (ManReadDebuggerListForProject(config) != 0) return 0;
+  int32_t freq = 0;
+  if (ManGetChipMainFreq(freq, config) == 1) ManSetupSetMainFreq(freq);
+  if (ManRunSetupWizard(path) == 0) return 0;
+  std::vector<CManPrjMember*> setups;
+  ManCollectSetupFiles(setups, config);
+  CManPrjMember* current = config->GetCurrentSetupFile();
+  for (CManPrjMember* m : setups)
+    if (m->GetFullPath() == path)
+      ManPrjPageSetItemState(m->GetTreeItem(), m == current ? kManItemStateBold : 0, kManItemStateBold);
   return 1;
 }

@@ -42,3 +42,11 @@ void ManSetSetupWizardHook(ManSetupWizardHook hook);
 // 1 when the wizard finished and the file was written; 0 with 8126 for a
 // file that may not be written, with 8052 when writing failed.
 int ManRunSetupWizard(const std::string& path);
+// The project's check of one of its set-up files, the project tree's
+// "Change settings..." and the debugger's call before a session: the
+// debugger list read for config's chip as stored, the chip's main clock
+// as the set-up's, the wizard on path, and the set-up's member of that
+// path marked as current or not. 1 when the wizard wrote the file; 0 when
+// the list could not be read or the wizard did not finish (a file the
+// run made is not left behind).
+int ManCheckDebugSetup(CManConfig* config, const std::string& path);

@@ -7,9 +7,12 @@
 #include "ide/manager/forward/forwarders.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/config/config_services.h"
+#include "ide/manager/model/project/project.h"
+#include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/profile/macros.h"
+#include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/series/cpu_info_access.h"
 #include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/series/tool_paths.h"
@@ -153,14 +156,25 @@ MAN_EXPORT int UviManSetDebsupfile(const char* file) {
   CManConfig* c = ManExportActiveConfig();
   if (!c) return 0;
   const std::string name = ManArg(file).empty() ? ManGetCurrentSetupFileName(c) : std::string(file);
-  if (ManReadDebuggerListForProject(c) != 0) return 0;
-  int32_t freq = 0;
-  if (ManGetChipMainFreq(freq, c)) ManSetupSetMainFreq(freq);
-  if (ManRunSetupWizard(name) == 0) return 0;
-  // The tree marks the current set-up; the file may just have become it.
-  if (CManPrjMember* current = c->GetCurrentSetupFile()) ManSetCurrentSetupFile(current, c);
-  return 1;
+  return ManCheckDebugSetup(c, name);
 }
+
+namespace {
+
+// The project tree's "Change settings..." on a set-up file runs the same
+// check for the configuration that lists the file.
+int check_setup_member(CManItem* subject) {
+  auto* member = dynamic_cast<CManPrjMember*>(subject);
+  if (member == nullptr) return kManAnswerCancel;
+  auto* config = dynamic_cast<CManConfig*>(member->GetOwner());
+  if (config == nullptr)
+    if (CManProject* p = ManGetOwningProject(member)) config = p->GetCurrentConfig();
+  return ManCheckDebugSetup(config, member->GetFullPath()) == 1 ? kManAnswerOk : kManAnswerCancel;
+}
+
+const bool kSetupCheckInstalled = (PrjSetDialogRunner("CManSetupWizard", check_setup_member), true);
+
+}  // namespace
 
 MAN_EXPORT int UviManDLLGetDebsupfile(char* buffer, int size) {
   ManExportScope scope;

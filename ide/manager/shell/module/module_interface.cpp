@@ -14,6 +14,7 @@
 #include "ide/manager/profile/settings_io.h"
 #include "ide/manager/profile/settings_tables.h"
 #include "ide/manager/projectwindow/page_life.h"
+#include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/forward/module_host.h"
@@ -24,6 +25,7 @@
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/workspace_life.h"
 #include "ide/shared/file_list_box.h"
+#include "ide/shared/host_link.h"
 
 // The set-up record asks the debugger module and the active project.
 void ManInstallSetupHooks();
@@ -32,6 +34,21 @@ namespace {
 
 // The version the host's gate reads and the project files carry.
 constexpr int kVersion[4] = {2, 3007, 0, 1};
+
+// The project tree's commands sent by the host (a script, a key, another
+// program) reach the open page as its menus' items do: the page's rule
+// enables them, its handler runs them on the tree's selection.
+int route_to_page(unsigned id, int code, void* extra) {
+  PrjCommands* commands = PrjGetOpenCommands();
+  if (commands == nullptr || !PrjIsPageCommand(id)) return 0;
+  if (code == ide::kCommandUpdate) {
+    if (auto* u = static_cast<ide::CommandUpdate*>(extra)) u->enabled = commands->IsEnabled(id);
+    return 1;
+  }
+  if (code != ide::kCommandRun) return 0;
+  commands->Run(id);
+  return 1;
+}
 
 }  // namespace
 
@@ -48,6 +65,7 @@ MAN_EXPORT void InitDLL(void* common, const char* series, uint16_t language) {
   ManInstallSetupHooks();
   CManager* manager = ManCreateManager(m.series, ManCreateCpuSeriesInfo());
   manager->set_language(m.language);
+  manager->SetPageRouter(route_to_page);
   manager->ReadSeriesDefaults();
   CManSettings* s = ManCreateSettings();
   // The tools are found along the manager's PATH: a user who never set
