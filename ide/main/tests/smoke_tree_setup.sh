@@ -61,7 +61,7 @@ shot_ok tree-setup-menu.png tree-setup-wizard.png tree-setup-after.png
 
 tree_setup_run tree_setup_finish -sjis "$next select $kinds 1 $next shot $shots/tree-setup-wizard-sjis.png $next $next $finish"
 shot_ok tree-setup-menu-sjis.png tree-setup-wizard-sjis.png tree-setup-after-sjis.png
-for key in 'Type=1' 'Virtual CPU File=Wv513f3.so'; do
+for key in 'Type=1' 'Virtual CPU File=Wv513f1.so'; do
   tr -d '\r' < "$sup" 2> /dev/null | grep -qx "$key" || { echo "tree_setup: the set-up file has no $key"; fail=1; }
 done
 
