@@ -152,18 +152,29 @@ check "real tools" "*** real.c(1) W8013C: numeric octal constant contains \`8' o
 *** real.c(2) W9957C: suffix is not specified with floating-point number" "$(cat real.txt)"
 check "real tools exit" 0 "$rc"
 
-# Without --cc the compiler is the one whose data the tool root holds (a
-# root of this suite: the 513 series); a root without the message files
-# is an error before any tool runs, and so is a tool that is not there.
+# Without --cc the compiler is the one whose data (message files and
+# headers) the tool root holds (a root of this suite: the 513 series,
+# whatever message files the others have); a root without the message
+# files is an error before any tool runs, and so is a tool that is not
+# there.
 own=$work/own
-mkdir -p "$own/bin" "$own/lib/513"
+mkdir -p "$own/bin" "$own/lib/513/include" "$own/lib/742"
 ln -s "$root/bin/chkpick" "$own/bin/chkpick"
 cp "$root/lib/513/cpp513_a.chk" "$root/lib/513/qcc513_a.chk" "$own/lib/513/"
+cp "$root/lib/742/cpp742_a.chk" "$root/lib/742/qcc742_a.chk" "$own/lib/742/"
 : >log
 LUMTRA=$own "$chkdrv" "${tools[@]}" --o own.txt a.c; rc=$?
 check "default compiler exit" 0 "$rc"
 [[ "$(sed -n 1p log)" == *"[-msg=$own/lib/513/cpp513_a.chk]"* && "$(sed -n 2p log)" == *"[-zfe=Mb$own/lib/513/qcc513_a.chk]"* ]] ||
   { echo "FAIL: default compiler words $(cat log)"; fail=1; }
+# With 742's headers as well, 742 is the default.
+mkdir "$own/lib/742/include"
+: >log
+LUMTRA=$own "$chkdrv" "${tools[@]}" --o own.txt a.c; rc=$?
+check "default 742 exit" 0 "$rc"
+[[ "$(sed -n 1p log)" == *"[-msg=$own/lib/742/cpp742_a.chk]"* && "$(sed -n 2p log)" == *"[-zfe=Mb$own/lib/742/qcc742_a.chk]"* ]] ||
+  { echo "FAIL: default 742 words $(cat log)"; fail=1; }
+rmdir "$own/lib/742/include"
 rm "$own/lib/513/qcc513_a.chk"
 : >log
 out=$(LUMTRA=$own "$chkdrv" "${tools[@]}" a.c); rc=$?
