@@ -50,6 +50,9 @@ if [ "$as_user" = 1 ]; then
   test_dir=$own/tests
   home=$own/home
   mkdir -p "$home/config" "$run_tmp"
+  # The runtime folder is the home, which must be the user's alone, or Qt
+  # takes one of its own in the temporary folder.
+  chmod 700 "$home"
   # ctest reads the lists from the folders of its test folder.
   (cd "$build" && find . \( -name CTestTestfile.cmake -o -name CTestCustom.cmake -o -name DartConfiguration.tcl \) \
     -print) | while IFS= read -r f; do
@@ -72,6 +75,10 @@ else
   # the files they make there.
   chmod 755 "$own"
   mkdir -m 1777 "$run_tmp"
+  # The runtime folder is the run's own, the user's alone as Qt wants it:
+  # no test talks to the user's own programs through theirs.
+  mkdir -m 700 "$own/run"
+  run=(env XDG_RUNTIME_DIR="$own/run")
 fi
 log=$test_dir/check.log
 if [ "$as_user" = 0 ]; then
