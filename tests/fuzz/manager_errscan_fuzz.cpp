@@ -16,6 +16,7 @@
 
 #include "ide/manager/profile/err_scan.h"
 #include "ide/manager/util/host.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -27,9 +28,10 @@ class FuzzHost : public ManHost {
 };
 
 void enter_scratch() {
+  // A folder of the run's own, which goes when it ends.
+  static const m513_test::ScratchDir scratch("m513_errscan_fuzz_");
   static const bool entered = [] {
-    const std::string d =
-        std::filesystem::temp_directory_path().string() + "/m513_errscan_fuzz_" + std::to_string(::getpid());
+    const std::string d = scratch.path().string();
     std::filesystem::create_directories(d + "/my dir");
     for (const char* name : {"a.c", "a(b", "a(b(c", "my dir/f.c", "x y"}) std::ofstream(d + "/" + name) << "x";
     return ::chdir(d.c_str()) == 0;
