@@ -3,23 +3,135 @@
 # for want of which package, from what each skipped test said, and what a
 # build without Qt left out.
 #
-#   check.sh BUILD_DIR JOBS [CTEST_OPTION...]
+#   check.sh [--as-user] BUILD_DIR JOBS [CTEST_OPTION...]
 #
 # The ctest options choose a share of the tests (CI's sanitizer tree runs
 # those of its label, -L sanitize).
+#
+# A run has a temporary folder of its own (TMPDIR), removed at its end.
+# The names made straight in it are kept in BUILD_DIR/temp-names.txt, and
+# a name the run before made there too fails the run: it is a fixed name,
+# on which two users, or two runs at once, clash.
+#
+# --as-user runs the tests as an ordinary user does, beside any other run
+# of the tree: its own copy of the tree's test lists (ctest's logs go
+# there), its own home and settings, and a temporary folder deeper than
+# most. As root it runs them as the unused user and group 65534 without
+# supplementary groups; where that user cannot reach or write the build
+# tree it runs them as root without the capabilities by which root passes
+# over permissions (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER),
+# which tests/unprivileged.h tells apart from an ordinary user, and says
+# so.
 set -u
+as_user=0
+if [ "${1-}" = --as-user ]; then
+  as_user=1
+  shift
+fi
 build=$1 jobs=$2
 shift 2
-log=$build/check.log
-# The tests keep their settings (the registry store, the programs' own
-# files, Qt's) in a folder of the build's own, so that a run neither reads
-# the user's settings nor leaves its own among them.
-export XDG_CONFIG_HOME
-XDG_CONFIG_HOME=$(cd "$build" && pwd)/test-config
-rm -rf "$XDG_CONFIG_HOME"
-mkdir -p "$XDG_CONFIG_HOME"
-ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$log"
+build=$(cd "$build" && pwd)
+scratch=${TMPDIR:-/tmp}
+{ [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
+own=$(mktemp -d "$scratch/m513-check.XXXXXX")
+watcher=""
+cleanup() {
+  [ -z "$watcher" ] || kill "$watcher" 2> /dev/null
+  rm -rf "$own"
+}
+trap cleanup EXIT
+run_tmp=$own/tmp
+run=(env)
+test_dir=$build
+if [ "$as_user" = 1 ]; then
+  # The names the run makes in it are its own; the folder itself lies
+  # deeper, as a user's may.
+  run_tmp=$own/a-temporary-folder-of-the-run-s-own
+  test_dir=$own/tests
+  home=$own/home
+  mkdir -p "$home/config" "$run_tmp"
+  # The runtime folder is the home, which must be the user's alone, or Qt
+  # takes one of its own in the temporary folder.
+  chmod 700 "$home"
+  # ctest reads the lists from the folders of its test folder.
+  (cd "$build" && find . \( -name CTestTestfile.cmake -o -name CTestCustom.cmake -o -name DartConfiguration.tcl \) \
+    -print) | while IFS= read -r f; do
+    mkdir -p "$test_dir/${f%/*}" && cp "$build/$f" "$test_dir/$f"
+  done
+  user=()
+  if [ "$(id -u)" = 0 ]; then
+    user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chown -R 65534:65534 "$own"
+    if ! "${user[@]}" sh -c 'f=$(mktemp "$1/tests/.probe.XXXXXX") && rm -f "$f"' sh "$build" 2> /dev/null; then
+      echo "make check: user 65534 cannot reach or write $build: the tests run as root without" \
+        "the capabilities that pass over permissions"
+      chown -R 0:0 "$own"
+      user=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner)
+    fi
+  fi
+  run=(${user[@]+"${user[@]}"} env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home")
+else
+  # Open to every user as /tmp is: tests run programs as another user on
+  # the files they make there.
+  chmod 755 "$own"
+  mkdir -m 1777 "$run_tmp"
+  # The runtime folder is the run's own, the user's alone as Qt wants it:
+  # no test talks to the user's own programs through theirs.
+  mkdir -m 700 "$own/run"
+  run=(env XDG_RUNTIME_DIR="$own/run")
+fi
+log=$test_dir/check.log
+if [ "$as_user" = 0 ]; then
+  # The tests keep their settings (the registry store, the programs' own
+  # files, Qt's) in a folder of the build's own, so that a run neither
+  # reads the user's settings nor leaves its own among them.
+  export XDG_CONFIG_HOME
+  XDG_CONFIG_HOME=$build/test-config
+  rm -rf "$XDG_CONFIG_HOME"
+  mkdir -p "$XDG_CONFIG_HOME"
+fi
+
+# The names made in the temporary folder, by the build's own watcher.
+names=$own/names
+if [ -x "$build/tests/temp_names" ]; then
+  "$build/tests/temp_names" "$names" "$run_tmp" &
+  watcher=$!
+  for _ in $(seq 100); do
+    [ -e "$names" ] || ! kill -0 "$watcher" 2> /dev/null || sleep 0.05
+  done
+  [ -e "$names" ] || watcher=""
+fi
+
+"${run[@]}" TMPDIR="$run_tmp" ctest --test-dir "$test_dir" --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
+
+if [ -n "$watcher" ]; then
+  kill "$watcher" 2> /dev/null
+  wait "$watcher" 2> /dev/null
+  watcher=""
+  record=$build/temp-names.txt
+  grep -q '^#overflow$' "$names" &&
+    echo "make check: the temporary folder's names came too fast to be taken: some are not compared"
+  grep -v '^#overflow$' "$names" | LC_ALL=C sort -u > "$names.sorted"
+  if [ -f "$record" ]; then
+    # The tools' work files are made by mkstemp, whose six letters and
+    # digits two runs of thousands of them may well both draw: a name of
+    # both runs counts only when no other name of the runs takes the
+    # same place with other six.
+    LC_ALL=C comm -12 "$record" "$names.sorted" > "$names.both"
+    LC_ALL=C sort -u "$record" "$names.sorted" > "$names.union"
+    both=$(sed -E 's/[A-Za-z0-9]{6}(\.[A-Za-z0-9]+)?$/*\1/' "$names.union" | paste "$names.union" - |
+      awk -F '\t' 'NR == FNR { both[$0]; next } { kind[$1] = $2; n[$2]++ }
+                   END { for (name in both) if (n[kind[name]] == 1) print name }' "$names.both" - | LC_ALL=C sort)
+    if [ -n "$both" ]; then
+      echo "make check: the last run made these names in its temporary folder too: fixed names, on which"
+      echo "make check: two users or two runs at once clash (a test makes its folder by mkdtemp, tests/scratch.h):"
+      while IFS= read -r name; do echo "make check:   $name"; done <<< "$both"
+      status=1
+    fi
+  fi
+  cp "$names.sorted" "$record"
+fi
 
 # The skipped tests: ctest lists them after the run as "N - NAME (Skipped)".
 skipped=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$log")
@@ -38,7 +150,7 @@ said() {
     $0 ~ /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); inside = ($0 == name); next }
     inside && /^<end of output>$/ { exit }
     inside { print }
-  ' "$build/Testing/Temporary/LastTest.log"
+  ' "$test_dir/Testing/Temporary/LastTest.log"
 }
 # The package a skip names, by the words of its message.
 want() {

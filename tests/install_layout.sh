@@ -31,6 +31,7 @@ for f in bin/qasm513s bin/Wv513f3.so bin/Wv513f1.so bin/Wd513s1.so bin/simrun bi
          lib/513/ccrun/harness.asm lib/513/include/stdio.h \
          bin/chkcpp bin/ppcores lib/513/cpp513_a.chk lib/513/cpp513_s.chk lib/513/cpp513_e.chk \
          lib/513/qcc513p_a.msg lib/513/qcc513p_s.msg lib/513/qcc513p_e.msg \
+         lib/742/cpp742_a.chk lib/742/qcc742_s.chk lib/742/qcc742p_e.msg lib/318/qcc318_a.msg lib/318/cpp318_s.chk \
          bin/qcc513s bin/UxoTee bin/chkpick lib/513/qcc513_a.usg lib/513/qcc513_s.usg lib/513/qcc513_e.usg \
          lib/513/qcc513_@.usg lib/513/BootROM/KQ58300_S.mhx \
          lib/513/CKWFile.txt lib/513/AsmKWFile.txt lib/513/ExtKWFile.txt lib/513/CppKWFile.txt \

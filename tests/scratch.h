@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -30,5 +29,33 @@ inline std::filesystem::path unique_dir(const std::string& prefix) {
     throw std::filesystem::filesystem_error("mkdtemp", name, std::error_code(errno, std::generic_category()));
   return name;
 }
+
+// A new folder of this process's own in /tmp, whatever TMPDIR says: for
+// sockets, whose paths hold at most 107 bytes, for which a scratch folder
+// deep down may leave no room.
+inline std::filesystem::path short_dir(const std::string& prefix) {
+  std::string name = "/tmp/" + prefix + "XXXXXX";
+  if (::mkdtemp(name.data()) == nullptr)
+    throw std::filesystem::filesystem_error("mkdtemp", name, std::error_code(errno, std::generic_category()));
+  return name;
+}
+
+// A folder of unique_dir's that goes, with all it holds, when the object
+// does.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& prefix) : path_(unique_dir(prefix)) {}
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
 
 }  // namespace m513_test

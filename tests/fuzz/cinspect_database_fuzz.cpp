@@ -26,16 +26,12 @@
 #include "analyzer/cinspect/reports/summary_report.h"
 #include "analyzer/cinspect/reports/xref_report.h"
 #include "platform/tempfile.h"
+#include "tests/scratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string dir = [] {
-    std::string base = plat::temp_dir();
-    if (base.empty()) base = "/tmp/";
-    char name[4096];
-    std::snprintf(name, sizeof name, "%scinspect_dbfuzz_%ld", base.c_str(), static_cast<long>(::getpid()));
-    std::filesystem::create_directories(name);
-    return std::string(name);
-  }();
+  // A folder of the run's own, which goes when it ends.
+  static const m513_test::ScratchDir scratch("cinspect_dbfuzz_");
+  static const std::string dir = scratch.path().string();
   const std::string path = dir + "/x.q";
   if (!std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size))
     return 0;

@@ -28,8 +28,10 @@ class FuzzHost : public ManHost {
 };
 
 void enter_scratch() {
+  // A folder of the run's own, which goes when it ends.
+  static const m513_test::ScratchDir scratch("m513_errscan_fuzz_");
   static const bool entered = [] {
-    const std::string d = m513_test::unique_dir("m513_errscan_fuzz_").string();
+    const std::string d = scratch.path().string();
     std::filesystem::create_directories(d + "/my dir");
     // A name may hold a double quote too: the one found is never the
     // quoted text of another.

@@ -22,6 +22,7 @@
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/util/host.h"
 #include "ide/shared/error_scan.h"
+#include "tests/scratch.h"
 
 extern "C" {
 int UviManDLLGetProject(char*, int);
@@ -71,8 +72,9 @@ void set_up() {
   ManSetHost(&host);
   ManSetCpuSeries(series.get());
   ManInstallProjectFileReader();
-  const std::string dir =
-      std::filesystem::temp_directory_path().string() + "/m513_exports_fuzz_" + std::to_string(::getpid()) + "/";
+  // A folder of the run's own, which goes when it ends.
+  static const m513_test::ScratchDir scratch("m513_exports_fuzz_");
+  const std::string dir = scratch.file("");
   std::filesystem::create_directories(dir + "p");
   // The settings of a user of its own, never the one running the fuzzer.
   ::setenv("XDG_CONFIG_HOME", (dir + "config").c_str(), 1);

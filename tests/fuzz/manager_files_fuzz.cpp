@@ -19,6 +19,7 @@
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/workspace_file.h"
 #include "ide/manager/util/host.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -32,12 +33,10 @@ class FuzzHost : public ManHost {
 };
 
 const std::string& scratch() {
-  static const std::string dir = [] {
-    std::string d = std::filesystem::temp_directory_path().string() + "/m513_files_fuzz_" + std::to_string(::getpid());
-    std::filesystem::create_directories(d);
-    return d + "/";
-  }();
-  return dir;
+  // A folder of the run's own, which goes when it ends.
+  static const m513_test::ScratchDir dir("m513_files_fuzz_");
+  static const std::string path = dir.file("");
+  return path;
 }
 
 void put(const std::string& path, const uint8_t* data, size_t size) {

@@ -16,16 +16,45 @@ set -u
 root=${1:-.}
 cd "$root" || exit 2
 
-# Ground first. The dialogs stand above the engine and the source
-# control; the module shell (with its bars' views) above everything.
-layers='util profile series options model store build scc forward projectwindow setup project_settings shell'
+# The layers, ground first, are those of the table of the manager's
+# folders in its reference page, in the table's order (a row of several
+# folders stands for as many layers, in the row's order): the page and
+# this check name the same layers in the same order. The dialogs stand
+# above the engine and the source control; the module shell (with its
+# bars' views) above everything.
+doc=docs/reference/ide-manager.md
+layers=$(awk '
+  /^## / { inside = ($0 == "## Where the manager'"'"'s sources live"); next }
+  inside && /^\| *`/ {
+    cell = $0; sub(/^\| */, "", cell); sub(/ *\|.*/, "", cell)
+    while (match(cell, /`[^`]*`/)) {
+      folder = substr(cell, RSTART + 1, RLENGTH - 2); cell = substr(cell, RSTART + RLENGTH)
+      sub(/^ide\/manager\//, "", folder); sub(/\/.*/, "", folder)
+      print folder
+    }
+  }' "$doc" | tr '\n' ' ')
+status=0
+if [ -z "$layers" ]; then
+  echo "$doc: no table of the manager's folders under \"## Where the manager's sources live\""
+  exit 1
+fi
+# Every folder of the manager (but its tests) is a layer of the table, and
+# every layer a folder.
+for d in ide/manager/*/; do
+  d=${d%/}
+  d=${d#ide/manager/}
+  [ "$d" = tests ] && continue
+  case " $layers " in *" $d "*) ;; *) echo "ide/manager/$d: folder of no layer in the table of $doc"; status=1 ;; esac
+done
+for d in $layers; do
+  [ -d "ide/manager/$d" ] || { echo "$doc: the layer $d is no folder of ide/manager"; status=1; }
+done
 
 manager_sources() {
   find ide/manager \( -name tests -o -name testing \) -prune -o \
     -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) -print | sort
 }
 
-status=0
 
 # Layers and circles of the manager.
 manager_sources | xargs grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ide/manager/' /dev/null |

@@ -469,12 +469,12 @@ INSTANTIATE_TEST_SUITE_P(Columns, LineTest, ::testing::ValuesIn(line_cases()),
 TEST(FileVersion, SecondColumnOfFirstLine) {
   for (auto [head, version] : std::vector<std::pair<std::string, int>>{
            {"513,14", 14}, {"513,0x0E,x", 14}, {"513,", 0}, {"x,9\r", 9}}) {
-    std::string dir = (m513_test::scratch_root() / "cpuinfo-version.csv").string();
-    std::ofstream(dir, std::ios::binary) << head << "\n" << chip_line("KQ51339") << "\n";
+    const m513_test::ScratchDir scratch("cpuinfo-version");
+    const std::string file = scratch.file("cpuinfo-version.csv");
+    std::ofstream(file, std::ios::binary) << head << "\n" << chip_line("KQ51339") << "\n";
     cpui::Reader reader;
-    EXPECT_EQ(reader.look_up(cpui::Series::k513, "KQ51339", "", dir), 0) << head;
+    EXPECT_EQ(reader.look_up(cpui::Series::k513, "KQ51339", "", file), 0) << head;
     EXPECT_EQ(reader.file_version(), version) << head;
-    fs::remove(dir);
   }
 }
 

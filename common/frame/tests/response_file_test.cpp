@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/frame/response_file.h"
+#include "tests/scratch.h"
 
 namespace frame {
 namespace {
@@ -45,7 +46,8 @@ TEST(ResponseFile, Splitting) {
 }
 
 TEST(ResponseFile, FileArgumentsStandBeforeTheRest) {
-  const std::string name = ::testing::TempDir() + "/cc_rsp.txt";
+  const m513_test::ScratchDir dir("response_file");
+  const std::string name = dir.file("cc_rsp.txt");
   std::FILE* f = std::fopen(name.c_str(), "wb");
   ASSERT_TRUE(f);
   std::fputs("-O \"-zfe=Mbx y.msg\"\n", f);

@@ -228,7 +228,8 @@ TEST_F(MessageFileTest, DirectoryIsEnvThenLibraryThenProgram) {
 }
 
 TEST(ReadMessageFile, ALimitStopsTheRead) {
-  const std::string path = ::testing::TempDir() + "/msg_limit.bin";
+  const m513_test::ScratchDir dir("msg_limit");
+  const std::string path = dir.file("msg_limit.bin");
   {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_TRUE(f);

@@ -7,12 +7,19 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/service_texts.h"
 #include "debugger/core/tests/host_fixture.h"
+#include "tests/scratch.h"
 
 namespace {
 
-std::string image_with(const char* first_line) {
-  const std::string path = testing::TempDir() + "/boot.mhx";
+// The image boot.mhx of the folder, whose first line is the one given; ""
+// (and the test's failure) when it cannot be written.
+std::string image_with(const m513_test::ScratchDir& dir, const char* first_line) {
+  const std::string path = dir.file("boot.mhx");
   std::FILE* f = std::fopen(path.c_str(), "w");
+  if (f == nullptr) {
+    ADD_FAILURE() << path << " cannot be written";
+    return "";
+  }
   std::fprintf(f, "%s\nS9030000FC\n", first_line);
   std::fclose(f);
   return path;
@@ -21,12 +28,13 @@ std::string image_with(const char* first_line) {
 // The header record's count covers its two address bytes and the checksum,
 // which is not verified.
 TEST(BootRomVersion, IsTheDataOfTheImagesHeaderRecord) {
-  EXPECT_EQ(DebBootRomVersionOf(image_with("S00F000068656C6C6F20202020202020FC")), "hello       ");
-  EXPECT_EQ(DebBootRomVersionOf(image_with("S00F000068656C6C6F20202020202020FF")), "hello       ");
-  EXPECT_EQ(DebBootRomVersionOf(image_with("S1130000285F245F2212226A000424290008237C2A")), "");
+  const m513_test::ScratchDir dir("boot_rom_version");
+  EXPECT_EQ(DebBootRomVersionOf(image_with(dir, "S00F000068656C6C6F20202020202020FC")), "hello       ");
+  EXPECT_EQ(DebBootRomVersionOf(image_with(dir, "S00F000068656C6C6F20202020202020FF")), "hello       ");
+  EXPECT_EQ(DebBootRomVersionOf(image_with(dir, "S1130000285F245F2212226A000424290008237C2A")), "");
   // A header shorter than its count gives what it holds.
-  EXPECT_EQ(DebBootRomVersionOf(image_with("S00F00006869")), "hi");
-  EXPECT_EQ(DebBootRomVersionOf(testing::TempDir() + "/no such image.mhx"), "");
+  EXPECT_EQ(DebBootRomVersionOf(image_with(dir, "S00F00006869")), "hi");
+  EXPECT_EQ(DebBootRomVersionOf(dir.file("no such image.mhx")), "");
   EXPECT_EQ(DebBootRomVersionOf(""), "");
 }
 

@@ -51,8 +51,13 @@ void HostFixture::SetUpTestSuite() {
       {tests + "stand_in_wvboot.so", "WvBoot.so"},
   };
   for (const auto& [from, to] : modules) fs::create_symlink(from, root_ + "bin/" + to);
-  // The data files (the CPU information) are the build tree's.
-  fs::create_symlink(build_ + "lib", root_ + "lib");
+  // The data files (the CPU information) are the build tree's, each
+  // linked into a lib folder of the root's own: what a test writes there
+  // (a chip's boot ROM images in lib/BootROM) stays in the root. The
+  // build's lib/BootROM holds the work files of its own boot ROM images.
+  fs::create_directories(root_ + "lib/BootROM");
+  for (const fs::directory_entry& e : fs::directory_iterator(build_ + "lib"))
+    if (e.path().filename() != "BootROM") fs::create_symlink(e.path(), root_ + "lib/" + e.path().filename().string());
   setenv("LUMTRA", root_.c_str(), 1);
   g_common = dlopen((tests + "stand_in_common.so").c_str(), RTLD_NOW | RTLD_LOCAL);
   g_manager = dlopen((tests + "stand_in_manager.so").c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -13,6 +13,7 @@
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/load/load_open.h"
 #include "platform/run_inputs.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -137,8 +138,8 @@ TEST_F(Requests, TheLoadOfAHandlerIsTheSessionsLoadAndItsNameIsKept) {
 }
 
 TEST(DefaultExtension, IsLookedForAsGivenThenInLowerCase) {
-  const std::string dir = ::testing::TempDir() + "ext_rule/";
-  std::filesystem::create_directories(dir);
+  const m513_test::ScratchDir scratch("ext_rule");
+  const std::string dir = scratch.file("");
   std::ofstream(dir + "lower.prc") << "";
   std::ofstream(dir + "upper.PRC") << "";
   const struct {
@@ -146,7 +147,6 @@ TEST(DefaultExtension, IsLookedForAsGivenThenInLowerCase) {
     const char* path;
   } cases[] = {{"lower", "lower.prc"}, {"upper", "upper.PRC"}, {"none", "none.PRC"}, {"kept.Prc", "kept.Prc"}};
   for (const auto& c : cases) EXPECT_EQ(load_path_with_ext((dir + c.name).c_str(), ".PRC"), dir + c.path) << c.name;
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

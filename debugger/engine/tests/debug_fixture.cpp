@@ -318,7 +318,9 @@ Bytes Abs2::bytes() const {
 }
 
 std::string write_file(const Bytes& bytes, const std::string& name) {
-  const std::string path = (m513_test::scratch_root() / ("dbgfix_" + std::to_string(::getpid()) + "_" + name)).string();
+  // A folder of the program's own, which goes when the program ends.
+  static const m513_test::ScratchDir dir("dbgfix_");
+  const std::string path = dir.file(name);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;

@@ -39,8 +39,7 @@ class Loaded : public ::testing::Test {
     fake::reset_engine();
     fake::target().chip = 0x40;
     fake::bind();
-    dir_ = m513_test::scratch_root() / ("lookups_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
+    dir_ = m513_test::unique_dir("lookups_");
     fs::create_directories(dir_ / "src");
     cwd_set(dir_.string().c_str(), 0);
     src_path_set("");

@@ -260,8 +260,12 @@ TEST_F(ManSettings, ACsvListOfTwoOverFourLeavesTwo) {
   ASSERT_EQ(ManWriteCsvFileList({four[3], four[2]}), 1);
   plat::RegistryStore r = stored();
   EXPECT_EQ(r.get_string("Manager", "csvfile0"), "d.csv");
-  // Outside the root the path climbs out of it.
-  EXPECT_EQ(r.get_string("Manager", "csvfile1"), "../../../elsewhere/c.csv");
+  // Outside the root the path climbs out of it, a step for each of its
+  // folders.
+  std::string climb;
+  for (char c : root.substr(1))
+    if (c == '/') climb += "../";
+  EXPECT_EQ(r.get_string("Manager", "csvfile1"), climb + "elsewhere/c.csv");
   EXPECT_FALSE(r.get_string("Manager", "csvfile2").has_value());
   EXPECT_FALSE(r.get_string("Manager", "csvfile3").has_value());
   ManReadCsvFileList(back);

@@ -24,7 +24,7 @@ class Diag : public ::testing::Test {
     std::vector<msg::Entry> entries = {{1, 11, 11, "Syntax error : $1"},
                                        {1, 711, 711, "Informative warning"},
                                        {1, 712, 712, "Ordinary warning"}};
-    path = (m513_test::scratch_root() / ("qasm_diag_" + std::to_string(getpid()) + ".msg")).string();
+    path = (dir.path() / "qasm_diag.msg").string();
     std::ofstream(path, std::ios::binary) << msg::build_message_file(entries);
     ASSERT_EQ(run.diag.messages().load(path), 0);
     out = std::tmpfile();
@@ -43,6 +43,7 @@ class Diag : public ::testing::Test {
   }
 
   AsmRun run;
+  m513_test::ScratchDir dir{"qasm_diag_"};
   std::string path;
   std::FILE* out = nullptr;
 };

@@ -33,9 +33,8 @@ TEST_P(FileNames, Derived) {
   const NameCase& c = GetParam();
   AsmRun run;
   reset_run_tables(run);
-  auto dir = m513_test::scratch_root() / "qasm_names_test";
-  std::filesystem::create_directories(dir);
-  run.work_dir = dir.string() + "/";
+  const m513_test::ScratchDir dir("qasm_names_test");
+  run.work_dir = dir.path().string() + "/";
   run.sources.push_back(c.source);
   for (auto [id, text] : c.options) set_option(run, id, text);
   derive_file_names(run);

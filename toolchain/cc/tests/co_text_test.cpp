@@ -14,6 +14,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/run_state.h"
 #include "toolchain/cc/tests/file_text.h"
+#include "tests/scratch.h"
 
 namespace cc {
 namespace {
@@ -357,7 +358,8 @@ TEST_F(Text, MarksStayWithoutTheFlag) {
 // Source text comments in any order of lines: each is the line's first
 // piece, a full piece at the file's end included.
 TEST_F(Text, SourceTextLinesInAnyOrder) {
-  const std::string path = testing::TempDir() + "co_text_source.c";
+  const m513_test::ScratchDir dir("co_text_source");
+  const std::string path = dir.file("co_text_source.c");
   const std::string last(69, 'z');
   {
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -373,7 +375,6 @@ TEST_F(Text, SourceTextLinesInAnyOrder) {
   }
   EXPECT_EQ(body(), ";;;;\t three\n\tNOP\n;;;;\t one\n\tNOP\n;;;;\t " + last + "\n\tNOP\n;;;;\t " +
                         std::string(69, 'y') + "\n\tNOP\n;;;;\t " + last + "\n\tNOP\n\tNOP\n;;;;\t three\n\tNOP\n");
-  std::remove(path.c_str());
 }
 
 // The frame and the lines around the body.

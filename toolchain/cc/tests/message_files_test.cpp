@@ -10,6 +10,7 @@
 #include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/run_state.h"
 #include "toolchain/cc/tests/file_text.h"
+#include "tests/scratch.h"
 
 namespace cc {
 namespace {
@@ -19,7 +20,11 @@ struct Loaded {
   int exit = -1;  // -1: the run goes on
 };
 
-std::string scratch(const std::string& name) { return ::testing::TempDir() + "/cc_msg_" + name; }
+// A file of the test program's own folder, which goes when the program ends.
+std::string scratch(const std::string& name) {
+  static const m513_test::ScratchDir dir("cc_msg");
+  return dir.file(name);
+}
 
 void write_file(const std::string& path, const std::string& data) {
   std::ofstream(path, std::ios::binary) << data;

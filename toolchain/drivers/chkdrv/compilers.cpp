@@ -39,8 +39,10 @@ const CompilerRow& row_of(CompilerKind kind) {
 
 CompilerChoice default_compiler(const std::string& tool_root, char language_letter) {
   auto holds = [&](const char* series) {
-    const std::string file = tool_root + "/lib/" + series + "/cpp" + series + "_" + language_letter + ".chk";
-    return plat::input_state(file) == plat::InputState::kReadable;
+    const std::string folder = tool_root + "/lib/" + series + "/";
+    const std::string file = folder + "cpp" + series + "_" + language_letter + ".chk";
+    return plat::input_state(file) == plat::InputState::kReadable &&
+           plat::input_state(folder + "include") == plat::InputState::kDirectory;
   };
   if (!holds("742") && holds("513")) return *choose_compiler("qcc513");
   return CompilerChoice{};

@@ -27,9 +27,11 @@ struct CompilerChoice {
 };
 
 // The compiler a run without --cc checks for: qcc742 when the tool root
-// holds its data (the preprocessor's message file in the language letter),
-// else qcc513 when it holds that one's, else qcc742 (whose files are then
-// missing, which the run reports).
+// holds its data (the preprocessor's message file in the language letter
+// and the system include folder), else qcc513 when it holds that one's,
+// else qcc742 (whose files are then missing, which the run reports). The
+// message files alone are no family's data: the suite gives every family
+// a copy of its texts, and the headers of 513 alone.
 CompilerChoice default_compiler(const std::string& tool_root, char language_letter);
 
 // Empty for a value that names no compiler (the driver's warning 3).

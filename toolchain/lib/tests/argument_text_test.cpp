@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/tool_run.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ namespace fs = std::filesystem;
 class ArgumentText : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qlib_args_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
+    dir_ = m513_test::unique_dir("qlib_args_");
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }

@@ -14,6 +14,7 @@
 #include "common/lib513/record.h"
 #include "common/omf/string_table_writer.h"
 #include "tests/tool_run.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ size_t stray_files(const fs::path& dir) {
 class Damage : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("qlib_damage_" + std::to_string(getpid()));
-    fs::remove_all(root_);
+    root_ = m513_test::unique_dir("qlib_damage_");
     dir_ = root_ / "work";
     fs::create_directories(dir_);
     std::ofstream(dir_ / "a.asm") << "        .PROGRAM a\n        .EXPORT fa\n        .IMPORT fb\n"

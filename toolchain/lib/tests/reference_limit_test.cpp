@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/tool_run.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ using m513_test::run;
 constexpr int kModules = 3, kReferences = 22000;
 
 TEST(ReferenceLimit, MoreUnresolvedReferencesThanTheTreeHoldsGive109) {
-  const fs::path dir = fs::temp_directory_path() / ("qlib_refs_" + std::to_string(getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = m513_test::unique_dir("qlib_refs_");
   fs::create_directories(dir);
   // The assembler's own leaks on a source this long are no concern of
   // these fixtures: the sanitizer build is not to count them here.

@@ -15,6 +15,7 @@
 
 #include "common/omf/omf.h"
 #include "tests/tool_run.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ std::vector<std::pair<size_t, size_t>> parts_of(const Bytes& b) {
 class LinkDamage : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("qlnk_damage_" + std::to_string(getpid()));
-    fs::remove_all(root_);
+    root_ = m513_test::unique_dir("qlnk_damage_");
     fs::create_directories(root_);
     std::ofstream(root_ / "a.asm") << "\t.PROGRAM a\n\t.IMPORT sub, val\n\t.EXPORT start\n\t.SECTION CODE, CODE\n"
                                       "start:\n\tCALL sub\n\tMOVW A, val\n\tMOVW A, #start+2\n\tRET\n"

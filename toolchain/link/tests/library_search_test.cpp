@@ -20,6 +20,7 @@
 
 #include "common/omf/omf.h"
 #include "tests/tool_run.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -66,8 +67,7 @@ void raise_name(const fs::path& object) {
 class LibrarySearch : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("qlnk_library_" + std::to_string(getpid()));
-    fs::remove_all(root_);
+    root_ = m513_test::unique_dir("qlnk_library_");
     fs::create_directories(root_);
     const std::pair<const char*, const char*> sources[] = {
         {"main", kMain}, {"sub1", kSub1}, {"sub2", kSub2}, {"high", kHigh}};

@@ -14,6 +14,7 @@
 
 #include "common/omf/omf.h"
 #include "tests/tool_run.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ namespace fs = std::filesystem;
 using m513_test::Bytes;
 
 TEST(SymbolListingDamage, EveryChangedDebugByteEndsWithTheListOrANumberedMessage) {
-  const fs::path dir = fs::temp_directory_path() / ("qlnk_symbol_damage_" + std::to_string(getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = m513_test::unique_dir("qlnk_symbol_damage_");
   fs::create_directories(dir);
   fs::copy_file(M513_SYMBOL_SOURCE, dir / "prog.asm");
   ASSERT_EQ(m513_test::run(dir, "qasm513s", {"-cpu", "KQ51673", "-l", "-g", "prog.asm"}).code, 0);

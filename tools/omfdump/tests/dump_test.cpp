@@ -47,7 +47,8 @@ DumpRun dump_file(const std::string& path) {
 }
 
 DumpRun dump(const Module& m, const char* name) {
-  const std::string path = (m513_test::scratch_root() / (std::to_string(getpid()) + "-" + name)).string();
+  static const m513_test::ScratchDir dir("omfdump_");
+  const std::string path = dir.file(name);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(m.bytes.data()),
                                               static_cast<std::streamsize>(m.bytes.size()));
   DumpRun r = dump_file(path);
@@ -737,7 +738,8 @@ TEST(OmfDump, Format2Module) {
 }
 
 TEST(OmfDump, MissingFile) {
-  const DumpRun r = dump_file(testing::TempDir() + "no-such.obj");
+  const m513_test::ScratchDir dir("omfdump_missing_");
+  const DumpRun r = dump_file(dir.file("no-such.obj"));
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_EQ(r.out, "");
 }

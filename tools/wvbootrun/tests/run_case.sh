@@ -26,6 +26,9 @@ trap cleanup EXIT
 cp -r "$case"/. "$work/"
 cd "$work" || exit 1
 mkdir -p bus config root
+# The runtime folder too: Qt takes one of its own in the temporary folder
+# unless it is the user's alone.
+chmod 700 config
 [ -f setup.sh ] && { bash setup.sh || { echo "setup.sh failed"; exit 1; }; }
 export M513_USB_SIM=$work/bus XDG_CONFIG_HOME=$work/config LUMTRA=$work/root M513_WVBOOT_WAITS=0
 # A case with --qt runs a QApplication without a display.

@@ -9,6 +9,7 @@
 #include "analyzer/cinspect/app/resources.h"
 #include "common/srcgui/editor/tests/fake_control.h"
 #include "common/ui/model/answers.h"
+#include "tests/scratch.h"
 
 namespace cinspect {
 namespace {
@@ -64,8 +65,8 @@ struct FakeDocuments : EditorDocuments {
 
 struct SourceFile {
   SourceFile() { std::ofstream(path) << "int main(void)\n{\n}\n"; }
-  ~SourceFile() { std::remove(path.c_str()); }
-  std::string path = ::testing::TempDir() + "jump_source.c";
+  m513_test::ScratchDir dir{"jump_source"};
+  std::string path = dir.file("jump_source.c");
 };
 
 TEST(SourceJump, BuiltInEditorReusesTheOpenDocument) {
@@ -136,8 +137,8 @@ TEST(SourceJump, ExternalEditorStartsInItsFolderAndEchoes) {
 }
 
 TEST(SourceJump, RealStartRunsNoShellAndKeepsOurFolder) {
-  const std::string out = ::testing::TempDir() + "jump_args.txt";
-  std::remove(out.c_str());
+  const m513_test::ScratchDir dir("jump_args");
+  const std::string out = dir.file("jump_args.txt");
   char before[4096];
   ASSERT_NE(getcwd(before, sizeof before), nullptr);
   // The arguments as the child got them, one a line, written in /.
@@ -151,7 +152,6 @@ TEST(SourceJump, RealStartRunsNoShellAndKeepsOurFolder) {
   ASSERT_NE(getcwd(after, sizeof after), nullptr);
   EXPECT_STREQ(before, after);
   EXPECT_FALSE(start_editor_program({"/nonexistent/editor"}, ""));
-  std::remove(out.c_str());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "tests/scratch.h"
+
 namespace cinspect {
 namespace {
 
@@ -146,8 +148,10 @@ TEST(FlowClick, WordUnderTheRightClick) {
   DbFile file;
   DbFunction fn;
   std::vector<uint8_t> definition(32, 0);
-  const std::string path = ::testing::TempDir() + "/flow_click.c";
+  const m513_test::ScratchDir dir("flow_click");
+  const std::string path = dir.file("flow_click.c");
   FILE* out = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(out, nullptr) << path;
   std::fputs("total = helper(count);\n", out);
   std::fclose(out);
   ana::LogEntry e;

@@ -15,6 +15,7 @@
 #include "analyzer/cinspect/graph/graph_texts.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
+#include "tests/scratch.h"
 
 namespace cinspect {
 namespace {
@@ -707,7 +708,8 @@ TEST_F(GraphTest, PrintGeometryAndTheFirstPage) {
 
 TEST_F(GraphTest, ExportedBitmapSizeAndFailure) {
   build({{0, 1}}, {"main", "sub"});
-  const std::string path = ::testing::TempDir() + "graph_export.bmp";
+  const m513_test::ScratchDir dir("graph_export");
+  const std::string path = dir.file("graph_export.bmp");
   ASSERT_TRUE(model->ExportBitmap(path));
   std::ifstream in(path, std::ios::binary);
   const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -720,7 +722,6 @@ TEST_F(GraphTest, ExportedBitmapSizeAndFailure) {
   EXPECT_EQ(bytes[10], 1078 & 0xFF);
   EXPECT_EQ(bytes[28], 8);                   // bits a pixel
   EXPECT_EQ(bytes[1078], 7);                 // white is colour 7
-  std::remove(path.c_str());
   ui::TestAnswers answers;
   answers.message(ui::kOk);
   EXPECT_FALSE(model->ExportBitmap("/nonexistent-dir/graph.bmp"));

@@ -17,6 +17,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/tests/fake_target.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -153,7 +154,8 @@ int refuse_listing(const char*, int32_t) { return -1; }
 // Neither form of the listing file may replace the program being debugged.
 TEST_F(TraceSearch, TheListingFileNeverReplacesTheLoadedModule) {
   emulator(328);
-  const std::string dir = ::testing::TempDir();
+  const m513_test::ScratchDir scratch("trace_listing_file");
+  const std::string dir = scratch.path().string();
   CoreOperations core{};
   core.load_module_name = module_name;
   core.list_open = refuse_listing;
@@ -168,7 +170,6 @@ TEST_F(TraceSearch, TheListingFileNeverReplacesTheLoadedModule) {
     std::string text;
     in >> text;
     EXPECT_EQ(text, "module") << name;
-    std::remove(g_module.c_str());
   }
   install_core_operations(nullptr);
 }

@@ -22,6 +22,7 @@
 #include "ide/addins/shared/profile.h"
 #include "ide/shared/host_link.h"
 #include "platform/spawn_request.h"
+#include "tests/scratch.h"
 
 namespace easycode {
 namespace {
@@ -115,7 +116,7 @@ constexpr uint32_t kPartnerWin = 0x77;
 class LinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("easycode_" + std::to_string(::getpid()));
+    dir_ = m513_test::unique_dir("easycode_");
     fs::create_directories(dir_);
     ::setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
     addins::use_profile(addins::ini_profile((dir_ / "ide.ini").string()));

@@ -11,6 +11,7 @@
 #include "ide/addins/easycode/qt/option_sheet.h"
 #include "ide/addins/shared/profile.h"
 #include "ide/shared/host_link.h"
+#include "tests/scratch.h"
 
 namespace easycode {
 namespace {
@@ -32,7 +33,7 @@ struct Host final : ide::HostServicesLink {
 };
 
 TEST(OptionSheetView, NoApplyNoHelpBrowseAndOk) {
-  const fs::path dir = fs::temp_directory_path() / ("easycode_view_" + std::to_string(::getpid()));
+  const fs::path dir = m513_test::unique_dir("easycode_view_");
   fs::create_directories(dir);
   addins::use_profile(addins::ini_profile((dir / "ide.ini").string()));
   addins::profile().write_string(kSection, kKeyOptions, "-x");

@@ -9,6 +9,7 @@
 #include "ide/addins/iodef/model/ext_interface.h"
 #include "ide/shared/host_link.h"
 #include "platform/registry_store.h"
+#include "tests/scratch.h"
 
 namespace iodef {
 namespace {
@@ -34,8 +35,7 @@ struct Host final : ide::HostServicesLink {
 class ExtInterfaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("iodef_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
+    dir_ = m513_test::unique_dir("iodef_test_");
     fs::create_directories(dir_);
     setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
     ide::register_host(&host_);

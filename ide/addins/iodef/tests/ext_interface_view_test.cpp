@@ -12,6 +12,7 @@
 #include "ide/addins/iodef/qt/ext_interface_view.h"
 #include "ide/shared/host_link.h"
 #include "platform/registry_store.h"
+#include "tests/scratch.h"
 
 namespace iodef {
 namespace {
@@ -33,7 +34,7 @@ struct Host final : ide::HostServicesLink {
 };
 
 TEST(ExtInterfaceView, RadioButtonsBrowseAndOk) {
-  const fs::path dir = fs::temp_directory_path() / ("iodef_view_" + std::to_string(::getpid()));
+  const fs::path dir = m513_test::unique_dir("iodef_view_");
   fs::create_directories(dir);
   setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   Host host;

@@ -14,6 +14,7 @@
 
 #include "ide/addins/osmgr/model/bridge.h"
 #include "platform/registry_store.h"
+#include "tests/scratch.h"
 
 // The test program stands in for the common module and the manager: a
 // project of members by kind, recording what the bridge asks of it.
@@ -83,9 +84,7 @@ namespace fs = std::filesystem;
 class BridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("osmgr_test_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = m513_test::unique_dir("osmgr_test_");
     fs::create_directories(dir_);
     setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
     setenv("RCFSTUB_LOG", (dir_ / "calls.txt").c_str(), 1);

@@ -30,6 +30,7 @@
 #include "ide/addins/tbar/model/custom_bar.h"
 #include "ide/addins/tbar/qt/bar_view.h"
 #include "ide/shared/qt/frame_widgets.h"
+#include "tests/scratch.h"
 
 namespace tbar {
 namespace {
@@ -123,7 +124,8 @@ TEST_F(BarViewTest, FlagsGreyAndEntriesNameTheButtons) {
   EXPECT_EQ(b[9]->toolTip(), "Lint");
   EXPECT_EQ(b[5]->toolTip(), "Nothing");
   // Saving greys the saved buttons.
-  auto profile = addins::registry_profile(std::string(::testing::TempDir()) + "tbar_view_store.reg");
+  const m513_test::ScratchDir dir("tbar_view_store");
+  auto profile = addins::registry_profile(dir.file("tbar_view_store.reg"));
   bar_.save(*profile);
   for (QAction* a : buttons()) EXPECT_FALSE(a->isEnabled());
 }
@@ -168,7 +170,8 @@ int debugging() { return 1; }
 // the stored parameter; OK runs the batch with what was typed, Cancel
 // runs nothing.
 TEST_F(BarViewTest, ParameterDialogBeforeABatchRuns) {
-  const std::string file = std::string(::testing::TempDir()) + "tbar_view_init.prc";
+  const m513_test::ScratchDir dir("tbar_view_init");
+  const std::string file = dir.file("tbar_view_init.prc");
   std::ofstream(file) << "DUMP 0\n";
   bar_.links().binder().set(kDebExecCommand, reinterpret_cast<void*>(&exec_command));
   bar_.links().binder().set(kGetDebugMode, reinterpret_cast<void*>(&debugging));
@@ -190,7 +193,6 @@ TEST_F(BarViewTest, ParameterDialogBeforeABatchRuns) {
   EXPECT_EQ(g_commands, std::vector<std::string>{"batch \"" + file + "\",3,4"});
   EXPECT_EQ(answers.pending(), 0u);
   delete_module_object();
-  std::remove(file.c_str());
 }
 
 // The settings dialog shows the bar's rows; a row clicked fills the

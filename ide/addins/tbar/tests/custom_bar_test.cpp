@@ -13,6 +13,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "ide/addins/tbar/model/custom_bar.h"
+#include "tests/scratch.h"
 
 namespace tbar {
 namespace {
@@ -71,9 +72,7 @@ class CustomBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g = Calls{};
-    dir_ = fs::temp_directory_path() / ("tbar_test_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = m513_test::unique_dir("tbar_test_");
     fs::create_directories(dir_);
     ide::MenuEntry file, edit, view;
     file.caption = "&File";

@@ -9,6 +9,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "ide/addins/tbar/model/settings_dialog.h"
+#include "tests/scratch.h"
 
 namespace tbar {
 namespace {
@@ -49,7 +50,7 @@ void exec_tool(int i) { g_tools.push_back(i); }
 class SettingsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tbar_settings_" + std::to_string(::getpid()));
+    dir_ = m513_test::unique_dir("tbar_settings_");
     fs::create_directories(dir_);
     std::ofstream(dir_ / "init.prc") << "\n";
     g_project_dir = dir_.string();

@@ -15,6 +15,7 @@
 #include "ide/shared/host_link.h"
 #include "platform/registry_store.h"
 #include "targets/wv513f3/plugin_records.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void bind(void* lib, const char* name, T& slot) {
 class HostTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    scratch_ = fs::temp_directory_path() / ("uxcmio_test_" + std::to_string(::getpid()));
+    scratch_ = m513_test::unique_dir("uxcmio_test_");
     fs::create_directories(scratch_);
     setenv("XDG_CONFIG_HOME", scratch_.c_str(), 1);
     sim_ = dlopen(M513_STAND_IN_SIM, RTLD_NOW | RTLD_LOCAL);

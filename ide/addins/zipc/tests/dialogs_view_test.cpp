@@ -14,6 +14,7 @@
 #include "ide/addins/zipc/qt/dialogs.h"
 #include "ide/shared/host_link.h"
 #include "platform/registry_store.h"
+#include "tests/scratch.h"
 
 namespace zipc {
 namespace {
@@ -36,7 +37,7 @@ struct Host final : ide::HostServicesLink {
 class DialogsView : public ::testing::Test {
  protected:
   DialogsView() {
-    dir_ = fs::temp_directory_path() / ("zipc_view_" + std::to_string(::getpid()));
+    dir_ = m513_test::unique_dir("zipc_view_");
     fs::create_directories(dir_);
     addins::use_profile(addins::ini_profile((dir_ / "ide.ini").string()));
     ide::register_host(&host_);

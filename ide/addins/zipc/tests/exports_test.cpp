@@ -14,6 +14,7 @@
 
 #include "ide/shared/host_records.h"
 #include "ide/shared/ipc/endpoint.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -22,10 +23,9 @@ namespace fs = std::filesystem;
 class ZipcExports : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = fs::path(::testing::TempDir()) / ("zipc_exports_" + std::to_string(::getpid()));
+    dir_ = m513_test::unique_dir("zipc_exports_");
     fs::create_directories(dir_ / "cfg" / "meridax513" / "registry" / "software" / "torvane");
-    fs::create_directories(dir_ / "run");
-    fs::permissions(dir_ / "run", fs::perms::owner_all);
+    run_ = m513_test::short_dir("zipc_run_");
     // The tool installed with its library in a folder given with its
     // trailing separator.
     std::ofstream(dir_ / "cfg" / "meridax513" / "registry" / "software" / "torvane" / "zipc.reg")
@@ -35,7 +35,7 @@ class ZipcExports : public ::testing::Test {
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
       if (const char* v = std::getenv(name)) saved_[name] = v;
     ::setenv("XDG_CONFIG_HOME", (dir_ / "cfg").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", run_.c_str(), 1);
     module_ = dlopen(ZIPC_MODULE, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module_, nullptr) << dlerror();
   }
@@ -49,13 +49,14 @@ class ZipcExports : public ::testing::Test {
         ::setenv(name, it->second.c_str(), 1);
     }
     fs::remove_all(dir_);
+    fs::remove_all(run_);
   }
   template <typename F>
   static F fn(const char* name) {
     return reinterpret_cast<F>(dlsym(module_, name));
   }
   static inline void* module_ = nullptr;
-  static inline fs::path dir_;
+  static inline fs::path dir_, run_;
   static inline std::map<std::string, std::string> saved_;
 };
 

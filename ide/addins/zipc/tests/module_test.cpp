@@ -15,6 +15,7 @@
 #include "ide/shared/host_link.h"
 #include "ide/shared/ipc/endpoint.h"
 #include "platform/registry_store.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ class ModuleTest : public ::testing::Test {
     zipc_test::reset_ide();
     fake().manager = zipc_test::self_module();
     fake().debugger = zipc_test::foreign_module();
-    dir_ = fs::path(::testing::TempDir()) / ("zipc_module_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
+    dir_ = m513_test::unique_dir("zipc_module_");
     fs::create_directories(dir_);
     addins::use_profile(addins::ini_profile((dir_ / "ide.ini").string()));
     m_ = std::make_unique<CDllManage>();
@@ -345,7 +345,8 @@ TEST(ZipcTool, LibraryPathTakesOneSeparator) {
 }
 
 TEST(ZipcTool, RegistryEntriesAndTheirTrace) {
-  const std::string file = std::string(::testing::TempDir()) + "zipc_tool_" + std::to_string(::getpid()) + ".reg";
+  const m513_test::ScratchDir dir("zipc_tool_");
+  const std::string file = dir.file("zipc_tool.reg");
   {
     plat::RegistryStore s(zipc::kToolKey, file);
     s.set_string("V10.0\\Install", "ZIPCToolBin", "/opt/old");
@@ -366,7 +367,6 @@ TEST(ZipcTool, RegistryEntriesAndTheirTrace) {
   const zipc::ToolSetup p = zipc::read_tool_setup(store, "V9", {});
   EXPECT_EQ(p.tool_folder, "");
   EXPECT_EQ(p.library, zipc::kLibraryName);
-  std::remove(file.c_str());
 }
 
 TEST_F(ModuleTest, LibraryTraceOnlyWithATraceWindow) {

@@ -13,6 +13,7 @@
 #include "ide/addins/zipc/model/project.h"
 #include "ide/addins/zipc/model/vip.h"
 #include "ide/shared/string_list.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -294,8 +295,7 @@ TEST_F(VipTest, ResultsOfTheOtherNotices) {
 class ProjectTest : public Fixture {
  protected:
   ProjectTest() {
-    dir = fs::path(::testing::TempDir()) / ("zipc_project_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    dir = m513_test::unique_dir("zipc_project_");
     fs::create_directories(dir);
     w().project_dir = dir.string();
     api.set(kManGetProjectDir, fn([](char* b, int n) { return w().project_dir.empty() ? 0 : (std::snprintf(b, size_t(n), "%s", w().project_dir.c_str()), 1); }));

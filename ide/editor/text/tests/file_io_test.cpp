@@ -343,6 +343,9 @@ TEST_F(FileTest, ReadOnlyFilesAndFolders) {
 
   ASSERT_EQ(::mkdir(dir.file("locked").c_str(), 0755), 0);
   dir.write("locked/old.c", "old");
+  // Read only for its owner too: an ordinary user runs the child as
+  // himself, the owner of both.
+  ASSERT_EQ(::chmod(dir.file("locked/old.c").c_str(), 0444), 0);
   ASSERT_EQ(::chmod(dir.file("locked").c_str(), 0555), 0);
   const std::string locked = dir.file("locked/");
   EXPECT_TRUE(in_child([&] {

@@ -8,6 +8,7 @@
 
 #include "targets/montools/monload/setup_lists.h"
 #include "targets/montools/monload/tests/map_source.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -103,14 +104,14 @@ TEST(MonloadLists, MonitorNamesComeFromTheEmulatorsSeries) {
 }
 
 TEST(MonloadLists, ListFilesAreReadFromTheLowerCaseNames) {
-  std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "monload_lists";
+  const m513_test::ScratchDir scratch("monload_lists");
+  const std::filesystem::path root = scratch.path();
   std::filesystem::create_directories(root / "513");
   std::ofstream(root / "513" / "wd513.def") << "[DbgList]\r\nDebugger0=0,EQ7047-01,USB\r\n";
   auto src = monload::list_files(root.string() + "/");
   monload::SetupLists lists;
   ASSERT_EQ(monload::read_debuggers(*src, lists), 1u);
   EXPECT_EQ(lists.emulators[0].model_index, 3);
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

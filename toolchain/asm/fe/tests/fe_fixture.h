@@ -38,8 +38,7 @@ class FeFixture : public ::testing::Test {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    dir = m513_test::scratch_root() / ("qasm_fe_" + std::to_string(getpid()) + "_" + name);
-    std::filesystem::create_directories(dir);
+    dir = m513_test::unique_dir("qasm_fe_" + name + "_");
   }
   void TearDown() override {
     std::fclose(out);

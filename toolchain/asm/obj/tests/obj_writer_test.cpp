@@ -435,10 +435,7 @@ TEST(ModuleRecords, DateDigits) {
 class ObjFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = m513_test::scratch_root() /
-          ("qasm_obj_" + std::to_string(getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
+    dir = m513_test::unique_dir("qasm_obj_");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 

@@ -161,18 +161,29 @@ check "header not found" '*** lost.c(1) E4038P: #include: cannot find file "noth
 check "header not found result" "" "$(grep E4038P lost.txt)"
 check "header not found exit" 2 "$rc"
 
-# Without --cc the compiler is the one whose data the tool root holds (a
-# root of this suite: the 513 series); a root without the message files
-# is an error before any tool runs, and so is a tool that is not there.
+# Without --cc the compiler is the one whose data (message files and
+# headers) the tool root holds (a root of this suite: the 513 series,
+# whatever message files the others have); a root without the message
+# files is an error before any tool runs, and so is a tool that is not
+# there.
 own=$work/own
-mkdir -p "$own/bin" "$own/lib/513"
+mkdir -p "$own/bin" "$own/lib/513/include" "$own/lib/742"
 ln -s "$root/bin/chkpick" "$own/bin/chkpick"
 cp "$root/lib/513/cpp513_a.chk" "$root/lib/513/qcc513_a.chk" "$own/lib/513/"
+cp "$root/lib/742/cpp742_a.chk" "$root/lib/742/qcc742_a.chk" "$own/lib/742/"
 : >log
 LUMTRA=$own "$chkdrv" "${tools[@]}" --o own.txt a.c; rc=$?
 check "default compiler exit" 0 "$rc"
 [[ "$(sed -n 1p log)" == *"[-msg=$own/lib/513/cpp513_a.chk]"* && "$(sed -n 2p log)" == *"[-zfe=Mb$own/lib/513/qcc513_a.chk]"* ]] ||
   { echo "FAIL: default compiler words $(cat log)"; fail=1; }
+# With 742's headers as well, 742 is the default.
+mkdir "$own/lib/742/include"
+: >log
+LUMTRA=$own "$chkdrv" "${tools[@]}" --o own.txt a.c; rc=$?
+check "default 742 exit" 0 "$rc"
+[[ "$(sed -n 1p log)" == *"[-msg=$own/lib/742/cpp742_a.chk]"* && "$(sed -n 2p log)" == *"[-zfe=Mb$own/lib/742/qcc742_a.chk]"* ]] ||
+  { echo "FAIL: default 742 words $(cat log)"; fail=1; }
+rmdir "$own/lib/742/include"
 rm "$own/lib/513/qcc513_a.chk"
 : >log
 out=$(LUMTRA=$own "$chkdrv" "${tools[@]}" a.c); rc=$?

@@ -2,6 +2,7 @@
 
 #include "common/msg/diag_line.h"
 #include "toolchain/link/tests/linker_fixture.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(Linker, QueuedFatalDoesNotEndAndRaisesTheLevel) {
 
 TEST(MessageFilePath, TestFolderFirstAndLanguage) {
   namespace fs = std::filesystem;
-  const fs::path dir = m513_test::scratch_root() / ("qlnk-msg-" + std::to_string(::getpid()));
+  const fs::path dir = m513_test::unique_dir("qlnk-msg-");
   fs::create_directories(dir / "lib/513");
   std::ofstream(dir / "lib/513/lkt513_a.msg") << "";
   const std::string test = dir.string();

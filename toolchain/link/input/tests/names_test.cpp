@@ -84,7 +84,7 @@ TEST(Paths, NamesInTheLanguagesCode) {
 
 TEST(Wildcard, MatchesSortedWithoutCase) {
   namespace fs = std::filesystem;
-  const fs::path dir = m513_test::scratch_root() / ("qlnk-wild-" + std::to_string(::getpid()));
+  const fs::path dir = m513_test::unique_dir("qlnk-wild-");
   fs::create_directories(dir / "sub.obj");
   for (const char* f : {"b.obj", "A.obj", "c.OBJ", "x.lst"}) std::ofstream(dir / f) << "";
   const std::string pattern = dir.string() + "/*.obj";

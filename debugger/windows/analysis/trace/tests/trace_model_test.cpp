@@ -7,6 +7,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/windows/analysis/trace/tests/fake_trace.h"
 #include "debugger/windows/analysis/trace/trace_doc.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -436,7 +437,8 @@ TEST_F(TraceModel, AnAbsurdFetchLengthReadsNoMemory) {
 TEST_F(TraceModel, ASavedListingReadsAsTheWindowShowsIt) {
   fake_.last[0] = 4;
   open();
-  const std::string path = ::testing::TempDir() + "trace_listing.log";
+  const m513_test::ScratchDir dir("trace_listing");
+  const std::string path = dir.file("trace_listing.log");
   DebWindowRequest r;
   r.kind = kRequestListOpen;
   r.text = path;
@@ -449,7 +451,6 @@ TEST_F(TraceModel, ASavedListingReadsAsTheWindowShowsIt) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "HEAD1\nK1 F1 001002\nK1 F2 001004\nK1 F3 001006\nK1 F4 001008\n");
-  std::remove(path.c_str());
 }
 
 TEST_F(TraceModel, AListingThatCannotBeOpenedShows515AndStaysClosed) {
@@ -469,7 +470,8 @@ TEST_F(TraceModel, TheListingFileCommandStartsOnlyWithoutAnOpenListing) {
   EXPECT_TRUE(doc_->IsCommandEnabled(kCmdTraceLogFile));
   EXPECT_EQ(doc_->OnCommand(kCmdTraceLogFile), 1);
   EXPECT_TRUE(doc_->log_path().empty());
-  const std::string path = ::testing::TempDir() + "trace_kept.log";
+  const m513_test::ScratchDir dir("trace_kept");
+  const std::string path = dir.file("trace_kept.log");
   DebWindowRequest r;
   r.kind = kRequestListOpen;
   r.text = path;
@@ -479,7 +481,6 @@ TEST_F(TraceModel, TheListingFileCommandStartsOnlyWithoutAnOpenListing) {
   EXPECT_EQ(doc_->log_path(), path);
   doc_->CloseLogFile();
   EXPECT_TRUE(doc_->IsCommandEnabled(kCmdTraceLogFile));
-  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -64,22 +64,24 @@ done
 
 # A folder its user may not write to: nothing made there, message 1409
 # for a new file and 1408 for one it holds. Root writes anywhere, so the
-# runs go as an ordinary user when the test runs as root.
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-  if command -v setpriv > /dev/null; then
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  else
-    echo "no setpriv: the read-only folder is not checked"
-    exit "$fail"
-  fi
-fi
+# runs go as an ordinary user when the test runs as root, or, where that
+# user cannot reach the work folder (a folder above it closed to others),
+# as root without the capabilities by which it passes over permissions.
 chmod 755 "$work"
 mkdir "$work/locked"
 printf 'old\n' > "$work/locked/old.c"
 printf 'new\n' > "$work/in.c"
 chmod 644 "$work/in.c" "$work/locked/old.c"
 chmod 555 "$work/locked"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  if ! command -v setpriv > /dev/null; then
+    echo "no setpriv: the read-only folder is not checked"
+    exit "$fail"
+  fi
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  "${as_user[@]}" test -r "$work/in.c" || as_user=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner)
+fi
 err=$("${as_user[@]}" "$uxotext" "$work/in.c" --save "$work/locked/new.c" --type 5 2>&1 > /dev/null)
 [ $? -eq 1 ] || bad "locked: a new file saved"
 grep -q '^uxotext: 1409: ' <<< "$err" || bad "locked: $err"
