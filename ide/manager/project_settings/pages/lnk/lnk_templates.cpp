@@ -15,7 +15,8 @@ inline constexpr ControlSpec kPageControls[] = {
     {ControlKind::kLabel, ids::kCategoryLabel, "C&ategory:", 7, 8, 50, 9},
     {ControlKind::kCombo, ids::kCategory, nullptr, 60, 6, 143, 120},
     // Below the lowest control of the tallest category (the placement's,
-    // shown from 0, 40 of the page), down to the page's end.
+    // shown from 0, 40 of the page, down to 176), down to the page's end.
+    {ControlKind::kLabel, ids::kOptionsLabel, "&Options:", 7, 178, 80, 9},
     {ControlKind::kEdit, ids::kOptions, nullptr, 7, 189, 196, 28, ui::kReadOnly | ui::kMultiLine},
 };
 
@@ -101,6 +102,7 @@ inline constexpr ui::DialogSpec kLib{ids::kLibDialog, 0, "", "MS Shell Dlg", 9, 
 inline constexpr ui::Translation kTexts[] = {
     {"Linker", "ﾘﾝｶ"},
     {"C&ategory:", "ｶﾃｺﾞﾘ(&A):"},
+    {"&Options:", "ｵﾌﾟｼｮﾝ(&O):"},
     {"Output the start-up &message", "起動ﾒｯｾｰｼﾞを出力(&M)"},
     {"Output &debug information", "ﾃﾞﾊﾞｯｸﾞ情報を出力(&D)"},
     {"&Entry point:", "ｴﾝﾄﾘﾎﾟｲﾝﾄ(&E):"},
