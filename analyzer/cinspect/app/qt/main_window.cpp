@@ -493,8 +493,8 @@ void MainWindow::open_source_command() {
 }
 
 void MainWindow::external_editor_command() {
-  const std::vector<std::string> removed = srcgui::drop_and_tell_missing_editors(app_.ext_editors);
-  srcgui::qt::ExtEditorDialog dialog(app_.ext_editors, this);
+  srcgui::drop_and_tell_missing_editors(srcgui::kAnalyserExtEditor, app_.ext_editors);
+  srcgui::qt::ExtEditorDialog dialog(srcgui::kAnalyserExtEditor, app_.ext_editors, this);
   if (dialog.run() == ui::kOk) app_.ext_editors = dialog.result();
 }
 
