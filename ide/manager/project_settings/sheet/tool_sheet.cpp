@@ -3,6 +3,7 @@
 #include <map>
 
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 
 namespace {
@@ -116,3 +117,24 @@ CManGuiTolOptSeries::~CManGuiTolOptSeries() {
 }
 
 std::unique_ptr<CManGuiTolOpt> ManNewToolOptionSheet() { return std::make_unique<CManGuiTolOptSeries>(); }
+
+namespace {
+
+ManToolSheetShow& sheet_show() {
+  static ManToolSheetShow show;
+  return show;
+}
+
+}  // namespace
+
+void ManSetToolSheetShow(ManToolSheetShow show) { sheet_show() = std::move(show); }
+
+int ManRunToolOptionSheet() {
+  const ManToolSheetShow& show = sheet_show();
+  if (!show) return kManAnswerCancel;
+  CManGuiTolOptSeries sheet(ManLoadString(kManStrToolOptionCaption));
+  sheet.set_id(static_cast<int>(kManStrToolOptionCaption));
+  // The tool pages offer no help button of their own.
+  sheet.ShowButton(ui::kSheetHelpId, false);
+  return show(sheet) == ui::kSheetOkId ? kManAnswerOk : kManAnswerCancel;
+}
