@@ -1,5 +1,7 @@
 #include "ramview/qt/templates.h"
 
+#include "common/ui/model/template_registry.h"
+
 namespace ramview::templates {
 
 namespace {
@@ -135,5 +137,21 @@ QFont pane_font() {
   f.setPointSize(kPane.point_size);
   return f;
 }
+
+namespace {
+// Every template, for the audits of the program's templates.
+const ui::TemplateRegistration kRegistered[] = {
+    ui::TemplateRegistration{kAbout},
+    ui::TemplateRegistration{kChannel},
+    ui::TemplateRegistration{kViewMode},
+    ui::TemplateRegistration{kFind},
+    ui::TemplateRegistration{kColour},
+    ui::TemplateRegistration{kPane},
+    ui::TemplateRegistration{kStrip},
+    ui::TemplateRegistration{kProgress},
+    ui::TemplateRegistration{kBitName},
+    ui::TemplateRegistration{kSave},
+};
+}  // namespace
 
 }  // namespace ramview::templates

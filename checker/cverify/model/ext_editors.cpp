@@ -2,6 +2,7 @@
 #include "checker/cverify/model/ext_editors.h"
 
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify {
 
@@ -19,6 +20,7 @@ constexpr srcgui::ExtEditorIds kIds = {
 };
 constexpr auto kControls = srcgui::ext_editor_controls(kIds);
 constexpr ui::DialogSpec kTemplate = srcgui::ext_editor_template(e::kDialog, kControls);
+const ui::TemplateRegistration kTemplateRegistered{kTemplate};
 // The checker's programs: the checker cannot edit its sources in itself.
 constexpr const char* kSelf[] = {"cpverify", "cverify"};
 

@@ -1,4 +1,5 @@
 #include "checker/cverify/model/font_page.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify {
 
@@ -26,6 +27,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kCustom, 230, nullptr, 14, 114, 218, 28},
 };
 constexpr ui::DialogSpec kSpec = {kFontPageTemplate, 0, "Fonts", "Sans Serif", 9, 246, 154, kControls};
+const ui::TemplateRegistration kSpecRegistered{kSpec};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify {
 
@@ -28,6 +29,7 @@ constexpr ui::ControlSpec kAboutControls[] = {
 };
 constexpr ui::DialogSpec kAboutTemplate = {ids::kAboutDialog, ids::kAppAbout, "", "Sans Serif", 9, 234, 82,
                                            kAboutControls};
+const ui::TemplateRegistration kAboutTemplateRegistered{kAboutTemplate};
 
 constexpr ui::ControlSpec kTipsControls[] = {
     {K::kCustom, kTitleArea, nullptr, 8, 8, 220, 20},
@@ -38,6 +40,7 @@ constexpr ui::ControlSpec kTipsControls[] = {
 };
 constexpr ui::DialogSpec kTipsTemplate = {ids::kTipsDialog, ids::kTipsDialogTitle, "", "Sans Serif", 9, 236, 146,
                                           kTipsControls};
+const ui::TemplateRegistration kTipsTemplateRegistered{kTipsTemplate};
 
 class TipsDialog : public ui::qt::Dialog {
  public:

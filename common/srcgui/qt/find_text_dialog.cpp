@@ -74,4 +74,6 @@ int CFindTextDlg::DoModal() {
   return answer;
 }
 
+const ui::DialogSpec& find_text_template() { return kTemplate; }
+
 }  // namespace srcgui::qt

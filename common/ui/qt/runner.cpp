@@ -49,6 +49,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/file_chooser.h"
+#include "common/ui/testing/template_fit.h"
 #include "common/ui/testing/widget_audit.h"
 #include <fstream>
 #include <sstream>
@@ -641,6 +642,9 @@ void ScriptRunner::step() {
         settle(100);
         if (!ui::testing::audit_window_to_file(main_, "main window", *s.text))
           std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
+        continue;
+      case K::kTemplates:
+        if (!ui::testing::audit_templates_to_file(*s.text)) std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
         continue;
       case K::kAllowJapanese:
       case K::kAllowEnglish: ui::testing::allow_in_audits(s.kind == K::kAllowJapanese, *s.text); continue;

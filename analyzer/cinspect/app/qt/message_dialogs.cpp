@@ -13,6 +13,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -32,6 +33,7 @@ constexpr ui::ControlSpec kFindControls[] = {
     {K::kButton, kFindClose, "Close", 196, 24, 50, 14},
 };
 constexpr ui::DialogSpec kFindTemplate = {kMsgFindDialog, 0, "Find", "Sans Serif", 9, 252, 44, kFindControls};
+const ui::TemplateRegistration kFindTemplateRegistered{kFindTemplate};
 
 }  // namespace
 
@@ -104,6 +106,7 @@ constexpr ui::ControlSpec kPropertyControls[] = {
     {K::kDefaultButton, ui::kOk, "OK", 115, 64, 50, 14},
 };
 constexpr ui::DialogSpec kPropertyTemplate = {624, 0, "Properties", "Sans Serif", 9, 280, 86, kPropertyControls};
+const ui::TemplateRegistration kPropertyTemplateRegistered{kPropertyTemplate};
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/printing.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -37,6 +38,7 @@ constexpr ui::ControlSpec kFindControls[] = {
     {K::kButton, ui::kCancel, "Cancel", 212, 25, 50, 14},
 };
 constexpr ui::DialogSpec kFindTemplate = {606, 0, "Find in the Flow Chart", "Sans Serif", 9, 270, 48, kFindControls};
+const ui::TemplateRegistration kFindTemplateRegistered{kFindTemplate};
 
 constexpr srcgui::FindTextIds kFindIds = {kFindText, kFindCase, 0, 0, kFindSymbol};
 

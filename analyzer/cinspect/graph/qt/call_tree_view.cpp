@@ -20,6 +20,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/printing.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -59,6 +60,7 @@ constexpr ui::ControlSpec kCallerControls[] = {
 };
 constexpr ui::DialogSpec kCallerTemplate = {kCallTreeSelectDialog, 0, "Go to Caller", "Sans Serif", 9, 274, 140,
                                             kCallerControls};
+const ui::TemplateRegistration kCallerTemplateRegistered{kCallerTemplate};
 
 class CallerDialog : public ui::qt::Dialog {
  public:
@@ -104,6 +106,7 @@ constexpr ui::ControlSpec kFindControls[] = {
     {K::kButton, ui::kCancel, "Cancel", 212, 25, 50, 14},
 };
 constexpr ui::DialogSpec kFindTemplate = {608, 0, "Find in the Call Tree", "Sans Serif", 9, 270, 48, kFindControls};
+const ui::TemplateRegistration kFindTemplateRegistered{kFindTemplate};
 constexpr srcgui::FindTextIds kFindIds = {kFindEdit, kFindCase, kFindUp, kFindDown};
 
 }  // namespace

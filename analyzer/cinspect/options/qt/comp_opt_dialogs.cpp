@@ -19,6 +19,7 @@
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -63,6 +64,7 @@ constexpr ui::ControlSpec kMainControls[] = {
 };
 constexpr ui::DialogSpec kMainTemplate = {ids::kCompOptDialog, 0, "Compile Options", "Sans Serif", 9, 330, 218,
                                           kMainControls};
+const ui::TemplateRegistration kMainTemplateRegistered{kMainTemplate};
 
 constexpr ui::ControlSpec kSummaryControls[] = {
     {K::kLabel, -1, "Command:", 8, 6, 100, 10},
@@ -76,6 +78,7 @@ constexpr ui::ControlSpec kSummaryControls[] = {
 };
 constexpr ui::DialogSpec kSummaryTemplate = {ids::kCompOptSummary, 0, "", "Sans Serif", 9, 280, 222,
                                              kSummaryControls};
+const ui::TemplateRegistration kSummaryTemplateRegistered{kSummaryTemplate};
 
 const char* const kFamilyNames[] = {"742", "513", "318", "ANSI32"};
 const char* const kLanguages[] = {"Japanese", "English"};
@@ -377,6 +380,7 @@ constexpr ui::ControlSpec kAnalysisControls[] = {
 };
 constexpr ui::DialogSpec kAnalysisTemplate = {kAnalysisOptOpener, 0, "Analysis Options", "Sans Serif", 9, 330, 220,
                                               kAnalysisControls};
+const ui::TemplateRegistration kAnalysisTemplateRegistered{kAnalysisTemplate};
 const char* const kStrictness[] = {"Extended C", "Strict ANSI C"};
 }  // namespace
 

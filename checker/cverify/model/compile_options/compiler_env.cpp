@@ -14,6 +14,7 @@
 #include "checker/cverify/model/run/compile_ids.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "platform/paths.h"
 
 namespace cverify::compopt {
@@ -62,6 +63,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kButton, id::kHelp, "&Help", 260, 200, 56, 14},
 };
 constexpr ui::DialogSpec kSpec = {id::kDialog, 0, "Compiler Environment", "Sans Serif", 9, 324, 222, kControls};
+const ui::TemplateRegistration kSpecRegistered{kSpec};
 
 }  // namespace
 

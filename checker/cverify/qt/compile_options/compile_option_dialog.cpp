@@ -26,6 +26,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/property_sheet_view.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify::compopt {
 
@@ -72,6 +73,7 @@ constexpr ui::ControlSpec kMainControls[] = {
     {K::kButton, ids::kHelpButton, "&Help", 276, 212, 48, 14},
 };
 constexpr ui::DialogSpec kMainSpec = {ids::kMainDlg, 0, "Compile Options", "Sans Serif", 9, 332, 234, kMainControls};
+const ui::TemplateRegistration kMainSpecRegistered{kMainSpec};
 
 constexpr ui::ControlSpec kLanguageControls[] = {
     {K::kLabel, -1, "Plain char:", 8, 10, 70, 10},
@@ -92,6 +94,7 @@ constexpr ui::ControlSpec kLanguageControls[] = {
 };
 constexpr ui::DialogSpec kLanguageSpec = {ids::kLanguageDlg, 0, "Language", "Sans Serif", 9, 292, 132,
                                           kLanguageControls};
+const ui::TemplateRegistration kLanguageSpecRegistered{kLanguageSpec};
 
 constexpr int kLevelName = 221;
 // The 742 dialog has four more radio groups; the others move up into
@@ -140,6 +143,7 @@ constexpr ui::DialogSpec kLevelSpecs[] = {
     {ids::kLevelDlg513, 0, "Optimisation Details", "Sans Serif", 9, 296, 216, kLevelControls},
     {ids::kLevelDlg318, 0, "Optimisation Details", "Sans Serif", 9, 296, 216, kLevelControls},
 };
+const ui::TemplateRegistration kLevelSpecsRegistered{kLevelSpecs};
 
 // A section row: the address edit's id; the name edit and the kind list
 // take the next two.
@@ -184,10 +188,13 @@ constexpr auto kOutControls513 = output_controls(kRows513);
 constexpr int out_height(size_t rows) { return 38 + 17 * static_cast<int>(rows) + 26; }
 constexpr ui::DialogSpec kOutSpec742 = {ids::kOutputDlg742, 0, "Output", "Sans Serif", 9, 296, out_height(5),
                                         kOutControls742};
+const ui::TemplateRegistration kOutSpec742Registered{kOutSpec742};
 constexpr ui::DialogSpec kOutSpec318 = {ids::kOutputDlg318, 0, "Output", "Sans Serif", 9, 296, out_height(7),
                                         kOutControls318};
+const ui::TemplateRegistration kOutSpec318Registered{kOutSpec318};
 constexpr ui::DialogSpec kOutSpec513 = {ids::kOutputDlg513, 0, "Output", "Sans Serif", 9, 296, out_height(10),
                                         kOutControls513};
+const ui::TemplateRegistration kOutSpec513Registered{kOutSpec513};
 
 constexpr ui::ControlSpec kSummaryControls[] = {
     {K::kLabel, -1, "Option text:", 8, 6, 200, 10},
@@ -201,6 +208,7 @@ constexpr ui::ControlSpec kSummaryControls[] = {
 };
 constexpr ui::DialogSpec kSummarySpec = {ids::kSummaryDlg, 0, "Option Summary", "Sans Serif", 9, 336, 230,
                                          kSummaryControls};
+const ui::TemplateRegistration kSummarySpecRegistered{kSummarySpec};
 
 // ---- helpers --------------------------------------------------------
 

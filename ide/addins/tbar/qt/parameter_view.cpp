@@ -5,6 +5,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/addins/tbar/model/texts.h"
 #include "ide/shared/qt/frame_widgets.h"
 
@@ -22,6 +23,7 @@ inline constexpr ui::ControlSpec kControls[] = {
     {ControlKind::kButton, 2, "Cancel", 180, 48, 50, 14},
 };
 inline constexpr ui::DialogSpec kTemplate{kParameterTemplate, 0, "Set the parameter", nullptr, 9, 238, 68, kControls};
+const ui::TemplateRegistration kTemplateRegistered{kTemplate, register_template_texts};
 
 }  // namespace
 

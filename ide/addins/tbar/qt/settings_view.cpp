@@ -12,6 +12,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/addins/tbar/model/texts.h"
 #include "ide/shared/qt/frame_widgets.h"
 
@@ -54,6 +55,7 @@ inline constexpr ui::ControlSpec kSettingsControls[] = {
 };
 inline constexpr ui::DialogSpec kSettingsSpec{kSettingsTemplate, 0, "Custom bar", nullptr, 9, 372, 232,
                                               kSettingsControls};
+const ui::TemplateRegistration kSettingsSpecRegistered{kSettingsSpec, register_template_texts};
 
 inline constexpr ui::ControlSpec kToolControls[] = {
     {ControlKind::kLabel, 12614, "Tool &list:", 7, 5, 80, 9},
@@ -63,6 +65,7 @@ inline constexpr ui::ControlSpec kToolControls[] = {
     {ControlKind::kButton, 12613, "Tool &settings", 195, 60, 60, 14},
 };
 inline constexpr ui::DialogSpec kToolSpec{kToolTemplate, 0, "Tools", nullptr, 9, 262, 112, kToolControls};
+const ui::TemplateRegistration kToolSpecRegistered{kToolSpec, register_template_texts};
 
 QString q(std::string_view bytes) { return ui::qt::text(bytes); }
 

@@ -10,6 +10,7 @@
 
 #include "common/msg/language.h"
 #include "common/ui/model/file_chooser.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/qt/find_files_texts.h"
@@ -58,6 +59,15 @@ void fill(QComboBox* box, const std::vector<std::string>& items, const std::stri
 }
 
 FindFilesView* g_view = nullptr;
+
+// The texts the view writes into its template in the Japanese interface.
+const char* shown_text(int, const ui::ControlSpec& c) {
+  if (!japanese()) return nullptr;
+  for (const FindFilesText& t : kFindFilesJapanese)
+    if (t.id == c.id) return t.ja;
+  return nullptr;
+}
+const ui::TemplateRegistration kRegistered{kSpec, nullptr, shown_text};
 
 }  // namespace
 

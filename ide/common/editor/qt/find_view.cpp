@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include "common/msg/language.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/find_options_view.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/qt/find_files_texts.h"
@@ -60,6 +61,15 @@ inline constexpr ui::DialogSpec kSpec = {kFindTemplate, 0, "Find", "Sans Serif",
 inline constexpr ui::qt::FindOptionIds kOptionIds = {kWord, kCase, kRegex, kFuzzy, kUp, kDown, kCursor, kTop, kEnd};
 
 FindView* g_view = nullptr;
+
+// The texts the view writes into its template in the Japanese interface.
+const char* shown_text(int, const ui::ControlSpec& c) {
+  if (msg::message_language() == plat::kAscii) return nullptr;
+  for (const FindFilesText& t : kFindJapanese)
+    if (t.id == c.id) return t.ja;
+  return nullptr;
+}
+const ui::TemplateRegistration kRegistered{kSpec, nullptr, shown_text};
 
 }  // namespace
 

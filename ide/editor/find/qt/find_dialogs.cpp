@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/find_options_view.h"
 #include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/qt/cp932_text.h"
@@ -107,6 +108,11 @@ inline constexpr DialogText kTagTexts[] = {
     {kReleaseAllButton, "Release &All", "すべて解除(&A)"},
     {ui::kOk, "&Close", "閉じる(&C)"},
     {kTagListHelp, "&Help", "ﾍﾙﾌﾟ(&H)"},
+};
+const ui::TemplateRegistration kRegistered[] = {
+    ui::TemplateRegistration{kFindSpec, nullptr, table_text<kFindTexts>},
+    ui::TemplateRegistration{kReplaceSpec, nullptr, table_text<kFindTexts, kReplaceTexts>},
+    ui::TemplateRegistration{kTagSpec, nullptr, table_text<kTagTexts>},
 };
 
 inline constexpr ui::qt::FindOptionIds kOptionIds = {kWordCheck, kCaseCheck, kRegexCheck, kFuzzyCheck, kUpRadio,

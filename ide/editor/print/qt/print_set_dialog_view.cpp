@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "common/ui/model/dialog_registry.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/printing.h"
 #include "common/ui/qt/runner.h"
 #include "ide/editor/control/control_strings.h"
@@ -81,6 +82,8 @@ inline constexpr DialogText kTexts[] = {
     {ui::kCancel, "Cancel", "ｷｬﾝｾﾙ"},
     {kPrintSetHelp, "&Help", "ﾍﾙﾌﾟ(&H)"},
 };
+
+const ui::TemplateRegistration kRegistered{kSpec, nullptr, table_text<kTexts>};
 
 ui::Language language_of(const PrintSetRequest& r) { return r.japanese ? ui::Language::kJapanese : ui::Language::kEnglish; }
 

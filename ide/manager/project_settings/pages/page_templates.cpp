@@ -1,6 +1,7 @@
 // The general and MCU pages' templates, placed in dialog units, and the
 // Japanese forms of their texts.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/project_settings/pages/general_page.h"
 #include "ide/manager/project_settings/pages/mcu_page.h"
@@ -53,8 +54,10 @@ inline constexpr ControlSpec kMcuControls[] = {
 
 inline constexpr ui::DialogSpec kGeneralTemplate{gen::kPage, 0, "General", "MS Shell Dlg", 9, 210, 219,
                                                  kGeneralControls};
+const ui::TemplateRegistration kGeneralTemplateRegistered{kGeneralTemplate, ManRegisterSettingsPageTexts};
 inline constexpr ui::DialogSpec kMcuTemplate{mcu::kPage, 0, "MCU settings", "MS Shell Dlg", 9, 210, 219,
                                              kMcuControls};
+const ui::TemplateRegistration kMcuTemplateRegistered{kMcuTemplate, ManRegisterSettingsPageTexts};
 
 // Texts another dialog of the module shares keep the one Japanese form
 // registered there.

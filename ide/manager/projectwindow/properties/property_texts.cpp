@@ -1,6 +1,7 @@
 // The property sheet's templates (English, placed in dialog units), their
 // Japanese forms, and the sheet's other texts in both languages.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/projectwindow/properties/file_property.h"
 #include "ide/manager/projectwindow/properties/property_templates.h"
@@ -122,10 +123,15 @@ inline constexpr ControlSpec kOutputControls[] = {
 namespace man_prop_templates {
 inline constexpr int kW = 247, kH = 150;
 extern const ui::DialogSpec kInfo{ids::kInfoPage, 0, "General", "MS Shell Dlg", 9, kW, kH, kInfoControls};
+const ui::TemplateRegistration kInfoRegistered{kInfo, ManRegisterPropertyTexts};
 extern const ui::DialogSpec kFolder{ids::kFolderPage, 0, "General", "MS Shell Dlg", 9, kW, kH, kFolderControls};
+const ui::TemplateRegistration kFolderRegistered{kFolder, ManRegisterPropertyTexts};
 extern const ui::DialogSpec kSetup{ids::kSetupPage, 0, "General", "MS Shell Dlg", 9, kW, kH, kSetupControls};
+const ui::TemplateRegistration kSetupRegistered{kSetup, ManRegisterPropertyTexts};
 extern const ui::DialogSpec kInclude{ids::kIncludePage, 0, "Dependencies", "MS Shell Dlg", 9, kW, kH, kListControls};
+const ui::TemplateRegistration kIncludeRegistered{kInclude, ManRegisterPropertyTexts};
 extern const ui::DialogSpec kOutput{ids::kOutputPage, 0, "Output", "MS Shell Dlg", 9, kW, kH, kOutputControls};
+const ui::TemplateRegistration kOutputRegistered{kOutput, ManRegisterPropertyTexts};
 }  // namespace man_prop_templates
 
 std::string ManPropertyText(uint32_t id) {

@@ -1,6 +1,8 @@
 #include "ide/manager/setup/wizard/wizard_templates.h"
 
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/setup/setup_select.h"
+#include "ide/manager/setup/wizard/wizard_strings.h"
 
 namespace setup_wizard {
 
@@ -115,6 +117,7 @@ constexpr ui::DialogSpec kPages[] = {
     page(kPasswordTemplate, kPassword), page(kMonLoadTemplate, kMonLoad), page(kDevModeTemplate, kDevMode),
     page(kClockTemplate, kClock),     page(kSBatchTemplate, kSBatch), page(kTargetTemplate, kTarget),
     page(kSessionTemplate, kSession), page(kEndTemplate, kEnd)};
+const ui::TemplateRegistration kPagesRegistered{kPages, RegisterWizardTexts};
 
 constexpr ui::ControlSpec kSessionDlg[] = {
     {K::kLabel, 5868, "Choose the sessions to restore right after start-up.", 7, 7, 200, 12},
@@ -155,9 +158,13 @@ constexpr ui::ControlSpec kSelectDlg[] = {
 };
 constexpr ui::DialogSpec kSelectDialog{kManSetupSelectDialogId, 0, "Debugger start-up", kFace, kPt, 221, 110,
                                        kSelectDlg};
+const ui::TemplateRegistration kSelectDialogRegistered{kSelectDialog, RegisterWizardTexts};
 constexpr ui::DialogSpec kSessionDialog{kSessionDialogId, 0, "Session settings", kFace, kPt, 271, 115, kSessionDlg};
+const ui::TemplateRegistration kSessionDialogRegistered{kSessionDialog, RegisterWizardTexts};
 constexpr ui::DialogSpec kIcrDialog{kIcrDialogId, 0, "External interrupt and ICR", kFace, kPt, 207, 46, kIcrDlg};
+const ui::TemplateRegistration kIcrDialogRegistered{kIcrDialog, RegisterWizardTexts};
 constexpr ui::DialogSpec kBusDialog{kBusTypeDialogId, 0, "External data bus type", kFace, kPt, 202, 90, kBusDlg};
+const ui::TemplateRegistration kBusDialogRegistered{kBusDialog, RegisterWizardTexts};
 
 }  // namespace
 

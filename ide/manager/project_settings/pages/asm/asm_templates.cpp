@@ -3,6 +3,7 @@
 // category list and the Options box), and the Japanese forms of their
 // texts.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/project_settings/pages/asm/asm_page.h"
 
 namespace {
@@ -72,13 +73,18 @@ inline constexpr ControlSpec kIncludeControls[] = {
 };
 
 inline constexpr ui::DialogSpec kPageTemplate{ids::kPage, 0, "Assembler", "MS Shell Dlg", 9, 210, 219, kPageControls};
+const ui::TemplateRegistration kPageTemplateRegistered{kPageTemplate, ManRegisterAsmPageTexts};
 inline constexpr ui::DialogSpec kGeneralTemplate{ids::kGeneral, 0, nullptr, "MS Shell Dlg", 9, 210, 136,
                                                  kGeneralControls};
+const ui::TemplateRegistration kGeneralTemplateRegistered{kGeneralTemplate, ManRegisterAsmPageTexts};
 inline constexpr ui::DialogSpec kListTemplate{ids::kList, 0, nullptr, "MS Shell Dlg", 9, 210, 136, kListControls};
+const ui::TemplateRegistration kListTemplateRegistered{kListTemplate, ManRegisterAsmPageTexts};
 inline constexpr ui::DialogSpec kMacroTemplate{ids::kMacros, 0, nullptr, "MS Shell Dlg", 9, 210, 136,
                                                kMacroControls};
+const ui::TemplateRegistration kMacroTemplateRegistered{kMacroTemplate, ManRegisterAsmPageTexts};
 inline constexpr ui::DialogSpec kIncludeTemplate{ids::kIncludes, 0, nullptr, "MS Shell Dlg", 9, 210, 136,
                                                  kIncludeControls};
+const ui::TemplateRegistration kIncludeTemplateRegistered{kIncludeTemplate, ManRegisterAsmPageTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Assembler", "ｱｾﾝﾌﾞﾗ"},

@@ -1,6 +1,7 @@
 // The converter page's template and its range dialog's, placed in dialog
 // units, and the Japanese forms of their texts.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/project_settings/pages/cnv/cnv_page.h"
 
 namespace {
@@ -45,8 +46,10 @@ inline constexpr ControlSpec kRangeControls[] = {
 
 inline constexpr ui::DialogSpec kPageTemplate{ids::kPage, 0, "Converter", "MS Shell Dlg", 9, 210, 219,
                                               kPageControls};
+const ui::TemplateRegistration kPageTemplateRegistered{kPageTemplate, ManRegisterCnvPageTexts};
 inline constexpr ui::DialogSpec kRangeTemplate{ids::kRangeDialog, 0, "Shaping format", "MS Shell Dlg", 9, 189, 82,
                                                kRangeControls};
+const ui::TemplateRegistration kRangeTemplateRegistered{kRangeTemplate, ManRegisterCnvPageTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Converter", "ｺﾝﾊﾞｰﾀ"},

@@ -1,6 +1,7 @@
 // The compiler page's templates, placed in dialog units, and its texts in
 // English and Japanese.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/project_settings/pages/cpl/cpl_page.h"
 #include "ide/manager/project_settings/pages/cpl/cpl_texts.h"
 #include "ide/manager/util/host.h"
@@ -110,14 +111,22 @@ inline constexpr ControlSpec kDetailControls[] = {
 };
 
 inline constexpr ui::DialogSpec kPageTemplate{ids::kPage, 0, "C compiler", "MS Shell Dlg", 9, 210, 219, kPageControls};
+const ui::TemplateRegistration kPageTemplateRegistered{kPageTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kGenTemplate{ids::kGen, 0, "", "MS Shell Dlg", 9, 210, 136, kGenControls};
+const ui::TemplateRegistration kGenTemplateRegistered{kGenTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kMacroTemplate{ids::kMacro, 0, "", "MS Shell Dlg", 9, 210, 136, kMacroControls};
+const ui::TemplateRegistration kMacroTemplateRegistered{kMacroTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kIncTemplate{ids::kInc, 0, "", "MS Shell Dlg", 9, 210, 136, kIncControls};
+const ui::TemplateRegistration kIncTemplateRegistered{kIncTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kOptTemplate{ids::kOpt, 0, "", "MS Shell Dlg", 9, 210, 136, kOptControls};
+const ui::TemplateRegistration kOptTemplateRegistered{kOptTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kLangTemplate{ids::kLang, 0, "", "MS Shell Dlg", 9, 210, 136, kLangControls};
+const ui::TemplateRegistration kLangTemplateRegistered{kLangTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kTargetTemplate{ids::kTarget, 0, "", "MS Shell Dlg", 9, 210, 136, kTargetControls};
+const ui::TemplateRegistration kTargetTemplateRegistered{kTargetTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kDetailTemplate{ids::kDetail, 0, "Detailed optimization settings", "MS Shell Dlg", 9,
                                                 235, 257, kDetailControls};
+const ui::TemplateRegistration kDetailTemplateRegistered{kDetailTemplate, ManRegisterCplTexts};
 
 inline constexpr ui::Translation kTemplateTexts[] = {
     {"C compiler", "Cｺﾝﾊﾟｲﾗ"},

@@ -1,6 +1,7 @@
 // The debug page's templates, its three sub-dialogs' and the new set-up
 // dialog's, placed in dialog units, and the Japanese forms of their texts.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/project_settings/pages/dbg/dbg_page.h"
 #include "ide/manager/project_settings/pages/dbg/new_setup.h"
@@ -63,13 +64,18 @@ inline constexpr ControlSpec kNewSetupControls[] = {
 };
 
 inline constexpr ui::DialogSpec kPageTemplate{ids::kPage, 0, "Debug", "MS Shell Dlg", 9, 210, 219, kPageControls};
+const ui::TemplateRegistration kPageTemplateRegistered{kPageTemplate, ManRegisterDbgPageTexts};
 inline constexpr ui::DialogSpec kGeneralTemplate{ids::kGeneral, 0, "", "MS Shell Dlg", 9, 210, 136,
                                                  kGeneralControls};
+const ui::TemplateRegistration kGeneralTemplateRegistered{kGeneralTemplate, ManRegisterDbgPageTexts};
 inline constexpr ui::DialogSpec kSetupTemplate{ids::kSetup, 0, "", "MS Shell Dlg", 9, 210, 191, kSetupControls};
+const ui::TemplateRegistration kSetupTemplateRegistered{kSetupTemplate, ManRegisterDbgPageTexts};
 inline constexpr ui::DialogSpec kBootRomTemplate{ids::kBootRom, 0, "", "MS Shell Dlg", 9, 210, 191,
                                                  kBootRomControls};
+const ui::TemplateRegistration kBootRomTemplateRegistered{kBootRomTemplate, ManRegisterDbgPageTexts};
 inline constexpr ui::DialogSpec kNewSetupTemplate{ns::kDialog, 0, "New set-up", "MS Shell Dlg", 9, 221, 46,
                                                   kNewSetupControls};
+const ui::TemplateRegistration kNewSetupTemplateRegistered{kNewSetupTemplate, ManRegisterDbgPageTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Debug", "ﾃﾞﾊﾞｯｸﾞ"},

@@ -1,6 +1,7 @@
 // The librarian page's template and its two sub-dialogs', placed in
 // dialog units, and the Japanese forms of their texts.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/project_settings/pages/lib/lib_page.h"
 
 namespace {
@@ -40,9 +41,12 @@ inline constexpr ControlSpec kListControls[] = {
 
 inline constexpr ui::DialogSpec kPageTemplate{ids::kPage, 0, "Librarian", "MS Shell Dlg", 9, 210, 219,
                                               kPageControls};
+const ui::TemplateRegistration kPageTemplateRegistered{kPageTemplate, ManRegisterLibPageTexts};
 inline constexpr ui::DialogSpec kGeneralTemplate{ids::kGeneral, 0, "", "MS Shell Dlg", 9, 210, 136,
                                                  kGeneralControls};
+const ui::TemplateRegistration kGeneralTemplateRegistered{kGeneralTemplate, ManRegisterLibPageTexts};
 inline constexpr ui::DialogSpec kListTemplate{ids::kList, 0, "", "MS Shell Dlg", 9, 210, 136, kListControls};
+const ui::TemplateRegistration kListTemplateRegistered{kListTemplate, ManRegisterLibPageTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Librarian", "ﾗｲﾌﾞﾗﾘｱﾝ"},

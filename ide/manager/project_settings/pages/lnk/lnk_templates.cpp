@@ -2,6 +2,7 @@
 // shown at 0, 40 of the page), placed in dialog units, with the Japanese
 // forms of their texts.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/project_settings/pages/lnk/lnk_page.h"
 
@@ -92,12 +93,19 @@ inline constexpr ControlSpec kLibControls[] = {
 };
 
 inline constexpr ui::DialogSpec kPage{ids::kPage, 0, "Linker", "MS Shell Dlg", 9, 210, 219, kPageControls};
+const ui::TemplateRegistration kPageRegistered{kPage, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kGen{ids::kGenDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kGenControls};
+const ui::TemplateRegistration kGenRegistered{kGen, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kBank{ids::kBankDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kBankControls};
+const ui::TemplateRegistration kBankRegistered{kBank, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kList{ids::kListDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kListControls};
+const ui::TemplateRegistration kListRegistered{kList, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kAbs{ids::kAbsDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kAbsControls};
+const ui::TemplateRegistration kAbsRegistered{kAbs, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kSym{ids::kSymDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kSymControls};
+const ui::TemplateRegistration kSymRegistered{kSym, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kLib{ids::kLibDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kLibControls};
+const ui::TemplateRegistration kLibRegistered{kLib, ManRegisterLnkTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Linker", "ﾘﾝｶ"},

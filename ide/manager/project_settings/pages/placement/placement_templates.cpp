@@ -5,6 +5,7 @@
 
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/project_settings/pages/placement/lnk_placement.h"
 #include "ide/manager/project_settings/pages/placement/placement_texts.h"
 #include "ide/manager/util/host.h"
@@ -69,10 +70,13 @@ inline constexpr ControlSpec kSectionControls[] = {
 
 inline constexpr ui::DialogSpec kPlacementTemplate{pl::kDialog, 0, "Placement/binding", "MS Shell Dlg", 9, 210, 170,
                                                    kPlacementControls};
+const ui::TemplateRegistration kPlacementTemplateRegistered{kPlacementTemplate, ManRegisterPlacementTexts};
 inline constexpr ui::DialogSpec kAreaTemplate{ar::kDialog, 0, "ROM/RAM area list entry", "MS Shell Dlg", 9, 222, 106,
                                               kAreaControls};
+const ui::TemplateRegistration kAreaTemplateRegistered{kAreaTemplate, ManRegisterPlacementTexts};
 inline constexpr ui::DialogSpec kSectionTemplate{sc::kDialog, 0, "Section settings", "MS Shell Dlg", 9, 230, 210,
                                                  kSectionControls};
+const ui::TemplateRegistration kSectionTemplateRegistered{kSectionTemplate, ManRegisterPlacementTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Automatic &placement:", "自動配置(&P):"},

@@ -10,6 +10,7 @@
 
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/util/qt/desktop_guard.h"
@@ -34,6 +35,7 @@ inline constexpr ControlSpec kControls[] = {
     {ControlKind::kButton, ids::kApply, "&Apply", 295, 243, 50, 14},
 };
 inline constexpr ui::DialogSpec kTemplate{ids::kDialog, 0, "Project settings", "MS Shell Dlg", 9, 349, 261, kControls};
+const ui::TemplateRegistration kTemplateRegistered{kTemplate};
 
 int modifiers_of(Qt::KeyboardModifiers m) {
   return ((m & Qt::ShiftModifier) ? kMstShift : 0) | ((m & Qt::ControlModifier) ? kMstCtrl : 0) |

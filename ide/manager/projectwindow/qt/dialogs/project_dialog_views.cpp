@@ -11,6 +11,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/projectwindow/dialogs/mcu_change.h"
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
@@ -40,6 +41,7 @@ inline constexpr ControlSpec kMcuControls[] = {
 };
 inline constexpr ui::DialogSpec kMcuTemplate{man_mcu_ids::kDialog, 0, "MCU change", "MS Shell Dlg", 9, 271, 149,
                                              kMcuControls};
+const ui::TemplateRegistration kMcuTemplateRegistered{kMcuTemplate};
 
 inline constexpr ControlSpec kDependControls[] = {
     {ControlKind::kLabel, 6068, "&Project:", 7, 7, 60, 9},
@@ -51,6 +53,7 @@ inline constexpr ControlSpec kDependControls[] = {
 };
 inline constexpr ui::DialogSpec kDependTemplate{man_depend_ids::kDialog, 0, "Project dependencies", "MS Shell Dlg", 9,
                                                 251, 134, kDependControls};
+const ui::TemplateRegistration kDependTemplateRegistered{kDependTemplate};
 
 namespace dir_ids = man_member_dir_ids;
 inline constexpr ControlSpec kDirControls[] = {
@@ -69,6 +72,7 @@ inline constexpr ControlSpec kDirControls[] = {
 };
 inline constexpr ui::DialogSpec kDirTemplate{dir_ids::kDialog, 0, "Add members - directory", "MS Shell Dlg", 9, 269,
                                              122, kDirControls};
+const ui::TemplateRegistration kDirTemplateRegistered{kDirTemplate};
 
 inline constexpr ControlSpec kNewFolderControls[] = {
     {ControlKind::kLabel, 6138, "&Name of the new folder:", 7, 7, 160, 9},
@@ -78,6 +82,7 @@ inline constexpr ControlSpec kNewFolderControls[] = {
 };
 inline constexpr ui::DialogSpec kNewFolderTemplate{man_new_folder_ids::kDialog, 0, "New folder", "MS Shell Dlg", 9,
                                                    231, 46, kNewFolderControls};
+const ui::TemplateRegistration kNewFolderTemplateRegistered{kNewFolderTemplate};
 
 namespace sel_ids = man_select_ids;
 inline constexpr ControlSpec kSelectControls[] = {
@@ -90,6 +95,7 @@ inline constexpr ControlSpec kSelectControls[] = {
 };
 inline constexpr ui::DialogSpec kSelectTemplate{sel_ids::kDialog, 0, "Export", "MS Shell Dlg", 9, 231, 115,
                                                 kSelectControls};
+const ui::TemplateRegistration kSelectTemplateRegistered{kSelectTemplate};
 
 namespace order_ids = man_link_order_ids;
 inline constexpr ControlSpec kLinkOrderControls[] = {
@@ -105,6 +111,7 @@ inline constexpr ControlSpec kLinkOrderControls[] = {
 };
 inline constexpr ui::DialogSpec kLinkOrderTemplate{order_ids::kDialog, 0, "Link order", "MS Shell Dlg", 9, 251, 164,
                                                    kLinkOrderControls};
+const ui::TemplateRegistration kLinkOrderTemplateRegistered{kLinkOrderTemplate};
 
 class NewFolderView : public ui::qt::Dialog {
  public:

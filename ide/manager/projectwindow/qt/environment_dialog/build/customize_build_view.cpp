@@ -25,6 +25,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/projectwindow/environment_dialog/build/customize_texts.h"
 #include "ide/manager/util/qt/desktop_guard.h"
 
@@ -72,6 +73,7 @@ inline constexpr ControlSpec kControls[] = {
 };
 inline constexpr ui::DialogSpec kTemplate{ids::kDialog, 0, "Customize build settings", "MS Shell Dlg", 9, 330, 298,
                                           kControls};
+const ui::TemplateRegistration kTemplateRegistered{kTemplate};
 
 int modifiers_of(Qt::KeyboardModifiers m) {
   return ((m & Qt::ShiftModifier) ? kMstShift : 0) | ((m & Qt::ControlModifier) ? kMstCtrl : 0);

@@ -16,6 +16,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/property_sheet_view.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/build/tool_run.h"
 #include "ide/manager/util/list_state.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
@@ -44,6 +45,7 @@ inline constexpr ControlSpec kWspControls[] = {
 };
 inline constexpr ui::DialogSpec kWspTemplate{wsp::kDialog, 0, "Workspace settings", "MS Shell Dlg", 9, 321, 175,
                                              kWspControls};
+const ui::TemplateRegistration kWspTemplateRegistered{kWspTemplate};
 
 namespace ed = man_editor_ids;
 inline constexpr ControlSpec kEditorControls[] = {
@@ -70,6 +72,7 @@ inline constexpr ControlSpec kEditorControls[] = {
 };
 inline constexpr ui::DialogSpec kEditorTemplate{ed::kDialog, 0, "Editor settings", "MS Shell Dlg", 9, 334, 218,
                                                 kEditorControls};
+const ui::TemplateRegistration kEditorTemplateRegistered{kEditorTemplate};
 
 namespace ap = man_add_param_ids;
 inline constexpr ControlSpec kAddParamControls[] = {
@@ -82,6 +85,7 @@ inline constexpr ControlSpec kAddParamControls[] = {
 };
 inline constexpr ui::DialogSpec kAddParamTemplate{ap::kDialog, 0, "Additional parameters", "MS Shell Dlg", 9, 291, 67,
                                                   kAddParamControls};
+const ui::TemplateRegistration kAddParamTemplateRegistered{kAddParamTemplate};
 
 namespace col = man_end_msg_color_ids;
 inline constexpr ControlSpec kColorControls[] = {
@@ -103,6 +107,7 @@ inline constexpr ControlSpec kColorControls[] = {
 };
 inline constexpr ui::DialogSpec kColorTemplate{col::kDialog, 0, "End message colours", "MS Shell Dlg", 9, 191, 138,
                                                kColorControls};
+const ui::TemplateRegistration kColorTemplateRegistered{kColorTemplate};
 
 QString q(const std::string& bytes) { return ui::qt::text(bytes); }
 
