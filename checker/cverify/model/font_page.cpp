@@ -22,7 +22,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kCustom, 229, nullptr, 108, 20, 130, 14},
     {K::kLabel, -1, "Size:", 108, 40, 60, 10},
     {K::kCustom, 231, nullptr, 108, 52, 50, 14},
-    {K::kButton, 192, "&Default", 188, 52, 50, 14},
+    {K::kButton, 192, "&Default", 188, 52, 55, 14},
     {K::kGroupBox, -1, "Sample", 8, 102, 230, 44},
     {K::kCustom, 230, nullptr, 14, 114, 218, 28},
 };

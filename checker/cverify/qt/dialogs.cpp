@@ -35,7 +35,7 @@ constexpr ui::ControlSpec kTipsControls[] = {
     {K::kCustom, kTitleArea, nullptr, 8, 8, 220, 20},
     {K::kCustom, kTipText, nullptr, 8, 30, 220, 70},
     {K::kCheck, kShowBox, "&Show tips at startup", 8, 108, 140, 12},
-    {K::kButton, kNextButton, "&Next Tip", 120, 124, 52, 14},
+    {K::kButton, kNextButton, "&Next Tip", 119, 124, 55, 14},
     {K::kDefaultButton, ui::kOk, "Close", 176, 124, 52, 14},
 };
 constexpr ui::DialogSpec kTipsTemplate = {ids::kTipsDialog, ids::kTipsDialogTitle, "", "Sans Serif", 9, 236, 146,

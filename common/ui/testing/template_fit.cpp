@@ -145,7 +145,8 @@ void audit_template(TextAudit& audit, const TemplateEntry& entry, std::vector<st
   const DialogSpec& spec = *entry.spec;
   const std::string where = "template " + std::to_string(spec.id);
   for (const ControlSpec& c : spec.controls) {
-    if (!has_text(c.kind)) continue;
+    // A box of a dialog unit shows nothing (a default button kept out of sight).
+    if (!has_text(c.kind) || c.cx <= 1 || c.cy <= 1) continue;
     const std::string bytes = template_text(entry, c);
     if (bytes.empty()) continue;
     const std::string at = where + " control " + std::to_string(c.id);

@@ -35,13 +35,13 @@ ui::ExchangeRefusal refusal_of(const Refusal& r) {
 }
 
 constexpr ui::ControlSpec kNewControls[] = {
-    {K::kLabel, -1, "Project &name:", 7, 9, 60, 9},
-    {K::kEdit, kNameEdit, nullptr, 70, 7, 180, 13},
-    {K::kLabel, -1, "&Folder:", 7, 27, 60, 9},
-    {K::kEdit, kFolderEdit, nullptr, 70, 25, 180, 13},
+    {K::kLabel, -1, "Project &name:", 7, 9, 73, 9},
+    {K::kEdit, kNameEdit, nullptr, 82, 7, 168, 13},
+    {K::kLabel, -1, "&Folder:", 7, 27, 73, 9},
+    {K::kEdit, kFolderEdit, nullptr, 82, 25, 168, 13},
     {K::kButton, kFolderBrowse, "&Browse...", 254, 25, 50, 13},
     {K::kCheck, kImportBox, "&Import an IDE project", 7, 47, 150, 11},
-    {K::kEdit, kImportEdit, nullptr, 70, 62, 180, 13, ui::kDisabled},
+    {K::kEdit, kImportEdit, nullptr, 82, 62, 168, 13, ui::kDisabled},
     {K::kButton, kImportBrowse, "&Browse...", 254, 62, 50, 13, ui::kDisabled},
     {K::kDefaultButton, ui::kOk, "OK", 146, 86, 50, 14},
     {K::kButton, ui::kCancel, "Cancel", 200, 86, 50, 14},
@@ -52,8 +52,8 @@ constexpr ui::DialogSpec kNewTemplate = {ids::kNewProjectDialog, 0, "New Project
 const ui::TemplateRegistration kNewTemplateRegistered{kNewTemplate};
 
 constexpr ui::ControlSpec kConvertControls[] = {
-    {K::kLabel, -1, "Project &name:", 7, 9, 60, 9},
-    {K::kEdit, kConvertNameEdit, nullptr, 70, 7, 180, 13},
+    {K::kLabel, -1, "Project &name:", 7, 9, 73, 9},
+    {K::kEdit, kConvertNameEdit, nullptr, 82, 7, 168, 13},
     {K::kLabel, -1, "&Folder:", 7, 27, 60, 9},
     {K::kEdit, kFolderEdit, nullptr, 70, 25, 180, 13},
     {K::kButton, kFolderBrowse, "&Browse...", 254, 25, 50, 13},

@@ -15,8 +15,8 @@ namespace {
 using ui::ControlKind;
 
 inline constexpr ui::ControlSpec kControls[] = {
-    {ControlKind::kLabel, 12534, "&Batch file:", 7, 9, 50, 9},
-    {ControlKind::kEdit, kParameterFile, nullptr, 60, 7, 170, 13, ui::kReadOnly},
+    {ControlKind::kLabel, 12534, "&Batch file:", 7, 9, 53, 9},
+    {ControlKind::kEdit, kParameterFile, nullptr, 62, 7, 168, 13, ui::kReadOnly},
     {ControlKind::kLabel, 12530, "&Parameter:", 7, 28, 50, 9},
     {ControlKind::kEdit, kParameterText, nullptr, 60, 26, 170, 13},
     {ControlKind::kDefaultButton, 1, "OK", 125, 48, 50, 14},

@@ -35,15 +35,15 @@ enum : int {
 };
 
 inline constexpr ui::ControlSpec kControls[] = {
-    {ControlKind::kLabel, 4458, "Fi&nd what:", 7, 9, 70, 10},
-    {ControlKind::kCustom, kTextBox, nullptr, 80, 7, 150, 14},
+    {ControlKind::kLabel, 4458, "Fi&nd what:", 7, 9, 77, 10},
+    {ControlKind::kCustom, kTextBox, nullptr, 86, 7, 144, 14},
     {ControlKind::kLabel, 4451, "In files of &type:", 7, 27, 70, 10},
     {ControlKind::kCustom, kTypesBox, nullptr, 80, 25, 150, 14},
-    {ControlKind::kLabel, 4461, "In f&older:", 7, 45, 70, 10},
-    {ControlKind::kCustom, kFolderBox, nullptr, 80, 43, 132, 14},
+    {ControlKind::kLabel, 4461, "In f&older:", 7, 45, 81, 10},
+    {ControlKind::kCustom, kFolderBox, nullptr, 90, 43, 122, 14},
     {ControlKind::kButton, kBrowse, "&...", 214, 43, 16, 14},
     {ControlKind::kCheck, kWordCheck, "Match &whole word only", 7, 64, 120, 10},
-    {ControlKind::kCheck, kCaseCheck, "Match &case", 7, 77, 120, 10},
+    {ControlKind::kCheck, kCaseCheck, "Match &case", 7, 77, 123, 10},
     {ControlKind::kDefaultButton, ui::kOk, "&Find", 238, 7, 50, 14},
     {ControlKind::kButton, kAbortButton, "&Abort", 238, 25, 50, 14},
     {ControlKind::kButton, ui::kCancel, "Cancel", 238, 43, 50, 14},

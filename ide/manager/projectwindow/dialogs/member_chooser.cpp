@@ -61,8 +61,8 @@ inline constexpr ui::DialogSpec kExtraTemplate{man_member_ids::kTemplate, 0, nul
 const ui::TemplateRegistration kExtraTemplateRegistered{kExtraTemplate, ManRegisterDialogTexts};
 
 inline constexpr ui::ControlSpec kProjectExtraControls[] = {
-    {ControlKind::kCheck, man_add_project_ids::kDependency, "&Dependency:", 7, 4, 60, 10},
-    {ControlKind::kCombo, man_add_project_ids::kProjectCombo, nullptr, 70, 2, 190, 80},
+    {ControlKind::kCheck, man_add_project_ids::kDependency, "&Dependency:", 7, 4, 63, 10},
+    {ControlKind::kCombo, man_add_project_ids::kProjectCombo, nullptr, 72, 2, 188, 80},
 };
 inline constexpr ui::DialogSpec kProjectExtraTemplate{man_add_project_ids::kTemplate, 0, nullptr, "MS Shell Dlg", 9,
                                                       270, 20, kProjectExtraControls};

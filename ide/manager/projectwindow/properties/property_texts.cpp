@@ -71,8 +71,8 @@ inline constexpr ui::Translation kTemplateTexts[] = {
 inline constexpr ControlSpec kInfoControls[] = {
     {ControlKind::kLabel, 7001, "&File name:", 7, 9, 60, 9},
     {ControlKind::kEdit, ids::kName, nullptr, 70, 7, 170, 13, ui::kReadOnly},
-    {ControlKind::kLabel, 7002, "&Directory:", 7, 27, 60, 9},
-    {ControlKind::kEdit, ids::kDirectory, nullptr, 70, 25, 120, 13},
+    {ControlKind::kLabel, 7002, "&Directory:", 7, 27, 65, 9},
+    {ControlKind::kEdit, ids::kDirectory, nullptr, 74, 25, 116, 13},
     {ControlKind::kButton, ids::kBrowse, "B&rowse", 194, 25, 46, 13},
     {ControlKind::kLabel, 7003, "File type:", 7, 50, 60, 9},
     {ControlKind::kLabel, ids::kType, nullptr, 70, 50, 170, 9},

@@ -52,8 +52,8 @@ inline constexpr ControlSpec kBootRomControls[] = {
     {ControlKind::kCustom, ids::kPathList, nullptr, 7, 65, 196, 62},
     {ControlKind::kGroupBox, ids::kRunGroup, "Boot ROM file auto run", 7, 131, 196, 56},
     {ControlKind::kLabel, ids::kRunText, "Whether the Boot ROM file runs\nautomatically at reset", 14, 142, 182, 18},
-    {ControlKind::kLabel, ids::kRunLabel, "Run the &Boot ROM file:", 14, 168, 80, 9},
-    {ControlKind::kCombo, ids::kRunMode, nullptr, 96, 166, 100, 60},
+    {ControlKind::kLabel, ids::kRunLabel, "Run the &Boot ROM file:", 14, 168, 89, 9},
+    {ControlKind::kCombo, ids::kRunMode, nullptr, 105, 166, 91, 60},
 };
 
 inline constexpr ControlSpec kNewSetupControls[] = {

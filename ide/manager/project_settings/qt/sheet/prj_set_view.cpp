@@ -29,12 +29,13 @@ inline constexpr ControlSpec kControls[] = {
     {ControlKind::kLabel, ids::kLabel, "Settings &for:", 7, 7, 110, 9},
     {ControlKind::kCombo, ids::kCombo, nullptr, 7, 18, 115, 100},
     {ControlKind::kCustom, ids::kTree, nullptr, 7, 36, 115, 200},
-    {ControlKind::kCustom, ui::kSheetTabId, nullptr, 131, 3, 214, 237},
-    {ControlKind::kDefaultButton, 1, "OK", 185, 243, 50, 14},
-    {ControlKind::kButton, 2, "Cancel", 240, 243, 50, 14},
-    {ControlKind::kButton, ids::kApply, "&Apply", 295, 243, 50, 14},
+    // The room of the widest tool page (the librarian's, 240) and its tabs.
+    {ControlKind::kCustom, ui::kSheetTabId, nullptr, 131, 3, 244, 237},
+    {ControlKind::kDefaultButton, 1, "OK", 215, 243, 50, 14},
+    {ControlKind::kButton, 2, "Cancel", 270, 243, 50, 14},
+    {ControlKind::kButton, ids::kApply, "&Apply", 325, 243, 50, 14},
 };
-inline constexpr ui::DialogSpec kTemplate{ids::kDialog, 0, "Project settings", "MS Shell Dlg", 9, 349, 261, kControls};
+inline constexpr ui::DialogSpec kTemplate{ids::kDialog, 0, "Project settings", "MS Shell Dlg", 9, 379, 261, kControls};
 const ui::TemplateRegistration kTemplateRegistered{kTemplate};
 
 int modifiers_of(Qt::KeyboardModifiers m) {

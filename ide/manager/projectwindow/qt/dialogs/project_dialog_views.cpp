@@ -57,7 +57,7 @@ const ui::TemplateRegistration kDependTemplateRegistered{kDependTemplate};
 
 namespace dir_ids = man_member_dir_ids;
 inline constexpr ControlSpec kDirControls[] = {
-    {ControlKind::kLabel, 6115, "&Directory:", 7, 7, 60, 9},
+    {ControlKind::kLabel, 6115, "&Directory:", 7, 7, 65, 9},
     {ControlKind::kEdit, dir_ids::kDirectory, nullptr, 7, 18, 200, 13},
     {ControlKind::kButton, dir_ids::kBrowse, "&Browse...", 212, 18, 50, 13},
     {ControlKind::kCheck, dir_ids::kSubFolders, "Include &sub-directories", 7, 35, 150, 10},
@@ -105,7 +105,7 @@ inline constexpr ControlSpec kLinkOrderControls[] = {
     {ControlKind::kCustom, order_ids::kList, nullptr, 7, 47, 180, 110},
     {ControlKind::kButton, order_ids::kUp, "&Up", 194, 47, 50, 14},
     {ControlKind::kButton, order_ids::kDown, "Do&wn", 194, 65, 50, 14},
-    {ControlKind::kButton, order_ids::kExport, "&Export...", 194, 143, 50, 14},
+    {ControlKind::kButton, order_ids::kExport, "&Export...", 193, 143, 55, 14},
     {ControlKind::kDefaultButton, 1, "OK", 194, 7, 50, 14},
     {ControlKind::kButton, 2, "Cancel", 194, 25, 50, 14},
 };

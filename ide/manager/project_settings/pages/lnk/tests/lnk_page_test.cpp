@@ -63,7 +63,9 @@ TEST_F(LnkPageTest, TheOptionTextHasItsLabelAboveIt) {
   EXPECT_EQ(label->kind, ui::ControlKind::kLabel);
   EXPECT_EQ(label->x, box->x);
   EXPECT_LE(label->y + label->cy, box->y);
-  EXPECT_GE(label->y, 40 + 136) << "below the categories";
+  // The categories are shown 40 pixels down the page: the placement's,
+  // the tallest, ends its last check box at 164 of its units.
+  EXPECT_GE(label->y, 189) << "below the categories";
   const ui::testing::LanguageScope ja(ui::Language::kJapanese);
   EXPECT_EQ(ui::translated(label->text), "ｵﾌﾟｼｮﾝ(&O):");
 }
