@@ -32,16 +32,15 @@ struct TemplateEntry {
   TemplateTextOf text_of = nullptr;
 };
 
-// A template registered again with the same texts is kept once; one a
-// program shows with texts of its own besides is registered so as well.
+// A template registered again with the same texts is kept once (until its
+// last registration goes); one a program shows with texts of its own
+// besides is registered so as well.
 void register_template(const TemplateEntry& entry);
-// Withdraws every registration of the template.
-void unregister_template(const DialogSpec* spec);
 // In the order of registration.
 void for_each_template(const std::function<void(const TemplateEntry&)>& f);
 
 // A registration beside the definition, made as the program or module is
-// loaded and withdrawn as it is unloaded.
+// loaded and withdrawn (its own alone) as it is unloaded.
 class TemplateRegistration {
  public:
   explicit TemplateRegistration(const DialogSpec& spec, TemplateTexts texts = nullptr,
@@ -54,6 +53,8 @@ class TemplateRegistration {
 
  private:
   std::span<const DialogSpec> specs_;
+  TemplateTexts texts_;
+  TemplateTextOf text_of_;
 };
 
 }  // namespace ui
