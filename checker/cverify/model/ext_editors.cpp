@@ -11,12 +11,14 @@ namespace {
 namespace e = ext_editor_ids;
 
 constexpr srcgui::ExtEditorIds kIds = {
-    e::kDialog, e::kUse, e::kList, e::kName, e::kIcon, e::kPath, e::kBrowseProgram, e::kDir, e::kBrowseFolder,
-    e::kCommandLine, e::kNote, e::kAdd, e::kChange, e::kDelete,
-    e::kNameUsed, e::kNoProgram, e::kSelfProgram, e::kNoFolder, e::kNoFile,
-    e::kFieldsDiffer, e::kFieldsKept, e::kNoneChosen,
-    e::kRemoved, e::kEmptyName, e::kNameColumn, e::kCommandColumn,
-    e::kProgramFilter, e::kProgramTitle, e::kFolderTitle,
+    .dialog = e::kDialog, .use = e::kUse, .list = e::kList, .name = e::kName, .icon = e::kIcon, .path = e::kPath,
+    .browse_program = e::kBrowseProgram, .dir = e::kDir, .browse_folder = e::kBrowseFolder,
+    .command_line = e::kCommandLine, .note = e::kNote, .add = e::kAdd, .change = e::kChange, .remove = e::kDelete,
+    .name_used = e::kNameUsed, .no_program = e::kNoProgram, .self_program = e::kSelfProgram,
+    .no_folder = e::kNoFolder, .no_file = e::kNoFile, .fields_differ = e::kFieldsDiffer,
+    .fields_kept = e::kFieldsKept, .none_chosen = e::kNoneChosen, .removed = e::kRemoved,
+    .empty_name = e::kEmptyName, .name_column = e::kNameColumn, .command_column = e::kCommandColumn,
+    .program_filter = e::kProgramFilter, .program_title = e::kProgramTitle, .folder_title = e::kFolderTitle,
 };
 constexpr auto kControls = srcgui::ext_editor_controls(kIds);
 constexpr ui::DialogSpec kTemplate = srcgui::ext_editor_template(e::kDialog, kControls);

@@ -84,12 +84,14 @@ inline constexpr int kBrowseProgram = 1255, kBrowseFolder = 1259, kHelp = 1463;
 namespace detail {
 namespace a = ext_editor_ids;
 inline constexpr ExtEditorIds kAnalyserIds = {
-    a::kDialog, a::kUse, a::kList, a::kName, a::kIcon, a::kPath, a::kBrowseProgram, a::kDir, a::kBrowseFolder,
-    a::kCommandLine, a::kNote, a::kAdd, a::kChange, a::kDelete,
-    a::kNameUsed, a::kNoProgram, 0, a::kNoFolder, a::kNoFile,
-    a::kFieldsDiffer, a::kFieldsKept, a::kNoneChosen,
-    a::kRemoved, a::kEmptyName, a::kNameColumn, a::kCommandColumn,
-    a::kProgramFilter, a::kProgramTitle, 0,
+    .dialog = a::kDialog, .use = a::kUse, .list = a::kList, .name = a::kName, .icon = a::kIcon, .path = a::kPath,
+    .browse_program = a::kBrowseProgram, .dir = a::kDir, .browse_folder = a::kBrowseFolder,
+    .command_line = a::kCommandLine, .note = a::kNote, .add = a::kAdd, .change = a::kChange, .remove = a::kDelete,
+    .name_used = a::kNameUsed, .no_program = a::kNoProgram, .self_program = 0, .no_folder = a::kNoFolder,
+    .no_file = a::kNoFile, .fields_differ = a::kFieldsDiffer, .fields_kept = a::kFieldsKept,
+    .none_chosen = a::kNoneChosen, .removed = a::kRemoved, .empty_name = a::kEmptyName,
+    .name_column = a::kNameColumn, .command_column = a::kCommandColumn, .program_filter = a::kProgramFilter,
+    .program_title = a::kProgramTitle, .folder_title = 0,
 };
 inline constexpr auto kAnalyserControls = ext_editor_controls(kAnalyserIds);
 inline constexpr ui::DialogSpec kAnalyserTemplate = ext_editor_template(a::kDialog, kAnalyserControls);

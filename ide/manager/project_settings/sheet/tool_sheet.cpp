@@ -20,7 +20,8 @@ struct Slot {
   const char* en;
   const char* ja;
 };
-// The page templates all measure 210 x 219 dialog units.
+// The page templates measure 210 x 219 dialog units (the librarian's is
+// wider, 240, for its list output's texts).
 constexpr Slot kSlots[kManPageCount] = {
     {5283, "General", "一般"},      {5286, "MCU", "MCU設定"},          {5222, "C compiler", "Cｺﾝﾊﾟｲﾗ"},
     {5219, "Assembler", "ｱｾﾝﾌﾞﾗ"}, {5236, "Linker", "ﾘﾝｶ"},            {5232, "Librarian", "ﾗｲﾌﾞﾗﾘｱﾝ"},
