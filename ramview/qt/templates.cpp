@@ -1,5 +1,7 @@
 #include "ramview/qt/templates.h"
 
+#include "common/ui/model/template_registry.h"
+
 namespace ramview::templates {
 
 namespace {
@@ -37,10 +39,10 @@ constexpr ui::ControlSpec kViewModeControls[] = {
     {K::kRadio, 1004, "&Bit Display", 14, 15, 100, 10, kGroup},
     {K::kRadio, 1005, "Data &Value Display", 14, 27, 100, 10},
     {K::kRadio, 1006, "Bit/Data Value &Display", 14, 39, 110, 10},
-    {K::kLabel, -1, "MA&X", 135, 15, 25, 8},
-    {K::kCustom, 1013, nullptr, 162, 13, 60, 12},
-    {K::kLabel, -1, "MI&N", 135, 33, 25, 8},
-    {K::kCustom, 1012, nullptr, 162, 31, 60, 12},
+    {K::kLabel, -1, "MA&X", 135, 15, 28, 8},
+    {K::kCustom, 1013, nullptr, 165, 13, 57, 12},
+    {K::kLabel, -1, "MI&N", 135, 33, 28, 8},
+    {K::kCustom, 1012, nullptr, 165, 31, 57, 12},
     {K::kList, 1023, nullptr, 7, 60, 215, 110},
     {K::kButton, 1001, "All Checks &ON", 7, 176, 70, 14},
     {K::kButton, 1002, "All Checks O&FF", 81, 176, 70, 14},
@@ -49,23 +51,23 @@ constexpr ui::ControlSpec kViewModeControls[] = {
 };
 
 constexpr ui::ControlSpec kFindControls[] = {
-    {K::kGroupBox, -1, "Option", 7, 4, 110, 104},
+    {K::kGroupBox, -1, "Option", 7, 4, 117, 104},
     {K::kRadio, 1008, "Tri&gger", 14, 15, 90, 10, kGroup},
     {K::kRadio, 1013, "Data &Lost", 14, 27, 90, 10},
-    {K::kRadio, 1016, "&All Channel Data Lost", 14, 39, 100, 10},
+    {K::kRadio, 1016, "&All Channel Data Lost", 14, 39, 107, 10},
     {K::kRadio, 1014, "Data &Value", 14, 51, 90, 10},
     {K::kRadio, 1010, "&Relative time", 14, 63, 90, 10},
     {K::kRadio, 1009, "Elapsed &time", 14, 75, 90, 10},
     {K::kRadio, 1061, "CPU Stop", 14, 87, 90, 10},
-    {K::kLabel, -1, "Channel", 124, 8, 60, 8},
-    {K::kCombo, 1007, nullptr, 124, 18, 110, 80},
-    {K::kLabel, -1, "Value", 124, 38, 60, 8},
-    {K::kCustom, 1015, nullptr, 124, 48, 110, 12},
-    {K::kLabel, -1, "Time [ms]", 124, 66, 60, 8},
-    {K::kEdit, 1026, nullptr, 124, 76, 110, 12},
+    {K::kLabel, -1, "Channel", 131, 8, 60, 8},
+    {K::kCombo, 1007, nullptr, 131, 18, 110, 80},
+    {K::kLabel, -1, "Value", 131, 38, 60, 8},
+    {K::kCustom, 1015, nullptr, 131, 48, 110, 12},
+    {K::kLabel, -1, "Time [ms]", 131, 66, 60, 8},
+    {K::kEdit, 1026, nullptr, 131, 76, 110, 12},
     {K::kButton, 1017, "&Forward", 7, 114, 60, 14},
-    {K::kDefaultButton, 1018, "&Backward", 71, 114, 60, 14},
-    {K::kButton, 1, "&Close", 184, 114, 50, 14},
+    {K::kDefaultButton, 1018, "&Backward", 71, 114, 67, 14},
+    {K::kButton, 1, "&Close", 191, 114, 50, 14},
 };
 
 constexpr ui::ControlSpec kColourControls[] = {
@@ -73,7 +75,7 @@ constexpr ui::ControlSpec kColourControls[] = {
     {K::kDefaultButton, 1, "OK", 184, 7, 60, 14},
     {K::kButton, 2, "Cancel", 184, 25, 60, 14},
     {K::kButton, 1025, "&Color...", 184, 50, 60, 14},
-    {K::kButton, 1022, "&Initial Setting", 184, 68, 60, 14},
+    {K::kButton, 1022, "&Initial Setting", 184, 68, 63, 14},
 };
 
 constexpr ui::ControlSpec kPaneControls[] = {
@@ -85,13 +87,13 @@ constexpr ui::ControlSpec kPaneControls[] = {
 };
 
 constexpr ui::ControlSpec kStripControls[] = {
-    {K::kLabel, 1035, "Time:            [ms]", 0, 0, 91, 29},
+    {K::kLabel, 1035, "Time:            [ms]", 0, 0, 99, 29},
     {K::kLabel, -1, "View", 3, 11, 23, 8},
-    {K::kLabel, 1041, "", 31, 11, 56, 8, ui::kRightAligned},
-    {K::kLabel, -1, "Cursor", 3, 19, 23, 8},
-    {K::kLabel, 1040, "0", 31, 18, 56, 8, ui::kRightAligned},
-    {K::kCustom, 1039, nullptr, 91, 0, 268, 18},
-    {K::kCustom, 1037, nullptr, 91, 18, 268, 11},
+    {K::kLabel, 1041, "", 39, 11, 56, 8, ui::kRightAligned},
+    {K::kLabel, -1, "Cursor", 3, 19, 31, 8},
+    {K::kLabel, 1040, "0", 39, 18, 56, 8, ui::kRightAligned},
+    {K::kCustom, 1039, nullptr, 99, 0, 268, 18},
+    {K::kCustom, 1037, nullptr, 99, 18, 268, 11},
 };
 
 constexpr ui::ControlSpec kProgressControls[] = {
@@ -122,10 +124,10 @@ constexpr ui::ControlSpec kSaveControls[] = {
 const ui::DialogSpec kAbout{100, 0, "About RAM Log Viewer", "Arial", 8, 230, 86, kAboutControls};
 const ui::DialogSpec kChannel{102, 0, "Setting Displayed Channels", "Arial", 8, 318, 166, kChannelControls};
 const ui::DialogSpec kViewMode{103, 0, "Display Setting", "Arial", 8, 230, 216, kViewModeControls};
-const ui::DialogSpec kFind{104, 0, "Search", "Arial", 8, 241, 134, kFindControls};
+const ui::DialogSpec kFind{104, 0, "Search", "Arial", 8, 248, 134, kFindControls};
 const ui::DialogSpec kColour{105, 0, "Setting Display Colors ", "Arial", 8, 251, 184, kColourControls};
 const ui::DialogSpec kPane{106, 0, "", "Courier New", 8, 360, 111, kPaneControls};
-const ui::DialogSpec kStrip{107, 0, "", "Courier New", 8, 360, 29, kStripControls};
+const ui::DialogSpec kStrip{107, 0, "", "Courier New", 8, 368, 29, kStripControls};
 const ui::DialogSpec kProgress{108, 0, "Search", "Arial", 8, 200, 64, kProgressControls};
 const ui::DialogSpec kBitName{141, 0, "", "Arial", 8, 40, 12, kBitNameControls};
 const ui::DialogSpec kSave{142, 0, "Saving Range Setting", "Arial", 8, 200, 86, kSaveControls};
@@ -135,5 +137,21 @@ QFont pane_font() {
   f.setPointSize(kPane.point_size);
   return f;
 }
+
+namespace {
+// Every template, for the audits of the program's templates.
+const ui::TemplateRegistration kRegistered[] = {
+    ui::TemplateRegistration{kAbout},
+    ui::TemplateRegistration{kChannel},
+    ui::TemplateRegistration{kViewMode},
+    ui::TemplateRegistration{kFind},
+    ui::TemplateRegistration{kColour},
+    ui::TemplateRegistration{kPane},
+    ui::TemplateRegistration{kStrip},
+    ui::TemplateRegistration{kProgress},
+    ui::TemplateRegistration{kBitName},
+    ui::TemplateRegistration{kSave},
+};
+}  // namespace
 
 }  // namespace ramview::templates

@@ -318,6 +318,9 @@ constexpr ui::Translation kTranslations[] = {
     // Find in files.
     {"Find in Files", "ファイルから検索"},
     {"Find &what:", "検索する文字列(&W):"},
+    // The find dialog of the graph, the reports and the messages.
+    {"Find", "検索"},
+    {"Direction", "方向"},
     {"In &folder:", "検索するフォルダ(&F):"},
     {"File &types:", "ファイルの種類(&T):"},
     {"&Whole words", "単語単位で探す(&W)"},

@@ -7,6 +7,7 @@
 #include "analyzer/cinspect/options/switches.h"
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -185,6 +186,7 @@ constexpr ui::ControlSpec kFolderPage[] = {
     {K::kLabel, 1311, nullptr, 6, 174, 256, 18},
 };
 constexpr ui::DialogSpec kFolderTemplate = {642, 0, "Include Folders", "Sans Serif", 9, 268, 196, kFolderPage};
+const ui::TemplateRegistration kFolderTemplateRegistered{kFolderTemplate};
 constexpr ui::ControlSpec kMacroPage[] = {
     {K::kLabel, -1, "Predefined macros:", 6, 6, 200, 10},
     {K::kEdit, kPredefined, nullptr, 6, 18, 256, 34, ui::kMultiLine | ui::kReadOnly},
@@ -201,6 +203,7 @@ constexpr ui::ControlSpec kMacroPage[] = {
     {K::kLabel, 1311, nullptr, 6, 176, 256, 18},
 };
 constexpr ui::DialogSpec kMacroTemplate = {643, 0, "Macros", "Sans Serif", 9, 268, 196, kMacroPage};
+const ui::TemplateRegistration kMacroTemplateRegistered{kMacroTemplate};
 }  // namespace
 
 CCompOptPreproPage1::CCompOptPreproPage1(PreproSheetModel& m) : PropertyPage(kFolderTemplate), model(m) {}

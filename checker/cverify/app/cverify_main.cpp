@@ -9,6 +9,7 @@
 #include "checker/cverify/model/check_options/texts.h"
 #include "checker/cverify/model/compile_options/dialog_texts.h"
 #include "checker/cverify/model/compile_options/app_host.h"
+#include "checker/cverify/model/file_error_texts.h"
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/project/project_session.h"
 #include "checker/cverify/model/project/resources.h"
@@ -66,9 +67,7 @@ int main(int argc, char** argv) {
   if (const size_t bad = app.store().unreadable_lines(); bad != 0)
     std::fprintf(stderr, "cverify: %zu lines of the settings in %s cannot be read; their values take their defaults\n",
                  bad, app.store().file().c_str());
-  app.on_file_error = [](const std::string& path, int error) {
-    ui::message_box(path + "\n" + std::strerror(error), ui::Icon::kWarning);
-  };
+  app.on_file_error = cverify::report_file_error;
   app.on_message = [](int id) { ui::message_box(ui::text(id), ui::Icon::kError); };
   // Qt has taken its own options out of the arguments.
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -9,6 +9,7 @@
 
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "platform/paths.h"
 #include "platform/user_config.h"
 
@@ -57,6 +58,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kButton, 184, nullptr, 252, 136, 22, 12},
 };
 constexpr ui::DialogSpec kSpec = {kEditorPageTemplate, 0, "Editor", "Sans Serif", 9, 344, 158, kControls};
+const ui::TemplateRegistration kSpecRegistered{kSpec};
 
 size_t switch_index(int control) {
   for (size_t i = 0; i < kEditorSwitches.size(); ++i)

@@ -5,9 +5,15 @@
 #include <fstream>
 
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "platform/paths.h"
 
 namespace cverify {
+
+namespace {
+// The dialog of the header's template, shown by the main window.
+const ui::TemplateRegistration kFindInFilesRegistered{kFindInFilesSpec};
+}  // namespace
 
 std::optional<std::vector<std::string>> read_find_results(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,4 +1,5 @@
 #include "checker/cverify/model/font_page.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify {
 
@@ -21,11 +22,12 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kCustom, 229, nullptr, 108, 20, 130, 14},
     {K::kLabel, -1, "Size:", 108, 40, 60, 10},
     {K::kCustom, 231, nullptr, 108, 52, 50, 14},
-    {K::kButton, 192, "&Default", 188, 52, 50, 14},
+    {K::kButton, 192, "&Default", 188, 52, 55, 14},
     {K::kGroupBox, -1, "Sample", 8, 102, 230, 44},
     {K::kCustom, 230, nullptr, 14, 114, 218, 28},
 };
 constexpr ui::DialogSpec kSpec = {kFontPageTemplate, 0, "Fonts", "Sans Serif", 9, 246, 154, kControls};
+const ui::TemplateRegistration kSpecRegistered{kSpec};
 
 }  // namespace
 

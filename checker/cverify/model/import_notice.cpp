@@ -1,6 +1,7 @@
 #include "checker/cverify/model/import_notice.h"
 
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify {
 
@@ -14,6 +15,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kButton, ui::kCancel, "Cancel", 192, 106, 52, 14},
 };
 constexpr ui::DialogSpec kSpec = {kImportNoticeDialog, 0, "Project imported", "Sans Serif", 9, 252, 128, kControls};
+const ui::TemplateRegistration kSpecRegistered{kSpec};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "common/srcgui/editor/keyword_files.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "platform/nocase.h"
 #include "platform/output_file.h"
 
@@ -32,6 +33,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kButton, ui::kCancel, "Cancel", 146, 134, 56, 14},
 };
 constexpr ui::DialogSpec kSpec = {id::kDialog, 0, "Keywords", "Sans Serif", 9, 210, 156, kControls};
+const ui::TemplateRegistration kSpecRegistered{kSpec};
 
 bool starts_with_nocase(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && plat::equal_nocase(s.substr(0, prefix.size()), prefix);

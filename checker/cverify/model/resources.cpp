@@ -3,14 +3,15 @@
 
 #include "checker/cverify/model/check_options/check_option_ids.h"
 #include "checker/cverify/model/editor_page.h"
+#include "checker/cverify/model/ext_editors.h"
 #include "checker/cverify/model/file_dialogs.h"
+#include "checker/cverify/model/file_error_texts.h"
 #include "checker/cverify/model/import_notice.h"
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/keyword_list.h"
 // The project menu's ids only: its texts are the project library's.
 #include "checker/cverify/model/project/ids.h"
 #include "checker/cverify/model/project/resources.h"
-#include "common/srcgui/editor/ext_editor_texts.h"
 #include "common/srcgui/model/frame_menus.h"
 #include "common/ui/model/resources.h"
 
@@ -214,7 +215,8 @@ constexpr ui::Translation kTranslations[] = {
 
 void register_resources() {
   ui::register_translations(kTranslations);
-  srcgui::register_ext_editor_texts();
+  register_file_error_texts();
+  register_ext_editor_texts();
   ui::register_strings(kStrings);
   ui::register_commands(kCommands);
   srcgui::register_frame_menu_texts(kFrameMenuIds);

@@ -12,6 +12,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify {
 
@@ -28,16 +29,18 @@ constexpr ui::ControlSpec kAboutControls[] = {
 };
 constexpr ui::DialogSpec kAboutTemplate = {ids::kAboutDialog, ids::kAppAbout, "", "Sans Serif", 9, 234, 82,
                                            kAboutControls};
+const ui::TemplateRegistration kAboutTemplateRegistered{kAboutTemplate};
 
 constexpr ui::ControlSpec kTipsControls[] = {
     {K::kCustom, kTitleArea, nullptr, 8, 8, 220, 20},
     {K::kCustom, kTipText, nullptr, 8, 30, 220, 70},
     {K::kCheck, kShowBox, "&Show tips at startup", 8, 108, 140, 12},
-    {K::kButton, kNextButton, "&Next Tip", 120, 124, 52, 14},
+    {K::kButton, kNextButton, "&Next Tip", 119, 124, 55, 14},
     {K::kDefaultButton, ui::kOk, "Close", 176, 124, 52, 14},
 };
 constexpr ui::DialogSpec kTipsTemplate = {ids::kTipsDialog, ids::kTipsDialogTitle, "", "Sans Serif", 9, 236, 146,
                                           kTipsControls};
+const ui::TemplateRegistration kTipsTemplateRegistered{kTipsTemplate};
 
 class TipsDialog : public ui::qt::Dialog {
  public:

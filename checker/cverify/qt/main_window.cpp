@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "checker/cverify/model/customize_sheet.h"
+#include "checker/cverify/model/ext_editors.h"
 #include "checker/cverify/model/file_dialogs.h"
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/placement.h"
@@ -572,8 +573,8 @@ void MainWindow::apply_fonts() {
 
 void MainWindow::external_editors() {
   if (!app_.m_pEditorSettings) app_.LoadEditorSettings();
-  const std::vector<std::string> removed = srcgui::drop_and_tell_missing_editors(*app_.m_pEditorSettings);
-  srcgui::qt::ExtEditorDialog dialog(*app_.m_pEditorSettings, this);
+  const auto removed = srcgui::drop_and_tell_missing_editors(kCheckerExtEditor, *app_.m_pEditorSettings);
+  srcgui::qt::ExtEditorDialog dialog(kCheckerExtEditor, *app_.m_pEditorSettings, this);
   if (dialog.run() != ui::kOk) {
     if (!removed.empty()) app_.m_pEditorSettings->Save(app_.store());
     return;

@@ -6,7 +6,8 @@
 
 namespace srcgui {
 
-CExtEditorDlg::CExtEditorDlg(const CExtEditorSettings& s) : use(s.use != 0), rows(s.entries) {
+CExtEditorDlg::CExtEditorDlg(const ExtEditorRules& r, const CExtEditorSettings& s)
+    : rules(r), use(s.use != 0), rows(s.entries) {
   if (!rows.empty()) select(s.selected >= 0 && s.selected < static_cast<int>(rows.size()) ? s.selected : 0);
 }
 
@@ -28,18 +29,18 @@ CExtEditorDlg::Enabled CExtEditorDlg::enabled() const {
   return e;
 }
 
-int CExtEditorDlg::add() {
-  if (const int m = check_editor_fields(rows, -1, fields)) return m;
+FieldRefusal CExtEditorDlg::add() {
+  if (FieldRefusal r = check_editor_fields(rules, rows, -1, fields); r.message != 0) return r;
   rows.push_back(fields);
   selected = static_cast<int>(rows.size()) - 1;
-  return 0;
+  return {};
 }
 
-int CExtEditorDlg::change() {
-  if (selected < 0) return 0;
-  if (const int m = check_editor_fields(rows, selected, fields)) return m;
+FieldRefusal CExtEditorDlg::change() {
+  if (selected < 0) return {};
+  if (FieldRefusal r = check_editor_fields(rules, rows, selected, fields); r.message != 0) return r;
   rows[static_cast<size_t>(selected)] = fields;
-  return 0;
+  return {};
 }
 
 void CExtEditorDlg::remove() {
@@ -55,23 +56,24 @@ void CExtEditorDlg::remove() {
 
 int CExtEditorDlg::ok_question() const {
   if (!use) return 0;
-  if (selected < 0) return ext_editor_ids::kNoneChosen;
+  if (selected < 0) return rules.ids.none_chosen;
   const ExtEditorEntry& r = rows[static_cast<size_t>(selected)];
   const bool differ = !plat::equal_nocase(r.name, fields.name) || !plat::equal_nocase(r.path, fields.path) ||
                       !plat::equal_nocase(r.dir, fields.dir) || !plat::equal_nocase(r.command_line, fields.command_line);
-  return differ ? ext_editor_ids::kFieldsDiffer : 0;
+  return differ ? rules.ids.fields_differ : 0;
 }
 
 int CExtEditorDlg::confirm_ok() const {
+  const ExtEditorIds& ids = rules.ids;
   const int q = ok_question();
-  if (q == ext_editor_ids::kNoneChosen) {
-    ui::message_box(ui::text(ext_editor_ids::kNoneChosen), ui::Icon::kWarning, ui::Buttons::kOk);
-    return ext_editor_ids::kList;
+  if (q == 0) return 0;
+  if (q == ids.none_chosen) {
+    ui::message_box(ui::text(ids.none_chosen), ui::Icon::kWarning, ui::Buttons::kOk);
+    return ids.list;
   }
-  if (q == ext_editor_ids::kFieldsDiffer &&
-      ui::message_box(ui::text(ext_editor_ids::kFieldsDiffer), ui::Icon::kQuestion, ui::Buttons::kYesNo) != ui::kYes) {
-    ui::message_box(ui::text(ext_editor_ids::kFieldsKept), ui::Icon::kInformation, ui::Buttons::kOk);
-    return ext_editor_ids::kName;
+  if (ui::message_box(ui::text(ids.fields_differ), ui::Icon::kQuestion, ui::Buttons::kYesNo) != ui::kYes) {
+    ui::message_box(ui::text(ids.fields_kept), ui::Icon::kInformation, ui::Buttons::kOk);
+    return ids.name;
   }
   return 0;
 }
@@ -85,11 +87,11 @@ CExtEditorSettings CExtEditorDlg::result(const CExtEditorSettings& base) const {
   return s;
 }
 
-std::vector<std::string> drop_and_tell_missing_editors(CExtEditorSettings& settings) {
-  const std::vector<std::string> removed = drop_missing_editors(settings);
+std::vector<ExtEditorEntry> drop_and_tell_missing_editors(const ExtEditorRules& rules, CExtEditorSettings& settings) {
+  std::vector<ExtEditorEntry> removed = drop_missing_editors(settings);
   if (!removed.empty()) {
-    std::string text(ui::text(ext_editor_ids::kRemoved));
-    for (const std::string& n : removed) text += n + "\n";
+    std::string text(ui::text(rules.ids.removed));
+    for (const ExtEditorEntry& e : removed) text += (rules.notice_lists_paths ? e.path : e.name) + "\n";
     ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
   }
   return removed;

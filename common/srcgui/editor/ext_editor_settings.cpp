@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "common/srcgui/editor/ext_editor_rules.h"
 #include "platform/nocase.h"
 
 namespace srcgui {
@@ -97,19 +98,25 @@ std::string display_template(std::string_view command_line) {
   return replace_all(s, "%%", "%");
 }
 
-int check_editor_fields(const std::vector<ExtEditorEntry>& rows, int changing, const ExtEditorEntry& f) {
+FieldRefusal check_editor_fields(const ExtEditorRules& rules, const std::vector<ExtEditorEntry>& rows, int changing,
+                                 const ExtEditorEntry& f) {
+  const ExtEditorIds& ids = rules.ids;
   for (size_t i = 0; i < rows.size(); ++i) {
     if (static_cast<int>(i) == changing) continue;
-    if (plat::equal_nocase(rows[i].name, f.name)) return 3833;
+    if (plat::equal_nocase(rows[i].name, f.name)) return {ids.name_used, f.name};
   }
-  if (!is_file(f.path)) return 3239;
-  if (!f.dir.empty() && !is_folder(f.dir)) return 3570;
-  if (!f.command_line.empty() && f.command_line.find("%f") == std::string::npos) return 3834;
-  return 0;
+  if (!is_file(f.path)) return {ids.no_program, f.path};
+  const size_t slash = f.path.rfind('/');
+  const std::string_view file = std::string_view(f.path).substr(slash == std::string::npos ? 0 : slash + 1);
+  for (const char* refused : rules.refused_programs)
+    if (file == refused) return {ids.self_program, std::string(file)};
+  if (!f.dir.empty() && !is_folder(f.dir)) return {ids.no_folder, f.dir};
+  if (!f.command_line.empty() && f.command_line.find("%f") == std::string::npos) return {ids.no_file, {}};
+  return {};
 }
 
-std::vector<std::string> drop_missing_editors(CExtEditorSettings& s) {
-  std::vector<std::string> removed;
+std::vector<ExtEditorEntry> drop_missing_editors(CExtEditorSettings& s) {
+  std::vector<ExtEditorEntry> removed;
   std::vector<ExtEditorEntry> kept;
   int index = 0;
   int selected = s.selected;
@@ -117,7 +124,7 @@ std::vector<std::string> drop_missing_editors(CExtEditorSettings& s) {
     if (is_file(e.path)) {
       kept.push_back(std::move(e));
     } else {
-      removed.push_back(e.name);
+      removed.push_back(e);
       if (index == s.selected) selected = 0;
       else if (index < s.selected) --selected;
     }

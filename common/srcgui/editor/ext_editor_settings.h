@@ -60,13 +60,26 @@ std::string replace_all(std::string_view s, std::string_view from, std::string_v
 // The form a list row shows a template in.
 std::string display_template(std::string_view command_line);
 
+struct ExtEditorRules;
+
+// A check of the dialog that refused: its message and the value the
+// message names (none for a message without one). Message 0: none refused.
+struct FieldRefusal {
+  int message = 0;
+  std::string value;
+  bool operator==(const FieldRefusal&) const = default;
+};
+
 // The dialog's checks of the fields for Add (changing < 0) or Change of
-// the row changing; the message id of the first check that fails, or 0.
-// Names compare without case.
-int check_editor_fields(const std::vector<ExtEditorEntry>& rows, int changing, const ExtEditorEntry& fields);
+// the row changing, in the program's order: the name no other row has
+// (names compare without case), a program file that exists, a program the
+// tool does not refuse (by its file name), a working folder that exists,
+// a template that holds %f. The first that fails, or message 0.
+FieldRefusal check_editor_fields(const ExtEditorRules& rules, const std::vector<ExtEditorEntry>& rows, int changing,
+                                 const ExtEditorEntry& fields);
 
 // Drops the entries whose program file is gone (or is a folder), moving
-// the chosen index with them; the names removed, in order.
-std::vector<std::string> drop_missing_editors(CExtEditorSettings& settings);
+// the chosen index with them; the entries removed, in order.
+std::vector<ExtEditorEntry> drop_missing_editors(CExtEditorSettings& settings);
 
 }  // namespace srcgui

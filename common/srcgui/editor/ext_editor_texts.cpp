@@ -22,6 +22,8 @@ constexpr ui::StringEntry kTexts[] = {
     {3838, "(no editor)", "(エディタなし)"},
     {3010, "Name", "名前"},
     {3836, "Command line", "コマンドライン"},
+    {3839, "Choose the editor program", "エディタプログラムの選択"},
+    {3840, "Programs (*)|*||", "プログラム (*)|*||"},
 };
 
 }  // namespace

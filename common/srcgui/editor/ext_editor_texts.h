@@ -1,5 +1,5 @@
-// The texts of the external-editor dialog and its checks, the same in
-// both source tools.
+// The texts of the analyser's external-editor dialog and its checks
+// (kAnalyserExtEditor's ids).
 #pragma once
 
 namespace srcgui {

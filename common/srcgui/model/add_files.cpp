@@ -23,8 +23,8 @@ namespace {
 
 using ui::ControlKind;
 constexpr ui::ControlSpec kKindRow[] = {
-    {ControlKind::kLabel, 1354, "File &kind:", 7, 4, 66, 12},
-    {ControlKind::kCombo, 1352, nullptr, 76, 2, 180, 80},
+    {ControlKind::kLabel, 1354, "File &kind:", 7, 4, 73, 12},
+    {ControlKind::kCombo, 1352, nullptr, 82, 2, 174, 80},
 };
 constexpr ui::DialogSpec kKindTemplate = {660, 0, "", nullptr, 9, 300, 20, kKindRow};
 

@@ -135,4 +135,6 @@ void install_details_dialog() {
   });
 }
 
+const ui::DialogSpec& details_template() { return kTemplate; }
+
 }  // namespace srcgui::qt

@@ -39,4 +39,7 @@ class DetailsDialog : public ui::qt::Dialog {
 // Makes the dialog the details box's view.
 void install_details_dialog();
 
+// The dialog's template, for a program that shows it to register.
+const ui::DialogSpec& details_template();
+
 }  // namespace srcgui::qt

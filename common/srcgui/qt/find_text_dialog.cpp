@@ -13,16 +13,16 @@ namespace {
 using ui::ControlKind;
 constexpr FindTextIds kIds = {1027, 1031, 1028, 1029};
 constexpr ui::ControlSpec kControls[] = {
-    {ControlKind::kLabel, -1, "Find &what:", 6, 8, 50, 10},
-    {ControlKind::kEdit, kIds.text, nullptr, 58, 6, 130, 13},
-    {ControlKind::kCheck, kIds.match_case, "Match &case", 6, 28, 80, 12},
-    {ControlKind::kGroupBox, -1, "Direction", 92, 22, 96, 28},
-    {ControlKind::kRadio, kIds.up, "&Up", 98, 34, 40, 12, ui::kGroupStart},
-    {ControlKind::kRadio, kIds.down, "&Down", 140, 34, 44, 12},
-    {ControlKind::kDefaultButton, ui::kOk, "OK", 196, 6, 50, 14},
-    {ControlKind::kButton, ui::kCancel, "Cancel", 196, 24, 50, 14},
+    {ControlKind::kLabel, -1, "Find &what:", 6, 8, 73, 10},
+    {ControlKind::kEdit, kIds.text, nullptr, 81, 6, 137, 13},
+    {ControlKind::kCheck, kIds.match_case, "Match &case", 6, 28, 107, 12},
+    {ControlKind::kGroupBox, -1, "Direction", 119, 22, 99, 28},
+    {ControlKind::kRadio, kIds.up, "&Up", 125, 34, 43, 12, ui::kGroupStart},
+    {ControlKind::kRadio, kIds.down, "&Down", 170, 34, 44, 12},
+    {ControlKind::kDefaultButton, ui::kOk, "OK", 226, 6, 50, 14},
+    {ControlKind::kButton, ui::kCancel, "Cancel", 226, 24, 50, 14},
 };
-constexpr ui::DialogSpec kTemplate = {608, 0, "Find", "Sans Serif", 9, 252, 56, kControls};
+constexpr ui::DialogSpec kTemplate = {608, 0, "Find", "Sans Serif", 9, 282, 56, kControls};
 
 }  // namespace
 
@@ -73,5 +73,7 @@ int CFindTextDlg::DoModal() {
   search_text = fields.text;
   return answer;
 }
+
+const ui::DialogSpec& find_text_template() { return kTemplate; }
 
 }  // namespace srcgui::qt

@@ -44,4 +44,8 @@ class CFindTextDlg : public FindTextView {
   int DoModal();
 };
 
+// The find dialog's template (608), which a program that shows the dialog
+// registers for its audits (common/ui/model/template_registry.h).
+const ui::DialogSpec& find_text_template();
+
 }  // namespace srcgui::qt

@@ -249,11 +249,13 @@ ScriptParse parse_script(std::string_view text) {
       s.kind = ScriptStep::Kind::kMenu;
       s.text = w[1];
       ok = true;
-    } else if ((verb == "key" || verb == "shot" || verb == "screen" || verb == "texts") && w.size() >= 2) {
-      s.kind = verb == "key"      ? ScriptStep::Kind::kKey
-               : verb == "shot"   ? ScriptStep::Kind::kShot
-               : verb == "screen" ? ScriptStep::Kind::kScreen
-                                  : ScriptStep::Kind::kTexts;
+    } else if ((verb == "key" || verb == "shot" || verb == "screen" || verb == "texts" || verb == "templates") &&
+               w.size() >= 2) {
+      s.kind = verb == "key"       ? ScriptStep::Kind::kKey
+               : verb == "shot"    ? ScriptStep::Kind::kShot
+               : verb == "screen"  ? ScriptStep::Kind::kScreen
+               : verb == "texts"   ? ScriptStep::Kind::kTexts
+                                   : ScriptStep::Kind::kTemplates;
       s.text = words_of(line, 2)[1];
       ok = true;
     } else if (verb == "allow" && w.size() >= 3 && (w[1] == "japanese" || w[1] == "english")) {

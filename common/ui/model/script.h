@@ -54,6 +54,11 @@
 //                       bars and widgets) audited as the language tests
 //                       audit them (common/ui/testing/text_audit.h): a line
 //                       "# where: N texts" and one for each fault, appended
+//   templates FILE      every dialog template the process registered, as its
+//                       language and fonts show it: each control's text
+//                       audited as texts are, and measured against its
+//                       control (common/ui/testing/template_fit.h): a line
+//                       "# templates: N texts" and one for each fault, appended
 //   allow japanese TEXT / allow english TEXT
 //                       a text (UTF-8, the rest of the line) the audits allow:
 //                       Japanese in the English interface, English in the
@@ -108,6 +113,7 @@ struct ScriptStep {
     kUntil,
     kUntilFile,
     kTexts,
+    kTemplates,
     kAllowJapanese,
     kAllowEnglish
   } kind = Kind::kQuit;

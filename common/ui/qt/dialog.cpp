@@ -50,6 +50,8 @@ class PictureControl : public QWidget {
 
 }  // namespace
 
+bool label_wraps(const ui::ControlSpec& c) { return c.kind == ui::ControlKind::kLabel && c.cy >= 16; }
+
 ui::DialogUnits dialog_units(const QFont& font) {
   const QFontMetrics fm(font);
   // The platform's average width: that of the 52 letters, rounded.
@@ -82,6 +84,12 @@ TemplateForm::TemplateForm(QWidget& host, const ui::DialogSpec& spec, std::funct
       case ui::ControlKind::kLabel: {
         auto* l = new QLabel(t, &host);
         if (c.flags & ui::kRightAligned) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A box of two lines or more breaks its text into lines, as the
+        // original platform's static texts do.
+        if (label_wraps(c)) {
+          l->setWordWrap(true);
+          l->setAlignment(l->alignment() | Qt::AlignTop);
+        }
         w = l;
         break;
       }

@@ -23,6 +23,9 @@ namespace ui::qt {
 ui::DialogUnits dialog_units(const QFont& font);
 // The template's font (its face and points, 8 when none is given).
 QFont template_font(const ui::DialogSpec& spec);
+// Whether a label's box holds two lines (16 dialog units) or more: its
+// text then breaks into lines at the box's width.
+bool label_wraps(const ui::ControlSpec& c);
 
 // The controls of a template on a widget, placed in dialog units of the
 // widget's font; a command button's click goes to the press function.

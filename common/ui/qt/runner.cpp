@@ -42,12 +42,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/ui/model/box_buttons.h"
 #include "common/ui/model/help.h"
 #include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/text.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/file_chooser.h"
+#include "common/ui/testing/template_fit.h"
 #include "common/ui/testing/widget_audit.h"
 #include <fstream>
 #include <sstream>
@@ -138,14 +140,22 @@ int QtRunner::message_box(std::string_view t, ui::Icon icon, ui::Buttons buttons
     case ui::Icon::kQuestion: box.setIcon(QMessageBox::Question); break;
     case ui::Icon::kNone: break;
   }
-  switch (buttons) {
-    case ui::Buttons::kOk: box.setStandardButtons(QMessageBox::Ok); break;
-    case ui::Buttons::kOkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case ui::Buttons::kYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case ui::Buttons::kYesNoCancel:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      break;
-  }
+  // Qt's standard buttons keep their roles (the default, Escape), with the
+  // interface's texts: no translator of Qt's own is installed.
+  const auto standard = [](ui::Answer a) {
+    switch (a) {
+      case ui::kOk: return QMessageBox::Ok;
+      case ui::kYes: return QMessageBox::Yes;
+      case ui::kNo: return QMessageBox::No;
+      case ui::kCancel: break;
+    }
+    return QMessageBox::Cancel;
+  };
+  QMessageBox::StandardButtons shown;
+  for (const ui::BoxButton& b : ui::box_buttons(buttons)) shown |= standard(b.answer);
+  box.setStandardButtons(shown);
+  for (const ui::BoxButton& b : ui::box_buttons(buttons))
+    box.button(standard(b.answer))->setText(from_sjis(ui::box_button_text(b)));
   // A box with a help context answers F1 with that context, and stays.
   if (ui::box_help_context() != 0) {
     auto* help = new QShortcut(QKeySequence::HelpContents, &box);
@@ -632,6 +642,9 @@ void ScriptRunner::step() {
         settle(100);
         if (!ui::testing::audit_window_to_file(main_, "main window", *s.text))
           std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
+        continue;
+      case K::kTemplates:
+        if (!ui::testing::audit_templates_to_file(*s.text)) std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
         continue;
       case K::kAllowJapanese:
       case K::kAllowEnglish: ui::testing::allow_in_audits(s.kind == K::kAllowJapanese, *s.text); continue;

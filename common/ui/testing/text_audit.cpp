@@ -4,6 +4,7 @@
 #include <cstring>
 #include <regex>
 
+#include "common/ui/model/box_buttons.h"
 #include "common/ui/model/text_code.h"
 
 namespace ui::testing {
@@ -151,6 +152,10 @@ void TextAudit::registry() {
       check(where, t.en, true, false);
     }
   });
+  // The buttons of the message boxes every program shows.
+  for (Buttons kind : {Buttons::kOk, Buttons::kOkCancel, Buttons::kYesNo, Buttons::kYesNoCancel})
+    for (const BoxButton& b : box_buttons(kind))
+      check("message box button " + std::to_string(static_cast<int>(b.answer)), box_button_text(b), true, true);
   conflicts();
 }
 

@@ -105,10 +105,14 @@ void allow_in_audits(bool japanese, std::string utf8) {
   (japanese ? allowed().japanese : allowed().english).push_back(encode_typed(utf8, Language::kJapanese));
 }
 
-bool audit_window_to_file(QWidget* w, std::string_view where, const std::string& file) {
-  TextAudit audit(ui::language());
+void allow_script_texts(TextAudit& audit) {
   for (const std::string& t : allowed().japanese) audit.allow_japanese(t);
   for (const std::string& t : allowed().english) audit.allow_english(t);
+}
+
+bool audit_window_to_file(QWidget* w, std::string_view where, const std::string& file) {
+  TextAudit audit(ui::language());
+  allow_script_texts(audit);
   if (w != nullptr) audit_widget(audit, w, where);
   std::ofstream out(file, std::ios::app);
   out << "# " << where << ": " << audit.texts_seen() << " texts\n" << audit.report();

@@ -28,5 +28,7 @@ void audit_menu(TextAudit& audit, QMenu* menu, std::string_view where, bool japa
 bool audit_window_to_file(QWidget* w, std::string_view where, const std::string& file);
 // Texts (UTF-8) the script's audits allow (allow japanese|english TEXT).
 void allow_in_audits(bool japanese, std::string utf8);
+// Gives the audit the texts the script allowed.
+void allow_script_texts(TextAudit& audit);
 
 }  // namespace ui::testing

@@ -209,9 +209,12 @@ TEST(Script, TextAuditsOfTheWindowAndOfADialogWithItsComboOpen) {
       "allow japanese \xef\xbc\xad\xef\xbc\xb3 gothic\n"
       "allow english Hex dump\n"
       "texts /tmp/a b.txt\n"
-      "answer dialog 2021 drop 2567 texts /tmp/jump.txt screen /tmp/jump.png cancel\n");
+      "answer dialog 2021 drop 2567 texts /tmp/jump.txt screen /tmp/jump.png cancel\n"
+      "templates /tmp/all the templates.txt\n");
   ASSERT_EQ(p.error, "");
-  ASSERT_EQ(p.steps.size(), 4u);
+  ASSERT_EQ(p.steps.size(), 5u);
+  EXPECT_EQ(p.steps[4].kind, ui::ScriptStep::Kind::kTemplates);
+  EXPECT_EQ(p.steps[4].text, "/tmp/all the templates.txt");
   EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kAllowJapanese);
   EXPECT_EQ(p.steps[0].text, "\xef\xbc\xad\xef\xbc\xb3 gothic") << "the rest of the line";
   EXPECT_EQ(p.steps[1].kind, ui::ScriptStep::Kind::kAllowEnglish);

@@ -4,6 +4,7 @@
 
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/errors.h"
+#include "ide/shared/manager_exports.h"
 #include "platform/shared_library.h"
 
 namespace {
@@ -367,9 +368,10 @@ int32_t CallUviManDLLGetToolData(const char* tool, int32_t code, char* buffer, i
   if (buffer && size > 0) buffer[0] = 0;
   return f ? f(tool, code, buffer, size) : 0;
 }
-int32_t CallUviManDLLGetChipInfo(const char* text, char* buffer) {
-  auto f = manager_entry<int32_t (*)(const char*, char*)>(manager_at("UviManDLLGetChipInfo"));
-  return f ? f(text, buffer) : -1;
+int32_t CallUviManDLLGetChipInfo(int32_t item, char* buffer) {
+  auto f = manager_entry<ide::ManGetChipInfoFn>(manager_at("UviManDLLGetChipInfo"));
+  if (buffer) buffer[0] = 0;
+  return f && buffer ? f(item, buffer) : 0;
 }
 int32_t CallUviManDLLGetCPURunInfo(int32_t index, char* buffer) {
   auto f = manager_entry<int32_t (*)(int32_t, char*)>(manager_at("UviManDLLGetCPURunInfo"));

@@ -113,8 +113,10 @@ int32_t CallUviManDLLIsDebugProject();
 // (the debugger's options: "" and 5), by the buffer rule.
 int32_t CallUviManDLLGetAliasfile(char* buffer, int32_t size);
 int32_t CallUviManDLLGetToolData(const char* tool, int32_t code, char* buffer, int32_t size);
-// 0 with the chip information asked for, -1 when the manager cannot tell.
-int32_t CallUviManDLLGetChipInfo(const char* text, char* buffer);
+// Non-zero with item `item` of the project's chip information in the
+// buffer (ide/shared/manager_exports.h); 0 with the buffer empty when the
+// project has none or the manager cannot tell.
+int32_t CallUviManDLLGetChipInfo(int32_t item, char* buffer);
 // Non-zero with the text of item `index` of the chip's run information,
 // 0 when the project has none or the item is empty.
 int32_t CallUviManDLLGetCPURunInfo(int32_t index, char* buffer);

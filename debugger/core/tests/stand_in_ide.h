@@ -18,6 +18,7 @@ struct StandInIde {
   int32_t debug_project = 0, building = 0;
   std::string project = "sample", project_dir, target_file, mcu_type;
   std::string alias_file, tool_data;  // the start-up text
+  std::map<int32_t, std::string> chip_items;  // the project's chip information by item
   std::vector<std::string> boot_rom_folders;  // the project's, as the user gave them
   // The project's boot-ROM mode: 0 run, 2 do not run, another value asks.
   int32_t boot_rom_mode = 2;

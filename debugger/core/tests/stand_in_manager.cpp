@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "debugger/core/tests/stand_in_ide.h"
+#include "ide/shared/manager_exports.h"
 
 namespace {
 StandInIde* state() {
@@ -50,6 +52,13 @@ EXPORT int32_t UviManDLLGetBootROMPathList(std::vector<std::string>* folders) {
   return 1;
 }
 EXPORT int32_t UviManDLLGetMCUType(char* buffer, int32_t size) { return give(s().mcu_type, buffer, size); }
+EXPORT int32_t UviManDLLGetChipInfo(int32_t item, char* buffer) {
+  static_assert(std::is_same_v<decltype(&UviManDLLGetChipInfo), ide::ManGetChipInfoFn>);
+  const auto it = s().chip_items.find(item);
+  if (it == s().chip_items.end() || it->second.empty()) return buffer[0] = 0, 0;
+  std::memcpy(buffer, it->second.c_str(), it->second.size() + 1);
+  return 1;
+}
 EXPORT int32_t UviManSetDebsupfile(const char*) {
   s().calls.push_back("UviManSetDebsupfile");
   return s().wizard_answer;

@@ -14,11 +14,11 @@ using L = CSeqLevelDlg;
 
 constexpr ui::ControlSpec kSeqLevel[] = {
     {K::kLabel, 3313, "&Level:", 7, 9, 64, 8},
-    {K::kCombo, L::kLevel, nullptr, 74, 7, 56, 110},
+    {K::kCombo, L::kLevel, nullptr, 90, 7, 40, 110},
     {K::kLabel, 3315, "&Event:", 7, 25, 64, 8},
     {K::kCombo, L::kEvent, nullptr, 74, 23, 56, 120},
-    {K::kLabel, 3317, "&Jump to level:", 7, 41, 64, 8},
-    {K::kCombo, L::kJump, nullptr, 74, 39, 56, 120},
+    {K::kLabel, 3317, "&Jump to level:", 7, 41, 81, 8},
+    {K::kCombo, L::kJump, nullptr, 90, 39, 56, 120},
     {K::kLabel, L::kPassLabel, "&Pass count:", 7, 57, 64, 8},
     {K::kEdit, L::kPass, nullptr, 74, 55, 70, 12},
     {K::kLabel, L::kTimeoutLabel, "&Timeout:", 7, 57, 64, 8, ui::kHidden},
@@ -40,8 +40,8 @@ constexpr ui::ControlSpec kSeqControl[] = {
 };
 
 constexpr ui::ControlSpec kSeqDelay[] = {
-    {K::kLabel, 3286, "&Delay count:", 7, 9, 56, 8},
-    {K::kEdit, CSeqDelayDlg::kDelay, nullptr, 66, 7, 50, 12},
+    {K::kLabel, 3286, "&Delay count:", 7, 9, 81, 8},
+    {K::kEdit, CSeqDelayDlg::kDelay, nullptr, 90, 7, 26, 12},
     {K::kGroupBox, 3288, "At the end of the delay", 7, 25, 110, 40},
     {K::kRadio, CSeqDelayDlg::kBreak, "&Break", 14, 36, 90, 10, ui::kGroupStart},
     {K::kRadio, CSeqDelayDlg::kNoBreak, "&No break", 14, 49, 90, 10},
@@ -51,10 +51,10 @@ constexpr ui::ControlSpec kSeqDelay[] = {
 
 constexpr ui::ControlSpec kSeqLatch[] = {
     {K::kLabel, 3291, "&Latch:", 7, 9, 70, 8},
-    {K::kCombo, CSeqLatchDlg::kLatch, nullptr, 80, 7, 50, 60},
+    {K::kCombo, CSeqLatchDlg::kLatch, nullptr, 82, 7, 48, 60},
     {K::kLabel, 3293, "&Source level:", 7, 25, 70, 8},
     {K::kCombo, CSeqLatchDlg::kSource, nullptr, 80, 23, 50, 110},
-    {K::kLabel, 3295, "D&estination level:", 7, 41, 70, 8},
+    {K::kLabel, 3295, "D&estination level:", 7, 41, 73, 8},
     {K::kCombo, CSeqLatchDlg::kDestination, nullptr, 80, 39, 50, 120},
     {K::kDefaultButton, CSeqLatchDlg::kSet, "&Set", 140, 7, 50, 14},
     {K::kButton, CSeqLatchDlg::kDelete, "&Delete", 140, 25, 50, 14},
@@ -77,10 +77,10 @@ constexpr ui::ControlSpec kCovSet[] = {
     {K::kCheck, C::kRead, "&Read", 92, 73, 60, 10},
     {K::kCheck, C::kWrite, "&Write", 162, 73, 60, 10},
     {K::kGroupBox, 3276, "Range", 14, 91, 190, 24},
-    {K::kLabel, 3277, "S&tart:", 20, 102, 26, 8},
-    {K::kEdit, C::kStart, nullptr, 48, 100, 56, 12},
-    {K::kLabel, 3279, "E&nd:", 112, 102, 26, 8},
-    {K::kEdit, C::kEnd, nullptr, 140, 100, 56, 12},
+    {K::kLabel, 3277, "S&tart:", 20, 102, 33, 8},
+    {K::kEdit, C::kStart, nullptr, 55, 100, 49, 12},
+    {K::kLabel, 3279, "E&nd:", 112, 102, 33, 8},
+    {K::kEdit, C::kEnd, nullptr, 147, 100, 49, 12},
     {K::kButton, C::kSet, "&Set", 208, 96, 48, 14},
     {K::kList, C::kList, nullptr, 14, 120, 190, 76},
     {K::kButton, C::kDelete, "De&lete", 208, 120, 48, 14},

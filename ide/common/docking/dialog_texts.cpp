@@ -1,7 +1,7 @@
 #include "ide/common/docking/dialog_texts.h"
 
+#include "common/ui/model/template_registry.h"
 #include "ide/common/docking/editor_option_pages.h"
-
 #include "ide/common/shell/texts.h"
 
 namespace cmn {
@@ -74,5 +74,22 @@ std::span<const ControlText> dialog_texts(int template_id) {
 }
 
 const char* control_text(const ControlText& t) { return japanese() ? t.ja : t.en; }
+
+namespace {
+
+// The texts the views write into these templates.
+const char* shown_text(int template_id, const ui::ControlSpec& c) {
+  for (const ControlText& t : dialog_texts(template_id))
+    if (t.id == c.id) return control_text(t);
+  return nullptr;
+}
+const ui::TemplateRegistration kRegistered[] = {
+    ui::TemplateRegistration{kReplaceSpec, nullptr, shown_text},
+    ui::TemplateRegistration{kBookmarkSpec, nullptr, shown_text},
+    ui::TemplateRegistration{kDispPageSpec, nullptr, shown_text},
+    ui::TemplateRegistration{kDispPage2Spec, nullptr, shown_text},
+};
+
+}  // namespace
 
 }  // namespace cmn

@@ -22,27 +22,27 @@ inline constexpr int kReplaceFindLabel = 4950, kReplaceWithLabel = 4951, kReplac
                      kReplaceStart = 4953;
 
 inline constexpr ui::ControlSpec kReplaceControls[] = {
-    {ui::ControlKind::kLabel, kReplaceFindLabel, "Fi&nd what:", 7, 9, 70, 8},
-    {ui::ControlKind::kEdit, kReplaceFind, nullptr, 80, 7, 140, 12},
-    {ui::ControlKind::kLabel, kReplaceWithLabel, "Re&place with:", 7, 27, 70, 8},
-    {ui::ControlKind::kEdit, kReplaceWith, nullptr, 80, 25, 140, 12},
+    {ui::ControlKind::kLabel, kReplaceFindLabel, "Fi&nd what:", 7, 9, 77, 8},
+    {ui::ControlKind::kEdit, kReplaceFind, nullptr, 86, 7, 156, 12},
+    {ui::ControlKind::kLabel, kReplaceWithLabel, "Re&place with:", 7, 27, 77, 8},
+    {ui::ControlKind::kEdit, kReplaceWith, nullptr, 86, 25, 156, 12},
     {ui::ControlKind::kCheck, kReplaceWord, "Match &whole word only", 7, 46, 130, 10},
     {ui::ControlKind::kCheck, kReplaceCase, "Match &case", 7, 58, 130, 10},
     {ui::ControlKind::kCheck, kReplaceRegular, "R&egular expression", 7, 70, 130, 10},
     {ui::ControlKind::kCheck, kReplaceFuzzy, "Fuzzy &match", 7, 82, 130, 10},
-    {ui::ControlKind::kGroupBox, kReplaceDirection, "Direction", 142, 44, 78, 36},
-    {ui::ControlKind::kRadio, kReplaceUp, "&Up", 148, 55, 30, 10, ui::kGroupStart},
-    {ui::ControlKind::kRadio, kReplaceDown, "&Down", 182, 55, 34, 10},
-    {ui::ControlKind::kGroupBox, kReplaceStart, "Start", 7, 96, 213, 24},
+    {ui::ControlKind::kGroupBox, kReplaceDirection, "Direction", 142, 44, 100, 36},
+    {ui::ControlKind::kRadio, kReplaceUp, "&Up", 148, 55, 43, 10, ui::kGroupStart},
+    {ui::ControlKind::kRadio, kReplaceDown, "&Down", 195, 55, 43, 10},
+    {ui::ControlKind::kGroupBox, kReplaceStart, "Start", 7, 96, 235, 24},
     {ui::ControlKind::kRadio, kReplaceFromCaret, "Cur&sor", 13, 106, 60, 10, ui::kGroupStart},
-    {ui::ControlKind::kRadio, kReplaceFromTop, "&Top of text", 78, 106, 66, 10},
-    {ui::ControlKind::kRadio, kReplaceFromEnd, "&Bottom of text", 148, 106, 68, 10},
-    {ui::ControlKind::kDefaultButton, kReplaceFindNext, "&Find Next", 228, 7, 62, 14, ui::kDisabled},
-    {ui::ControlKind::kButton, kReplaceOne, "&Replace", 228, 25, 62, 14, ui::kDisabled},
-    {ui::ControlKind::kButton, kReplaceAll, "Replace &All", 228, 43, 62, 14, ui::kDisabled},
-    {ui::ControlKind::kButton, 2, "Cancel", 228, 61, 62, 14},
+    {ui::ControlKind::kRadio, kReplaceFromTop, "&Top of text", 76, 106, 66, 10},
+    {ui::ControlKind::kRadio, kReplaceFromEnd, "&Bottom of text", 145, 106, 84, 10},
+    {ui::ControlKind::kDefaultButton, kReplaceFindNext, "&Find Next", 250, 7, 62, 14, ui::kDisabled},
+    {ui::ControlKind::kButton, kReplaceOne, "&Replace", 250, 25, 62, 14, ui::kDisabled},
+    {ui::ControlKind::kButton, kReplaceAll, "Replace &All", 250, 43, 62, 14, ui::kDisabled},
+    {ui::ControlKind::kButton, 2, "Cancel", 250, 61, 62, 14},
 };
-inline constexpr ui::DialogSpec kReplaceSpec = {kReplaceDialog, 0, "Replace", "Sans Serif", 9, 298, 128,
+inline constexpr ui::DialogSpec kReplaceSpec = {kReplaceDialog, 0, "Replace", "Sans Serif", 9, 320, 128,
                                                 kReplaceControls};
 
 inline constexpr ui::ControlSpec kBookmarkControls[] = {

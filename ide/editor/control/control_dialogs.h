@@ -42,6 +42,23 @@ struct DialogText {
   const char* japanese;  // UTF-8
 };
 
+// The text a table gives a control in the interface's language (null when
+// it gives none): what a template's registration for the audits of the
+// program's templates names (ui::TemplateTextOf).
+template <const auto&... Tables>
+const char* table_text(int, const ui::ControlSpec& c) {
+  const char* found = nullptr;
+  const bool japanese = ui::language() == ui::Language::kJapanese;
+  // A later table's text is the one shown, as apply_texts writes them in turn.
+  (
+      [&] {
+        for (const DialogText& t : Tables)
+          if (t.id != 0 && t.id == c.id) found = japanese ? t.japanese : t.english;
+      }(),
+      ...);
+  return found;
+}
+
 inline constexpr DialogText kAboutTexts[] = {
     {0, "About UxoEd3 Control", "About UxoEd3 Control"},
     {kAboutText, "UxoEd3 Control, Version 3.0.1.1", "UxoEd3 Control, Version 3.0.1.1"},

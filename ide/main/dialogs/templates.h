@@ -55,7 +55,7 @@ inline constexpr ui::ControlSpec kKeyDefineControls[] = {
     {ui::ControlKind::kButton, 1561, "&Delete", 222, 36, 70, 14},
     {ui::ControlKind::kButton, ui::kCancel, "Close", 222, 54, 70, 14},
     {ui::ControlKind::kButton, 1562, "&Reset", 222, 72, 70, 14},
-    {ui::ControlKind::kButton, 1563, "D&efinition list...", 222, 90, 70, 14},
+    {ui::ControlKind::kButton, 1563, "D&efinition list...", 222, 90, 75, 14},
 };
 inline constexpr ui::DialogSpec kKeyDefineSpec = {1330, 0, "Key Definition", "Sans Serif", 9, 300, 190,
                                                   kKeyDefineControls};

@@ -108,6 +108,24 @@ TEST_F(ManMessages, TheOutputWindowsBuildAndLoadLinesHaveTheirJapanese) {
   host.language = kManLanguageEnglish;
 }
 
+// The compile's tool that is not on the PATH and the end of the
+// dependency update say what the build's other steps say of them.
+TEST_F(ManMessages, TheCompileAndDependencyLinesReadAsTheBuildWritesThem) {
+  struct Case {
+    uint32_t id;
+    const char* ja;
+    const char* en;
+  } cases[] = {
+      {kManStrNotInPath, "環境変数のPATHで指定されたﾃﾞｨﾚｸﾄﾘに実行ﾌｧｲﾙが存在しません。",
+       "There is no executable file in the directories the environment variable PATH gives."},
+      {kManStrDependenciesUpdated, "依存関係は更新されました", "The dependencies have been updated"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ManLoadString(c.id, true), c.ja) << c.id;
+    EXPECT_EQ(ManLoadString(c.id, false), c.en) << c.id;
+  }
+}
+
 TEST_F(ManMessages, TheTableHoldsEveryIdOnceWithItsCode) {
   std::set<std::string> codes;
   for (size_t i = 0; i < ManMessageCount(); ++i) {

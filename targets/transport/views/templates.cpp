@@ -1,5 +1,7 @@
 #include "targets/transport/views/templates.h"
 
+#include "common/ui/model/template_registry.h"
+
 #include <array>
 
 namespace trans::views {
@@ -109,5 +111,17 @@ const ui::DialogSpec kTraceStatusSpec{kTraceStatusTemplate, 0, "Trace Status", "
 const ui::DialogSpec kTraceFrameSpec{kTraceFrameTemplate, 0, "Trace Frame", "Arial", 8, 200, 132, kTraceFrameControls};
 const ui::DialogSpec kListCountSpec{kListCountTemplate, 0, "List", "Arial", 8, 160, 66, kListCountControls};
 const ui::DialogSpec kListEntrySpec{kListEntryTemplate, 0, "List Entry", "Arial", 8, 160, 66, kListEntryControls};
+
+namespace {
+// Every template, for the audits of the program's templates.
+const ui::TemplateRegistration kRegistered[] = {
+    ui::TemplateRegistration{kStatusSpec},
+    ui::TemplateRegistration{kTwoValueSpec},
+    ui::TemplateRegistration{kTraceStatusSpec},
+    ui::TemplateRegistration{kTraceFrameSpec},
+    ui::TemplateRegistration{kListCountSpec},
+    ui::TemplateRegistration{kListEntrySpec},
+};
+}  // namespace
 
 }  // namespace trans::views

@@ -15,9 +15,24 @@
 #include "common/srcgui/qt/find_text_dialog.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/text.h"
 
 namespace cinspect {
+
+namespace {
+
+// The shared find dialog as the graph shows it: its directions are the
+// graph's previous and next.
+const char* graph_find_text(int, const ui::ControlSpec& c) {
+  static std::string shown;
+  if (c.id == 1028) return (shown = find_up_caption()).c_str();
+  if (c.id == 1029) return (shown = find_down_caption()).c_str();
+  return nullptr;
+}
+const ui::TemplateRegistration kGraphFindRegistered{srcgui::qt::find_text_template(), nullptr, graph_find_text};
+
+}  // namespace
 
 CAnaView* MainWindow::call_graph() const {
   return call_graph_ ? qobject_cast<CAnaView*>(call_graph_->widget()) : nullptr;

@@ -40,12 +40,15 @@
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/srcgui/editor/source_text.h"
 #include "common/srcgui/model/file_errors.h"
+#include "common/srcgui/model/add_files.h"
 #include "common/srcgui/qt/add_files_dialog.h"
+#include "common/srcgui/qt/details_dialog.h"
 #include "common/srcgui/model/window_fit.h"
 #include "common/srcgui/qt/bar_layout.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
 #include "platform/paths.h"
@@ -54,6 +57,18 @@
 namespace cinspect {
 
 namespace {
+
+// The source tools' shared dialogs the window shows, registered for the
+// audits of the program's templates.
+const ui::TemplateRegistration kSharedTemplates[] = {
+    ui::TemplateRegistration{kFindInFilesSpec},
+    ui::TemplateRegistration{*srcgui::kAnalyserExtEditor.dialog},
+    ui::TemplateRegistration{srcgui::CIntEditorPage1::spec()},
+    ui::TemplateRegistration{srcgui::CIntEditorPage2::spec()},
+    ui::TemplateRegistration{srcgui::qt::keyword_template()},
+    ui::TemplateRegistration{srcgui::add_files_template()},
+    ui::TemplateRegistration{srcgui::qt::details_template()},
+};
 
 constexpr std::string_view kBarState = "BarState\\BS";
 constexpr int kDefaultWidth = 1000, kDefaultHeight = 700;
@@ -493,8 +508,8 @@ void MainWindow::open_source_command() {
 }
 
 void MainWindow::external_editor_command() {
-  const std::vector<std::string> removed = srcgui::drop_and_tell_missing_editors(app_.ext_editors);
-  srcgui::qt::ExtEditorDialog dialog(app_.ext_editors, this);
+  srcgui::drop_and_tell_missing_editors(srcgui::kAnalyserExtEditor, app_.ext_editors);
+  srcgui::qt::ExtEditorDialog dialog(srcgui::kAnalyserExtEditor, app_.ext_editors, this);
   if (dialog.run() == ui::kOk) app_.ext_editors = dialog.result();
 }
 

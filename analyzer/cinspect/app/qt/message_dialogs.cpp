@@ -13,6 +13,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -23,15 +24,16 @@ QString tr_text(const char* en) { return ui::qt::text(ui::translated(en)); }
 using K = ui::ControlKind;
 constexpr srcgui::FindTextIds kFindIds = {1109, 1091, 1110, 1111};
 constexpr ui::ControlSpec kFindControls[] = {
-    {K::kLabel, -1, "Find &what:", 6, 8, 50, 10},
-    {K::kEdit, kFindIds.text, nullptr, 58, 6, 130, 13},
-    {K::kDefaultButton, kFindNext, "&Find Next", 196, 6, 50, 14},
-    {K::kCheck, kFindIds.match_case, "Match &case", 6, 28, 80, 12},
-    {K::kRadio, kFindIds.up, "&Up", 92, 28, 44, 12, ui::kGroupStart},
-    {K::kRadio, kFindIds.down, "&Down", 138, 28, 50, 12},
-    {K::kButton, kFindClose, "Close", 196, 24, 50, 14},
+    {K::kLabel, -1, "Find &what:", 6, 8, 73, 10},
+    {K::kEdit, kFindIds.text, nullptr, 81, 6, 134, 13},
+    {K::kDefaultButton, kFindNext, "&Find Next", 223, 6, 50, 14},
+    {K::kCheck, kFindIds.match_case, "Match &case", 6, 28, 107, 12},
+    {K::kRadio, kFindIds.up, "&Up", 119, 28, 44, 12, ui::kGroupStart},
+    {K::kRadio, kFindIds.down, "&Down", 165, 28, 50, 12},
+    {K::kButton, kFindClose, "Close", 223, 24, 50, 14},
 };
-constexpr ui::DialogSpec kFindTemplate = {kMsgFindDialog, 0, "Find", "Sans Serif", 9, 252, 44, kFindControls};
+constexpr ui::DialogSpec kFindTemplate = {kMsgFindDialog, 0, "Find", "Sans Serif", 9, 279, 44, kFindControls};
+const ui::TemplateRegistration kFindTemplateRegistered{kFindTemplate};
 
 }  // namespace
 
@@ -104,6 +106,7 @@ constexpr ui::ControlSpec kPropertyControls[] = {
     {K::kDefaultButton, ui::kOk, "OK", 115, 64, 50, 14},
 };
 constexpr ui::DialogSpec kPropertyTemplate = {624, 0, "Properties", "Sans Serif", 9, 280, 86, kPropertyControls};
+const ui::TemplateRegistration kPropertyTemplateRegistered{kPropertyTemplate};
 
 }  // namespace
 

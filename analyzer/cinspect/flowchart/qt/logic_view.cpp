@@ -18,6 +18,7 @@
 #include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/printing.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -29,14 +30,15 @@ constexpr int kFindText = 1026;
 constexpr int kFindSymbol = 1032;
 constexpr int kFindCase = 1031;
 constexpr ui::ControlSpec kFindControls[] = {
-    {K::kLabel, -1, "Fi&nd what:", 8, 9, 44, 10},
-    {K::kEdit, kFindText, nullptr, 54, 7, 150, 13},
+    {K::kLabel, -1, "Fi&nd what:", 8, 9, 73, 10},
+    {K::kEdit, kFindText, nullptr, 83, 7, 121, 13},
     {K::kCheck, kFindSymbol, "&Symbol", 8, 28, 80, 12},
-    {K::kCheck, kFindCase, "Match &case", 100, 28, 90, 12},
+    {K::kCheck, kFindCase, "Match &case", 100, 28, 107, 12},
     {K::kDefaultButton, ui::kOk, "OK", 212, 7, 50, 14},
     {K::kButton, ui::kCancel, "Cancel", 212, 25, 50, 14},
 };
 constexpr ui::DialogSpec kFindTemplate = {606, 0, "Find in the Flow Chart", "Sans Serif", 9, 270, 48, kFindControls};
+const ui::TemplateRegistration kFindTemplateRegistered{kFindTemplate};
 
 constexpr srcgui::FindTextIds kFindIds = {kFindText, kFindCase, 0, 0, kFindSymbol};
 

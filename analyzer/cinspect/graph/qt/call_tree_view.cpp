@@ -20,6 +20,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/printing.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -59,6 +60,7 @@ constexpr ui::ControlSpec kCallerControls[] = {
 };
 constexpr ui::DialogSpec kCallerTemplate = {kCallTreeSelectDialog, 0, "Go to Caller", "Sans Serif", 9, 274, 140,
                                             kCallerControls};
+const ui::TemplateRegistration kCallerTemplateRegistered{kCallerTemplate};
 
 class CallerDialog : public ui::qt::Dialog {
  public:
@@ -95,15 +97,16 @@ constexpr int kFindCase = 1153;
 constexpr int kFindUp = 1154;
 constexpr int kFindDown = 1155;
 constexpr ui::ControlSpec kFindControls[] = {
-    {K::kLabel, -1, "Fi&nd what:", 8, 9, 44, 10},
-    {K::kEdit, kFindEdit, nullptr, 54, 7, 150, 13},
-    {K::kCheck, kFindCase, "Match &case", 8, 28, 80, 12},
-    {K::kRadio, kFindUp, "&Up", 100, 28, 40, 12, ui::kGroupStart},
-    {K::kRadio, kFindDown, "&Down", 144, 28, 44, 12},
-    {K::kDefaultButton, ui::kOk, "OK", 212, 7, 50, 14},
-    {K::kButton, ui::kCancel, "Cancel", 212, 25, 50, 14},
+    {K::kLabel, -1, "Fi&nd what:", 8, 9, 73, 10},
+    {K::kEdit, kFindEdit, nullptr, 83, 7, 151, 13},
+    {K::kCheck, kFindCase, "Match &case", 8, 28, 107, 12},
+    {K::kRadio, kFindUp, "&Up", 127, 28, 43, 12, ui::kGroupStart},
+    {K::kRadio, kFindDown, "&Down", 174, 28, 44, 12},
+    {K::kDefaultButton, ui::kOk, "OK", 242, 7, 50, 14},
+    {K::kButton, ui::kCancel, "Cancel", 242, 25, 50, 14},
 };
-constexpr ui::DialogSpec kFindTemplate = {608, 0, "Find in the Call Tree", "Sans Serif", 9, 270, 48, kFindControls};
+constexpr ui::DialogSpec kFindTemplate = {608, 0, "Find in the Call Tree", "Sans Serif", 9, 300, 48, kFindControls};
+const ui::TemplateRegistration kFindTemplateRegistered{kFindTemplate};
 constexpr srcgui::FindTextIds kFindIds = {kFindEdit, kFindCase, kFindUp, kFindDown};
 
 }  // namespace

@@ -2,6 +2,7 @@
 // blitted afterwards, the hover box with its tool tip and its end after
 // the mouse leaves, marks by double click, the overview's click, pick
 // mode and the background's menu.
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -10,7 +11,12 @@
 
 #include "analyzer/cinspect/app/resources.h"
 #include "analyzer/cinspect/database/tests/graph_builder.h"
+#include "analyzer/cinspect/graph/graph_texts.h"
 #include "analyzer/cinspect/graph/qt/graph_view.h"
+#include "common/srcgui/qt/find_text_dialog.h"
+#include "common/ui/model/answers.h"
+#include "common/ui/model/text_code.h"
+#include "common/ui/testing/template_fit.h"
 
 namespace cinspect {
 
@@ -117,6 +123,32 @@ class GraphViews : public QObject {
     QCOMPARE(view.lastSubMenu(), 1);
     QVERIFY(view.lastMenu() && view.lastMenu()->isVisible());
     view.lastMenu()->close();
+  }
+
+  // The find dialog the graph opens, in the Japanese interface: every text
+  // Japanese (the direction's frame too) and within its control.
+  void find_dialog_reads_and_fits_in_japanese() {
+    const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+    const ui::DialogSpec& spec = srcgui::qt::find_text_template();
+    for (const ui::ControlSpec& c : spec.controls) {
+      if (c.text == nullptr || std::string_view(c.text) == "OK") continue;
+      const std::string shown = c.id == 1028   ? find_up_caption()
+                                : c.id == 1029 ? find_down_caption()
+                                               : std::string(ui::translated(c.text));
+      QVERIFY2(ui::has_japanese(ui::decode_interface(shown).utf8), c.text);
+      QVERIFY2(ui::testing::fit_of(spec, c, shown).fits(), c.text);
+    }
+    srcgui::qt::CFindTextDlg dialog(nullptr);
+    dialog.up_caption = find_up_caption();
+    dialog.down_caption = find_down_caption();
+    ui::TestAnswers answers;
+    QString frame;
+    answers.modal(spec.id, [&frame](const ui::ModalUnderTest& m) {
+      if (auto* box = static_cast<QWidget*>(m.widget)->findChild<QGroupBox*>()) frame = box->title();
+      return ui::kCancel;
+    });
+    dialog.DoModal();
+    QCOMPARE(frame, QStringLiteral("方向"));
   }
 };
 

@@ -19,6 +19,7 @@
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -29,32 +30,32 @@ using K = ui::ControlKind;
 
 constexpr ui::ControlSpec kMainControls[] = {
     {K::kLabel, -1, "Com&piler:", 8, 10, 52, 10},
-    {K::kCombo, kFamily, nullptr, 62, 8, 100, 60},
+    {K::kCombo, kFamily, nullptr, 67, 8, 95, 60},
     {K::kLabel, -1, "&Messages:", 176, 10, 52, 10},
     {K::kCombo, kLanguage, nullptr, 230, 8, 92, 60},
     {K::kLabel, -1, "CPU &type:", 8, 28, 52, 10},
-    {K::kCombo, kCpuType, nullptr, 62, 26, 100, 80},
+    {K::kCombo, kCpuType, nullptr, 65, 26, 97, 80},
     {K::kLabel, -1, "C&hip series:", 176, 28, 52, 10},
     {K::kCombo, kSeries, nullptr, 230, 26, 92, 80},
     {K::kLabel, -1, "&Optimization:", 8, 46, 52, 10},
     {K::kCombo, kOptLevel, nullptr, 62, 44, 100, 90},
     {K::kLabel, -1, "O&utput:", 176, 46, 52, 10},
     {K::kCombo, kExecMode, nullptr, 230, 44, 92, 60},
-    {K::kLabel, -1, "&Warning level:", 8, 64, 52, 10},
-    {K::kCombo, kWarningLevel, nullptr, 62, 62, 100, 100},
+    {K::kLabel, -1, "&Warning level:", 8, 64, 57, 10},
+    {K::kCombo, kWarningLevel, nullptr, 67, 62, 95, 100},
     {K::kCheck, kDebugInfo, "&Debug information", 8, 82, 100, 10},
     {K::kCheck, kStackInfo, "&Stack information", 112, 82, 100, 10},
     {K::kCheck, kDefaultOptionFile, "De&fault option file", 216, 82, 106, 10},
-    {K::kLabel, kMemoryLabel, "Memory mode&l:", 8, 100, 52, 10},
-    {K::kCombo, kMemoryModel, nullptr, 62, 98, 70, 60},
+    {K::kLabel, kMemoryLabel, "Memory mode&l:", 8, 100, 55, 10},
+    {K::kCombo, kMemoryModel, nullptr, 67, 98, 65, 60},
     {K::kCheck, kRamConst, "Constants in &RAM", 140, 100, 80, 10},
-    {K::kLabel, kRpLabel, "Register p&assing:", 222, 100, 60, 10},
-    {K::kCombo, kRegisterPassing, nullptr, 282, 98, 40, 40},
+    {K::kLabel, kRpLabel, "Register p&assing:", 222, 100, 69, 10},
+    {K::kCombo, kRegisterPassing, nullptr, 293, 98, 29, 40},
     {K::kLabel, -1, "Other opt&ions:", 8, 118, 100, 10},
     {K::kEdit, kOtherOptions, nullptr, 8, 130, 314, 34, ui::kMultiLine},
-    {K::kButton, kPreproButton, "Prepro&cessor...", 8, 172, 60, 14},
+    {K::kButton, kPreproButton, "Prepro&cessor...", 7, 172, 63, 14},
     {K::kButton, kLanguageButton, "La&nguage...", 72, 172, 60, 14},
-    {K::kButton, kLevelButton, "Optimi&zation...", 136, 172, 60, 14},
+    {K::kButton, kLevelButton, "Optimi&zation...", 135, 172, 63, 14},
     {K::kButton, kSectionButton, "S&ections...", 200, 172, 60, 14},
     {K::kButton, kRunButton, "Su&mmary...", 264, 172, 58, 14},
     {K::kDefaultButton, ui::kOk, "OK", 154, 196, 52, 14},
@@ -63,6 +64,7 @@ constexpr ui::ControlSpec kMainControls[] = {
 };
 constexpr ui::DialogSpec kMainTemplate = {ids::kCompOptDialog, 0, "Compile Options", "Sans Serif", 9, 330, 218,
                                           kMainControls};
+const ui::TemplateRegistration kMainTemplateRegistered{kMainTemplate};
 
 constexpr ui::ControlSpec kSummaryControls[] = {
     {K::kLabel, -1, "Command:", 8, 6, 100, 10},
@@ -76,6 +78,7 @@ constexpr ui::ControlSpec kSummaryControls[] = {
 };
 constexpr ui::DialogSpec kSummaryTemplate = {ids::kCompOptSummary, 0, "", "Sans Serif", 9, 280, 222,
                                              kSummaryControls};
+const ui::TemplateRegistration kSummaryTemplateRegistered{kSummaryTemplate};
 
 const char* const kFamilyNames[] = {"742", "513", "318", "ANSI32"};
 const char* const kLanguages[] = {"Japanese", "English"};
@@ -344,15 +347,15 @@ namespace {
 namespace a = analysis_ids;
 constexpr ui::ControlSpec kAnalysisControls[] = {
     {K::kLabel, -1, "Com&piler:", 8, 10, 52, 10},
-    {K::kCombo, a::kFamily, nullptr, 62, 8, 100, 60},
+    {K::kCombo, a::kFamily, nullptr, 67, 8, 95, 60},
     {K::kLabel, -1, "&Language:", 176, 10, 52, 10},
     {K::kCombo, a::kLanguage, nullptr, 230, 8, 92, 40},
     {K::kLabel, -1, "CPU &type:", 8, 28, 52, 10},
     {K::kCombo, a::kCpuType, nullptr, 62, 26, 100, 80},
     {K::kLabel, -1, "C&hip series:", 176, 28, 52, 10},
     {K::kCombo, a::kSeries, nullptr, 230, 26, 92, 80},
-    {K::kLabel, -1, "&Warning level:", 8, 46, 52, 10},
-    {K::kCombo, a::kWarning, nullptr, 62, 44, 100, 80},
+    {K::kLabel, -1, "&Warning level:", 8, 46, 57, 10},
+    {K::kCombo, a::kWarning, nullptr, 67, 44, 95, 80},
     {K::kCheck, a::kTavro, "&Stack analysis", 176, 46, 146, 10},
     {K::kLabel, -1, "&Options:", 8, 62, 100, 10},
     {K::kEdit, a::kOptionText, nullptr, 8, 74, 314, 28, ui::kMultiLine},
@@ -377,6 +380,7 @@ constexpr ui::ControlSpec kAnalysisControls[] = {
 };
 constexpr ui::DialogSpec kAnalysisTemplate = {kAnalysisOptOpener, 0, "Analysis Options", "Sans Serif", 9, 330, 220,
                                               kAnalysisControls};
+const ui::TemplateRegistration kAnalysisTemplateRegistered{kAnalysisTemplate};
 const char* const kStrictness[] = {"Extended C", "Strict ANSI C"};
 }  // namespace
 

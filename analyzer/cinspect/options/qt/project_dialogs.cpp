@@ -11,6 +11,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -28,6 +29,7 @@ constexpr ui::ControlSpec kNewProjectControls[] = {
 };
 constexpr ui::DialogSpec kNewProjectTemplate = {ids::kNewProjectDialog, ids::kNewProjectTitle, "", "Sans Serif", 9,
                                                 258, 92, kNewProjectControls};
+const ui::TemplateRegistration kNewProjectTemplateRegistered{kNewProjectTemplate};
 
 constexpr ui::ControlSpec kConfigControls[] = {
     {K::kLabel, 1299, "Configurations:", 8, 6, 160, 10},
@@ -37,6 +39,7 @@ constexpr ui::ControlSpec kConfigControls[] = {
 };
 constexpr ui::DialogSpec kConfigTemplate = {kConfigDialog, 0, "Select Configuration", "Sans Serif", 9, 234, 116,
                                             kConfigControls};
+const ui::TemplateRegistration kConfigTemplateRegistered{kConfigTemplate};
 
 std::string current_folder() {
   char buffer[4096];

@@ -14,6 +14,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -64,6 +65,7 @@ constexpr ui::ControlSpec kLanguageControls[] = {
     {K::kButton, 1230, "Help", 154, 142, 50, 14},
 };
 constexpr ui::DialogSpec kLanguageTemplate = {634, 0, "Language", "Sans Serif", 9, 210, 162, kLanguageControls};
+const ui::TemplateRegistration kLanguageTemplateRegistered{kLanguageTemplate};
 
 class LanguageDialog : public ui::qt::Dialog {
  public:
@@ -166,6 +168,12 @@ const ui::DialogSpec& level_template_of(int family) {
   }
   return specs[family == FAMILY_513 ? 1 : family == FAMILY_318 ? 2 : 0];
 }
+
+// Each family's variant, for the audits of the program's templates.
+const bool kLevelTemplatesRegistered = [] {
+  for (int f : {FAMILY_742, FAMILY_513, FAMILY_318}) ui::register_template({&level_template_of(f)});
+  return true;
+}();
 
 constexpr int kLevelNames[] = {3538, 3457, 3458, 3459, 3460, 3472, 3474};
 

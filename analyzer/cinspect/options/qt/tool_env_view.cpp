@@ -13,6 +13,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -42,6 +43,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kButton, kHelp, "Help", 266, 200, 52, 14},
 };
 constexpr ui::DialogSpec kTemplate = {kDialog, 0, "Compiler Environment", "Sans Serif", 9, 326, 222, kControls};
+const ui::TemplateRegistration kTemplateRegistered{kTemplate};
 
 QString q(const std::string& s) { return ui::qt::text(s); }
 std::string b(const QString& s) { return ui::qt::to_bytes(s); }

@@ -22,6 +22,7 @@
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -595,6 +596,7 @@ constexpr ui::ControlSpec kInfoControls[] = {
 };
 constexpr ui::DialogSpec kInfoTemplate = {kFunctionInfoDialog, 0, "Function Information", "Sans Serif", 9, 268, 97,
                                           kInfoControls};
+const ui::TemplateRegistration kInfoTemplateRegistered{kInfoTemplate};
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/printing.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cinspect {
 
@@ -419,6 +420,7 @@ constexpr ui::ControlSpec kColumnControls[] = {
     {K::kButton, ui::kCancel, "Cancel", 201, 136, 50, 14},
 };
 constexpr ui::DialogSpec kColumnTemplate = {kColumnDialogId, 0, "Columns", "Sans Serif", 9, 258, 157, kColumnControls};
+const ui::TemplateRegistration kColumnTemplateRegistered{kColumnTemplate};
 
 constexpr int kConditionChecks[6] = {1495, 1496, 1501, 1497, 1499, 1498};
 constexpr ui::ControlSpec kCandidateControls[] = {
@@ -435,6 +437,7 @@ constexpr ui::ControlSpec kCandidateControls[] = {
 };
 constexpr ui::DialogSpec kCandidateTemplate = {kCandidateDialogId, 0, "Candidate Conditions", "Sans Serif", 9, 193, 131,
                                                kCandidateControls};
+const ui::TemplateRegistration kCandidateTemplateRegistered{kCandidateTemplate};
 
 }  // namespace
 

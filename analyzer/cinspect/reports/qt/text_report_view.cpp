@@ -14,11 +14,15 @@
 #include "common/srcgui/qt/find_text_dialog.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/text.h"
 
 namespace cinspect {
 
 namespace {
+
+// The shared find dialog, shown with its own texts.
+const ui::TemplateRegistration kFindRegistered{srcgui::qt::find_text_template()};
 
 QFont report_font() {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);

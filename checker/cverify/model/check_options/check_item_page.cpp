@@ -14,6 +14,7 @@
 #include "checker/cverify/model/compile_options/option_keys.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "platform/input_file.h"
 
 namespace cverify::chkopt {
@@ -26,6 +27,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kCustom, ids::kItemTree, nullptr, 8, 30, 294, 194},
 };
 constexpr ui::DialogSpec kSpec = {ids::kItemPage, 0, "Check Items", "Sans Serif", 9, 310, 232, kControls};
+const ui::TemplateRegistration kSpecRegistered{kSpec};
 
 // A list file bigger than this is no message list.
 constexpr size_t kListLimit = size_t{4} << 20;

@@ -4,6 +4,7 @@
 #include "checker/cverify/model/check_options/option_sheet.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify::chkopt {
 
@@ -24,6 +25,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kLabel, ids::kStandardFolder, "", 8, 202, 294, 20},
 };
 constexpr ui::DialogSpec kSpec = {ids::kIncludePage, 0, "Include Folders", "Sans Serif", 9, 310, 232, kControls};
+const ui::TemplateRegistration kSpecRegistered{kSpec};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "checker/cverify/model/check_options/option_sheet.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify::chkopt {
 
@@ -26,6 +27,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kCustom, ids::kPredefinedList, nullptr, 8, 184, 234, 40},
 };
 constexpr ui::DialogSpec kSpec = {ids::kMacroPage, 0, "Macros", "Sans Serif", 9, 310, 232, kControls};
+const ui::TemplateRegistration kSpecRegistered{kSpec};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "checker/cverify/model/compile_options/families.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify::chkopt {
 
@@ -39,6 +40,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kRadio, 279, "318: s3", 160, 176, 130, 10},
 };
 constexpr ui::DialogSpec kSpec = {ids::kTargetPage, 0, "Target", "Sans Serif", 9, 310, 232, kControls};
+const ui::TemplateRegistration kSpecRegistered{kSpec};
 
 constexpr std::array<const char*, 6> kChips513 = {"RQN16", "RQN16H", "RQN16L", "RQN16F", "RQN16LX", "RQN16FX"};
 constexpr std::array<const char*, 2> kChips318 = {"RQN8L", "RQN8FX"};

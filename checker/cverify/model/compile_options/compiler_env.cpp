@@ -14,6 +14,7 @@
 #include "checker/cverify/model/run/compile_ids.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "platform/paths.h"
 
 namespace cverify::compopt {
@@ -49,8 +50,8 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kCustom, id::kToolList, nullptr, 8, 58, 246, 30},
     {K::kLabel, -1, "&User variables:", 8, 94, 120, 10},
     {K::kCustom, id::kVariables, nullptr, 8, 106, 246, 64},
-    {K::kLabel, -1, "&Name:", 8, 178, 26, 10},
-    {K::kEdit, id::kName, nullptr, 36, 176, 80, 13},
+    {K::kLabel, -1, "&Name:", 8, 178, 33, 10},
+    {K::kEdit, id::kName, nullptr, 43, 176, 73, 13},
     {K::kLabel, -1, "&Value:", 122, 178, 26, 10},
     {K::kEdit, id::kValue, nullptr, 150, 176, 104, 13},
     {K::kButton, id::kAddReplace, "&Add", 260, 106, 56, 14},
@@ -62,6 +63,7 @@ constexpr ui::ControlSpec kControls[] = {
     {K::kButton, id::kHelp, "&Help", 260, 200, 56, 14},
 };
 constexpr ui::DialogSpec kSpec = {id::kDialog, 0, "Compiler Environment", "Sans Serif", 9, 324, 222, kControls};
+const ui::TemplateRegistration kSpecRegistered{kSpec};
 
 }  // namespace
 

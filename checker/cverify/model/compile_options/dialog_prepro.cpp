@@ -9,6 +9,7 @@
 #include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify::compopt {
 
@@ -21,8 +22,10 @@ using chkopt::list_button_enabled;
 // The check-option sheet's list pages, under the numbers of this sheet.
 const ui::DialogSpec kIncludeSpec = {ids::kIncludePage, 0, "Include Folders", "Sans Serif", 9, 310, 232,
                                      chkopt::folder_page_controls()};
+const ui::TemplateRegistration kIncludeSpecRegistered{kIncludeSpec};
 const ui::DialogSpec kMacroSpec = {ids::kMacroPage, 0, "Macros", "Sans Serif", 9, 310, 232,
                                    chkopt::macro_page_controls()};
+const ui::TemplateRegistration kMacroSpecRegistered{kMacroSpec};
 
 const char* core_macro(int family, int chip_index) {
   if (family == k513)

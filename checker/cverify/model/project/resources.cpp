@@ -1,5 +1,6 @@
 #include "checker/cverify/model/project/resources.h"
 
+#include "checker/cverify/model/file_error_texts.h"
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/project/ids.h"
 #include "checker/cverify/model/project/source_tree.h"
@@ -18,7 +19,6 @@ constexpr int M = cverify::ids::kMenuTextBase;
 constexpr StringEntry kStrings[] = {
     {kMenuProject, "&Project", "ﾌﾟﾛｼﾞｪｸﾄ(&P)"},
     {ids::kAddSourcesExtra, "Add the chosen C sources and headers to the project.", "選択した C ｿｰｽとﾍｯﾀﾞをﾌﾟﾛｼﾞｪｸﾄに追加します。"},
-    {ids::kFileMissing, "%s\nwas not found.", "%s\nが見つかりません。"},
     {ids::kProjectFilter, "Checker projects (*.cpj)|*.cpj|All files (*)|*||", "ﾁｪｯｶﾌﾟﾛｼﾞｪｸﾄ (*.cpj)|*.cpj|すべてのﾌｧｲﾙ (*)|*||"},
     {ids::kAddSourcesTitle, "Add Source Files", "ｿｰｽﾌｧｲﾙの追加"},
     {ids::kCollapse, "&Collapse", "折りたたむ(&C)"},
@@ -161,6 +161,8 @@ constexpr ui::Translation kTranslations[] = {
 
 void register_project_resources() {
   ui::register_translations(kTranslations);
+  // The text of a file that is missing (kFileMissing) is the file errors'.
+  register_file_error_texts();
   ui::register_strings(kStrings);
   ui::register_commands(kCommands);
   ui::register_menu({kSourceMenu, kSourceMenuEntries});

@@ -26,6 +26,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/property_sheet_view.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify::compopt {
 
@@ -54,8 +55,8 @@ constexpr ui::ControlSpec kMainControls[] = {
     {K::kCombo, ids::kWarningLevel, nullptr, 70, 62, 90, 14},
     {K::kLabel, ids::kModelLabel, "Memory mo&del:", 172, 64, 72, 10},
     {K::kCombo, ids::kMemoryModel, nullptr, 246, 62, 78, 14},
-    {K::kLabel, ids::kInterfaceLabel, "&Function interface:", 172, 82, 72, 10},
-    {K::kCombo, ids::kFunctionInterface, nullptr, 246, 80, 78, 14},
+    {K::kLabel, ids::kInterfaceLabel, "&Function interface:", 172, 82, 77, 10},
+    {K::kCombo, ids::kFunctionInterface, nullptr, 251, 80, 73, 14},
     {K::kCheck, ids::kDebugInfo, "Debu&g information (-g)", 8, 100, 150, 10},
     {K::kCheck, ids::kStackInfo, "&Stack information (-INF STACK)", 8, 114, 150, 10},
     {K::kCheck, ids::kDefaultOptionFile, "Default option f&ile (-Xdof)", 172, 100, 150, 10},
@@ -72,6 +73,7 @@ constexpr ui::ControlSpec kMainControls[] = {
     {K::kButton, ids::kHelpButton, "&Help", 276, 212, 48, 14},
 };
 constexpr ui::DialogSpec kMainSpec = {ids::kMainDlg, 0, "Compile Options", "Sans Serif", 9, 332, 234, kMainControls};
+const ui::TemplateRegistration kMainSpecRegistered{kMainSpec};
 
 constexpr ui::ControlSpec kLanguageControls[] = {
     {K::kLabel, -1, "Plain char:", 8, 10, 70, 10},
@@ -92,6 +94,7 @@ constexpr ui::ControlSpec kLanguageControls[] = {
 };
 constexpr ui::DialogSpec kLanguageSpec = {ids::kLanguageDlg, 0, "Language", "Sans Serif", 9, 292, 132,
                                           kLanguageControls};
+const ui::TemplateRegistration kLanguageSpecRegistered{kLanguageSpec};
 
 constexpr int kLevelName = 221;
 // The 742 dialog has four more radio groups; the others move up into
@@ -106,40 +109,41 @@ constexpr auto level_controls() {
   c[n++] = {K::kRadio, ids::kFloating, "&Double (-K DCONST)", 100, 22, 90, 10, ui::kGroupStart};
   c[n++] = {K::kRadio, ids::kFloating + kSecond, "&Float (-K FCONST)", 194, 22, 96, 10};
   if constexpr (k742Rows) {
-    c[n++] = {K::kRadio, ids::kCodeAddress, "Short code (-K SHORTADDRESS=CODE)", 8, 36, 140, 10, ui::kGroupStart};
-    c[n++] = {K::kRadio, ids::kCodeAddress + kSecond, "Long code (-K LONGADDRESS=CODE)", 150, 36, 140, 10};
-    c[n++] = {K::kRadio, ids::kDataAddress, "Short data (-K SHORTADDRESS=DATA)", 8, 48, 140, 10, ui::kGroupStart};
-    c[n++] = {K::kRadio, ids::kDataAddress + kSecond, "Long data (-K LONGADDRESS=DATA)", 150, 48, 140, 10};
-    c[n++] = {K::kRadio, ids::kStaticData, "Static data on 1 (-K A1)", 8, 60, 140, 10, ui::kGroupStart};
-    c[n++] = {K::kRadio, ids::kStaticData + kSecond, "Static data on 4 (-K A4)", 150, 60, 140, 10};
-    c[n++] = {K::kRadio, ids::kParam, "Stack arguments (-K SARG)", 8, 72, 140, 10, ui::kGroupStart};
-    c[n++] = {K::kRadio, ids::kParam + kSecond, "Register arguments (-K DARG)", 150, 72, 140, 10};
-    c[n++] = {K::kCheck, ids::kSchedule, "&Scheduling (-K SCHEDULE)", 8, 90, 140, 10};
+    c[n++] = {K::kRadio, ids::kCodeAddress, "Short code (-K SHORTADDRESS=CODE)", 8, 36, 150, 10, ui::kGroupStart};
+    c[n++] = {K::kRadio, ids::kCodeAddress + kSecond, "Long code (-K LONGADDRESS=CODE)", 160, 36, 150, 10};
+    c[n++] = {K::kRadio, ids::kDataAddress, "Short data (-K SHORTADDRESS=DATA)", 8, 48, 150, 10, ui::kGroupStart};
+    c[n++] = {K::kRadio, ids::kDataAddress + kSecond, "Long data (-K LONGADDRESS=DATA)", 160, 48, 150, 10};
+    c[n++] = {K::kRadio, ids::kStaticData, "Static data on 1 (-K A1)", 8, 60, 150, 10, ui::kGroupStart};
+    c[n++] = {K::kRadio, ids::kStaticData + kSecond, "Static data on 4 (-K A4)", 160, 60, 150, 10};
+    c[n++] = {K::kRadio, ids::kParam, "Stack arguments (-K SARG)", 8, 72, 150, 10, ui::kGroupStart};
+    c[n++] = {K::kRadio, ids::kParam + kSecond, "Register arguments (-K DARG)", 160, 72, 150, 10};
+    c[n++] = {K::kCheck, ids::kSchedule, "&Scheduling (-K SCHEDULE)", 8, 90, 150, 10};
   } else {
-    c[n++] = {K::kCheck, ids::kParamArea, "Parameter a&rea (-K ADDSP)", 8, 90 - up, 140, 10};
+    c[n++] = {K::kCheck, ids::kParamArea, "Parameter a&rea (-K ADDSP)", 8, 90 - up, 150, 10};
   }
-  c[n++] = {K::kCheck, ids::kEopt, "&Extended optimisation (-K EOPT)", 150, 90 - up, 140, 10};
-  c[n++] = {K::kCheck, ids::kAlias, "No &aliasing (-K NOALIAS)", 8, 104 - up, 140, 10};
-  c[n++] = {K::kCheck, ids::kUnRoll, "&Unroll loops (-K UNROLL)", 150, 104 - up, 140, 10};
-  c[n++] = {K::kCheck, ids::kInlineStd, "Inline standard f&unctions (-K LIB)", 8, 118 - up, 140, 10};
-  c[n++] = {K::kGroupBox, ids::kInlineFrame, "Inline expansion", 4, 134 - up, 288, 106};
+  c[n++] = {K::kCheck, ids::kEopt, "&Extended optimisation (-K EOPT)", 160, 90 - up, 150, 10};
+  c[n++] = {K::kCheck, ids::kAlias, "No &aliasing (-K NOALIAS)", 8, 104 - up, 150, 10};
+  c[n++] = {K::kCheck, ids::kUnRoll, "&Unroll loops (-K UNROLL)", 160, 104 - up, 150, 10};
+  c[n++] = {K::kCheck, ids::kInlineStd, "Inline standard f&unctions (-K LIB)", 8, 118 - up, 150, 10};
+  c[n++] = {K::kGroupBox, ids::kInlineFrame, "Inline expansion", 4, 134 - up, 308, 106};
   c[n++] = {K::kCheck, ids::kNoInline, "&No inline expansion (-x-)", 10, 146 - up, 200, 10};
   c[n++] = {K::kCheck, ids::kInlineFunc, "&Inline these functions, one a line (-x):", 10, 160 - up, 200, 10};
-  c[n++] = {K::kEdit, ids::kFuncNames, nullptr, 20, 172 - up, 264, 36, ui::kMultiLine};
-  c[n++] = {K::kCheck, ids::kInlineLine, "Inline functions up to this &size (-xauto):", 10, 214 - up, 180, 10};
-  c[n++] = {K::kEdit, ids::kLineLimit, nullptr, 194, 212 - up, 60, 14};
-  c[n++] = {K::kDefaultButton, 1, "OK", 130, 246 - up, 50, 14};
-  c[n++] = {K::kButton, 2, "Cancel", 184, 246 - up, 50, 14};
-  c[n++] = {K::kButton, 239, "&Help", 238, 246 - up, 50, 14};
+  c[n++] = {K::kEdit, ids::kFuncNames, nullptr, 20, 172 - up, 284, 36, ui::kMultiLine};
+  c[n++] = {K::kCheck, ids::kInlineLine, "Inline functions up to this &size (-xauto):", 10, 214 - up, 190, 10};
+  c[n++] = {K::kEdit, ids::kLineLimit, nullptr, 204, 212 - up, 60, 14};
+  c[n++] = {K::kDefaultButton, 1, "OK", 150, 246 - up, 50, 14};
+  c[n++] = {K::kButton, 2, "Cancel", 204, 246 - up, 50, 14};
+  c[n++] = {K::kButton, 239, "&Help", 258, 246 - up, 50, 14};
   return c;
 }
 constexpr auto kLevelControls742 = level_controls<true>();
 constexpr auto kLevelControls = level_controls<false>();
 constexpr ui::DialogSpec kLevelSpecs[] = {
-    {ids::kLevelDlg742, 0, "Optimisation Details", "Sans Serif", 9, 296, 266, kLevelControls742},
-    {ids::kLevelDlg513, 0, "Optimisation Details", "Sans Serif", 9, 296, 216, kLevelControls},
-    {ids::kLevelDlg318, 0, "Optimisation Details", "Sans Serif", 9, 296, 216, kLevelControls},
+    {ids::kLevelDlg742, 0, "Optimisation Details", "Sans Serif", 9, 316, 266, kLevelControls742},
+    {ids::kLevelDlg513, 0, "Optimisation Details", "Sans Serif", 9, 316, 216, kLevelControls},
+    {ids::kLevelDlg318, 0, "Optimisation Details", "Sans Serif", 9, 316, 216, kLevelControls},
 };
+const ui::TemplateRegistration kLevelSpecsRegistered{kLevelSpecs};
 
 // A section row: the address edit's id; the name edit and the kind list
 // take the next two.
@@ -160,7 +164,7 @@ constexpr std::array<ui::ControlSpec, 9 + 4 * N> output_controls(const std::arra
   std::array<ui::ControlSpec, 9 + 4 * N> c{};
   size_t n = 0;
   c[n++] = {K::kCheck, ids::kAssembleList, "Assembly &list (-INF LIST)", 8, 8, 130, 10};
-  c[n++] = {K::kCheck, ids::kCComment, "C &source in the list (-INF SRCIN)", 150, 8, 140, 10};
+  c[n++] = {K::kCheck, ids::kCComment, "C &source in the list (-INF SRCIN)", 141, 8, 147, 10};
   c[n++] = {K::kLabel, -1, "Section", 8, 26, 50, 10};
   c[n++] = {K::kLabel, -1, "New name", 62, 26, 80, 10};
   c[n++] = {K::kLabel, -1, "Kind", 146, 26, 70, 10};
@@ -184,10 +188,13 @@ constexpr auto kOutControls513 = output_controls(kRows513);
 constexpr int out_height(size_t rows) { return 38 + 17 * static_cast<int>(rows) + 26; }
 constexpr ui::DialogSpec kOutSpec742 = {ids::kOutputDlg742, 0, "Output", "Sans Serif", 9, 296, out_height(5),
                                         kOutControls742};
+const ui::TemplateRegistration kOutSpec742Registered{kOutSpec742};
 constexpr ui::DialogSpec kOutSpec318 = {ids::kOutputDlg318, 0, "Output", "Sans Serif", 9, 296, out_height(7),
                                         kOutControls318};
+const ui::TemplateRegistration kOutSpec318Registered{kOutSpec318};
 constexpr ui::DialogSpec kOutSpec513 = {ids::kOutputDlg513, 0, "Output", "Sans Serif", 9, 296, out_height(10),
                                         kOutControls513};
+const ui::TemplateRegistration kOutSpec513Registered{kOutSpec513};
 
 constexpr ui::ControlSpec kSummaryControls[] = {
     {K::kLabel, -1, "Option text:", 8, 6, 200, 10},
@@ -201,6 +208,7 @@ constexpr ui::ControlSpec kSummaryControls[] = {
 };
 constexpr ui::DialogSpec kSummarySpec = {ids::kSummaryDlg, 0, "Option Summary", "Sans Serif", 9, 336, 230,
                                          kSummaryControls};
+const ui::TemplateRegistration kSummarySpecRegistered{kSummarySpec};
 
 // ---- helpers --------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 
 namespace cverify::project::qt {
 
@@ -34,13 +35,13 @@ ui::ExchangeRefusal refusal_of(const Refusal& r) {
 }
 
 constexpr ui::ControlSpec kNewControls[] = {
-    {K::kLabel, -1, "Project &name:", 7, 9, 60, 9},
-    {K::kEdit, kNameEdit, nullptr, 70, 7, 180, 13},
-    {K::kLabel, -1, "&Folder:", 7, 27, 60, 9},
-    {K::kEdit, kFolderEdit, nullptr, 70, 25, 180, 13},
+    {K::kLabel, -1, "Project &name:", 7, 9, 73, 9},
+    {K::kEdit, kNameEdit, nullptr, 82, 7, 168, 13},
+    {K::kLabel, -1, "&Folder:", 7, 27, 73, 9},
+    {K::kEdit, kFolderEdit, nullptr, 82, 25, 168, 13},
     {K::kButton, kFolderBrowse, "&Browse...", 254, 25, 50, 13},
     {K::kCheck, kImportBox, "&Import an IDE project", 7, 47, 150, 11},
-    {K::kEdit, kImportEdit, nullptr, 70, 62, 180, 13, ui::kDisabled},
+    {K::kEdit, kImportEdit, nullptr, 82, 62, 168, 13, ui::kDisabled},
     {K::kButton, kImportBrowse, "&Browse...", 254, 62, 50, 13, ui::kDisabled},
     {K::kDefaultButton, ui::kOk, "OK", 146, 86, 50, 14},
     {K::kButton, ui::kCancel, "Cancel", 200, 86, 50, 14},
@@ -48,10 +49,11 @@ constexpr ui::ControlSpec kNewControls[] = {
 };
 constexpr ui::DialogSpec kNewTemplate = {ids::kNewProjectDialog, 0, "New Project", "Sans Serif", 9, 312, 108,
                                          kNewControls};
+const ui::TemplateRegistration kNewTemplateRegistered{kNewTemplate};
 
 constexpr ui::ControlSpec kConvertControls[] = {
-    {K::kLabel, -1, "Project &name:", 7, 9, 60, 9},
-    {K::kEdit, kConvertNameEdit, nullptr, 70, 7, 180, 13},
+    {K::kLabel, -1, "Project &name:", 7, 9, 73, 9},
+    {K::kEdit, kConvertNameEdit, nullptr, 82, 7, 168, 13},
     {K::kLabel, -1, "&Folder:", 7, 27, 60, 9},
     {K::kEdit, kFolderEdit, nullptr, 70, 25, 180, 13},
     {K::kButton, kFolderBrowse, "&Browse...", 254, 25, 50, 13},
@@ -61,6 +63,7 @@ constexpr ui::ControlSpec kConvertControls[] = {
 };
 constexpr ui::DialogSpec kConvertTemplate = {ids::kConvertDialog, 0, "Convert Project", "Sans Serif", 9, 312, 70,
                                              kConvertControls};
+const ui::TemplateRegistration kConvertTemplateRegistered{kConvertTemplate};
 
 constexpr ui::ControlSpec kRenameControls[] = {
     {K::kLabel, -1, "Current name:", 7, 9, 60, 9},
@@ -72,6 +75,7 @@ constexpr ui::ControlSpec kRenameControls[] = {
 };
 constexpr ui::DialogSpec kRenameTemplate = {ids::kRenameDialog, 0, "Rename Project", "Sans Serif", 9, 228, 70,
                                             kRenameControls};
+const ui::TemplateRegistration kRenameTemplateRegistered{kRenameTemplate};
 
 constexpr ui::ControlSpec kSelectControls[] = {
     {K::kCustom, kConfigList, nullptr, 7, 7, 200, 80},
@@ -80,6 +84,7 @@ constexpr ui::ControlSpec kSelectControls[] = {
 };
 constexpr ui::DialogSpec kSelectTemplate = {ids::kSelectConfigDialog, 0, "Choose the IDE Project", "Sans Serif", 9,
                                             214, 112, kSelectControls};
+const ui::TemplateRegistration kSelectTemplateRegistered{kSelectTemplate};
 
 // The folder follows the name while the user has not browsed a folder of
 // his own... and after browsing, the name follows the browsed one.

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "checker/cverify/model/ext_editors.h"
 #include "checker/cverify/model/font_page.h"
 #include "checker/cverify/model/file_dialogs.h"
 #include "checker/cverify/model/ids.h"
@@ -212,7 +213,7 @@ void CheckerViews::external_editors_are_kept_and_gone_ones_dropped() {
   ui::TestAnswers answers;
   answers.message(ui::kOk);  // the dropped editor named
   int rows = -1;
-  answers.modal(srcgui::ext_editor_ids::kDialog, [&](const ui::ModalUnderTest& m) {
+  answers.modal(ext_editor_ids::kDialog, [&](const ui::ModalUnderTest& m) {
     auto* d = static_cast<srcgui::qt::ExtEditorDialog*>(m.widget);
     rows = static_cast<int>(d->model().rows.size());
     auto set = [d](int id, const char* text) {
@@ -220,16 +221,17 @@ void CheckerViews::external_editors_are_kept_and_gone_ones_dropped() {
       e->setText(QString::fromUtf8(text));
       emit e->textEdited(e->text());
     };
-    set(srcgui::ext_editor_ids::kName, "Emacs");
-    set(srcgui::ext_editor_ids::kPath, "/bin/true");
-    set(srcgui::ext_editor_ids::kCommandLine, "+%l \"%f\"");
-    d->press(srcgui::ext_editor_ids::kAdd);
+    set(ext_editor_ids::kName, "Emacs");
+    set(ext_editor_ids::kPath, "/bin/true");
+    set(ext_editor_ids::kCommandLine, "+%l \"%f\"");
+    d->press(ext_editor_ids::kAdd);
     return ui::kOk;
   });
   p.window->command(ids::kExtEditorSettings);
   QCOMPARE(rows, 1);
   QCOMPARE(answers.messages().size(), size_t{1});
-  QVERIFY(QString::fromStdString(answers.messages()[0]).contains(QStringLiteral("Gone")));
+  // The notice names the program that went.
+  QVERIFY(QString::fromStdString(answers.messages()[0]).contains(QString::fromStdString((dir / "no-such-editor").string())));
   // What the next start reads.
   srcgui::CExtEditorSettings again;
   QVERIFY(again.Load(plat::RegistryStore(kRegistryRoot, (dir / "c_verifier.reg").string())));

@@ -198,4 +198,6 @@ int run_editor_sheet(CIntEditorSheet& sheet, QWidget* parent) {
   return view.run();
 }
 
+const ui::DialogSpec& keyword_template() { return kKeywordTemplate; }
+
 }  // namespace srcgui::qt

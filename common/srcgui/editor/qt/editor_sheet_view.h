@@ -14,4 +14,7 @@ int run_editor_sheet(CIntEditorSheet& sheet, QWidget* parent);
 // The keyword editor's window over its model; true for OK.
 bool run_keyword_dialog(CKeywordDlg& model, QWidget* parent);
 
+// The keyword dialog's template, for a program that shows it to register.
+const ui::DialogSpec& keyword_template();
+
 }  // namespace srcgui::qt

@@ -17,32 +17,6 @@ namespace srcgui::qt {
 
 namespace {
 
-namespace id = ext_editor_ids;
-using ui::ControlKind;
-
-constexpr ui::ControlSpec kControls[] = {
-    {ControlKind::kCheck, id::kUse, "&Use an external editor", 8, 6, 200, 12, ui::kGroupStart},
-    {ControlKind::kCustom, id::kList, nullptr, 8, 22, 284, 80},
-    {ControlKind::kLabel, -1, "&Name:", 8, 110, 60, 10},
-    {ControlKind::kEdit, id::kName, nullptr, 70, 108, 160, 13},
-    {ControlKind::kLabel, id::kIcon, nullptr, 240, 106, 20, 20},
-    {ControlKind::kLabel, -1, "&Program:", 8, 128, 60, 10},
-    {ControlKind::kEdit, id::kPath, nullptr, 70, 126, 180, 13},
-    {ControlKind::kButton, id::kBrowseProgram, "...", 254, 126, 20, 13},
-    {ControlKind::kLabel, -1, "&Folder:", 8, 146, 60, 10},
-    {ControlKind::kEdit, id::kDir, nullptr, 70, 144, 180, 13},
-    {ControlKind::kButton, id::kBrowseFolder, "...", 254, 144, 20, 13},
-    {ControlKind::kLabel, -1, "&Command line:", 8, 164, 60, 10},
-    {ControlKind::kEdit, id::kCommandLine, nullptr, 70, 162, 180, 13},
-    {ControlKind::kLabel, id::kNote, "%f the file, %l the line, %x the project folder, %% a percent sign", 8, 180, 284, 10},
-    {ControlKind::kButton, id::kAdd, "&Add", 8, 198, 50, 14},
-    {ControlKind::kButton, id::kChange, "C&hange", 62, 198, 50, 14},
-    {ControlKind::kButton, id::kDelete, "&Delete", 116, 198, 50, 14},
-    {ControlKind::kDefaultButton, ui::kOk, "OK", 186, 198, 50, 14},
-    {ControlKind::kButton, ui::kCancel, "Cancel", 242, 198, 50, 14},
-};
-constexpr ui::DialogSpec kTemplate = {id::kDialog, 0, "External Editors", "Sans Serif", 9, 300, 220, kControls};
-
 QString qs(const std::string& s) { return ui::qt::text(s); }
 std::string bytes(const QString& s) { return ui::qt::to_bytes(s); }
 
@@ -65,24 +39,25 @@ void CEditorListCtrl::mousePressEvent(QMouseEvent* e) {
   QTreeWidget::mousePressEvent(e);
 }
 
-ExtEditorDialog::ExtEditorDialog(const CExtEditorSettings& settings, QWidget* parent)
-    : Dialog(kTemplate, parent), base_(settings), model_(settings) {
+ExtEditorDialog::ExtEditorDialog(const ExtEditorRules& rules, const CExtEditorSettings& settings, QWidget* parent)
+    : Dialog(*rules.dialog, parent), ids_(rules.ids), base_(settings), model_(rules, settings) {
+  const ExtEditorIds& id = ids_;
   list_ = new CEditorListCtrl(this);
-  list_->setObjectName(QStringLiteral("c%1").arg(id::kList));
-  place(id::kList, list_);
-  list_->setHeaderLabels({ui::qt::text(id::kNameColumn), ui::qt::text(id::kCommandColumn)});
+  list_->setObjectName(QStringLiteral("c%1").arg(id.list));
+  place(id.list, list_);
+  list_->setHeaderLabels({ui::qt::text(id.name_column), ui::qt::text(id.command_column)});
   list_->setColumnWidth(0, form().units().x(60));
-  if (auto* note = get<QLabel>(id::kNote)) {
+  if (auto* note = get<QLabel>(id.note)) {
     QFont f = note->font();
     f.setItalic(true);
     note->setFont(f);
   }
-  get<QCheckBox>(id::kUse)->setChecked(model_.use);
-  connect(get<QCheckBox>(id::kUse), &QCheckBox::clicked, this, [this](bool on) {
+  get<QCheckBox>(id.use)->setChecked(model_.use);
+  connect(get<QCheckBox>(id.use), &QCheckBox::clicked, this, [this](bool on) {
     model_.use = on;
     update_controls();
   });
-  for (int e : {id::kName, id::kPath, id::kDir, id::kCommandLine})
+  for (int e : {id.name, id.path, id.dir, id.command_line})
     connect(get<QLineEdit>(e), &QLineEdit::textEdited, this, [this] {
       read_fields();
       update_controls();
@@ -94,7 +69,7 @@ ExtEditorDialog::ExtEditorDialog(const CExtEditorSettings& settings, QWidget* pa
     update_controls();
   });
   fill();
-  if (model_.rows.empty()) get<QLineEdit>(id::kName)->setText(ui::qt::text(id::kEmptyName));
+  if (model_.rows.empty()) get<QLineEdit>(id.name)->setText(ui::qt::text(id.empty_name));
   else show_fields();
   update_controls();
 }
@@ -109,29 +84,30 @@ void ExtEditorDialog::fill() {
 }
 
 void ExtEditorDialog::show_fields() {
-  get<QLineEdit>(id::kName)->setText(qs(model_.fields.name));
-  get<QLineEdit>(id::kPath)->setText(qs(model_.fields.path));
-  get<QLineEdit>(id::kDir)->setText(qs(model_.fields.dir));
-  get<QLineEdit>(id::kCommandLine)->setText(qs(model_.fields.command_line));
+  get<QLineEdit>(ids_.name)->setText(qs(model_.fields.name));
+  get<QLineEdit>(ids_.path)->setText(qs(model_.fields.path));
+  get<QLineEdit>(ids_.dir)->setText(qs(model_.fields.dir));
+  get<QLineEdit>(ids_.command_line)->setText(qs(model_.fields.command_line));
 }
 
 void ExtEditorDialog::read_fields() {
-  model_.fields.name = bytes(get<QLineEdit>(id::kName)->text());
-  model_.fields.path = bytes(get<QLineEdit>(id::kPath)->text());
-  model_.fields.dir = bytes(get<QLineEdit>(id::kDir)->text());
-  model_.fields.command_line = bytes(get<QLineEdit>(id::kCommandLine)->text());
+  model_.fields.name = bytes(get<QLineEdit>(ids_.name)->text());
+  model_.fields.path = bytes(get<QLineEdit>(ids_.path)->text());
+  model_.fields.dir = bytes(get<QLineEdit>(ids_.dir)->text());
+  model_.fields.command_line = bytes(get<QLineEdit>(ids_.command_line)->text());
 }
 
 void ExtEditorDialog::update_controls() {
+  const ExtEditorIds& id = ids_;
   const CExtEditorDlg::Enabled e = model_.enabled();
   list_->setEnabled(e.list);
-  for (int c : {id::kName, id::kPath, id::kDir, id::kCommandLine, id::kBrowseProgram, id::kBrowseFolder})
+  for (int c : {id.name, id.path, id.dir, id.command_line, id.browse_program, id.browse_folder})
     control(c)->setEnabled(e.edits);
-  control(id::kAdd)->setEnabled(e.add);
-  control(id::kChange)->setEnabled(e.change);
-  control(id::kDelete)->setEnabled(e.remove);
+  control(id.add)->setEnabled(e.add);
+  control(id.change)->setEnabled(e.change);
+  control(id.remove)->setEnabled(e.remove);
   // The program's icon beside its name while the switch is on.
-  auto* icon = get<QLabel>(id::kIcon);
+  auto* icon = get<QLabel>(id.icon);
   if (model_.use && !model_.fields.path.empty()) {
     icon->setPixmap(QFileIconProvider().icon(QFileInfo(qs(model_.fields.path))).pixmap(16, 16));
   } else {
@@ -139,49 +115,35 @@ void ExtEditorDialog::update_controls() {
   }
 }
 
-void ExtEditorDialog::tell(int message, const std::string& value) {
-  ui::message_box(ui::format_text(message, value), ui::Icon::kInformation, ui::Buttons::kOk);
+void ExtEditorDialog::tell(const FieldRefusal& refusal) {
+  ui::message_box(ui::format_text(refusal.message, refusal.value), ui::Icon::kInformation, ui::Buttons::kOk);
 }
 
 bool ExtEditorDialog::press_other(int button) {
+  const ExtEditorIds& id = ids_;
   read_fields();
-  auto refused = [this](int m) {
-    const std::string value = m == id::kNameUsed ? model_.fields.name : m == id::kNoProgram ? model_.fields.path
-                              : m == id::kNoFolder ? model_.fields.dir : std::string();
-    tell(m, value);
-  };
-  switch (button) {
-    case id::kAdd:
-      if (const int m = model_.add()) refused(m);
-      else fill();
-      break;
-    case id::kChange:
-      if (const int m = model_.change()) refused(m);
-      else fill();
-      break;
-    case id::kDelete:
-      model_.remove();
-      fill();
-      show_fields();
-      break;
-    case id::kBrowseProgram: {
-      ui::FileRequest r;
-      r.title = "Choose the editor program";
-      r.filter = "Programs (*)|*||";
-      r.default_ext.assign(1, '*');
-      r.initial = model_.fields.path;
-      if (auto f = ui::runner().file_dialog(r)) get<QLineEdit>(id::kPath)->setText(qs(*f));
-      read_fields();
-      break;
-    }
-    case id::kBrowseFolder: {
-      const QString dir = QFileDialog::getExistingDirectory(this, QString(), qs(model_.fields.dir));
-      if (!dir.isEmpty()) get<QLineEdit>(id::kDir)->setText(dir);
-      read_fields();
-      break;
-    }
-    default:
-      return false;
+  if (button == id.add || button == id.change) {
+    if (const FieldRefusal r = button == id.add ? model_.add() : model_.change(); r.message != 0) tell(r);
+    else fill();
+  } else if (button == id.remove) {
+    model_.remove();
+    fill();
+    show_fields();
+  } else if (button == id.browse_program) {
+    ui::FileRequest r;
+    r.title = std::string(ui::text(id.program_title));
+    r.filter = std::string(ui::text(id.program_filter));
+    r.default_ext.assign(1, '*');
+    r.initial = model_.fields.path;
+    if (auto f = ui::runner().file_dialog(r)) get<QLineEdit>(id.path)->setText(qs(*f));
+    read_fields();
+  } else if (button == id.browse_folder) {
+    const QString title = id.folder_title != 0 ? ui::qt::text(id.folder_title) : QString();
+    const QString dir = QFileDialog::getExistingDirectory(this, title, qs(model_.fields.dir));
+    if (!dir.isEmpty()) get<QLineEdit>(id.dir)->setText(dir);
+    read_fields();
+  } else {
+    return false;
   }
   update_controls();
   return false;

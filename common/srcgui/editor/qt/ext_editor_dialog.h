@@ -24,7 +24,8 @@ class CEditorListCtrl : public QTreeWidget {
 class ExtEditorDialog : public ui::qt::Dialog {
   Q_OBJECT
  public:
-  ExtEditorDialog(const CExtEditorSettings& settings, QWidget* parent);
+  // The program's ids and rules (kAnalyserExtEditor, the checker's own).
+  ExtEditorDialog(const ExtEditorRules& rules, const CExtEditorSettings& settings, QWidget* parent);
   CExtEditorSettings result() const { return model_.result(base_); }
   CExtEditorDlg& model() { return model_; }
   CEditorListCtrl* list() const { return list_; }
@@ -38,8 +39,9 @@ class ExtEditorDialog : public ui::qt::Dialog {
   void show_fields();
   void read_fields();
   void update_controls();
-  void tell(int message, const std::string& value);
+  void tell(const FieldRefusal& refusal);
 
+  const ExtEditorIds& ids_;
   CExtEditorSettings base_;
   CExtEditorDlg model_;
   CEditorListCtrl* list_ = nullptr;

@@ -19,7 +19,7 @@ srcgui::CExtEditorSettings two() {
 }
 
 TEST(ExtEditorDialog, EnableRuleFollowsTheSwitchSelectionAndFields) {
-  srcgui::CExtEditorDlg d(two());
+  srcgui::CExtEditorDlg d(srcgui::kAnalyserExtEditor, two());
   EXPECT_EQ(d.selected, 1);
   EXPECT_EQ(d.fields.dir, "/tmp");
   auto e = d.enabled();
@@ -32,7 +32,7 @@ TEST(ExtEditorDialog, EnableRuleFollowsTheSwitchSelectionAndFields) {
 }
 
 TEST(ExtEditorDialog, OkAsksAboutEditedFieldsAndAMissingChoice) {
-  srcgui::CExtEditorDlg d(two());
+  srcgui::CExtEditorDlg d(srcgui::kAnalyserExtEditor, two());
   EXPECT_EQ(d.ok_question(), 0);
   d.fields.name = "ED";  // case alone is no edit
   EXPECT_EQ(d.ok_question(), 0);
@@ -46,7 +46,7 @@ TEST(ExtEditorDialog, OkAsksAboutEditedFieldsAndAMissingChoice) {
 
 TEST(ExtEditorDialog, OkWarnsOrAsksAndNamesTheFieldThatKeepsTheFocus) {
   ui::TestAnswers answers;
-  srcgui::CExtEditorDlg d(two());
+  srcgui::CExtEditorDlg d(srcgui::kAnalyserExtEditor, two());
   EXPECT_EQ(d.confirm_ok(), 0);
   d.fields.command_line = "%f";
   answers.message(ui::kYes);
@@ -62,17 +62,17 @@ TEST(ExtEditorDialog, OkWarnsOrAsksAndNamesTheFieldThatKeepsTheFocus) {
 }
 
 TEST(ExtEditorDialog, AddChangeDeleteKeepTheRowsAndTheChoice) {
-  srcgui::CExtEditorDlg d(two());
+  srcgui::CExtEditorDlg d(srcgui::kAnalyserExtEditor, two());
   d.fields = {"VI", "/bin/true", "", ""};
-  EXPECT_EQ(d.add(), id::kNameUsed);
+  EXPECT_EQ(d.add(), (srcgui::FieldRefusal{id::kNameUsed, "VI"}));
   EXPECT_EQ(d.rows.size(), 2u);
   d.fields.name = "nano";
-  EXPECT_EQ(d.add(), 0);
+  EXPECT_EQ(d.add().message, 0);
   EXPECT_EQ(d.selected, 2);
   d.remove();
   EXPECT_EQ(d.selected, 1);  // the last went: the one before it
   d.fields.command_line = "-x";
-  EXPECT_EQ(d.change(), id::kNoFile);
+  EXPECT_EQ(d.change().message, id::kNoFile);
   const srcgui::CExtEditorSettings s = d.result(two());
   EXPECT_EQ(s.Num(), 2);
   EXPECT_EQ(s.selected, 1);
@@ -81,11 +81,11 @@ TEST(ExtEditorDialog, AddChangeDeleteKeepTheRowsAndTheChoice) {
 TEST(ExtEditorDialog, EditorsWhoseProgramWentAreDroppedAndNamedBeforeTheDialog) {
   ui::TestAnswers answers;
   srcgui::CExtEditorSettings s = two();
-  EXPECT_TRUE(srcgui::drop_and_tell_missing_editors(s).empty());
+  EXPECT_TRUE(srcgui::drop_and_tell_missing_editors(srcgui::kAnalyserExtEditor, s).empty());
   EXPECT_TRUE(answers.messages().empty());
   s.AddEntry("gone", "/nonexistent/editor", "", "");
   answers.message(ui::kOk);
-  EXPECT_EQ(srcgui::drop_and_tell_missing_editors(s), std::vector<std::string>{"gone"});
+  EXPECT_EQ(srcgui::drop_and_tell_missing_editors(srcgui::kAnalyserExtEditor, s).size(), 1u);
   ASSERT_EQ(answers.messages().size(), 1u);
   EXPECT_EQ(answers.messages()[0], std::string(ui::text(id::kRemoved)) + "gone\n");
   EXPECT_EQ(s.Num(), 2);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/srcgui/editor/ext_editor_rules.h"
 #include "tests/scratch.h"
 
 namespace {
@@ -78,7 +79,9 @@ TEST(ExtEditorSettings, FieldChecksInTheirOrder) {
       {-1, {"New", "/bin/true", "/tmp", "-l %l"}, 3834},
       {-1, {"New", "/bin/true", "/tmp", "%f %l"}, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(srcgui::check_editor_fields(rows, c.changing, c.fields), c.message) << c.fields.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(srcgui::check_editor_fields(srcgui::kAnalyserExtEditor, rows, c.changing, c.fields).message, c.message)
+        << c.fields.name;
 }
 
 TEST(ExtEditorSettings, DisplayFormAndMissingEditors) {
@@ -90,7 +93,10 @@ TEST(ExtEditorSettings, DisplayFormAndMissingEditors) {
   s.AddEntry("gone1", "/nonexistent/1", "", "");
   s.AddEntry("gone2", "/nonexistent/2", "", "");
   s.selected = 2;
-  EXPECT_EQ(srcgui::drop_missing_editors(s), (std::vector<std::string>{"gone1", "gone2"}));
+  const std::vector<srcgui::ExtEditorEntry> gone = srcgui::drop_missing_editors(s);
+  ASSERT_EQ(gone.size(), 2u);
+  EXPECT_EQ(gone[0].name, "gone1");
+  EXPECT_EQ(gone[1].path, "/nonexistent/2");
   EXPECT_EQ(s.Num(), 1);
   EXPECT_EQ(s.selected, 0);
 }

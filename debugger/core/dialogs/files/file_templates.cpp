@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "common/ui/model/template_registry.h"
+
 namespace {
 
 using K = ui::ControlKind;
@@ -38,6 +40,7 @@ constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateProcedure, 0, "Run Procedure File", nullptr, 9, 300, 18, kProcedure},
     {kTemplateSaveTrace, 0, "Save Trace", nullptr, 9, 300, 36, kSaveTrace},
 };
+const ui::TemplateRegistration kTemplatesRegistered{kTemplates};
 
 }  // namespace
 

@@ -39,30 +39,30 @@ constexpr ui::ControlSpec kPlainSet[] = {
 };
 
 #define FILTER_PAGE(SECOND_GROUP, SECOND_ON, SECOND_OFF, ADDRESS, MASK)                            \
-  {K::kGroupBox, F::kCodeGroup, "Instruction trace", 7, 7, 260, 36},                               \
+  {K::kGroupBox, F::kCodeGroup, "Instruction trace", 7, 7, 270, 36},                               \
       {K::kRadio, F::kCodeOn, "Acquire instruction frames", 14, 17, 200, 10, ui::kGroupStart},     \
       {K::kRadio, F::kCodeOff, "Do not acquire instruction frames", 14, 29, 200, 10},              \
-      {K::kGroupBox, F::kSecondGroup, SECOND_GROUP, 7, 46, 260, 36},                               \
+      {K::kGroupBox, F::kSecondGroup, SECOND_GROUP, 7, 46, 270, 36},                               \
       {K::kRadio, F::kSecondOn, SECOND_ON, 14, 56, 200, 10, ui::kGroupStart},                      \
       {K::kRadio, F::kSecondOff, SECOND_OFF, 14, 68, 200, 10},                                     \
-      {K::kGroupBox, F::kDataGroup, "Data trace", 7, 85, 260, 48},                                 \
+      {K::kGroupBox, F::kDataGroup, "Data trace", 7, 85, 270, 48},                                 \
       {K::kRadio, F::kModeAll, "Acquire every area", 14, 95, 200, 10, ui::kGroupStart},            \
       {K::kRadio, F::kModeSet, "Acquire the set areas", 14, 107, 200, 10},                         \
       {K::kRadio, F::kModeNone, "Acquire no data", 14, 119, 200, 10},                              \
-      {K::kGroupBox, F::kAreaGroup, "Area setting", 7, 136, 260, 62},                              \
-      {K::kLabel, F::kAreaLabel, "A&rea:", 14, 148, 60, 8},                                        \
-      {K::kCombo, F::kArea, nullptr, 80, 146, 40, 60},                                             \
-      {K::kLabel, F::kAddressLabel, ADDRESS, 14, 164, 60, 8},                                      \
-      {K::kEdit, F::kAddress, nullptr, 80, 162, 80, 12},                                           \
-      {K::kLabel, F::kMaskLabel, MASK, 14, 180, 60, 8},                                            \
-      {K::kEdit, F::kMask, nullptr, 80, 178, 80, 12},                                              \
-      {K::kGroupBox, F::kAttrGroup, "Attribute", 166, 144, 94, 26},                                \
-      {K::kCheck, F::kRead, "&Read", 172, 155, 40, 10},                                            \
-      {K::kCheck, F::kWrite, "&Write", 214, 155, 44, 10},                                          \
-      {K::kButton, F::kSet, "&Set", 210, 178, 50, 14},                                             \
-      {K::kGroupBox, F::kListGroup, "Set contents", 7, 201, 260, 70},                              \
-      {K::kList, F::kList, nullptr, 14, 212, 190, 54},                                             \
-      {K::kButton, F::kDelete, "&Delete", 210, 212, 50, 14},
+      {K::kGroupBox, F::kAreaGroup, "Area setting", 7, 136, 270, 62},                              \
+      {K::kLabel, F::kAreaLabel, "A&rea:", 14, 148, 74, 8},                                        \
+      {K::kCombo, F::kArea, nullptr, 90, 146, 40, 60},                                             \
+      {K::kLabel, F::kAddressLabel, ADDRESS, 14, 164, 74, 8},                                      \
+      {K::kEdit, F::kAddress, nullptr, 90, 162, 70, 12},                                           \
+      {K::kLabel, F::kMaskLabel, MASK, 14, 180, 74, 8},                                            \
+      {K::kEdit, F::kMask, nullptr, 90, 178, 70, 12},                                              \
+      {K::kGroupBox, F::kAttrGroup, "Attribute", 164, 144, 110, 26},                                \
+      {K::kCheck, F::kRead, "&Read", 170, 155, 50, 10},                                            \
+      {K::kCheck, F::kWrite, "&Write", 222, 155, 50, 10},                                          \
+      {K::kButton, F::kSet, "&Set", 220, 178, 50, 14},                                             \
+      {K::kGroupBox, F::kListGroup, "Set contents", 7, 201, 270, 70},                              \
+      {K::kList, F::kList, nullptr, 14, 212, 200, 54},                                             \
+      {K::kButton, F::kDelete, "&Delete", 220, 212, 50, 14},
 
 constexpr ui::ControlSpec kProbeFilter[] = {FILTER_PAGE(
     "Redundant status", "Acquire redundant status frames", "Do not acquire redundant status frames", "Ad&dress:",
@@ -77,14 +77,14 @@ constexpr ui::ControlSpec kTriggerPage[] = {
     {K::kLabel, T::kKindLabel, "Kind:", 7, 25, 70, 8},
     {K::kCombo, T::kKind, nullptr, 80, 23, 90, 80},
     {K::kLabel, T::kActionLabel, "Trace acquisition:", 7, 41, 72, 8},
-    {K::kLabel, T::kHitLabel, "Action on a trigger hit:", 7, 41, 72, 8},
-    {K::kCombo, T::kAction, nullptr, 80, 39, 90, 80},
+    {K::kLabel, T::kHitLabel, "Action on a trigger hit:", 7, 41, 97, 8},
+    {K::kCombo, T::kAction, nullptr, 106, 39, 64, 80},
     {K::kLabel, T::kRemainLabel, "Remaining:", 7, 57, 70, 8},
     {K::kLabel, T::kRemain, nullptr, 80, 57, 40, 8},
     {K::kDefaultButton, T::kSet, "&Set", 180, 7, 80, 14},
     {K::kButton, T::kDetail, "Deta&ils...", 180, 23, 80, 14},
-    {K::kButton, T::kEventList, "E&vent list...", 180, 39, 80, 14},
-    {K::kButton, T::kSequence, "Se&quence settings...", 180, 55, 80, 14},
+    {K::kButton, T::kEventList, "E&vent list...", 180, 39, 83, 14},
+    {K::kButton, T::kSequence, "Se&quence settings...", 180, 55, 83, 14},
     {K::kGroupBox, T::kGroup, "Settings", 7, 74, 253, 158},
     {K::kList, T::kTriggers, nullptr, 14, 86, 180, 140},
     {K::kList, T::kWatches, nullptr, 14, 86, 180, 140},
@@ -98,66 +98,66 @@ constexpr ui::ControlSpec kTriggerPage[] = {
 
 constexpr ui::ControlSpec kTriggerDetail[] = {
     {K::kLabel, D::kIds.address_label, "&Address:", 7, 9, 60, 8},
-    {K::kEdit, D::kIds.address, nullptr, 70, 7, 90, 12},
-    {K::kGroupBox, D::kTraceGroup, "Trace action", 7, 23, 153, 24},
-    {K::kRadio, D::kStart, "Trace s&tart", 14, 33, 66, 10, ui::kGroupStart},
-    {K::kRadio, D::kStop, "Trace st&op", 84, 33, 66, 10},
+    {K::kEdit, D::kIds.address, nullptr, 70, 7, 108, 12},
+    {K::kGroupBox, D::kTraceGroup, "Trace action", 7, 23, 171, 24},
+    {K::kRadio, D::kStart, "Trace s&tart", 14, 33, 75, 10, ui::kGroupStart},
+    {K::kRadio, D::kStop, "Trace st&op", 93, 33, 75, 10},
     {K::kLabel, D::kActionLabel, "Action:", 7, 53, 60, 8},
-    {K::kCombo, D::kAction, nullptr, 70, 51, 90, 60},
-    {K::kLabel, D::kIds.mask_label, "Address &mask:", 7, 69, 60, 8},
-    {K::kEdit, D::kIds.mask, nullptr, 70, 67, 90, 12},
+    {K::kCombo, D::kAction, nullptr, 91, 51, 87, 60},
+    {K::kLabel, D::kIds.mask_label, "Address &mask:", 7, 69, 73, 8},
+    {K::kEdit, D::kIds.mask, nullptr, 82, 67, 96, 12},
     {K::kLabel, D::kIds.size_label, "&Size:", 7, 85, 60, 8},
-    {K::kCombo, D::kIds.size, nullptr, 70, 83, 60, 60},
-    {K::kGroupBox, D::kIds.attribute, "Attribute", 7, 99, 153, 24},
+    {K::kCombo, D::kIds.size, nullptr, 70, 83, 69, 60},
+    {K::kGroupBox, D::kIds.attribute, "Attribute", 7, 99, 171, 24},
     {K::kCheck, D::kIds.read, "&Read", 14, 109, 60, 10},
-    {K::kCheck, D::kIds.write, "&Write", 77, 109, 60, 10},
-    {K::kGroupBox, D::kIds.compare_group, "Comparison", 7, 127, 153, 48},
-    {K::kRadio, D::kIds.none, "D&isabled", 14, 137, 100, 10, ui::kGroupStart},
-    {K::kRadio, D::kIds.equal, "Data e&qual", 14, 149, 100, 10},
-    {K::kRadio, D::kIds.not_equal, "Data &NOT", 14, 161, 100, 10},
+    {K::kCheck, D::kIds.write, "&Write", 77, 109, 69, 10},
+    {K::kGroupBox, D::kIds.compare_group, "Comparison", 7, 127, 171, 48},
+    {K::kRadio, D::kIds.none, "D&isabled", 14, 137, 109, 10, ui::kGroupStart},
+    {K::kRadio, D::kIds.equal, "Data e&qual", 14, 149, 109, 10},
+    {K::kRadio, D::kIds.not_equal, "Data &NOT", 14, 161, 109, 10},
     {K::kLabel, D::kIds.data_label, "&Data:", 7, 181, 60, 8},
-    {K::kEdit, D::kIds.data, nullptr, 70, 179, 90, 12},
-    {K::kLabel, D::kIds.data_mask_label, "Data mas&k:", 7, 197, 60, 8},
-    {K::kEdit, D::kIds.data_mask, nullptr, 70, 195, 90, 12},
-    {K::kDefaultButton, 1, "OK", 166, 7, 40, 14},
-    {K::kButton, 2, "Cancel", 166, 25, 40, 14},
+    {K::kEdit, D::kIds.data, nullptr, 70, 179, 108, 12},
+    {K::kLabel, D::kIds.data_mask_label, "Data mas&k:", 7, 197, 65, 8},
+    {K::kEdit, D::kIds.data_mask, nullptr, 74, 195, 104, 12},
+    {K::kDefaultButton, 1, "OK", 184, 7, 40, 14},
+    {K::kButton, 2, "Cancel", 184, 25, 40, 14},
 };
 
 constexpr ui::ControlSpec kAdapterDetail[] = {
-    {K::kGroupBox, A::kTraceGroup, "Trace action", 7, 7, 190, 24},
+    {K::kGroupBox, A::kTraceGroup, "Trace action", 7, 7, 219, 24},
     {K::kRadio, A::kStart, "Trace s&tart", 14, 17, 80, 10, ui::kGroupStart},
-    {K::kRadio, A::kStop, "Trace st&op", 100, 17, 80, 10},
+    {K::kRadio, A::kStop, "Trace st&op", 100, 17, 98, 10},
     {K::kLabel, A::kIds.address_label, "&Address:", 7, 39, 60, 8},
-    {K::kEdit, A::kIds.address, nullptr, 70, 37, 90, 12},
-    {K::kLabel, A::kIds.mask_label, "Address mas&k:", 7, 55, 60, 8},
-    {K::kEdit, A::kIds.mask, nullptr, 70, 53, 90, 12},
-    {K::kLabel, A::kPassLabel, "Pass count:", 7, 71, 60, 8},
-    {K::kEdit, A::kPass, nullptr, 70, 69, 60, 12},
-    {K::kGroupBox, A::kIds.size_label, "Size", 7, 87, 100, 24},
+    {K::kEdit, A::kIds.address, nullptr, 70, 37, 108, 12},
+    {K::kLabel, A::kIds.mask_label, "Address mas&k:", 7, 55, 73, 8},
+    {K::kEdit, A::kIds.mask, nullptr, 82, 53, 96, 12},
+    {K::kLabel, A::kPassLabel, "Pass count:", 7, 71, 65, 8},
+    {K::kEdit, A::kPass, nullptr, 74, 69, 63, 12},
+    {K::kGroupBox, A::kIds.size_label, "Size", 7, 87, 107, 24},
     {K::kCombo, A::kIds.size, nullptr, 14, 96, 50, 60},
-    {K::kCheck, A::kIgnoreSize, "Ign&ore", 68, 97, 36, 10},
-    {K::kGroupBox, A::kIds.attribute, "Attribute", 110, 87, 88, 24},
-    {K::kCheck, A::kIds.read, "&Read", 114, 97, 40, 10},
-    {K::kCheck, A::kIds.write, "&Write", 156, 97, 40, 10},
-    {K::kGroupBox, A::kIds.compare_group, "Comparison", 7, 114, 100, 48},
+    {K::kCheck, A::kIgnoreSize, "Ign&ore", 68, 97, 43, 10},
+    {K::kGroupBox, A::kIds.attribute, "Attribute", 117, 87, 110, 24},
+    {K::kCheck, A::kIds.read, "&Read", 121, 97, 51, 10},
+    {K::kCheck, A::kIds.write, "&Write", 174, 97, 51, 10},
+    {K::kGroupBox, A::kIds.compare_group, "Comparison", 7, 114, 107, 48},
     {K::kRadio, A::kIds.none, "D&isabled", 14, 124, 88, 10, ui::kGroupStart},
     {K::kRadio, A::kIds.equal, "Data e&qual", 14, 136, 88, 10},
     {K::kRadio, A::kIds.not_equal, "Data &NOT", 14, 148, 88, 10},
-    {K::kGroupBox, A::kDetect, "Access detection", 110, 114, 88, 24},
-    {K::kCheck, A::kCpu, "CP&U", 114, 124, 40, 10},
-    {K::kCheck, A::kDma, "D&MA", 156, 124, 40, 10},
+    {K::kGroupBox, A::kDetect, "Access detection", 117, 114, 110, 24},
+    {K::kCheck, A::kCpu, "CP&U", 121, 124, 40, 10},
+    {K::kCheck, A::kDma, "D&MA", 174, 124, 40, 10},
     {K::kLabel, A::kIds.data_label, "&Data:", 7, 168, 60, 8},
-    {K::kEdit, A::kIds.data, nullptr, 70, 166, 90, 12},
-    {K::kLabel, A::kIds.data_mask_label, "Data mas&k:", 7, 184, 60, 8},
-    {K::kEdit, A::kIds.data_mask, nullptr, 70, 182, 90, 12},
-    {K::kDefaultButton, 1, "OK", 100, 204, 48, 14},
-    {K::kButton, 2, "Cancel", 152, 204, 48, 14},
+    {K::kEdit, A::kIds.data, nullptr, 70, 166, 108, 12},
+    {K::kLabel, A::kIds.data_mask_label, "Data mas&k:", 7, 184, 65, 8},
+    {K::kEdit, A::kIds.data_mask, nullptr, 74, 182, 104, 12},
+    {K::kDefaultButton, 1, "OK", 100, 204, 55, 14},
+    {K::kButton, 2, "Cancel", 159, 204, 70, 14},
 };
 
 constexpr ui::ControlSpec kDelay[] = {
     {K::kGroupBox, 4419, "Delay", 7, 7, 220, 60},
-    {K::kLabel, 4411, "Delay after the trigger hit:", 14, 21, 110, 8},
-    {K::kEdit, CAnlTrcKIVEDlyPage::kDelay, nullptr, 126, 19, 50, 12},
+    {K::kLabel, 4411, "Delay after the trigger hit:", 14, 21, 113, 8},
+    {K::kEdit, CAnlTrcKIVEDlyPage::kDelay, nullptr, 129, 19, 47, 12},
     {K::kLabel, 4417, "frames", 180, 21, 40, 8},
     {K::kLabel, 4415, "Range:", 14, 41, 110, 8},
     {K::kLabel, CAnlTrcKIVEDlyPage::kRange, nullptr, 126, 41, 90, 8},
@@ -182,8 +182,8 @@ constexpr ui::ControlSpec kMultiDelay[] = {
     {K::kPicture, 4271, nullptr, 240, 72, 96, 36, ui::kNone, kPictureFrameDelay},
     {K::kLabel, 4256, "Range:", 14, 98, 130, 8},
     {K::kLabel, CAnlTrcKIVEMltDlyPage::kFrameRange, nullptr, 146, 98, 80, 8},
-    {K::kLabel, 4411, "After the multi-trace-end trigger:", 14, 116, 130, 8},
-    {K::kEdit, CAnlTrcKIVEMltDlyPage::kBlockDelay, nullptr, 146, 114, 46, 12},
+    {K::kLabel, 4411, "After the multi-trace-end trigger:", 14, 116, 137, 8},
+    {K::kEdit, CAnlTrcKIVEMltDlyPage::kBlockDelay, nullptr, 153, 114, 39, 12},
     {K::kLabel, 4259, "blocks", 196, 116, 34, 8},
     {K::kPicture, 4272, nullptr, 240, 110, 96, 40, ui::kNone, kPictureBlockDelay},
     {K::kLabel, 4415, "Range:", 14, 132, 130, 8},
@@ -193,11 +193,11 @@ constexpr ui::ControlSpec kMultiDelay[] = {
 constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateTrcNCSetPage, 0, "Trace Setting", nullptr, 9, 234, 134, kFamilySet},
     {kTemplateTrcSetPage, 0, "Trace", nullptr, 9, 234, 72, kPlainSet},
-    {kTemplateTrcNCFltPage, 0, "Trace Filter", nullptr, 9, 274, 278, kProbeFilter},
-    {kTemplateTrcEQ7098FltPage, 0, "Trace Filter", nullptr, 9, 274, 278, kAdapterFilter},
+    {kTemplateTrcNCFltPage, 0, "Trace Filter", nullptr, 9, 284, 278, kProbeFilter},
+    {kTemplateTrcEQ7098FltPage, 0, "Trace Filter", nullptr, 9, 284, 278, kAdapterFilter},
     {kTemplateTrcTrgPage, 0, "Trace Trigger", nullptr, 9, 267, 239, kTriggerPage},
-    {kTemplateTrcTrgDetail, 0, "Trace Trigger Detail", nullptr, 9, 213, 214, kTriggerDetail},
-    {kTemplateTrgDetail, 0, "Trace Trigger Detail", nullptr, 9, 205, 225, kAdapterDetail},
+    {kTemplateTrcTrgDetail, 0, "Trace Trigger Detail", nullptr, 9, 231, 214, kTriggerDetail},
+    {kTemplateTrgDetail, 0, "Trace Trigger Detail", nullptr, 9, 234, 225, kAdapterDetail},
     {kTemplateTrcKIVEDlyPage, 0, "Trace Delay", nullptr, 9, 234, 112, kDelay},
     {kTemplateTrcKIVEMltDlyPage, 0, "Multi Trace Delay", nullptr, 9, 343, 157, kMultiDelay},
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/ui/model/template_registry.h"
 #include "debugger/windows/analysis_setup/analysis_templates.h"
 #include "debugger/windows/analysis_setup/trace/trace_templates.h"
 #include "debugger/windows/dialogs/base/dialog_model.h"
@@ -20,6 +21,21 @@ constexpr std::span<const ui::DialogSpec> (*kFamilies[])() = {
     DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates, DebEmulatorTemplates,
     DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates, DebRMemTemplates, DebRamCheckTemplates,
     DebTraceSearchTemplates};
+
+// Every family's, for the audits of the program's templates (their texts
+// are registered as the module starts).
+const ui::TemplateRegistration kRegistered[] = {
+    ui::TemplateRegistration{DebVariableTemplates()},    ui::TemplateRegistration{DebPropertyTemplates()},
+    ui::TemplateRegistration{DebBookmarkTemplates()},    ui::TemplateRegistration{DebMemoryTemplates()},
+    ui::TemplateRegistration{DebLandedTemplates()},      ui::TemplateRegistration{DebEnvironmentTemplates()},
+    ui::TemplateRegistration{DebPortTemplates()},        ui::TemplateRegistration{DebSimulationTemplates()},
+    ui::TemplateRegistration{DebCommandTemplates()},     ui::TemplateRegistration{DebBreakTemplates()},
+    ui::TemplateRegistration{DebMapTemplates()},         ui::TemplateRegistration{DebAnalysisSetupTemplates()},
+    ui::TemplateRegistration{DebTraceSetupTemplates()},  ui::TemplateRegistration{DebEmulatorTemplates()},
+    ui::TemplateRegistration{DebVectorTemplates()},      ui::TemplateRegistration{DebOptionTemplates()},
+    ui::TemplateRegistration{DebSysCallTemplates()},     ui::TemplateRegistration{DebRMemTemplates()},
+    ui::TemplateRegistration{DebRamCheckTemplates()},    ui::TemplateRegistration{DebTraceSearchTemplates()},
+};
 
 }  // namespace
 

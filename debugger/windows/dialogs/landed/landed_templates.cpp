@@ -52,8 +52,8 @@ constexpr ui::ControlSpec kFunctionResult[] = {
     {K::kDefaultButton, 1, "OK", 183, 40, 50, 14},
 };
 constexpr ui::ControlSpec kLineAssemble[] = {
-    {K::kLabel, 2650, "&Start address:", 7, 9, 56, 8},
-    {K::kEdit, CLineAsmDlg::kAddressEdit, nullptr, 66, 7, 80, 12},
+    {K::kLabel, 2650, "&Start address:", 7, 9, 65, 8},
+    {K::kEdit, CLineAsmDlg::kAddressEdit, nullptr, 74, 7, 72, 12},
     {K::kLabel, 2652, "&Mnemonic:", 7, 27, 56, 8},
     {K::kEdit, CLineAsmDlg::kMnemonicEdit, nullptr, 66, 25, 174, 12},
     {K::kLabel, CLineAsmDlg::kCodeLabel, "Code data:", 7, 45, 233, 8},
@@ -75,21 +75,21 @@ constexpr ui::ControlSpec kBackTrace[] = {
     {K::kButton, 2, "Close", 127, 26, 50, 14},
 };
 constexpr ui::ControlSpec kFind[] = {
-    {K::kLabel, -1, "Fi&nd what:", 7, 9, 44, 8},
-    {K::kEdit, FindDialog::kFind, nullptr, 54, 7, 130, 12},
-    {K::kCheck, FindDialog::kMatchCase, "Match &case", 7, 30, 70, 10},
-    {K::kGroupBox, -1, "Direction", 90, 24, 94, 24},
-    {K::kRadio, FindDialog::kUp, "&Up", 96, 34, 36, 10, kGroup},
-    {K::kRadio, FindDialog::kDown, "&Down", 138, 34, 40, 10},
-    {K::kDefaultButton, FindDialog::kFindNext, "&Find Next", 190, 6, 56, 14},
-    {K::kButton, 2, "Cancel", 190, 24, 56, 14},
+    {K::kLabel, -1, "Fi&nd what:", 7, 9, 126, 8},
+    {K::kEdit, FindDialog::kFind, nullptr, 135, 7, 109, 12},
+    {K::kCheck, FindDialog::kMatchCase, "Match &case", 7, 30, 123, 10},
+    {K::kGroupBox, -1, "Direction", 143, 24, 101, 24},
+    {K::kRadio, FindDialog::kUp, "&Up", 149, 34, 43, 10, kGroup},
+    {K::kRadio, FindDialog::kDown, "&Down", 198, 34, 43, 10},
+    {K::kDefaultButton, FindDialog::kFindNext, "&Find Next", 250, 6, 56, 14},
+    {K::kButton, 2, "Cancel", 250, 24, 56, 14},
 };
 constexpr ui::ControlSpec kReplace[] = {
-    {K::kLabel, -1, "Fi&nd what:", 7, 9, 50, 8},
-    {K::kEdit, FindDialog::kFind, nullptr, 60, 7, 124, 12},
-    {K::kLabel, -1, "Re&place with:", 7, 27, 50, 8},
-    {K::kEdit, FindDialog::kReplace, nullptr, 60, 25, 124, 12},
-    {K::kCheck, FindDialog::kMatchCase, "Match &case", 7, 48, 70, 10},
+    {K::kLabel, -1, "Fi&nd what:", 7, 9, 73, 8},
+    {K::kEdit, FindDialog::kFind, nullptr, 82, 7, 102, 12},
+    {K::kLabel, -1, "Re&place with:", 7, 27, 73, 8},
+    {K::kEdit, FindDialog::kReplace, nullptr, 82, 25, 102, 12},
+    {K::kCheck, FindDialog::kMatchCase, "Match &case", 7, 48, 123, 10},
     {K::kDefaultButton, FindDialog::kFindNext, "&Find Next", 190, 6, 56, 14},
     {K::kButton, FindDialog::kReplaceOne, "&Replace", 190, 24, 56, 14},
     {K::kButton, FindDialog::kReplaceAll, "Replace &All", 190, 42, 56, 14},
@@ -105,7 +105,7 @@ constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateLineAssemble, 0, "Line Assemble", nullptr, 9, 247, 80, kLineAssemble},
     {kTemplateCallStack, 0, "Call Stack", nullptr, 9, 250, 140, kCallStack},
     {kTemplateBackTrace, 0, "Back Trace", nullptr, 9, 184, 46, kBackTrace},
-    {kTemplateFind, 0, "Find", nullptr, 9, 253, 56, kFind},
+    {kTemplateFind, 0, "Find", nullptr, 9, 313, 56, kFind},
     {kTemplateReplace, 0, "Replace", nullptr, 9, 253, 80, kReplace},
 };
 

@@ -19,25 +19,25 @@ using Copy = CViewMemCopyPage;
 constexpr ui::ControlSpec kSearch[] = {
     {K::kLabel, -1, "&Start:", 7, 8, 40, 8},
     {K::kEdit, Search::kStart, nullptr, 50, 6, 70, 12},
-    {K::kLabel, -1, "&End:", 126, 8, 26, 8},
-    {K::kEdit, Search::kEnd, nullptr, 154, 6, 70, 12},
+    {K::kLabel, -1, "&End:", 126, 8, 52, 8},
+    {K::kEdit, Search::kEnd, nullptr, 180, 6, 70, 12},
     {K::kLabel, -1, "&Kind:", 7, 26, 40, 8},
     {K::kCombo, Search::kKindCombo, nullptr, 50, 24, 70, 60},
-    {K::kLabel, -1, "Sk&ip:", 126, 26, 26, 8},
-    {K::kEdit, Search::kSkip, nullptr, 154, 24, 40, 12},
+    {K::kLabel, -1, "Sk&ip:", 126, 26, 52, 8},
+    {K::kEdit, Search::kSkip, nullptr, 180, 24, 40, 12},
     {K::kLabel, -1, "&Data:", 7, 44, 40, 8},
-    {K::kEdit, Search::kValues, nullptr, 50, 42, 174, 12},
-    {K::kEdit, Search::kText, nullptr, 50, 42, 174, 12, ui::kHidden},
-    {K::kDefaultButton, Search::kFindNext, "&Find Next", 116, 62, 56, 14},
-    {K::kButton, 2, "Close", 176, 62, 48, 14},
+    {K::kEdit, Search::kValues, nullptr, 50, 42, 200, 12},
+    {K::kEdit, Search::kText, nullptr, 50, 42, 200, 12, ui::kHidden},
+    {K::kDefaultButton, Search::kFindNext, "&Find Next", 142, 62, 56, 14},
+    {K::kButton, 2, "Close", 202, 62, 48, 14},
 };
 constexpr ui::ControlSpec kCompare[] = {
     {K::kLabel, -1, "&Source start:", 7, 8, 70, 8},
     {K::kEdit, Compare::kSourceStart, nullptr, 80, 6, 80, 12},
     {K::kLabel, -1, "Source &end:", 7, 24, 70, 8},
     {K::kEdit, Compare::kSourceEnd, nullptr, 80, 22, 80, 12},
-    {K::kLabel, -1, "&Destination start:", 7, 40, 70, 8},
-    {K::kEdit, Compare::kDestination, nullptr, 80, 38, 80, 12},
+    {K::kLabel, -1, "&Destination start:", 7, 40, 73, 8},
+    {K::kEdit, Compare::kDestination, nullptr, 82, 38, 78, 12},
     {K::kCheck, Compare::kSplit, "S&plit the window", 7, 56, 120, 10},
     {K::kDefaultButton, Compare::kCompareNext, "&Compare Next", 116, 72, 60, 14},
     {K::kButton, 2, "Close", 180, 72, 44, 14},
@@ -77,8 +77,8 @@ constexpr ui::ControlSpec kCopy[] = {
     {K::kEdit, Copy::kSourceStart, nullptr, 106, 7, 76, 12},
     {K::kLabel, 3111, "Source &end address:", 7, 27, 96, 8},
     {K::kEdit, Copy::kSourceEnd, nullptr, 106, 25, 76, 12},
-    {K::kLabel, 3113, "&Destination start address:", 7, 45, 96, 8},
-    {K::kEdit, Copy::kDestination, nullptr, 106, 43, 76, 12},
+    {K::kLabel, 3113, "&Destination start address:", 7, 45, 105, 8},
+    {K::kEdit, Copy::kDestination, nullptr, 114, 43, 68, 12},
 };
 constexpr ui::ControlSpec kEmlCopy[] = {
     {K::kLabel, 3142, "&Start address:", 7, 9, 78, 8},
@@ -94,7 +94,7 @@ constexpr ui::ControlSpec kEmlVerify[] = {
 };
 
 constexpr ui::DialogSpec kTemplates[] = {
-    {kTemplateMemorySearch, 0, "Search", nullptr, 9, 231, 82, kSearch},
+    {kTemplateMemorySearch, 0, "Search", nullptr, 9, 257, 82, kSearch},
     {kTemplateMemoryCompare, 0, "Compare", nullptr, 9, 231, 92, kCompare},
     {kTemplateMemorySetting, 0, "Display Settings", nullptr, 9, 205, 82, kSetting},
     {kTemplateMemoryEdit, 0, "Memory Edit", nullptr, 9, 205, 82, kEdit},

@@ -15,8 +15,8 @@ using Variable = CEditPropertyVariablePage;
 constexpr ui::ControlSpec kSource[] = {
     {K::kLabel, -1, "File name:", 7, 9, 62, 8},
     {K::kLabel, Source::kFileName, "", 72, 9, 180, 8},
-    {K::kLabel, -1, "&Directory:", 7, 27, 62, 8},
-    {K::kEdit, Source::kDirectory, nullptr, 72, 25, 134, 12},
+    {K::kLabel, -1, "&Directory:", 7, 27, 65, 8},
+    {K::kEdit, Source::kDirectory, nullptr, 74, 25, 132, 12},
     {K::kButton, Source::kRefer, "&Refer...", 210, 24, 46, 14},
     {K::kLabel, -1, "&Tab width:", 7, 45, 62, 8},
     {K::kCombo, Source::kTabCombo, nullptr, 72, 43, 60, 60},

@@ -12,8 +12,8 @@ using Ext = CDebExtIntDlg;
 constexpr ui::ControlSpec kInterrupt[] = {
     {K::kLabel, -1, "Interrupt &number:", 7, 9, 70, 8},
     {K::kEdit, Ext::kNumber, nullptr, 80, 7, 50, 12},
-    {K::kLabel, -1, "Issue &timing:", 7, 27, 70, 8},
-    {K::kCombo, Ext::kTiming, nullptr, 80, 25, 70, 60},
+    {K::kLabel, -1, "Issue &timing:", 7, 27, 73, 8},
+    {K::kCombo, Ext::kTiming, nullptr, 82, 25, 68, 60},
     {K::kLabel, -1, "&Cycles:", 7, 45, 70, 8},
     {K::kEdit, Ext::kCycles, nullptr, 80, 43, 70, 12},
     {K::kDefaultButton, Ext::kAdd, "&Add", 164, 7, 56, 14},
@@ -40,7 +40,7 @@ constexpr ui::ControlSpec kInput[] = {
 
 using Amb = CDebAmbiguityDlg;
 constexpr ui::ControlSpec kAmbiguity[] = {
-    {K::kLabel, -1, "Several symbols have this name. &Choose one:", 7, 6, 200, 8},
+    {K::kLabel, -1, "Several symbols have this name. &Choose one:", 7, 6, 205, 8},
     {K::kCustom, Amb::kList, nullptr, 7, 17, 200, 80},
     {K::kDefaultButton, 1, "OK", 214, 17, 50, 14},
     {K::kButton, 2, "Cancel", 214, 35, 50, 14},

@@ -7,8 +7,8 @@ namespace {
 using K = ui::ControlKind;
 
 constexpr ui::ControlSpec kVoltage[] = {
-    {K::kLabel, 5042, "&Lower limit of the user power voltage (V):", 7, 9, 150, 8},
-    {K::kEdit, CPowerVoltageDlg::kVoltage, nullptr, 160, 7, 40, 12},
+    {K::kLabel, 5042, "&Lower limit of the user power voltage (V):", 7, 9, 169, 8},
+    {K::kEdit, CPowerVoltageDlg::kVoltage, nullptr, 178, 7, 22, 12},
     {K::kDefaultButton, 1, "OK", 208, 7, 50, 14},
     {K::kButton, 2, "Cancel", 208, 25, 50, 14},
 };

@@ -18,7 +18,7 @@ constexpr unsigned kGroup = ui::kGroupStart;
 
 // Every page of the sheet is one size, so the sheet does not grow with
 // the page shown.
-inline constexpr int kPageWidth = 250, kPageHeight = 140;
+inline constexpr int kPageWidth = 315, kPageHeight = 140;
 
 constexpr ui::ControlSpec kGo[] = {
     {K::kGroupBox, Go::kMaskGroup, "Interrupt mask while running", 7, 4, 236, 30},
@@ -44,21 +44,21 @@ constexpr ui::ControlSpec kStep[] = {
     {K::kRadio, Step::kCallOff, "D&isabled", 110, 89, 80, 10},
 };
 constexpr ui::ControlSpec kEvent[] = {
-    {K::kGroupBox, 3686, "Event mode", 7, 4, 236, 30},
-    {K::kRadio, CSetupEnvEvtPage::kSingle, "&Single trace", 16, 17, 64, 10, kGroup},
-    {K::kRadio, CSetupEnvEvtPage::kMulti, "&Multi trace", 84, 17, 60, 10},
-    {K::kRadio, CSetupEnvEvtPage::kPerformance, "&Performance measurement", 148, 17, 92, 10},
+    {K::kGroupBox, 3686, "Event mode", 7, 4, 301, 30},
+    {K::kRadio, CSetupEnvEvtPage::kSingle, "&Single trace", 16, 17, 91, 10, kGroup},
+    {K::kRadio, CSetupEnvEvtPage::kMulti, "&Multi trace", 111, 17, 83, 10},
+    {K::kRadio, CSetupEnvEvtPage::kPerformance, "&Performance measurement", 198, 17, 107, 10},
 };
 constexpr ui::ControlSpec kBreak[] = {
     {K::kGroupBox, 3801, "Default break kind", 7, 4, 236, 30},
-    {K::kRadio, Brk::kSoftware, "&Software break", 16, 17, 90, 10, kGroup},
-    {K::kRadio, Brk::kHardware, "&Hardware break", 120, 17, 90, 10},
+    {K::kRadio, Brk::kSoftware, "&Software break", 16, 17, 107, 10, kGroup},
+    {K::kRadio, Brk::kHardware, "&Hardware break", 126, 17, 107, 10},
 };
 constexpr ui::ControlSpec kRadix[] = {
     {K::kGroupBox, -1, "Default radix", 7, 4, 236, 30},
     {K::kRadio, Radix::kHex, "&Hexadecimal", 16, 17, 60, 10, kGroup},
-    {K::kRadio, Radix::kDecimal, "&Decimal", 80, 17, 50, 10},
-    {K::kRadio, Radix::kOctal, "&Octal", 134, 17, 44, 10},
+    {K::kRadio, Radix::kDecimal, "&Decimal", 79, 17, 50, 10},
+    {K::kRadio, Radix::kOctal, "&Octal", 132, 17, 47, 10},
     {K::kRadio, Radix::kBinary, "&Binary", 182, 17, 50, 10},
     {K::kGroupBox, -1, "Source lines in the disassembly", 7, 40, 236, 30},
     {K::kRadio, Radix::kSourceShown, "&Show", 16, 53, 80, 10, kGroup},
@@ -70,8 +70,8 @@ constexpr ui::ControlSpec kTab[] = {
 };
 constexpr ui::ControlSpec kErr[] = {
     {K::kLabel, -1, "Operation", 7, 6, 80, 8},
-    {K::kLabel, -1, "Message box", 100, 6, 64, 8},
-    {K::kLabel, -1, "Output window", 170, 6, 70, 8},
+    {K::kLabel, -1, "Message box", 90, 6, 73, 8},
+    {K::kLabel, -1, "Output window", 166, 6, 70, 8},
     {K::kLabel, -1, "GUI", 7, 20, 80, 8},
     {K::kCheck, Err::kGuiBox, "", 120, 19, 12, 10},
     {K::kCheck, Err::kGuiOutput, "", 196, 19, 12, 10},
@@ -96,8 +96,8 @@ constexpr ui::ControlSpec kWatch[] = {
     {K::kRadio, Watch::kModeAuto, "&Automatic", 16, 17, 64, 10, kGroup},
     {K::kRadio, Watch::kModeC, "&C language", 84, 17, 70, 10},
     {K::kRadio, Watch::kModeAsm, "A&ssembler", 160, 17, 76, 10},
-    {K::kLabel, -1, "Data &size:", 7, 44, 60, 8},
-    {K::kCombo, Watch::kSize, nullptr, 70, 42, 100, 80},
+    {K::kLabel, -1, "Data &size:", 7, 44, 65, 8},
+    {K::kCombo, Watch::kSize, nullptr, 74, 42, 96, 80},
     {K::kGroupBox, -1, "Memory buffering", 7, 60, 236, 30},
     {K::kRadio, Watch::kBufferOn, "&Enabled", 16, 73, 80, 10, kGroup},
     {K::kRadio, Watch::kBufferOff, "&Disabled", 110, 73, 80, 10},
@@ -107,9 +107,9 @@ constexpr ui::ControlSpec kWatch[] = {
 };
 constexpr ui::ControlSpec kDir[] = {
     {K::kLabel, -1, "&Kind:", 7, 8, 40, 8},
-    {K::kCombo, Dir::kKind, nullptr, 50, 6, 140, 60},
-    {K::kLabel, -1, "&Directory:", 7, 26, 40, 8},
-    {K::kEdit, Dir::kPath, nullptr, 50, 24, 140, 12},
+    {K::kCombo, Dir::kKind, nullptr, 74, 6, 116, 60},
+    {K::kLabel, -1, "&Directory:", 7, 26, 65, 8},
+    {K::kEdit, Dir::kPath, nullptr, 74, 24, 116, 12},
     {K::kButton, Dir::kBrowse, "&Browse...", 194, 23, 50, 14},
     {K::kCustom, Dir::kList, nullptr, 7, 42, 183, 90},
     {K::kButton, Dir::kAdd, "&Add", 194, 42, 50, 14},
@@ -141,18 +141,18 @@ constexpr ui::ControlSpec kLoad[] = {
     {K::kCheck, Load::kOnDemand, "&On-demand load", 7, 90, 150, 10, ui::kHidden},
 };
 constexpr ui::ControlSpec kMon[] = {
-    {K::kGroupBox, Mon::kRealtimeGroup, "Real-time control", 7, 4, 236, 30},
+    {K::kGroupBox, Mon::kRealtimeGroup, "Real-time control", 7, 4, 280, 30},
     {K::kRadio, Mon::kMonitoring, "&Monitoring", 16, 17, 80, 10, kGroup},
-    {K::kRadio, Mon::kRealtime, "&Real-time monitoring", 110, 17, 110, 10},
-    {K::kGroupBox, 3739, "Windows refreshed while running", 7, 40, 236, 52},
+    {K::kRadio, Mon::kRealtime, "&Real-time monitoring", 110, 17, 138, 10},
+    {K::kGroupBox, 3739, "Windows refreshed while running", 7, 40, 280, 52},
     {K::kCheck, Mon::kMemoryWindow, "&Memory window", 16, 53, 100, 10},
-    {K::kCheck, Mon::kWatchWindow, "&Watch window", 130, 53, 100, 10},
-    {K::kCheck, Mon::kObjectWindow, "&Object window", 16, 67, 100, 10},
-    {K::kCheck, Mon::kRealtimeWindow, "Real-time memory &window", 130, 67, 110, 10},
-    {K::kGroupBox, 3740, "Sampling", 7, 98, 236, 30},
-    {K::kLabel, 3757, "&Sampling time:", 16, 112, 60, 8},
-    {K::kEdit, Mon::kSampling, nullptr, 80, 110, 60, 12},
-    {K::kLabel, 3759, "ms", 144, 112, 20, 8},
+    {K::kCheck, Mon::kWatchWindow, "&Watch window", 145, 53, 100, 10},
+    {K::kCheck, Mon::kObjectWindow, "&Object window", 16, 67, 115, 10},
+    {K::kCheck, Mon::kRealtimeWindow, "Real-time memory &window", 145, 67, 139, 10},
+    {K::kGroupBox, 3740, "Sampling", 7, 98, 280, 30},
+    {K::kLabel, 3757, "&Sampling time:", 16, 112, 81, 8},
+    {K::kEdit, Mon::kSampling, nullptr, 99, 110, 56, 12},
+    {K::kLabel, 3759, "ms", 159, 112, 25, 8},
 };
 
 using Emu = CSetupEnvEmuPage;
@@ -164,26 +164,26 @@ using Dbg = CSetupEnvDbgPage;
 using RMem = CSetupEnvRMemPage;
 // The trigger input and the MCU speed share their place: a model has one.
 constexpr ui::ControlSpec kEmu[] = {
-    {K::kGroupBox, Emu::kVerifyGroup, "Memory verify", 7, 4, 236, 28},
+    {K::kGroupBox, Emu::kVerifyGroup, "Memory verify", 7, 4, 262, 28},
     {K::kRadio, Emu::kVerifyOn, "&Enabled", 16, 16, 80, 10, kGroup},
-    {K::kRadio, Emu::kVerifyOff, "&Disabled", 110, 16, 80, 10},
-    {K::kGroupBox, Emu::kTriggerGroup, "Trigger input", 7, 36, 236, 28},
+    {K::kRadio, Emu::kVerifyOff, "&Disabled", 110, 16, 93, 10},
+    {K::kGroupBox, Emu::kTriggerGroup, "Trigger input", 7, 36, 262, 28},
     {K::kRadio, Emu::kTriggerOn, "E&nabled", 16, 48, 80, 10, kGroup},
-    {K::kRadio, Emu::kTriggerOff, "D&isabled", 110, 48, 80, 10},
-    {K::kGroupBox, Emu::kSpeedGroup, "MCU operating speed", 7, 36, 236, 28},
+    {K::kRadio, Emu::kTriggerOff, "D&isabled", 110, 48, 93, 10},
+    {K::kGroupBox, Emu::kSpeedGroup, "MCU operating speed", 7, 36, 262, 28},
     {K::kRadio, Emu::kSpeedHigh, "&High", 16, 48, 80, 10, kGroup},
-    {K::kRadio, Emu::kSpeedNormal, "N&ormal", 110, 48, 80, 10},
-    {K::kGroupBox, Emu::kSamplingGroup, "External probe sampling", 7, 68, 236, 42},
-    {K::kRadio, Emu::kSamplingMachine, "&Machine clock, rising edge", 16, 80, 110, 10, kGroup},
-    {K::kRadio, Emu::kSamplingRising, "External clock, &rising edge", 130, 80, 110, 10},
-    {K::kRadio, Emu::kSamplingFalling, "External clock, &falling edge", 16, 94, 110, 10},
+    {K::kRadio, Emu::kSpeedNormal, "N&ormal", 110, 48, 93, 10},
+    {K::kGroupBox, Emu::kSamplingGroup, "External probe sampling", 7, 68, 262, 42},
+    {K::kRadio, Emu::kSamplingMachine, "&Machine clock, rising edge", 16, 80, 123, 10, kGroup},
+    {K::kRadio, Emu::kSamplingRising, "External clock, &rising edge", 143, 80, 123, 10},
+    {K::kRadio, Emu::kSamplingFalling, "External clock, &falling edge", 16, 94, 140, 10},
     {K::kLabel, Emu::kTimerLabel, "&Timer unit:", 7, 118, 60, 8},
-    {K::kCombo, Emu::kTimerUnit, nullptr, 70, 116, 70, 60},
+    {K::kCombo, Emu::kTimerUnit, nullptr, 70, 116, 83, 60},
 };
 constexpr ui::ControlSpec kEmu336[] = {
     {K::kGroupBox, Emu336::kModeGroup, "MCU operating mode", 7, 2, 236, 24},
-    {K::kRadio, Emu336::kModeFullTrace, "&Full-trace mode", 16, 12, 90, 10, kGroup},
-    {K::kRadio, Emu336::kModeRealtime, "&Real-time mode", 130, 12, 90, 10},
+    {K::kRadio, Emu336::kModeFullTrace, "&Full-trace mode", 16, 12, 99, 10, kGroup},
+    {K::kRadio, Emu336::kModeRealtime, "&Real-time mode", 130, 12, 99, 10},
     {K::kGroupBox, Emu336::kTriggerGroup, "Trigger input", 7, 28, 236, 24},
     {K::kRadio, Emu336::kTriggerOn, "E&nabled", 16, 38, 80, 10, kGroup},
     {K::kRadio, Emu336::kTriggerOff, "D&isabled", 130, 38, 80, 10},
@@ -197,15 +197,15 @@ constexpr ui::ControlSpec kEmu336[] = {
     {K::kRadio, Emu336::kResourceStop, "&Stop", 16, 116, 80, 10, kGroup},
     {K::kRadio, Emu336::kResourceKeep, "&Keep running", 130, 116, 80, 10},
     {K::kGroupBox, Emu336::kClockGroup, "External clock", 7, 132, 236, 6, ui::kHidden},
-    {K::kCheck, Emu336::kClockControl, "External clock &control", 16, 132, 100, 6, ui::kHidden},
+    {K::kCheck, Emu336::kClockControl, "External clock &control", 16, 132, 103, 6, ui::kHidden},
 };
 constexpr ui::ControlSpec kChip[] = {
     {K::kGroupBox, Chip::kWatchdogGroup, "Watchdog timer", 7, 4, 236, 30},
     {K::kRadio, Chip::kWatchdogOn, "&Enabled", 16, 17, 80, 10, kGroup},
     {K::kRadio, Chip::kWatchdogOff, "&Disabled", 110, 17, 80, 10},
     {K::kGroupBox, Chip::kModeGroup, "MCU operating mode", 7, 40, 236, 30},
-    {K::kRadio, Chip::kModeDebug, "De&bug mode", 16, 53, 80, 10, kGroup},
-    {K::kRadio, Chip::kModeNative, "N&ative mode", 110, 53, 80, 10},
+    {K::kRadio, Chip::kModeDebug, "De&bug mode", 16, 53, 83, 10, kGroup},
+    {K::kRadio, Chip::kModeNative, "N&ative mode", 110, 53, 91, 10},
     {K::kGroupBox, Chip::kCoverageGroup, "Coverage memory", 7, 76, 236, 30},
     {K::kRadio, Chip::kCoverageOn, "E&nabled", 16, 89, 80, 10, kGroup},
     {K::kRadio, Chip::kCoverageOff, "D&isabled", 110, 89, 80, 10},
@@ -221,15 +221,15 @@ constexpr ui::ControlSpec kClock[] = {
     {K::kLabel, -1, "normally it needs no change.", 16, 62, 222, 10},
 };
 constexpr ui::ControlSpec kPort[] = {
-    {K::kLabel, 3772, "&Parallel port:", 7, 9, 60, 8},
-    {K::kCombo, Port::kPort, nullptr, 70, 7, 80, 60},
+    {K::kLabel, 3772, "&Parallel port:", 7, 9, 73, 8},
+    {K::kCombo, Port::kPort, nullptr, 82, 7, 68, 60},
     {K::kGroupBox, Port::kStateGroup, "Port state", 7, 28, 236, 30},
     {K::kRadio, Port::kStateOn, "&Enabled", 16, 41, 80, 10, kGroup},
     {K::kRadio, Port::kStateOff, "&Disabled", 110, 41, 80, 10},
 };
 constexpr ui::ControlSpec kDebugArea[] = {
-    {K::kLabel, 3712, "&Area no.:", 7, 8, 46, 8},
-    {K::kCombo, Dbg::kArea, nullptr, 54, 6, 36, 60},
+    {K::kLabel, 3712, "&Area no.:", 7, 8, 49, 8},
+    {K::kCombo, Dbg::kArea, nullptr, 58, 6, 32, 60},
     {K::kLabel, 3713, "&Bank no.:", 96, 8, 60, 8},
     {K::kEdit, Dbg::kBank, nullptr, 158, 6, 30, 12},
     {K::kLabel, Dbg::kAttributeLabel, "A&ttribute:", 7, 26, 46, 8},
@@ -238,10 +238,10 @@ constexpr ui::ControlSpec kDebugArea[] = {
     {K::kCustom, Dbg::kList, nullptr, 7, 42, 236, 92},
 };
 constexpr ui::ControlSpec kRealtimeArea[] = {
-    {K::kLabel, 3890, "&Area no.:", 7, 8, 46, 8},
-    {K::kCombo, RMem::kArea, nullptr, 54, 6, 36, 60},
-    {K::kLabel, 3891, "S&tart address:", 94, 8, 58, 8},
-    {K::kEdit, RMem::kStart, nullptr, 152, 6, 38, 12},
+    {K::kLabel, 3890, "&Area no.:", 7, 8, 49, 8},
+    {K::kCombo, RMem::kArea, nullptr, 58, 6, 32, 60},
+    {K::kLabel, 3891, "S&tart address:", 94, 8, 65, 8},
+    {K::kEdit, RMem::kStart, nullptr, 161, 6, 29, 12},
     {K::kDefaultButton, RMem::kSet, "&Set", 194, 5, 50, 14},
     {K::kCheck, RMem::kCopy, "&Copy the target's memory", 7, 25, 150, 10},
     {K::kCustom, RMem::kList, nullptr, 7, 42, 236, 92},

@@ -57,29 +57,29 @@ struct FieldLine {
   int y;       // the field's top
   int cx, cy;  // the field's size (a combo's with its list dropped)
 };
-inline constexpr int kLabelX = 7, kLabelWidth = 52, kLabelHeight = 8, kFieldX = 62;
+inline constexpr int kLabelX = 7, kLabelWidth = 74, kLabelHeight = 8, kFieldX = 84;
 inline constexpr int kTracePageId = kTemplateTrcSchPage, kAddressPageId = kTemplateTrcSchAdrPage,
                      kDataPageId = kTemplateTrcSchDatPage;
 
 inline constexpr FieldLine kFieldLines[] = {
     // The trace page
-    {kTracePageId, 3363, "&Address:", K::kEdit, P::kAddress, 7, 90, 12},
-    {kTracePageId, 3365, "Address &mask:", K::kEdit, P::kAddressMask, 23, 90, 12},
-    {kTracePageId, 3367, "&Data:", K::kEdit, P::kData, 39, 90, 12},
-    {kTracePageId, 3369, "Da&ta mask:", K::kEdit, P::kDataMask, 55, 90, 12},
+    {kTracePageId, 3363, "&Address:", K::kEdit, P::kAddress, 7, 70, 12},
+    {kTracePageId, 3365, "Address &mask:", K::kEdit, P::kAddressMask, 23, 70, 12},
+    {kTracePageId, 3367, "&Data:", K::kEdit, P::kData, 39, 70, 12},
+    {kTracePageId, 3369, "Da&ta mask:", K::kEdit, P::kDataMask, 55, 70, 12},
     {kTracePageId, 3372, "&Size:", K::kCombo, P::kSize, 71, 60, 60},
-    {kTracePageId, 3374, "A&ccess:", K::kCombo, P::kAccess, 87, 90, 80},
+    {kTracePageId, 3374, "A&ccess:", K::kCombo, P::kAccess, 87, 70, 80},
     {kTracePageId, 0, "Search for a &level change", K::kCheck, P::kLevel, 105, 140, 10},
-    {kTracePageId, 3376, "Start &number:", K::kEdit, P::kStart, 121, 90, 12},
+    {kTracePageId, 3376, "Start &number:", K::kEdit, P::kStart, 121, 70, 12},
     // The address page
-    {kAddressPageId, 3379, "&Address:", K::kEdit, A::kAddress, 7, 90, 12},
-    {kAddressPageId, 3381, "Address &mask:", K::kEdit, A::kAddressMask, 23, 90, 12},
-    {kAddressPageId, 3383, "Start &number:", K::kEdit, A::kStart, 39, 90, 12},
+    {kAddressPageId, 3379, "&Address:", K::kEdit, A::kAddress, 7, 70, 12},
+    {kAddressPageId, 3381, "Address &mask:", K::kEdit, A::kAddressMask, 23, 70, 12},
+    {kAddressPageId, 3383, "Start &number:", K::kEdit, A::kStart, 39, 70, 12},
     // The data page
-    {kDataPageId, 3386, "&Data:", K::kEdit, D::kData, 7, 90, 12},
-    {kDataPageId, 3388, "Data &mask:", K::kEdit, D::kDataMask, 23, 90, 12},
+    {kDataPageId, 3386, "&Data:", K::kEdit, D::kData, 7, 70, 12},
+    {kDataPageId, 3388, "Data &mask:", K::kEdit, D::kDataMask, 23, 70, 12},
     {kDataPageId, 3392, "&Size:", K::kCombo, D::kSize, 39, 60, 60},
-    {kDataPageId, 3390, "Start &number:", K::kEdit, D::kStart, 55, 90, 12},
+    {kDataPageId, 3390, "Start &number:", K::kEdit, D::kStart, 55, 70, 12},
 };
 
 // The tab order is the order of the lines: a page's go down it.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/ui/model/dialog_registry.h"
+#include "common/ui/model/template_registry.h"
 #include "debugger/core/menu/run_menu.h"
 #include "ide/addins/easycode/model/texts.h"
 #include "ide/addins/shared/binder.h"
@@ -66,6 +67,7 @@ inline constexpr ui::ControlSpec kPageControls[] = {
     {ControlKind::kEdit, kOptionsEdit, nullptr, 7, 49, 240, 13},
 };
 inline constexpr ui::DialogSpec kPageSpec{kPageTemplate, 0, "Setup", nullptr, 9, 254, 72, kPageControls};
+const ui::TemplateRegistration kPageSpecRegistered{kPageSpec};
 
 }  // namespace
 

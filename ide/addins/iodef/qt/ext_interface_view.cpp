@@ -7,6 +7,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace iodef::qt {
@@ -28,6 +29,7 @@ inline constexpr ControlSpec kControls[] = {
     {ControlKind::kButton, 2, "CANCEL", 175, 102, 50, 14},
 };
 inline constexpr ui::DialogSpec kTemplate{kDialogTemplate, 0, "Setup External I/F DLL", nullptr, 9, 232, 122, kControls};
+const ui::TemplateRegistration kTemplateRegistered{kTemplate};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/addins/tbar/model/texts.h"
 #include "ide/shared/qt/frame_widgets.h"
 
@@ -14,14 +15,15 @@ namespace {
 using ui::ControlKind;
 
 inline constexpr ui::ControlSpec kControls[] = {
-    {ControlKind::kLabel, 12534, "&Batch file:", 7, 9, 50, 9},
-    {ControlKind::kEdit, kParameterFile, nullptr, 60, 7, 170, 13, ui::kReadOnly},
+    {ControlKind::kLabel, 12534, "&Batch file:", 7, 9, 53, 9},
+    {ControlKind::kEdit, kParameterFile, nullptr, 62, 7, 168, 13, ui::kReadOnly},
     {ControlKind::kLabel, 12530, "&Parameter:", 7, 28, 50, 9},
     {ControlKind::kEdit, kParameterText, nullptr, 60, 26, 170, 13},
     {ControlKind::kDefaultButton, 1, "OK", 125, 48, 50, 14},
     {ControlKind::kButton, 2, "Cancel", 180, 48, 50, 14},
 };
 inline constexpr ui::DialogSpec kTemplate{kParameterTemplate, 0, "Set the parameter", nullptr, 9, 238, 68, kControls};
+const ui::TemplateRegistration kTemplateRegistered{kTemplate, register_template_texts};
 
 }  // namespace
 

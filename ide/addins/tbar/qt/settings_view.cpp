@@ -12,6 +12,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/addins/tbar/model/texts.h"
 #include "ide/shared/qt/frame_widgets.h"
 
@@ -25,8 +26,8 @@ inline constexpr ui::ControlSpec kSettingsControls[] = {
     {ControlKind::kList, kRowList, nullptr, 7, 16, 300, 96},
     {ControlKind::kLabel, 12532, "&Number:", 7, 119, 40, 9},
     {ControlKind::kCombo, kNumberCombo, nullptr, 50, 117, 40, 80},
-    {ControlKind::kLabel, 12537, "&Kind of entry:", 96, 119, 34, 9},
-    {ControlKind::kCombo, kKindCombo, nullptr, 132, 117, 70, 60},
+    {ControlKind::kLabel, 12537, "&Kind of entry:", 96, 119, 57, 9},
+    {ControlKind::kCombo, kKindCombo, nullptr, 155, 117, 47, 60},
     {ControlKind::kLabel, -1, "En&try:", 7, 137, 40, 9},
     {ControlKind::kEdit, kEntryEdit, nullptr, 50, 135, 200, 13},
     {ControlKind::kButton, kBrowseButton, "&Browse...", 255, 135, 52, 14},
@@ -42,8 +43,8 @@ inline constexpr ui::ControlSpec kSettingsControls[] = {
     {ControlKind::kEdit, kToolProgram, nullptr, 80, 164, 220, 13, ui::kHidden | ui::kReadOnly},
     {ControlKind::kLabel, 12603, "&Options:", 14, 181, 60, 9, ui::kHidden},
     {ControlKind::kEdit, kToolOptions, nullptr, 80, 179, 220, 13, ui::kHidden | ui::kReadOnly},
-    {ControlKind::kLabel, 12605, "Run in &directory:", 14, 196, 60, 9, ui::kHidden},
-    {ControlKind::kEdit, kToolDirectory, nullptr, 80, 194, 220, 13, ui::kHidden | ui::kReadOnly},
+    {ControlKind::kLabel, 12605, "Run in &directory:", 14, 196, 77, 9, ui::kHidden},
+    {ControlKind::kEdit, kToolDirectory, nullptr, 93, 194, 207, 13, ui::kHidden | ui::kReadOnly},
     {ControlKind::kCheck, kToolAsk, "Ask for more options(&T)", 14, 211, 130, 10, ui::kHidden | ui::kDisabled},
     {ControlKind::kCheck, kToolOutput, "Use the output window(&W)", 150, 211, 130, 10, ui::kHidden | ui::kDisabled},
     {ControlKind::kButton, kUpButton, "&Up", 315, 16, 50, 14},
@@ -54,6 +55,7 @@ inline constexpr ui::ControlSpec kSettingsControls[] = {
 };
 inline constexpr ui::DialogSpec kSettingsSpec{kSettingsTemplate, 0, "Custom bar", nullptr, 9, 372, 232,
                                               kSettingsControls};
+const ui::TemplateRegistration kSettingsSpecRegistered{kSettingsSpec, register_template_texts};
 
 inline constexpr ui::ControlSpec kToolControls[] = {
     {ControlKind::kLabel, 12614, "Tool &list:", 7, 5, 80, 9},
@@ -63,6 +65,7 @@ inline constexpr ui::ControlSpec kToolControls[] = {
     {ControlKind::kButton, 12613, "Tool &settings", 195, 60, 60, 14},
 };
 inline constexpr ui::DialogSpec kToolSpec{kToolTemplate, 0, "Tools", nullptr, 9, 262, 112, kToolControls};
+const ui::TemplateRegistration kToolSpecRegistered{kToolSpec, register_template_texts};
 
 QString q(std::string_view bytes) { return ui::qt::text(bytes); }
 

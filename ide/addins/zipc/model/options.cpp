@@ -1,6 +1,7 @@
 // The emulator's start settings and the link's two small dialogs.
 #include "common/ui/model/dialog_template.h"
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/addins/shared/option_sheet.h"
 #include "ide/addins/shared/profile.h"
 #include "ide/addins/zipc/model/module.h"
@@ -18,6 +19,7 @@ inline constexpr ui::ControlSpec kPageControls[] = {
     {ControlKind::kEdit, kParamsEdit, nullptr, 7, 51, 218, 13},
 };
 inline constexpr ui::DialogSpec kPageSpec{kPageTemplate, 0, "Setup", nullptr, 9, 232, 90, kPageControls};
+const ui::TemplateRegistration kPageSpecRegistered{kPageSpec};
 
 inline constexpr ui::ControlSpec kConnectControls[] = {
     {ControlKind::kList, kConnectList, nullptr, 7, 7, 180, 80},
@@ -25,6 +27,7 @@ inline constexpr ui::ControlSpec kConnectControls[] = {
     {ControlKind::kButton, ui::kCancel, "Cancel", 194, 25, 50, 14},
 };
 inline constexpr ui::DialogSpec kConnectSpec{kConnectTemplate, 0, "Connect", nullptr, 9, 251, 94, kConnectControls};
+const ui::TemplateRegistration kConnectSpecRegistered{kConnectSpec};
 
 inline constexpr ui::ControlSpec kAboutControls[] = {
     {ControlKind::kLabel, kAboutStatic, nullptr, 10, 8, 220, 44, ui::kMultiLine},
@@ -33,6 +36,7 @@ inline constexpr ui::ControlSpec kAboutControls[] = {
     {ControlKind::kDefaultButton, ui::kOk, "OK", 95, 120, 50, 14},
 };
 inline constexpr ui::DialogSpec kAboutSpec{kAboutTemplate, 0, "About", nullptr, 9, 240, 140, kAboutControls};
+const ui::TemplateRegistration kAboutSpecRegistered{kAboutSpec};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/docking/qt/menus.h"
@@ -18,6 +19,11 @@
 #include "ide/common/tools/tool_dialog.h"
 
 namespace cmn::qt {
+
+namespace {
+// The tool dialog's template, for the audits of the program's templates.
+const ui::TemplateRegistration kToolDialogRegistered{kToolDialog};
+}  // namespace
 namespace {
 
 constexpr int kItemRole = Qt::UserRole + 1;

@@ -17,6 +17,7 @@
 #include <map>
 
 #include "common/ui/model/help.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/editor_docs.h"
@@ -27,6 +28,11 @@
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace cmn::qt {
+
+namespace {
+// The jump dialog's template, for the audits of the program's templates.
+const ui::TemplateRegistration kJumpSpecRegistered{kJumpSpec};
+}  // namespace
 namespace {
 
 // The deferred reload trigger's tick.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/editor_doc.h"
@@ -24,6 +25,23 @@ CUxoEdDoc* active_doc() {
   CEditorDocs* d = editor_docs();
   return d ? d->active() : nullptr;
 }
+
+// The texts the dialogs write into their templates.
+const char* new_text(int, const ui::ControlSpec& c) {
+  return c.text != nullptr && std::string_view(c.text) == "&File kind:" ? cmn::text(kStrNewKinds).data() : nullptr;
+}
+const char* info_text(int, const ui::ControlSpec& c) {
+  if (c.id == 2) return cmn::text(kStrClose).data();
+  const std::pair<const char*, int> labels[] = {
+      {"File name:", kStrInfoName}, {"Size:", kStrInfoSize}, {"Modified:", kStrInfoTime}, {"Tab size:", kStrInfoTab}};
+  for (const auto& [en, id] : labels)
+    if (c.text != nullptr && std::string_view(c.text) == en) return cmn::text(id).data();
+  return nullptr;
+}
+const ui::TemplateRegistration kRegistered[] = {
+    ui::TemplateRegistration{kNewSpec, nullptr, new_text},
+    ui::TemplateRegistration{kInfoSpec, nullptr, info_text},
+};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "common/msg/language.h"
 #include "common/ui/model/file_chooser.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/qt/find_files_texts.h"
@@ -34,15 +35,15 @@ enum : int {
 };
 
 inline constexpr ui::ControlSpec kControls[] = {
-    {ControlKind::kLabel, 4458, "Fi&nd what:", 7, 9, 70, 10},
-    {ControlKind::kCustom, kTextBox, nullptr, 80, 7, 150, 14},
+    {ControlKind::kLabel, 4458, "Fi&nd what:", 7, 9, 77, 10},
+    {ControlKind::kCustom, kTextBox, nullptr, 86, 7, 144, 14},
     {ControlKind::kLabel, 4451, "In files of &type:", 7, 27, 70, 10},
     {ControlKind::kCustom, kTypesBox, nullptr, 80, 25, 150, 14},
-    {ControlKind::kLabel, 4461, "In f&older:", 7, 45, 70, 10},
-    {ControlKind::kCustom, kFolderBox, nullptr, 80, 43, 132, 14},
+    {ControlKind::kLabel, 4461, "In f&older:", 7, 45, 81, 10},
+    {ControlKind::kCustom, kFolderBox, nullptr, 90, 43, 122, 14},
     {ControlKind::kButton, kBrowse, "&...", 214, 43, 16, 14},
     {ControlKind::kCheck, kWordCheck, "Match &whole word only", 7, 64, 120, 10},
-    {ControlKind::kCheck, kCaseCheck, "Match &case", 7, 77, 120, 10},
+    {ControlKind::kCheck, kCaseCheck, "Match &case", 7, 77, 123, 10},
     {ControlKind::kDefaultButton, ui::kOk, "&Find", 238, 7, 50, 14},
     {ControlKind::kButton, kAbortButton, "&Abort", 238, 25, 50, 14},
     {ControlKind::kButton, ui::kCancel, "Cancel", 238, 43, 50, 14},
@@ -58,6 +59,15 @@ void fill(QComboBox* box, const std::vector<std::string>& items, const std::stri
 }
 
 FindFilesView* g_view = nullptr;
+
+// The texts the view writes into its template in the Japanese interface.
+const char* shown_text(int, const ui::ControlSpec& c) {
+  if (!japanese()) return nullptr;
+  for (const FindFilesText& t : kFindFilesJapanese)
+    if (t.id == c.id) return t.ja;
+  return nullptr;
+}
+const ui::TemplateRegistration kRegistered{kSpec, nullptr, shown_text};
 
 }  // namespace
 

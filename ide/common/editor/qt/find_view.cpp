@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include "common/msg/language.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/find_options_view.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/qt/find_files_texts.h"
@@ -38,28 +39,37 @@ enum : int {
 };
 
 inline constexpr ui::ControlSpec kControls[] = {
-    {ControlKind::kLabel, 4477, "Fi&nd what:", 7, 9, 60, 10},
-    {ControlKind::kCustom, kTextBox, nullptr, 70, 7, 150, 14},
+    {ControlKind::kLabel, 4477, "Fi&nd what:", 7, 9, 77, 10},
+    {ControlKind::kCustom, kTextBox, nullptr, 86, 7, 161, 14},
     {ControlKind::kCheck, kWord, "Match &whole word only", 7, 28, 110, 10},
-    {ControlKind::kCheck, kCase, "Match &case", 7, 41, 110, 10},
+    {ControlKind::kCheck, kCase, "Match &case", 7, 41, 123, 10},
     {ControlKind::kCheck, kRegex, "R&egular expression", 7, 54, 110, 10},
     {ControlKind::kCheck, kFuzzy, "Fuzzy &match", 7, 67, 110, 10},
-    {ControlKind::kGroupBox, kDirectionGroup, "Direction", 120, 25, 45, 42},
-    {ControlKind::kRadio, kUp, "&Up", 125, 37, 36, 10, ui::kGroupStart},
-    {ControlKind::kRadio, kDown, "&Down", 125, 51, 36, 10},
-    {ControlKind::kGroupBox, kPositionGroup, "From", 168, 25, 58, 55},
-    {ControlKind::kRadio, kCursor, "Cur&sor", 173, 37, 50, 10, ui::kGroupStart},
-    {ControlKind::kRadio, kTop, "&Top of text", 173, 51, 50, 10},
-    {ControlKind::kRadio, kEnd, "&End of text", 173, 65, 50, 10},
-    {ControlKind::kDefaultButton, ui::kOk, "&Find Next", 232, 7, 54, 14},
-    {ControlKind::kButton, kFindAll, "Find &All", 232, 25, 54, 14},
-    {ControlKind::kButton, ui::kCancel, "Cancel", 232, 43, 54, 14},
+    {ControlKind::kGroupBox, kDirectionGroup, "Direction", 133, 25, 59, 42},
+    {ControlKind::kRadio, kUp, "&Up", 138, 37, 50, 10, ui::kGroupStart},
+    {ControlKind::kRadio, kDown, "&Down", 138, 51, 43, 10},
+    {ControlKind::kGroupBox, kPositionGroup, "From", 195, 25, 76, 55},
+    {ControlKind::kRadio, kCursor, "Cur&sor", 200, 37, 50, 10, ui::kGroupStart},
+    {ControlKind::kRadio, kTop, "&Top of text", 200, 51, 68, 10},
+    {ControlKind::kRadio, kEnd, "&End of text", 200, 65, 59, 10},
+    {ControlKind::kDefaultButton, ui::kOk, "&Find Next", 277, 7, 54, 14},
+    {ControlKind::kButton, kFindAll, "Find &All", 277, 25, 54, 14},
+    {ControlKind::kButton, ui::kCancel, "Cancel", 277, 43, 54, 14},
 };
-inline constexpr ui::DialogSpec kSpec = {kFindTemplate, 0, "Find", "Sans Serif", 9, 293, 86, kControls};
+inline constexpr ui::DialogSpec kSpec = {kFindTemplate, 0, "Find", "Sans Serif", 9, 338, 86, kControls};
 
 inline constexpr ui::qt::FindOptionIds kOptionIds = {kWord, kCase, kRegex, kFuzzy, kUp, kDown, kCursor, kTop, kEnd};
 
 FindView* g_view = nullptr;
+
+// The texts the view writes into its template in the Japanese interface.
+const char* shown_text(int, const ui::ControlSpec& c) {
+  if (msg::message_language() == plat::kAscii) return nullptr;
+  for (const FindFilesText& t : kFindJapanese)
+    if (t.id == c.id) return t.ja;
+  return nullptr;
+}
+const ui::TemplateRegistration kRegistered{kSpec, nullptr, shown_text};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "common/msg/language.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/qt/find_files_texts.h"
 #include "ide/shared/qt/frame_widgets.h"
@@ -31,6 +32,15 @@ inline constexpr ui::ControlSpec kControls[] = {
     {ControlKind::kButton, ui::kCancel, "Cancel", 145, 125, 50, 14},
 };
 inline constexpr ui::DialogSpec kSpec = {kKeywordListTemplate, 0, "Keywords", "Sans Serif", 9, 203, 180, kControls};
+
+// The texts the view writes into its template in the Japanese interface.
+const char* shown_text(int, const ui::ControlSpec& c) {
+  if (msg::message_language() == plat::kAscii) return nullptr;
+  for (const FindFilesText& t : kKeywordListJapanese)
+    if (t.id == c.id) return t.ja;
+  return nullptr;
+}
+const ui::TemplateRegistration kRegistered{kSpec, nullptr, shown_text};
 
 }  // namespace
 

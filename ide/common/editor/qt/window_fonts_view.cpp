@@ -3,11 +3,17 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/shell/texts.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace cmn::qt {
+
+namespace {
+// The dialog's template, for the audits of the program's templates.
+const ui::TemplateRegistration kWindowFontSpecRegistered{kWindowFontSpec};
+}  // namespace
 
 WindowFontDialog::WindowFontDialog(CWindowFonts& fonts, QWidget* parent)
     : ui::qt::Dialog(kWindowFontSpec, parent), fonts_(fonts) {

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "common/ui/model/dialog_registry.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/runner.h"
 #include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/jump_dialog.h"
@@ -39,6 +40,11 @@ inline constexpr DialogText kJumpTexts[] = {
     {1025, "&Line number:", "行番号(&J)："},
     {ui::kCancel, "Cancel", "ｷｬﾝｾﾙ"},
     {kJumpHelp, "&Help", "ﾍﾙﾌﾟ(&H)"},
+};
+
+const ui::TemplateRegistration kRegistered[] = {
+    ui::TemplateRegistration{kJumpSpec, nullptr, table_text<kJumpTexts>},
+    ui::TemplateRegistration{kMessageSpec},
 };
 
 int g_registered = 0;

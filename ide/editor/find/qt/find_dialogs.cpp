@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/find_options_view.h"
 #include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/qt/cp932_text.h"
@@ -18,50 +19,50 @@ using ui::ControlKind;
 // and the Replace button in the place of Find All, the buttons below it
 // each one step down.
 inline constexpr ui::ControlSpec kFindControls[] = {
-    {ControlKind::kLabel, kFindLabel, "Fi&nd what:", 7, 9, 65, 11},
-    {ControlKind::kEdit, kFindEdit, "", 76, 7, 141, 14},
+    {ControlKind::kLabel, kFindLabel, "Fi&nd what:", 7, 9, 78, 11},
+    {ControlKind::kEdit, kFindEdit, "", 87, 7, 153, 14},
     {ControlKind::kCheck, kWordCheck, "Match &whole word only", 7, 40, 105, 10},
-    {ControlKind::kCheck, kCaseCheck, "Match &case", 7, 51, 105, 10},
+    {ControlKind::kCheck, kCaseCheck, "Match &case", 7, 51, 123, 10},
     {ControlKind::kCheck, kRegexCheck, "&Regular expression", 7, 64, 105, 10},
     {ControlKind::kCheck, kFuzzyCheck, "&Ambiguous search", 7, 77, 105, 10},
-    {ControlKind::kGroupBox, 1100, "Direction", 115, 38, 42, 42},
-    {ControlKind::kRadio, kUpRadio, "Up", 120, 50, 34, 10, ui::kGroupStart},
-    {ControlKind::kRadio, kDownRadio, "Down", 120, 63, 34, 10},
-    {ControlKind::kGroupBox, 1101, "From", 160, 37, 57, 55},
-    {ControlKind::kRadio, kCaretRadio, "Cursor", 165, 48, 50, 10, ui::kGroupStart},
-    {ControlKind::kRadio, kTopRadio, "Text start", 165, 61, 50, 10},
-    {ControlKind::kRadio, kEndRadio, "Text end", 165, 74, 50, 10},
-    {ControlKind::kDefaultButton, ui::kOk, "Find &Next", 222, 7, 50, 14},
-    {ControlKind::kButton, kFindAllButton, "Find A&ll", 222, 24, 50, 14},
-    {ControlKind::kButton, ui::kCancel, "Cancel", 222, 41, 50, 14},
-    {ControlKind::kButton, kFindHelp, "&Help", 222, 59, 50, 14},
+    {ControlKind::kGroupBox, 1100, "Direction", 133, 38, 42, 42},
+    {ControlKind::kRadio, kUpRadio, "Up", 138, 50, 34, 10, ui::kGroupStart},
+    {ControlKind::kRadio, kDownRadio, "Down", 138, 63, 34, 10},
+    {ControlKind::kGroupBox, 1101, "From", 178, 37, 62, 55},
+    {ControlKind::kRadio, kCaretRadio, "Cursor", 183, 48, 50, 10, ui::kGroupStart},
+    {ControlKind::kRadio, kTopRadio, "Text start", 183, 61, 55, 10},
+    {ControlKind::kRadio, kEndRadio, "Text end", 183, 74, 50, 10},
+    {ControlKind::kDefaultButton, ui::kOk, "Find &Next", 245, 7, 50, 14},
+    {ControlKind::kButton, kFindAllButton, "Find A&ll", 245, 24, 50, 14},
+    {ControlKind::kButton, ui::kCancel, "Cancel", 245, 41, 50, 14},
+    {ControlKind::kButton, kFindHelp, "&Help", 245, 59, 50, 14},
 };
-inline constexpr ui::DialogSpec kFindSpec = {kFindTemplate, 0, "Find in Current File", "Sans Serif", 9, 279, 99,
+inline constexpr ui::DialogSpec kFindSpec = {kFindTemplate, 0, "Find in Current File", "Sans Serif", 9, 302, 99,
                                              kFindControls};
 
 inline constexpr ui::ControlSpec kReplaceControls[] = {
-    {ControlKind::kLabel, kFindLabel, "Fi&nd what:", 7, 9, 65, 11},
-    {ControlKind::kEdit, kFindEdit, "", 76, 7, 141, 14},
-    {ControlKind::kLabel, kReplaceLabel, "R&eplace with:", 7, 25, 65, 11},
-    {ControlKind::kEdit, kReplaceEdit, "", 76, 23, 141, 14},
+    {ControlKind::kLabel, kFindLabel, "Fi&nd what:", 7, 9, 78, 11},
+    {ControlKind::kEdit, kFindEdit, "", 87, 7, 153, 14},
+    {ControlKind::kLabel, kReplaceLabel, "R&eplace with:", 7, 25, 78, 11},
+    {ControlKind::kEdit, kReplaceEdit, "", 87, 23, 153, 14},
     {ControlKind::kCheck, kWordCheck, "Match &whole word only", 7, 45, 105, 10},
-    {ControlKind::kCheck, kCaseCheck, "Match &case", 7, 56, 105, 10},
+    {ControlKind::kCheck, kCaseCheck, "Match &case", 7, 56, 123, 10},
     {ControlKind::kCheck, kRegexCheck, "&Regular expression", 7, 69, 105, 10},
     {ControlKind::kCheck, kFuzzyCheck, "&Ambiguous search", 7, 82, 105, 10},
-    {ControlKind::kGroupBox, 1100, "Direction", 115, 43, 42, 42},
-    {ControlKind::kRadio, kUpRadio, "Up", 120, 55, 34, 10, ui::kGroupStart},
-    {ControlKind::kRadio, kDownRadio, "Down", 120, 68, 34, 10},
-    {ControlKind::kGroupBox, 1101, "From", 160, 42, 57, 55},
-    {ControlKind::kRadio, kCaretRadio, "Cursor", 165, 53, 50, 10, ui::kGroupStart},
-    {ControlKind::kRadio, kTopRadio, "Text start", 165, 66, 50, 10},
-    {ControlKind::kRadio, kEndRadio, "Text end", 165, 79, 50, 10},
-    {ControlKind::kDefaultButton, ui::kOk, "Find &Next", 222, 7, 50, 14},
-    {ControlKind::kButton, kReplaceButton, "Re&place", 222, 24, 50, 14},
-    {ControlKind::kButton, kFindAllButton, "Replace A&ll", 222, 41, 50, 14},
-    {ControlKind::kButton, ui::kCancel, "Cancel", 222, 58, 50, 14},
-    {ControlKind::kButton, kFindHelp, "&Help", 222, 75, 50, 14},
+    {ControlKind::kGroupBox, 1100, "Direction", 133, 43, 42, 42},
+    {ControlKind::kRadio, kUpRadio, "Up", 138, 55, 34, 10, ui::kGroupStart},
+    {ControlKind::kRadio, kDownRadio, "Down", 138, 68, 34, 10},
+    {ControlKind::kGroupBox, 1101, "From", 178, 42, 62, 55},
+    {ControlKind::kRadio, kCaretRadio, "Cursor", 183, 53, 50, 10, ui::kGroupStart},
+    {ControlKind::kRadio, kTopRadio, "Text start", 183, 66, 55, 10},
+    {ControlKind::kRadio, kEndRadio, "Text end", 183, 79, 50, 10},
+    {ControlKind::kDefaultButton, ui::kOk, "Find &Next", 245, 7, 50, 14},
+    {ControlKind::kButton, kReplaceButton, "Re&place", 245, 24, 50, 14},
+    {ControlKind::kButton, kFindAllButton, "Replace A&ll", 245, 41, 50, 14},
+    {ControlKind::kButton, ui::kCancel, "Cancel", 245, 58, 50, 14},
+    {ControlKind::kButton, kFindHelp, "&Help", 245, 75, 50, 14},
 };
-inline constexpr ui::DialogSpec kReplaceSpec = {kFindTemplate, 0, "Replace", "Sans Serif", 9, 279, 104,
+inline constexpr ui::DialogSpec kReplaceSpec = {kFindTemplate, 0, "Replace", "Sans Serif", 9, 302, 104,
                                                 kReplaceControls};
 
 inline constexpr DialogText kFindTexts[] = {
@@ -94,7 +95,7 @@ inline constexpr ui::ControlSpec kTagControls[] = {
     {ControlKind::kLabel, 1004, "&Tags", 7, 7, 50, 14},
     {ControlKind::kCustom, kTagList, nullptr, 7, 23, 115, 85},
     {ControlKind::kButton, kReleaseButton, "&Release", 130, 21, 50, 14},
-    {ControlKind::kButton, kReleaseAllButton, "Release &All", 130, 41, 50, 14},
+    {ControlKind::kButton, kReleaseAllButton, "Release &All", 129, 41, 55, 14},
     {ControlKind::kDefaultButton, ui::kOk, "&Close", 70, 118, 50, 14},
     {ControlKind::kButton, kTagListHelp, "&Help", 130, 118, 50, 14},
 };
@@ -107,6 +108,11 @@ inline constexpr DialogText kTagTexts[] = {
     {kReleaseAllButton, "Release &All", "すべて解除(&A)"},
     {ui::kOk, "&Close", "閉じる(&C)"},
     {kTagListHelp, "&Help", "ﾍﾙﾌﾟ(&H)"},
+};
+const ui::TemplateRegistration kRegistered[] = {
+    ui::TemplateRegistration{kFindSpec, nullptr, table_text<kFindTexts>},
+    ui::TemplateRegistration{kReplaceSpec, nullptr, table_text<kFindTexts, kReplaceTexts>},
+    ui::TemplateRegistration{kTagSpec, nullptr, table_text<kTagTexts>},
 };
 
 inline constexpr ui::qt::FindOptionIds kOptionIds = {kWordCheck, kCaseCheck, kRegexCheck, kFuzzyCheck, kUpRadio,

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "common/ui/model/dialog_registry.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/printing.h"
 #include "common/ui/qt/runner.h"
 #include "ide/editor/control/control_strings.h"
@@ -23,37 +24,37 @@ namespace {
 using ui::ControlKind;
 
 inline constexpr ui::ControlSpec kControls[] = {
-    {ControlKind::kGroupBox, 1100, "Columns", 7, 4, 218, 28},
+    {ControlKind::kGroupBox, 1100, "Columns", 7, 4, 225, 28},
     {ControlKind::kRadio, kColumn1, "&1 column", 12, 16, 50, 10, ui::kGroupStart},
-    {ControlKind::kRadio, kColumn1 + 1, "&2 columns", 64, 16, 52, 10},
-    {ControlKind::kRadio, kColumn1 + 2, "&3 columns", 118, 16, 52, 10},
-    {ControlKind::kRadio, kColumn1 + 3, "&4 columns", 172, 16, 52, 10},
+    {ControlKind::kRadio, kColumn1 + 1, "&2 columns", 64, 16, 59, 10},
+    {ControlKind::kRadio, kColumn1 + 2, "&3 columns", 125, 16, 52, 10},
+    {ControlKind::kRadio, kColumn1 + 3, "&4 columns", 179, 16, 52, 10},
     {ControlKind::kCheck, kHeaderCheck, "Print h&eader", 7, 37, 95, 10},
     {ControlKind::kGroupBox, 1101, "Header", 7, 49, 95, 46},
     {ControlKind::kCheck, kHeaderName, "File name", 14, 60, 80, 10},
     {ControlKind::kCheck, kHeaderDate, "Date and time", 14, 71, 80, 10},
     {ControlKind::kCheck, kHeaderPage, "Page", 14, 82, 80, 10},
-    {ControlKind::kCheck, kFooterCheck, "Print &footer", 108, 37, 95, 10},
-    {ControlKind::kGroupBox, 1102, "Footer", 108, 49, 95, 46},
-    {ControlKind::kCheck, kFooterName, "File name", 115, 60, 80, 10},
-    {ControlKind::kCheck, kFooterDate, "Date and time", 115, 71, 80, 10},
-    {ControlKind::kCheck, kFooterPage, "Page", 115, 82, 80, 10},
-    {ControlKind::kCheck, kNumbersCheck, "Print line &numbers", 7, 100, 120, 10},
+    {ControlKind::kCheck, kFooterCheck, "Print &footer", 108, 37, 102, 10},
+    {ControlKind::kGroupBox, 1102, "Footer", 108, 49, 102, 46},
+    {ControlKind::kCheck, kFooterName, "File name", 115, 60, 87, 10},
+    {ControlKind::kCheck, kFooterDate, "Date and time", 115, 71, 87, 10},
+    {ControlKind::kCheck, kFooterPage, "Page", 115, 82, 87, 10},
+    {ControlKind::kCheck, kNumbersCheck, "Print line &numbers", 7, 100, 127, 10},
     {ControlKind::kLabel, 1103, "&Top margin", 7, 116, 50, 10},
     {ControlKind::kEdit, kTopMarginEdit, "", 58, 114, 30, 12},
     {ControlKind::kLabel, 1104, "mm", 90, 116, 14, 10},
-    {ControlKind::kLabel, 1105, "Left margin", 108, 116, 50, 10},
-    {ControlKind::kEdit, kLeftMarginEdit, "", 159, 114, 30, 12},
-    {ControlKind::kLabel, 1106, "mm", 191, 116, 14, 10},
-    {ControlKind::kGroupBox, 1107, "Keyword emphasis", 7, 131, 218, 42},
-    {ControlKind::kCheck, kEmphasisCheck, "Print keywords emphasi&sed", 14, 142, 150, 10},
+    {ControlKind::kLabel, 1105, "Left margin", 108, 116, 57, 10},
+    {ControlKind::kEdit, kLeftMarginEdit, "", 166, 114, 30, 12},
+    {ControlKind::kLabel, 1106, "mm", 198, 116, 14, 10},
+    {ControlKind::kGroupBox, 1107, "Keyword emphasis", 7, 131, 225, 42},
+    {ControlKind::kCheck, kEmphasisCheck, "Print keywords emphasi&sed", 14, 142, 157, 10},
     {ControlKind::kLabel, 1108, "&Keyword kind", 14, 157, 60, 10},
-    {ControlKind::kCombo, kKindCombo, nullptr, 76, 155, 120, 60},
+    {ControlKind::kCombo, kKindCombo, nullptr, 76, 155, 127, 60},
     {ControlKind::kDefaultButton, ui::kOk, "OK", 50, 179, 50, 14},
-    {ControlKind::kButton, ui::kCancel, "Cancel", 105, 179, 50, 14},
-    {ControlKind::kButton, kPrintSetHelp, "&Help", 160, 179, 50, 14},
+    {ControlKind::kButton, ui::kCancel, "Cancel", 105, 179, 57, 14},
+    {ControlKind::kButton, kPrintSetHelp, "&Help", 167, 179, 50, 14},
 };
-inline constexpr ui::DialogSpec kSpec = {kPrintSetTemplate, 0, "Print Settings", "Sans Serif", 9, 232, 199, kControls};
+inline constexpr ui::DialogSpec kSpec = {kPrintSetTemplate, 0, "Print Settings", "Sans Serif", 9, 239, 199, kControls};
 
 inline constexpr DialogText kTexts[] = {
     {0, "Print Settings", "印刷設定"},
@@ -81,6 +82,8 @@ inline constexpr DialogText kTexts[] = {
     {ui::kCancel, "Cancel", "ｷｬﾝｾﾙ"},
     {kPrintSetHelp, "&Help", "ﾍﾙﾌﾟ(&H)"},
 };
+
+const ui::TemplateRegistration kRegistered{kSpec, nullptr, table_text<kTexts>};
 
 ui::Language language_of(const PrintSetRequest& r) { return r.japanese ? ui::Language::kJapanese : ui::Language::kEnglish; }
 

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "common/ui/model/dialog_registry.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/runner.h"
 #include "ide/editor/control/qt/cp932_text.h"
 
@@ -20,6 +21,11 @@ void place_icon(ui::qt::Dialog& dialog, int id, const QIcon& icon) {
 }
 
 int g_views = 0;
+
+const ui::TemplateRegistration kRegistered[] = {
+    ui::TemplateRegistration{kAboutSpec, nullptr, table_text<kAboutTexts>},
+    ui::TemplateRegistration{kOpenConvertedSpec, nullptr, table_text<kOpenConvertedTexts>},
+};
 
 }  // namespace
 

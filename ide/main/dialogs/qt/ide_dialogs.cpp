@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 
 #include "common/ui/model/dialog_registry.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
@@ -20,9 +22,30 @@
 #include "ide/main/dialogs/templates.h"
 #include "ide/main/dialogs/version_dialog.h"
 #include "ide/main/texts/dialog_texts.h"
+#include "ide/main/texts/strings.h"
 
 namespace hq::qt {
 namespace {
+
+// The texts localise() writes into the templates, in the interface's
+// language, for the audits of the program's templates.
+const char* localised_text(int template_id, const ui::ControlSpec& c) {
+  const bool english = ui::language() != ui::Language::kJapanese;
+  if (const hq::DialogTextRow* r = hq::find_dialog_texts(template_id))
+    for (int i = 0; i < r->control_count; ++i)
+      if (r->controls[i].control == c.id) return hq::string_resource(english ? r->controls[i].en : r->controls[i].ja).data();
+  if (c.id == hq::kCancelButton && !english)
+    return hq::string_resource(c.text != nullptr && std::string_view(c.text) == "Cancel" ? hq::kStrCancel : hq::kStrClose)
+        .data();
+  return nullptr;
+}
+const ui::TemplateRegistration kRegistered[] = {
+    ui::TemplateRegistration{kFileTypeSpecs, nullptr, localised_text},
+    ui::TemplateRegistration{kVersionSpec, nullptr, localised_text},
+    ui::TemplateRegistration{kKeyDefineSpec, nullptr, localised_text},
+    ui::TemplateRegistration{kKeyListSpec, nullptr, localised_text},
+    ui::TemplateRegistration{kMenuListSpec, nullptr, localised_text},
+};
 
 // A dialog as the localisation reaches it. The faces of the original
 // system's dialog font are not on this one: the template's font stays.

@@ -12,10 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "ide/shared/file_list_box.h"
 #include "ide/shared/host_link.h"
 #include "ide/shared/host_records.h"
+#include "ide/shared/manager_exports.h"
 
 #ifndef STAND_IN_NAME
 #define STAND_IN_NAME "module"
@@ -375,7 +377,11 @@ EXPORT int UviManDLLGetCsvfile(char* b, int n) { return give(text_setting("csv")
 EXPORT int UviManDLLGetPrjSelectItem(char* b, int n) {
   return record("UviManDLLGetPrjSelectItem", number(n)), give(text_setting("selected"), b, n);
 }
-EXPORT int UviManDLLGetChipInfo(const char*, char*) { return -1; }
+EXPORT int UviManDLLGetChipInfo(int, char* buffer) {
+  static_assert(std::is_same_v<decltype(&UviManDLLGetChipInfo), ide::ManGetChipInfoFn>);
+  if (buffer) buffer[0] = 0;
+  return 0;
+}
 EXPORT void UviManGetDebugEnvSaveFlag(int* save, int* ask) {
   if (save) *save = 0;
   if (ask) *ask = 0;

@@ -285,7 +285,7 @@ TEST_F(MakeRulesTest, AnOsProjectRunsBothKernelStepsOrReportsTheMissingConfigura
   EXPECT_TRUE(host.runs.empty());
   bool told = false;
   for (const auto& l : host.lines)
-    told |= l.text == "There is no executable in the folders the environment variable PATH gives.(rcfgen)";
+    told |= l.text == "There is no executable file in the directories the environment variable PATH gives.(rcfgen)";
   EXPECT_TRUE(told);
 }
 

@@ -138,7 +138,7 @@ TEST_F(BuildTest, MissingToolEndsTheRunBeforeAnyStep) {
   ASSERT_EQ(host.lines.size(), 2u);
   EXPECT_EQ(host.lines[0].text.rfind("--------------------Configuration: app.prj - Debug", 0), 0u) << "banner first";
   EXPECT_EQ(host.lines[1].text,
-            "There is no executable in the folders the environment variable PATH gives.(qcc513s)");
+            "There is no executable file in the directories the environment variable PATH gives.(qcc513s)");
 }
 
 TEST_F(BuildTest, LinksThatWouldCloseACycleAreRefused) {

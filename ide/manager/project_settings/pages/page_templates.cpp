@@ -1,6 +1,7 @@
 // The general and MCU pages' templates, placed in dialog units, and the
 // Japanese forms of their texts.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/project_settings/pages/general_page.h"
 #include "ide/manager/project_settings/pages/mcu_page.h"
@@ -18,9 +19,9 @@ inline constexpr ControlSpec kGeneralControls[] = {
     {ControlKind::kLabel, gen::kProjectLabel, "&Project:", 7, 25, 82, 9},
     {ControlKind::kEdit, gen::kProject, nullptr, 92, 23, 111, 13, ui::kReadOnly},
     {ControlKind::kLabel, gen::kTypeLabel, "Pro&ject type:", 7, 42, 82, 9},
-    {ControlKind::kCombo, gen::kType, nullptr, 92, 40, 111, 60},
-    {ControlKind::kLabel, gen::kIfaceLabel, "Function call &interface:", 7, 59, 84, 9, ui::kHidden | ui::kDisabled},
-    {ControlKind::kCombo, gen::kIface, nullptr, 92, 57, 111, 60, ui::kHidden | ui::kDisabled},
+    {ControlKind::kCombo, gen::kType, nullptr, 106, 40, 97, 60},
+    {ControlKind::kLabel, gen::kIfaceLabel, "Function call &interface:", 7, 59, 97, 9, ui::kHidden | ui::kDisabled},
+    {ControlKind::kCombo, gen::kIface, nullptr, 106, 57, 97, 60, ui::kHidden | ui::kDisabled},
     {ControlKind::kLabel, gen::kTargetLabel, "&Target name:", 7, 76, 82, 9},
     {ControlKind::kEdit, gen::kTarget, nullptr, 92, 74, 111, 13},
     {ControlKind::kGroupBox, gen::kFolders, "Output directories", 7, 94, 196, 118},
@@ -53,8 +54,10 @@ inline constexpr ControlSpec kMcuControls[] = {
 
 inline constexpr ui::DialogSpec kGeneralTemplate{gen::kPage, 0, "General", "MS Shell Dlg", 9, 210, 219,
                                                  kGeneralControls};
+const ui::TemplateRegistration kGeneralTemplateRegistered{kGeneralTemplate, ManRegisterSettingsPageTexts};
 inline constexpr ui::DialogSpec kMcuTemplate{mcu::kPage, 0, "MCU settings", "MS Shell Dlg", 9, 210, 219,
                                              kMcuControls};
+const ui::TemplateRegistration kMcuTemplateRegistered{kMcuTemplate, ManRegisterSettingsPageTexts};
 
 // Texts another dialog of the module shares keep the one Japanese form
 // registered there.

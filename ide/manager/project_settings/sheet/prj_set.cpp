@@ -12,6 +12,7 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/util/list_state.h"
+#include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/project_settings/pages/common/option_text_display.h"
@@ -44,10 +45,15 @@ inline constexpr ui::Translation kTemplateTexts[] = {
 };
 
 // The CPU series' tool-option sheet is the one of this dialog: the slot
-// that shows it runs the dialog, the one that makes it a new sheet.
+// that makes it gives a new sheet, the one that shows it shows one alone.
 const bool kSeriesSlotsLent = [] {
   ManSeriesWindows& w = ManSeriesWindowSlots();
-  w.tool_option_sheet = [] { return PrjRunDialog("CManGuiPrjSetting", man_prj_set_ids::kDialog, nullptr); };
+  w.tool_option_sheet = [] {
+    // The buttons it shares with the dialog ("Cancel", "&Apply").
+    ManRegisterDialogTexts();
+    ManRegisterPrjSetTexts();
+    return ManRunToolOptionSheet();
+  };
   w.new_tool_option_sheet = []() -> std::unique_ptr<ManWindowObject> { return ManNewToolOptionSheet(); };
   return true;
 }();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 
 namespace {
@@ -19,7 +20,8 @@ struct Slot {
   const char* en;
   const char* ja;
 };
-// The page templates all measure 210 x 219 dialog units.
+// The page templates measure 210 x 219 dialog units (the librarian's is
+// wider, 240, for its list output's texts).
 constexpr Slot kSlots[kManPageCount] = {
     {5283, "General", "一般"},      {5286, "MCU", "MCU設定"},          {5222, "C compiler", "Cｺﾝﾊﾟｲﾗ"},
     {5219, "Assembler", "ｱｾﾝﾌﾞﾗ"}, {5236, "Linker", "ﾘﾝｶ"},            {5232, "Librarian", "ﾗｲﾌﾞﾗﾘｱﾝ"},
@@ -116,3 +118,24 @@ CManGuiTolOptSeries::~CManGuiTolOptSeries() {
 }
 
 std::unique_ptr<CManGuiTolOpt> ManNewToolOptionSheet() { return std::make_unique<CManGuiTolOptSeries>(); }
+
+namespace {
+
+ManToolSheetShow& sheet_show() {
+  static ManToolSheetShow show;
+  return show;
+}
+
+}  // namespace
+
+void ManSetToolSheetShow(ManToolSheetShow show) { sheet_show() = std::move(show); }
+
+int ManRunToolOptionSheet() {
+  const ManToolSheetShow& show = sheet_show();
+  if (!show) return kManAnswerCancel;
+  CManGuiTolOptSeries sheet(ManLoadString(kManStrToolOptionCaption));
+  sheet.set_id(static_cast<int>(kManStrToolOptionCaption));
+  // The tool pages offer no help button of their own.
+  sheet.ShowButton(ui::kSheetHelpId, false);
+  return show(sheet) == ui::kSheetOkId ? kManAnswerOk : kManAnswerCancel;
+}

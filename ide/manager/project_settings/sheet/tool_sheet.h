@@ -115,3 +115,12 @@ class CManGuiTolOptSeries : public CManGuiTolOpt {
 
 // The series object's "new sheet": the sheet the settings dialog embeds.
 std::unique_ptr<CManGuiTolOpt> ManNewToolOptionSheet();
+
+// The series object's "show the sheet": the series sheet alone, modal,
+// with the caption 8367 in the host's language, answered by that id; its
+// pages edit nothing until a settings dialog owns them. The window layer
+// lends the view that shows it (its answer ui::kSheetOkId for OK); without
+// one the sheet is not shown and answers as cancelled.
+int ManRunToolOptionSheet();
+using ManToolSheetShow = std::function<int(CManGuiTolOpt& sheet)>;
+void ManSetToolSheetShow(ManToolSheetShow show);

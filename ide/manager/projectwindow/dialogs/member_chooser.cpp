@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/ui/model/dialog_registry.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/project/project.h"
@@ -57,13 +58,15 @@ inline constexpr ui::ControlSpec kExtraControls[] = {
 };
 inline constexpr ui::DialogSpec kExtraTemplate{man_member_ids::kTemplate, 0, nullptr, "MS Shell Dlg", 9, 270, 36,
                                                kExtraControls};
+const ui::TemplateRegistration kExtraTemplateRegistered{kExtraTemplate, ManRegisterDialogTexts};
 
 inline constexpr ui::ControlSpec kProjectExtraControls[] = {
-    {ControlKind::kCheck, man_add_project_ids::kDependency, "&Dependency:", 7, 4, 60, 10},
-    {ControlKind::kCombo, man_add_project_ids::kProjectCombo, nullptr, 70, 2, 190, 80},
+    {ControlKind::kCheck, man_add_project_ids::kDependency, "&Dependency:", 7, 4, 63, 10},
+    {ControlKind::kCombo, man_add_project_ids::kProjectCombo, nullptr, 72, 2, 188, 80},
 };
 inline constexpr ui::DialogSpec kProjectExtraTemplate{man_add_project_ids::kTemplate, 0, nullptr, "MS Shell Dlg", 9,
                                                       270, 20, kProjectExtraControls};
+const ui::TemplateRegistration kProjectExtraTemplateRegistered{kProjectExtraTemplate, ManRegisterDialogTexts};
 constexpr int kProjectFolderSlot = 11;
 
 // The CPU series' source-file open dialog: several sources at once, the

@@ -1,4 +1,6 @@
 // The two pages' templates, placed in dialog units.
+#include "common/ui/model/template_registry.h"
+#include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/projectwindow/dialogs/new_sheet.h"
 
 namespace {
@@ -43,8 +45,10 @@ inline constexpr ControlSpec kWorkspaceControls[] = {
 
 inline constexpr ui::DialogSpec kProjectTemplate{ids::kProjectPage, 0, "Project", "MS Shell Dlg", 9, 312, 176,
                                                  kProjectControls};
+const ui::TemplateRegistration kProjectTemplateRegistered{kProjectTemplate, ManRegisterDialogTexts};
 inline constexpr ui::DialogSpec kWorkspaceTemplate{ids::kWorkspacePage, 0, "Workspace", "MS Shell Dlg", 9, 312, 176,
                                                    kWorkspaceControls};
+const ui::TemplateRegistration kWorkspaceTemplateRegistered{kWorkspaceTemplate, ManRegisterDialogTexts};
 
 }  // namespace
 

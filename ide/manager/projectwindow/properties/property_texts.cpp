@@ -1,6 +1,7 @@
 // The property sheet's templates (English, placed in dialog units), their
 // Japanese forms, and the sheet's other texts in both languages.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/projectwindow/properties/file_property.h"
 #include "ide/manager/projectwindow/properties/property_templates.h"
@@ -70,8 +71,8 @@ inline constexpr ui::Translation kTemplateTexts[] = {
 inline constexpr ControlSpec kInfoControls[] = {
     {ControlKind::kLabel, 7001, "&File name:", 7, 9, 60, 9},
     {ControlKind::kEdit, ids::kName, nullptr, 70, 7, 170, 13, ui::kReadOnly},
-    {ControlKind::kLabel, 7002, "&Directory:", 7, 27, 60, 9},
-    {ControlKind::kEdit, ids::kDirectory, nullptr, 70, 25, 120, 13},
+    {ControlKind::kLabel, 7002, "&Directory:", 7, 27, 65, 9},
+    {ControlKind::kEdit, ids::kDirectory, nullptr, 74, 25, 116, 13},
     {ControlKind::kButton, ids::kBrowse, "B&rowse", 194, 25, 46, 13},
     {ControlKind::kLabel, 7003, "File type:", 7, 50, 60, 9},
     {ControlKind::kLabel, ids::kType, nullptr, 70, 50, 170, 9},
@@ -122,10 +123,15 @@ inline constexpr ControlSpec kOutputControls[] = {
 namespace man_prop_templates {
 inline constexpr int kW = 247, kH = 150;
 extern const ui::DialogSpec kInfo{ids::kInfoPage, 0, "General", "MS Shell Dlg", 9, kW, kH, kInfoControls};
+const ui::TemplateRegistration kInfoRegistered{kInfo, ManRegisterPropertyTexts};
 extern const ui::DialogSpec kFolder{ids::kFolderPage, 0, "General", "MS Shell Dlg", 9, kW, kH, kFolderControls};
+const ui::TemplateRegistration kFolderRegistered{kFolder, ManRegisterPropertyTexts};
 extern const ui::DialogSpec kSetup{ids::kSetupPage, 0, "General", "MS Shell Dlg", 9, kW, kH, kSetupControls};
+const ui::TemplateRegistration kSetupRegistered{kSetup, ManRegisterPropertyTexts};
 extern const ui::DialogSpec kInclude{ids::kIncludePage, 0, "Dependencies", "MS Shell Dlg", 9, kW, kH, kListControls};
+const ui::TemplateRegistration kIncludeRegistered{kInclude, ManRegisterPropertyTexts};
 extern const ui::DialogSpec kOutput{ids::kOutputPage, 0, "Output", "MS Shell Dlg", 9, kW, kH, kOutputControls};
+const ui::TemplateRegistration kOutputRegistered{kOutput, ManRegisterPropertyTexts};
 }  // namespace man_prop_templates
 
 std::string ManPropertyText(uint32_t id) {

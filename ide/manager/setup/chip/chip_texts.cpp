@@ -1,6 +1,7 @@
 #include "ide/manager/setup/chip/chip_texts.h"
 
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/setup/chip/chip_sheet.h"
 #include "ide/manager/setup/chip/exec_pages.h"
 
@@ -87,10 +88,15 @@ constexpr ui::ControlSpec kSpeed[] = {
 
 constexpr ui::DialogSpec kBusWidthTemplate{ids::kBusWidthPage, 0, "External data bus width", kFace, kPt, kW, kH,
                                            kBusWidth};
+const ui::TemplateRegistration kBusWidthTemplateRegistered{kBusWidthTemplate, ManRegisterChipTexts};
 constexpr ui::DialogSpec kOutBusTemplate{ids::kOutBusPage, 0, "External bus access area", kFace, kPt, kW, kH, kOutBus};
+const ui::TemplateRegistration kOutBusTemplateRegistered{kOutBusTemplate, ManRegisterChipTexts};
 constexpr ui::DialogSpec kRamTrapTemplate{ids::kRamTrapPage, 0, "Exception raised", kFace, kPt, kW, kH, kRamTrap};
+const ui::TemplateRegistration kRamTrapTemplateRegistered{kRamTrapTemplate, ManRegisterChipTexts};
 constexpr ui::DialogSpec kMaskTemplate{ids::kMaskPage, 0, "Instruction RAM upper mask", kFace, kPt, kW, kH, kMask};
+const ui::TemplateRegistration kMaskTemplateRegistered{kMaskTemplate, ManRegisterChipTexts};
 constexpr ui::DialogSpec kSpeedTemplate{ids::kSpeedPage, 0, "Emulator operating speed", kFace, kPt, kW, kH, kSpeed};
+const ui::TemplateRegistration kSpeedTemplateRegistered{kSpeedTemplate, ManRegisterChipTexts};
 
 }  // namespace
 

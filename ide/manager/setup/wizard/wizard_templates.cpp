@@ -1,6 +1,8 @@
 #include "ide/manager/setup/wizard/wizard_templates.h"
 
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/setup/setup_select.h"
+#include "ide/manager/setup/wizard/wizard_strings.h"
 
 namespace setup_wizard {
 
@@ -77,9 +79,9 @@ constexpr ui::ControlSpec kSBatch[] = {
     kPicture,
     {K::kLabel, 6227, "Enter the batch file to run right after the debugger starts.", R, 7, 210, 24},
     {K::kGroupBox, 6226, "Start-up batch", R, 36, 210, 40},
-    {K::kLabel, 6223, "&File:", R + 8, 52, 30, 10},
-    {K::kEdit, kSBatchEdit, nullptr, R + 40, 50, 120, 13},
-    {K::kButton, kSBatchBrowse, "B&rowse...", R + 164, 50, 40, 14},
+    {K::kLabel, 6223, "&File:", R + 8, 52, 33, 10},
+    {K::kEdit, kSBatchEdit, nullptr, R + 42, 50, 116, 13},
+    {K::kButton, kSBatchBrowse, "B&rowse...", R + 162, 50, 44, 14},
 };
 constexpr ui::ControlSpec kTarget[] = {
     kPicture,
@@ -88,10 +90,10 @@ constexpr ui::ControlSpec kTarget[] = {
     {K::kGroupBox, 5914, "Batch files", R, 42, 210, 70},
     {K::kLabel, 5915, "&Before load:", R + 8, 58, 50, 10},
     {K::kEdit, kBeforeEdit, nullptr, R + 8, 70, 150, 13},
-    {K::kButton, kBeforeBrowse, "B&rowse...", R + 164, 70, 40, 14},
+    {K::kButton, kBeforeBrowse, "B&rowse...", R + 162, 70, 44, 14},
     {K::kLabel, 5912, "&After load:", R + 8, 86, 50, 10},
     {K::kEdit, kAfterEdit, nullptr, R + 8, 96, 150, 13},
-    {K::kButton, kAfterBrowse, "Br&owse...", R + 164, 96, 40, 14},
+    {K::kButton, kAfterBrowse, "Br&owse...", R + 162, 96, 44, 14},
 };
 constexpr ui::ControlSpec kSession[] = {
     kPicture,
@@ -115,9 +117,10 @@ constexpr ui::DialogSpec kPages[] = {
     page(kPasswordTemplate, kPassword), page(kMonLoadTemplate, kMonLoad), page(kDevModeTemplate, kDevMode),
     page(kClockTemplate, kClock),     page(kSBatchTemplate, kSBatch), page(kTargetTemplate, kTarget),
     page(kSessionTemplate, kSession), page(kEndTemplate, kEnd)};
+const ui::TemplateRegistration kPagesRegistered{kPages, RegisterWizardTexts};
 
 constexpr ui::ControlSpec kSessionDlg[] = {
-    {K::kLabel, 5868, "Choose the sessions to restore right after start-up.", 7, 7, 200, 12},
+    {K::kLabel, 5868, "Choose the sessions to restore right after start-up.", 7, 7, 209, 12},
     {K::kGroupBox, 5861, "Sessions", 7, 22, 200, 86},
     {K::kCheck, 5872, "&Window", 15, 36, 90, 12},
     {K::kCheck, 5869, "&Path", 15, 50, 90, 12},
@@ -129,8 +132,8 @@ constexpr ui::ControlSpec kSessionDlg[] = {
     {K::kCheck, 5863, "Em&ulation", 110, 64, 90, 12},
     {K::kCheck, 5867, "M&onitoring", 110, 78, 90, 12},
     {K::kCheck, 5864, "E&rror", 110, 92, 90, 12},
-    {K::kDefaultButton, 1, "OK", 214, 7, 50, 14},
-    {K::kButton, 2, "Cancel", 214, 25, 50, 14},
+    {K::kDefaultButton, 1, "OK", 223, 7, 50, 14},
+    {K::kButton, 2, "Cancel", 223, 25, 50, 14},
 };
 constexpr ui::ControlSpec kIcrDlg[] = {
     {K::kLabel, kIcrLabel, "Vector0:", 7, 9, 60, 10},
@@ -155,9 +158,13 @@ constexpr ui::ControlSpec kSelectDlg[] = {
 };
 constexpr ui::DialogSpec kSelectDialog{kManSetupSelectDialogId, 0, "Debugger start-up", kFace, kPt, 221, 110,
                                        kSelectDlg};
-constexpr ui::DialogSpec kSessionDialog{kSessionDialogId, 0, "Session settings", kFace, kPt, 271, 115, kSessionDlg};
+const ui::TemplateRegistration kSelectDialogRegistered{kSelectDialog, RegisterWizardTexts};
+constexpr ui::DialogSpec kSessionDialog{kSessionDialogId, 0, "Session settings", kFace, kPt, 280, 115, kSessionDlg};
+const ui::TemplateRegistration kSessionDialogRegistered{kSessionDialog, RegisterWizardTexts};
 constexpr ui::DialogSpec kIcrDialog{kIcrDialogId, 0, "External interrupt and ICR", kFace, kPt, 207, 46, kIcrDlg};
+const ui::TemplateRegistration kIcrDialogRegistered{kIcrDialog, RegisterWizardTexts};
 constexpr ui::DialogSpec kBusDialog{kBusTypeDialogId, 0, "External data bus type", kFace, kPt, 202, 90, kBusDlg};
+const ui::TemplateRegistration kBusDialogRegistered{kBusDialog, RegisterWizardTexts};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // CPU information, the debugger set-up file, the debug settings, the
 // boot ROM folders.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ide/manager/forward/forwarders.h"
@@ -21,6 +22,7 @@
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/module/module_state.h"
+#include "ide/shared/manager_exports.h"
 #include "ide/manager/store/debug_setup.h"
 #include "ide/manager/store/save_as.h"
 #include "ide/manager/util/host.h"
@@ -88,6 +90,8 @@ MAN_EXPORT int UviManDLLSetMCUType(const char* chip, int notify) {
 }
 
 MAN_EXPORT int UviManDLLGetChipInfo(int n, char* buffer) {
+  static_assert(std::is_same_v<decltype(&UviManDLLGetChipInfo), ide::ManGetChipInfoFn>,
+                "the signature the other modules call it by");
   ManExportScope scope;
   CManConfig* c = ManExportCurrentConfig();
   std::string text;

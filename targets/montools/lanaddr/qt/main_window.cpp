@@ -21,6 +21,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "targets/montools/frame_qt/frame_commands.h"
 #include "targets/montools/lanaddr/qt/comm_dialog.h"
 #include "targets/montools/lanaddr/qt/resources.h"
@@ -35,6 +36,7 @@ inline constexpr ui::ControlSpec kAboutControls[] = {
 };
 inline constexpr ui::DialogSpec kAbout{ids::kAboutDialog, 0, "About LAN Address", "Sans Serif", 9, 190, 56,
                                        kAboutControls};
+const ui::TemplateRegistration kAboutRegistered{kAbout};
 
 // The address controls a read enables, by their role.
 inline constexpr int kRestControls[] = {3012, 3014, 3016, 3018, 3005, 3019, 3006};

@@ -22,6 +22,7 @@
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "platform/paths.h"
 #include "targets/montools/frame_qt/frame_commands.h"
 #include "targets/montools/monload/messages.h"
@@ -38,6 +39,7 @@ inline constexpr ui::ControlSpec kAboutControls[] = {
 };
 inline constexpr ui::DialogSpec kAbout{ids::kAboutDialog, 0, "Version information", "Sans Serif", 9, 190, 56,
                                        kAboutControls};
+const ui::TemplateRegistration kAboutRegistered{kAbout};
 
 inline constexpr ui::ControlSpec kCompleteControls[] = {
     {ui::ControlKind::kLabel, 2014, "Complete.", 20, 12, 100, 8},
@@ -45,6 +47,7 @@ inline constexpr ui::ControlSpec kCompleteControls[] = {
 };
 inline constexpr ui::DialogSpec kComplete{ids::kCompleteDialog, 0, "Complete", "Sans Serif", 9, 140, 52,
                                           kCompleteControls};
+const ui::TemplateRegistration kCompleteRegistered{kComplete};
 
 QString q(std::string_view s) { return ui::qt::text(s); }
 

@@ -3,6 +3,7 @@
 // category list and the Options box), and the Japanese forms of their
 // texts.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/project_settings/pages/asm/asm_page.h"
 
 namespace {
@@ -38,8 +39,8 @@ inline constexpr ControlSpec kListControls[] = {
     {ControlKind::kCheck, ids::kCrossRefList, "Output c&ross-reference list", 17, 52, 180, 10},
     {ControlKind::kCheck, ids::kIncludeFileList, "Output incl&ude file list", 17, 64, 180, 10},
     {ControlKind::kCheck, ids::kNoPageBreak, "Suppress pa&ge breaks", 17, 76, 180, 10},
-    {ControlKind::kLabel, ids::kMacroListLabel, "Macro e&xpansion list:", 17, 92, 82, 9},
-    {ControlKind::kCombo, ids::kMacroList, nullptr, 100, 90, 80, 60},
+    {ControlKind::kLabel, ids::kMacroListLabel, "Macro e&xpansion list:", 17, 92, 85, 9},
+    {ControlKind::kCombo, ids::kMacroList, nullptr, 104, 90, 76, 60},
     {ControlKind::kLabel, ids::kLinesLabel, "Li&nes:", 17, 108, 36, 9},
     {ControlKind::kEdit, ids::kLines, nullptr, 54, 106, 32, 12},
     {ControlKind::kLabel, ids::kColumnsLabel, "Colu&mns:", 96, 108, 36, 9},
@@ -72,13 +73,18 @@ inline constexpr ControlSpec kIncludeControls[] = {
 };
 
 inline constexpr ui::DialogSpec kPageTemplate{ids::kPage, 0, "Assembler", "MS Shell Dlg", 9, 210, 219, kPageControls};
+const ui::TemplateRegistration kPageTemplateRegistered{kPageTemplate, ManRegisterAsmPageTexts};
 inline constexpr ui::DialogSpec kGeneralTemplate{ids::kGeneral, 0, nullptr, "MS Shell Dlg", 9, 210, 136,
                                                  kGeneralControls};
+const ui::TemplateRegistration kGeneralTemplateRegistered{kGeneralTemplate, ManRegisterAsmPageTexts};
 inline constexpr ui::DialogSpec kListTemplate{ids::kList, 0, nullptr, "MS Shell Dlg", 9, 210, 136, kListControls};
+const ui::TemplateRegistration kListTemplateRegistered{kListTemplate, ManRegisterAsmPageTexts};
 inline constexpr ui::DialogSpec kMacroTemplate{ids::kMacros, 0, nullptr, "MS Shell Dlg", 9, 210, 136,
                                                kMacroControls};
+const ui::TemplateRegistration kMacroTemplateRegistered{kMacroTemplate, ManRegisterAsmPageTexts};
 inline constexpr ui::DialogSpec kIncludeTemplate{ids::kIncludes, 0, nullptr, "MS Shell Dlg", 9, 210, 136,
                                                  kIncludeControls};
+const ui::TemplateRegistration kIncludeTemplateRegistered{kIncludeTemplate, ManRegisterAsmPageTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Assembler", "ｱｾﾝﾌﾞﾗ"},

@@ -1,6 +1,7 @@
 // The converter page's template and its range dialog's, placed in dialog
 // units, and the Japanese forms of their texts.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/project_settings/pages/cnv/cnv_page.h"
 
 namespace {
@@ -11,8 +12,8 @@ namespace ids = man_cnv_page_ids;
 
 inline constexpr ControlSpec kPageControls[] = {
     {ControlKind::kCheck, ids::kRun, "Start the &load module converter", 7, 5, 196, 10},
-    {ControlKind::kLabel, ids::kFormatLabel, "Conversion &format:", 17, 21, 66, 9},
-    {ControlKind::kCombo, ids::kFormat, nullptr, 86, 19, 117, 60},
+    {ControlKind::kLabel, ids::kFormatLabel, "Conversion &format:", 17, 21, 73, 9},
+    {ControlKind::kCombo, ids::kFormat, nullptr, 92, 19, 111, 60},
     {ControlKind::kCheck, ids::kStartMessage, "Output the start-up &message", 17, 34, 186, 10},
     {ControlKind::kCheck, ids::kNoDefaultOptions, "Suppress the &default option file", 17, 46, 186, 10},
     {ControlKind::kCheck, ids::kAdjust, "Shape the output file (&J)", 17, 58, 186, 10},
@@ -24,7 +25,7 @@ inline constexpr ControlSpec kPageControls[] = {
     {ControlKind::kEdit, ids::kRange, nullptr, 78, 109, 120, 13, ui::kReadOnly},
     {ControlKind::kLabel, ids::kPaddingLabel, "Padding data:", 24, 126, 52, 9},
     {ControlKind::kEdit, ids::kPadding, nullptr, 78, 124, 30, 13, ui::kReadOnly},
-    {ControlKind::kButton, ids::kChange, "&Change...", 158, 124, 40, 14},
+    {ControlKind::kButton, ids::kChange, "&Change...", 157, 124, 43, 14},
     {ControlKind::kLabel, ids::kOtherLabel, "Specify by op&tion string:", 7, 145, 196, 9},
     {ControlKind::kEdit, ids::kOther, nullptr, 7, 155, 196, 18, ui::kMultiLine},
     {ControlKind::kLabel, ids::kOptionsLabel, "&Options:", 7, 176, 80, 9},
@@ -32,21 +33,23 @@ inline constexpr ControlSpec kPageControls[] = {
 };
 
 inline constexpr ControlSpec kRangeControls[] = {
-    {ControlKind::kGroupBox, ids::kRangeGroup, "Output range", 7, 7, 118, 46},
-    {ControlKind::kLabel, ids::kStartLabel, "&Start address:", 14, 20, 54, 9},
-    {ControlKind::kEdit, ids::kStart, nullptr, 70, 18, 50, 13},
-    {ControlKind::kLabel, ids::kEndLabel, "&End address:", 14, 36, 54, 9},
-    {ControlKind::kEdit, ids::kEnd, nullptr, 70, 34, 50, 13},
-    {ControlKind::kLabel, ids::kFillLabel, "&Padding data:", 14, 62, 54, 9},
-    {ControlKind::kEdit, ids::kFill, nullptr, 70, 60, 30, 13},
-    {ControlKind::kDefaultButton, 1, "OK", 132, 7, 50, 14},
-    {ControlKind::kButton, 2, "Cancel", 132, 25, 50, 14},
+    {ControlKind::kGroupBox, ids::kRangeGroup, "Output range", 7, 7, 129, 46},
+    {ControlKind::kLabel, ids::kStartLabel, "&Start address:", 14, 20, 76, 9},
+    {ControlKind::kEdit, ids::kStart, nullptr, 92, 18, 39, 13},
+    {ControlKind::kLabel, ids::kEndLabel, "&End address:", 14, 36, 76, 9},
+    {ControlKind::kEdit, ids::kEnd, nullptr, 92, 34, 39, 13},
+    {ControlKind::kLabel, ids::kFillLabel, "&Padding data:", 14, 62, 65, 9},
+    {ControlKind::kEdit, ids::kFill, nullptr, 81, 60, 30, 13},
+    {ControlKind::kDefaultButton, 1, "OK", 143, 7, 50, 14},
+    {ControlKind::kButton, 2, "Cancel", 143, 25, 50, 14},
 };
 
 inline constexpr ui::DialogSpec kPageTemplate{ids::kPage, 0, "Converter", "MS Shell Dlg", 9, 210, 219,
                                               kPageControls};
-inline constexpr ui::DialogSpec kRangeTemplate{ids::kRangeDialog, 0, "Shaping format", "MS Shell Dlg", 9, 189, 82,
+const ui::TemplateRegistration kPageTemplateRegistered{kPageTemplate, ManRegisterCnvPageTexts};
+inline constexpr ui::DialogSpec kRangeTemplate{ids::kRangeDialog, 0, "Shaping format", "MS Shell Dlg", 9, 200, 82,
                                                kRangeControls};
+const ui::TemplateRegistration kRangeTemplateRegistered{kRangeTemplate, ManRegisterCnvPageTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Converter", "ｺﾝﾊﾞｰﾀ"},

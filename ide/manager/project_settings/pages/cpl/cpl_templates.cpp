@@ -1,6 +1,7 @@
 // The compiler page's templates, placed in dialog units, and its texts in
 // English and Japanese.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/project_settings/pages/cpl/cpl_page.h"
 #include "ide/manager/project_settings/pages/cpl/cpl_texts.h"
 #include "ide/manager/util/host.h"
@@ -79,45 +80,53 @@ inline constexpr ControlSpec kTargetControls[] = {
 };
 
 inline constexpr ControlSpec kDetailControls[] = {
-    {ControlKind::kCheck, ids::kUnroll, "Loop un&rolling", 7, 7, 200, 10},
-    {ControlKind::kCheck, ids::kSwpl, "Soft&ware pipelining", 17, 19, 200, 10},
-    {ControlKind::kCheck, ids::kLib, "&Inline standard functions / replace them by others", 7, 31, 221, 10},
-    {ControlKind::kCheck, ids::kEopt, "Optimizations that change the &evaluation of operations", 7, 43, 221, 10},
-    {ControlKind::kCheck, ids::kSchedule, "Sc&heduling", 7, 55, 200, 10},
-    {ControlKind::kCheck, ids::kInsnSchedule, "Instruction sc&heduling", 7, 55, 200, 10},
-    {ControlKind::kCheck, ids::kGs, "&Global scheduling", 17, 67, 200, 10},
-    {ControlKind::kLabel, ids::kNeLabel, "&Non-excepting instructions:", 7, 81, 100, 9},
-    {ControlKind::kCombo, ids::kNe, nullptr, 110, 79, 100, 60},
-    {ControlKind::kCheck, ids::kAddSp, "Release argument areas &together", 7, 95, 221, 10},
-    {ControlKind::kCheck, ids::kAlias, "Suppress optimization of data reached through &pointers", 7, 107, 221, 10},
-    {ControlKind::kCheck, ids::kXauto, "Expand functions of at most this many &lines:", 7, 119, 180, 10},
-    {ControlKind::kEdit, ids::kXautoLines, nullptr, 190, 118, 30, 12},
-    {ControlKind::kCheck, ids::kCond, "Output &conditional instructions", 7, 131, 221, 10},
-    {ControlKind::kGroupBox, ids::kXGroup, "Inline expansion of the listed functions", 7, 145, 221, 64},
+    {ControlKind::kCheck, ids::kUnroll, "Loop un&rolling", 7, 7, 257, 10},
+    {ControlKind::kCheck, ids::kSwpl, "Soft&ware pipelining", 17, 19, 257, 10},
+    {ControlKind::kCheck, ids::kLib, "&Inline standard functions / replace them by others", 7, 31, 278, 10},
+    {ControlKind::kCheck, ids::kEopt, "Optimizations that change the &evaluation of operations", 7, 43, 298, 10},
+    {ControlKind::kCheck, ids::kSchedule, "Sc&heduling", 7, 55, 257, 10},
+    {ControlKind::kCheck, ids::kInsnSchedule, "Instruction sc&heduling", 7, 55, 257, 10},
+    {ControlKind::kCheck, ids::kGs, "&Global scheduling", 17, 67, 257, 10},
+    {ControlKind::kLabel, ids::kNeLabel, "&Non-excepting instructions:", 7, 81, 166, 9},
+    {ControlKind::kCombo, ids::kNe, nullptr, 175, 79, 92, 60},
+    {ControlKind::kCheck, ids::kAddSp, "Release argument areas &together", 7, 95, 278, 10},
+    {ControlKind::kCheck, ids::kAlias, "Suppress optimization of data reached through &pointers", 7, 107, 288, 10},
+    {ControlKind::kCheck, ids::kXauto, "Expand functions of at most this many &lines:", 7, 119, 248, 10},
+    {ControlKind::kEdit, ids::kXautoLines, nullptr, 257, 118, 20, 12},
+    {ControlKind::kCheck, ids::kCond, "Output &conditional instructions", 7, 131, 278, 10},
+    {ControlKind::kGroupBox, ids::kXGroup, "Inline expansion of the listed functions", 7, 145, 278, 64},
     {ControlKind::kLabel, ids::kXNameLabel, "&Function name:", 14, 158, 56, 9},
-    {ControlKind::kEdit, ids::kXName, nullptr, 72, 156, 84, 12},
-    {ControlKind::kButton, ids::kXSet, "&Set", 160, 155, 30, 13},
-    {ControlKind::kButton, ids::kXDelete, "&Delete", 193, 155, 30, 13},
+    {ControlKind::kEdit, ids::kXName, nullptr, 72, 156, 141, 12},
+    {ControlKind::kButton, ids::kXSet, "&Set", 217, 155, 30, 13},
+    {ControlKind::kButton, ids::kXDelete, "&Delete", 250, 155, 30, 13},
     {ControlKind::kLabel, ids::kXListLabel, "F&unction list:", 14, 172, 60, 9},
-    {ControlKind::kCustom, ids::kXList, nullptr, 14, 182, 209, 24},
-    {ControlKind::kGroupBox, ids::kAlignFrame, nullptr, 7, 212, 221, 22},
-    {ControlKind::kLabel, ids::kAlignLabel, "Minimum alignment of static data:", 12, 220, 76, 9},
-    {ControlKind::kCombo, ids::kAlign, nullptr, 88, 218, 42, 60},
-    {ControlKind::kLabel, ids::kArgLabel, "&Argument area:", 134, 220, 40, 9},
-    {ControlKind::kCombo, ids::kArg, nullptr, 176, 218, 48, 60},
-    {ControlKind::kDefaultButton, ids::kOk, "OK", 121, 239, 50, 14},
-    {ControlKind::kButton, ids::kCancel, "Cancel", 178, 239, 50, 14},
+    {ControlKind::kCustom, ids::kXList, nullptr, 14, 182, 266, 24},
+    {ControlKind::kGroupBox, ids::kAlignFrame, nullptr, 7, 212, 278, 22},
+    {ControlKind::kLabel, ids::kAlignLabel, "Minimum alignment of static data:", 12, 220, 133, 9},
+    {ControlKind::kCombo, ids::kAlign, nullptr, 145, 218, 42, 60},
+    {ControlKind::kLabel, ids::kArgLabel, "&Argument area:", 191, 220, 57, 9},
+    {ControlKind::kCombo, ids::kArg, nullptr, 250, 218, 31, 60},
+    {ControlKind::kDefaultButton, ids::kOk, "OK", 178, 239, 50, 14},
+    {ControlKind::kButton, ids::kCancel, "Cancel", 235, 239, 50, 14},
 };
 
 inline constexpr ui::DialogSpec kPageTemplate{ids::kPage, 0, "C compiler", "MS Shell Dlg", 9, 210, 219, kPageControls};
+const ui::TemplateRegistration kPageTemplateRegistered{kPageTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kGenTemplate{ids::kGen, 0, "", "MS Shell Dlg", 9, 210, 136, kGenControls};
+const ui::TemplateRegistration kGenTemplateRegistered{kGenTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kMacroTemplate{ids::kMacro, 0, "", "MS Shell Dlg", 9, 210, 136, kMacroControls};
+const ui::TemplateRegistration kMacroTemplateRegistered{kMacroTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kIncTemplate{ids::kInc, 0, "", "MS Shell Dlg", 9, 210, 136, kIncControls};
+const ui::TemplateRegistration kIncTemplateRegistered{kIncTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kOptTemplate{ids::kOpt, 0, "", "MS Shell Dlg", 9, 210, 136, kOptControls};
+const ui::TemplateRegistration kOptTemplateRegistered{kOptTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kLangTemplate{ids::kLang, 0, "", "MS Shell Dlg", 9, 210, 136, kLangControls};
+const ui::TemplateRegistration kLangTemplateRegistered{kLangTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kTargetTemplate{ids::kTarget, 0, "", "MS Shell Dlg", 9, 210, 136, kTargetControls};
+const ui::TemplateRegistration kTargetTemplateRegistered{kTargetTemplate, ManRegisterCplTexts};
 inline constexpr ui::DialogSpec kDetailTemplate{ids::kDetail, 0, "Detailed optimization settings", "MS Shell Dlg", 9,
-                                                235, 257, kDetailControls};
+                                                312, 257, kDetailControls};
+const ui::TemplateRegistration kDetailTemplateRegistered{kDetailTemplate, ManRegisterCplTexts};
 
 inline constexpr ui::Translation kTemplateTexts[] = {
     {"C compiler", "Cｺﾝﾊﾟｲﾗ"},

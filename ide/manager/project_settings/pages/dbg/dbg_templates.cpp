@@ -1,6 +1,7 @@
 // The debug page's templates, its three sub-dialogs' and the new set-up
 // dialog's, placed in dialog units, and the Japanese forms of their texts.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/project_settings/pages/dbg/dbg_page.h"
 #include "ide/manager/project_settings/pages/dbg/new_setup.h"
@@ -51,8 +52,8 @@ inline constexpr ControlSpec kBootRomControls[] = {
     {ControlKind::kCustom, ids::kPathList, nullptr, 7, 65, 196, 62},
     {ControlKind::kGroupBox, ids::kRunGroup, "Boot ROM file auto run", 7, 131, 196, 56},
     {ControlKind::kLabel, ids::kRunText, "Whether the Boot ROM file runs\nautomatically at reset", 14, 142, 182, 18},
-    {ControlKind::kLabel, ids::kRunLabel, "Run the &Boot ROM file:", 14, 168, 80, 9},
-    {ControlKind::kCombo, ids::kRunMode, nullptr, 96, 166, 100, 60},
+    {ControlKind::kLabel, ids::kRunLabel, "Run the &Boot ROM file:", 14, 168, 89, 9},
+    {ControlKind::kCombo, ids::kRunMode, nullptr, 105, 166, 91, 60},
 };
 
 inline constexpr ControlSpec kNewSetupControls[] = {
@@ -63,13 +64,18 @@ inline constexpr ControlSpec kNewSetupControls[] = {
 };
 
 inline constexpr ui::DialogSpec kPageTemplate{ids::kPage, 0, "Debug", "MS Shell Dlg", 9, 210, 219, kPageControls};
+const ui::TemplateRegistration kPageTemplateRegistered{kPageTemplate, ManRegisterDbgPageTexts};
 inline constexpr ui::DialogSpec kGeneralTemplate{ids::kGeneral, 0, "", "MS Shell Dlg", 9, 210, 136,
                                                  kGeneralControls};
+const ui::TemplateRegistration kGeneralTemplateRegistered{kGeneralTemplate, ManRegisterDbgPageTexts};
 inline constexpr ui::DialogSpec kSetupTemplate{ids::kSetup, 0, "", "MS Shell Dlg", 9, 210, 191, kSetupControls};
+const ui::TemplateRegistration kSetupTemplateRegistered{kSetupTemplate, ManRegisterDbgPageTexts};
 inline constexpr ui::DialogSpec kBootRomTemplate{ids::kBootRom, 0, "", "MS Shell Dlg", 9, 210, 191,
                                                  kBootRomControls};
+const ui::TemplateRegistration kBootRomTemplateRegistered{kBootRomTemplate, ManRegisterDbgPageTexts};
 inline constexpr ui::DialogSpec kNewSetupTemplate{ns::kDialog, 0, "New set-up", "MS Shell Dlg", 9, 221, 46,
                                                   kNewSetupControls};
+const ui::TemplateRegistration kNewSetupTemplateRegistered{kNewSetupTemplate, ManRegisterDbgPageTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Debug", "ﾃﾞﾊﾞｯｸﾞ"},

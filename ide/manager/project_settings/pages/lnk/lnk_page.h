@@ -25,7 +25,7 @@
 #include "ide/manager/project_settings/working_copies/option_work.h"
 
 namespace man_lnk_ids {
-inline constexpr int kPage = 5236, kOptions = 6164, kCategory = 5736, kCategoryLabel = 5737;
+inline constexpr int kPage = 5236, kOptionsLabel = 6163, kOptions = 6164, kCategory = 5736, kCategoryLabel = 5737;
 // General.
 inline constexpr int kGenDialog = 5239, kStartMessage = 5759, kDebug = 5758, kEntryLabel = 5765, kEntry = 5762,
                      kWarningLabel = 5768, kWarning = 5761, kNoDefaultOptions = 5760, kOtherLabel = 5767,

@@ -2,6 +2,7 @@
 // shown at 0, 40 of the page), placed in dialog units, with the Japanese
 // forms of their texts.
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/project_settings/pages/lnk/lnk_page.h"
 
@@ -15,8 +16,9 @@ inline constexpr ControlSpec kPageControls[] = {
     {ControlKind::kLabel, ids::kCategoryLabel, "C&ategory:", 7, 8, 50, 9},
     {ControlKind::kCombo, ids::kCategory, nullptr, 60, 6, 143, 120},
     // Below the lowest control of the tallest category (the placement's,
-    // shown from 0, 40 of the page), down to the page's end.
-    {ControlKind::kEdit, ids::kOptions, nullptr, 7, 189, 196, 28, ui::kReadOnly | ui::kMultiLine},
+    // shown 40 pixels down the page: to about 189 in a small font), down to the page's end.
+    {ControlKind::kLabel, ids::kOptionsLabel, "&Options:", 7, 190, 80, 8},
+    {ControlKind::kEdit, ids::kOptions, nullptr, 7, 199, 196, 18, ui::kReadOnly | ui::kMultiLine},
 };
 
 inline constexpr ControlSpec kGenControls[] = {
@@ -55,14 +57,14 @@ inline constexpr ControlSpec kAbsControls[] = {
     {ControlKind::kGroupBox, ids::kAbsGroup, "Output module control", 7, 17, 196, 96},
     {ControlKind::kLabel, ids::kAbsFilesLabel, "Output file &names:", 14, 27, 88, 9},
     {ControlKind::kCustom, ids::kAbsFiles, nullptr, 14, 37, 88, 58},
-    {ControlKind::kButton, ids::kAbsCheckAll, "Check &all", 14, 97, 42, 13},
-    {ControlKind::kButton, ids::kAbsClear, "&Clear", 60, 97, 42, 13},
+    {ControlKind::kButton, ids::kAbsCheckAll, "Check &all", 14, 97, 54, 13},
+    {ControlKind::kButton, ids::kAbsClear, "&Clear", 70, 97, 32, 13},
     {ControlKind::kLabel, ids::kArrayLabel, "ROM/RAM ARRAY lis&t:", 108, 27, 88, 9},
     {ControlKind::kCustom, ids::kArrayFiles, nullptr, 108, 37, 88, 58},
-    {ControlKind::kButton, ids::kArrayCheckAll, "Chec&k all", 108, 97, 42, 13},
-    {ControlKind::kButton, ids::kArrayClear, "Clea&r", 154, 97, 42, 13},
-    {ControlKind::kLabel, ids::kOrderLabel, "&Symbol and address order:", 7, 118, 100, 9},
-    {ControlKind::kCombo, ids::kOrder, nullptr, 110, 116, 93, 40},
+    {ControlKind::kButton, ids::kArrayCheckAll, "Chec&k all", 108, 97, 54, 13},
+    {ControlKind::kButton, ids::kArrayClear, "Clea&r", 164, 97, 32, 13},
+    {ControlKind::kLabel, ids::kOrderLabel, "&Symbol and address order:", 7, 118, 105, 9},
+    {ControlKind::kCombo, ids::kOrder, nullptr, 114, 116, 89, 40},
 };
 
 inline constexpr ControlSpec kSymControls[] = {
@@ -91,16 +93,24 @@ inline constexpr ControlSpec kLibControls[] = {
 };
 
 inline constexpr ui::DialogSpec kPage{ids::kPage, 0, "Linker", "MS Shell Dlg", 9, 210, 219, kPageControls};
+const ui::TemplateRegistration kPageRegistered{kPage, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kGen{ids::kGenDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kGenControls};
+const ui::TemplateRegistration kGenRegistered{kGen, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kBank{ids::kBankDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kBankControls};
+const ui::TemplateRegistration kBankRegistered{kBank, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kList{ids::kListDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kListControls};
+const ui::TemplateRegistration kListRegistered{kList, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kAbs{ids::kAbsDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kAbsControls};
+const ui::TemplateRegistration kAbsRegistered{kAbs, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kSym{ids::kSymDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kSymControls};
+const ui::TemplateRegistration kSymRegistered{kSym, ManRegisterLnkTexts};
 inline constexpr ui::DialogSpec kLib{ids::kLibDialog, 0, "", "MS Shell Dlg", 9, 210, 136, kLibControls};
+const ui::TemplateRegistration kLibRegistered{kLib, ManRegisterLnkTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Linker", "ﾘﾝｶ"},
     {"C&ategory:", "ｶﾃｺﾞﾘ(&A):"},
+    {"&Options:", "ｵﾌﾟｼｮﾝ(&O):"},
     {"Output the start-up &message", "起動ﾒｯｾｰｼﾞを出力(&M)"},
     {"Output &debug information", "ﾃﾞﾊﾞｯｸﾞ情報を出力(&D)"},
     {"&Entry point:", "ｴﾝﾄﾘﾎﾟｲﾝﾄ(&E):"},

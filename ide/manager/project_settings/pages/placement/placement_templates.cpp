@@ -5,6 +5,7 @@
 
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/project_settings/pages/placement/lnk_placement.h"
 #include "ide/manager/project_settings/pages/placement/placement_texts.h"
 #include "ide/manager/util/host.h"
@@ -19,8 +20,8 @@ namespace ar = man_lnk_area_ids;
 namespace sc = man_lnk_section_ids;
 
 inline constexpr ControlSpec kPlacementControls[] = {
-    {ControlKind::kLabel, pl::kAutoLabel, "Automatic &placement:", 7, 6, 78, 9},
-    {ControlKind::kCombo, pl::kAuto, nullptr, 88, 4, 70, 60},
+    {ControlKind::kLabel, pl::kAutoLabel, "Automatic &placement:", 7, 6, 81, 9},
+    {ControlKind::kCombo, pl::kAuto, nullptr, 90, 4, 68, 60},
     {ControlKind::kLabel, pl::kListLabel, "ROM/RAM area &list:", 7, 22, 120, 9},
     {ControlKind::kList, pl::kList, nullptr, 7, 32, 196, 70},
     {ControlKind::kButton, pl::kAdd, "Add/chang&e...", 7, 105, 56, 14},
@@ -28,20 +29,20 @@ inline constexpr ControlSpec kPlacementControls[] = {
     {ControlKind::kButton, pl::kUp, "&Up", 113, 105, 44, 14},
     {ControlKind::kButton, pl::kDown, "Do&wn", 160, 105, 43, 14},
     {ControlKind::kButton, pl::kSections, "Sectio&n settings...", 7, 122, 96, 14},
-    {ControlKind::kButton, pl::kReset, "Reset pla&cement options", 106, 122, 97, 14},
+    {ControlKind::kButton, pl::kReset, "Reset pla&cement options", 106, 122, 99, 14},
     {ControlKind::kCheck, pl::kWarnRora, "Warn on areas outside the &internal ROM/RAM", 7, 141, 196, 10},
     {ControlKind::kCheck, pl::kWarnLocate, "Warn on sections &beyond the ROM/RAM areas", 7, 154, 196, 10},
 };
 
 inline constexpr ControlSpec kAreaControls[] = {
-    {ControlKind::kLabel, ar::kNameLabel, "&ROM/RAM area name:", 7, 9, 80, 9},
-    {ControlKind::kEdit, ar::kName, nullptr, 90, 7, 125, 13},
-    {ControlKind::kLabel, ar::kKindLabel, "Area attri&bute:", 7, 27, 80, 9},
-    {ControlKind::kCombo, ar::kKind, nullptr, 90, 25, 60, 40},
-    {ControlKind::kLabel, ar::kStartLabel, "&Start address:", 7, 45, 80, 9},
-    {ControlKind::kEdit, ar::kStart, nullptr, 90, 43, 80, 13},
-    {ControlKind::kLabel, ar::kEndLabel, "&End address:", 7, 63, 80, 9},
-    {ControlKind::kEdit, ar::kEnd, nullptr, 90, 61, 80, 13},
+    {ControlKind::kLabel, ar::kNameLabel, "&ROM/RAM area name:", 7, 9, 86, 9},
+    {ControlKind::kEdit, ar::kName, nullptr, 96, 7, 119, 13},
+    {ControlKind::kLabel, ar::kKindLabel, "Area attri&bute:", 7, 27, 86, 9},
+    {ControlKind::kCombo, ar::kKind, nullptr, 96, 25, 60, 40},
+    {ControlKind::kLabel, ar::kStartLabel, "&Start address:", 7, 45, 86, 9},
+    {ControlKind::kEdit, ar::kStart, nullptr, 96, 43, 80, 13},
+    {ControlKind::kLabel, ar::kEndLabel, "&End address:", 7, 63, 86, 9},
+    {ControlKind::kEdit, ar::kEnd, nullptr, 96, 61, 80, 13},
     {ControlKind::kDefaultButton, ui::kOk, "OK", 56, 84, 50, 14},
     {ControlKind::kButton, ui::kCancel, "Cancel", 116, 84, 50, 14},
 };
@@ -69,10 +70,13 @@ inline constexpr ControlSpec kSectionControls[] = {
 
 inline constexpr ui::DialogSpec kPlacementTemplate{pl::kDialog, 0, "Placement/binding", "MS Shell Dlg", 9, 210, 170,
                                                    kPlacementControls};
+const ui::TemplateRegistration kPlacementTemplateRegistered{kPlacementTemplate, ManRegisterPlacementTexts};
 inline constexpr ui::DialogSpec kAreaTemplate{ar::kDialog, 0, "ROM/RAM area list entry", "MS Shell Dlg", 9, 222, 106,
                                               kAreaControls};
+const ui::TemplateRegistration kAreaTemplateRegistered{kAreaTemplate, ManRegisterPlacementTexts};
 inline constexpr ui::DialogSpec kSectionTemplate{sc::kDialog, 0, "Section settings", "MS Shell Dlg", 9, 230, 210,
                                                  kSectionControls};
+const ui::TemplateRegistration kSectionTemplateRegistered{kSectionTemplate, ManRegisterPlacementTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Automatic &placement:", "自動配置(&P):"},

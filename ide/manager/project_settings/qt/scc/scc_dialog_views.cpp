@@ -22,6 +22,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/project_settings/scc/scc_dialogs.h"
 
@@ -49,6 +50,7 @@ inline constexpr ControlSpec kOperationControls[] = {
 };
 inline constexpr ui::DialogSpec kOperationTemplate{ids::kOperationDialog, 0, "Source control", "MS Shell Dlg", 9, 281,
                                                    200, kOperationControls};
+const ui::TemplateRegistration kOperationTemplateRegistered{kOperationTemplate};
 
 inline constexpr ControlSpec kConnectionControls[] = {
     {ControlKind::kLabel, ids::kInfoLabel, "&Source control information:", 7, 7, 120, 9},
@@ -59,6 +61,7 @@ inline constexpr ControlSpec kConnectionControls[] = {
 };
 inline constexpr ui::DialogSpec kConnectionTemplate{ids::kConnectionDialog, 0, "Change source control", "MS Shell Dlg",
                                                     9, 314, 159, kConnectionControls};
+const ui::TemplateRegistration kConnectionTemplateRegistered{kConnectionTemplate};
 
 constexpr int kNodeRole = Qt::UserRole + 1;
 

@@ -10,6 +10,7 @@
 
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/util/qt/desktop_guard.h"
@@ -28,12 +29,14 @@ inline constexpr ControlSpec kControls[] = {
     {ControlKind::kLabel, ids::kLabel, "Settings &for:", 7, 7, 110, 9},
     {ControlKind::kCombo, ids::kCombo, nullptr, 7, 18, 115, 100},
     {ControlKind::kCustom, ids::kTree, nullptr, 7, 36, 115, 200},
-    {ControlKind::kCustom, ui::kSheetTabId, nullptr, 131, 3, 214, 237},
-    {ControlKind::kDefaultButton, 1, "OK", 185, 243, 50, 14},
-    {ControlKind::kButton, 2, "Cancel", 240, 243, 50, 14},
-    {ControlKind::kButton, ids::kApply, "&Apply", 295, 243, 50, 14},
+    // The room of the widest tool page (the librarian's, 240) and its tabs.
+    {ControlKind::kCustom, ui::kSheetTabId, nullptr, 131, 3, 244, 237},
+    {ControlKind::kDefaultButton, 1, "OK", 215, 243, 50, 14},
+    {ControlKind::kButton, 2, "Cancel", 270, 243, 50, 14},
+    {ControlKind::kButton, ids::kApply, "&Apply", 325, 243, 50, 14},
 };
-inline constexpr ui::DialogSpec kTemplate{ids::kDialog, 0, "Project settings", "MS Shell Dlg", 9, 349, 261, kControls};
+inline constexpr ui::DialogSpec kTemplate{ids::kDialog, 0, "Project settings", "MS Shell Dlg", 9, 379, 261, kControls};
+const ui::TemplateRegistration kTemplateRegistered{kTemplate};
 
 int modifiers_of(Qt::KeyboardModifiers m) {
   return ((m & Qt::ShiftModifier) ? kMstShift : 0) | ((m & Qt::ControlModifier) ? kMstCtrl : 0) |

@@ -10,7 +10,10 @@
 
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/qt/property_sheet_view.h"
 #include "common/ui/qt/text.h"
+#include "ide/manager/util/host.h"
+#include "ide/manager/util/qt/desktop_guard.h"
 
 namespace manager::qt {
 
@@ -62,17 +65,22 @@ void ManToolCategoryPageView::push() {
 
 void ManRegisterToolPageView(int page_code, ManToolPageViewMaker maker) { view_makers()[page_code] = std::move(maker); }
 
+namespace {
+
+// The view of a tool page by the maker its page code registered.
+ui::qt::PropertySheetTabs::PageMaker page_maker(CManGuiTolOpt& sheet) {
+  return [&sheet](int index, QWidget* holder) -> ui::qt::PageView* {
+    CManGuiToolPage& page = sheet.GetPage(index);
+    auto maker = view_makers().find(page.page_code());
+    if (page.IsPlaceholder() || maker == view_makers().end() || !maker->second) return nullptr;
+    return maker->second(page, holder);
+  };
+}
+
+}  // namespace
+
 ManToolSheetView::ManToolSheetView(CManGuiTolOpt& sheet, QWidget* parent)
-    : PropertySheetTabs(
-          sheet,
-          [&sheet](int index, QWidget* holder) -> ui::qt::PageView* {
-            CManGuiToolPage& page = sheet.GetPage(index);
-            auto maker = view_makers().find(page.page_code());
-            if (page.IsPlaceholder() || maker == view_makers().end() || !maker->second) return nullptr;
-            return maker->second(page, holder);
-          },
-          parent),
-      sheet_(sheet) {}
+    : PropertySheetTabs(sheet, page_maker(sheet), parent), sheet_(sheet) {}
 
 ManToolPageView* ManToolSheetView::page_view(const CManGuiToolPage* page) const {
   return qobject_cast<ManToolPageView*>(PropertySheetTabs::page_view(page));
@@ -117,5 +125,25 @@ void ManToolSheetView::keyPressEvent(QKeyEvent* e) {
   }
   PropertySheetTabs::keyPressEvent(e);
 }
+
+int RunToolOptionSheet(CManGuiTolOpt& sheet, QWidget* parent) {
+  ui::qt::PropertySheetView view(sheet, page_maker(sheet), parent);
+  return view.run();
+}
+
+namespace {
+
+// The series object's modal sheet is shown on the desktop once the
+// module's views are loaded; a program without a QApplication (hqrun)
+// has the host answer it by its id.
+const bool kSheetShown = [] {
+  ManSetToolSheetShow([](CManGuiTolOpt& sheet) {
+    if (!on_desktop()) return host_answer(sheet.id(), &sheet) == kManAnswerOk ? ui::kSheetOkId : ui::kSheetCancelId;
+    return RunToolOptionSheet(sheet, QApplication::activeWindow());
+  });
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace manager::qt

@@ -70,4 +70,9 @@ class ManToolSheetView : public ui::qt::PropertySheetTabs {
   int last_help_ = 0;
 };
 
+// The sheet alone in a dialog of its own, with its OK, Cancel and Apply,
+// run through the runner by the sheet's id; ui::kSheetOkId when it closed
+// with OK. The series object's modal sheet is shown so.
+int RunToolOptionSheet(CManGuiTolOpt& sheet, QWidget* parent);
+
 }  // namespace manager::qt

@@ -273,19 +273,21 @@ TEST_F(PrjSetDialogTest, TheExportOpensTheDialogOnlyWithAnActiveProject) {
 
 }  // namespace
 
+#include "ide/manager/project_settings/pages/page_texts.h"
 #include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/message_table.h"
 
 namespace {
 
 // The CPU series' tool-option sheet: the settings dialog takes the sheet
-// the series makes, and the series' slot that shows the sheet runs the
-// dialog.
-TEST_F(PrjSetDialogTest, TheSeriesMakesTheSheetAndItsSlotRunsTheDialog) {
+// the series makes, and the series' slot that shows the sheet shows one
+// alone, under its own caption, not the settings dialog.
+TEST_F(PrjSetDialogTest, TheSeriesMakesTheSheetAndShowsOneAloneUnderItsCaption) {
   std::unique_ptr<ManWindowObject> made = ManGetCpuSeries().CreateToolOptionSheet();
   auto* sheet = dynamic_cast<CManGuiTolOpt*>(made.get());
   ASSERT_NE(sheet, nullptr);
   for (int code = 0; code < kManPageCount; ++code) EXPECT_NE(sheet->GetPageOfCode(code), nullptr) << code;
+  EXPECT_EQ(sheet->caption(), "") << "the embedded sheet has none";
 
   ManSeriesWindows& slots = ManSeriesWindowSlots();
   const auto lent = slots.new_tool_option_sheet;
@@ -299,14 +301,46 @@ TEST_F(PrjSetDialogTest, TheSeriesMakesTheSheetAndItsSlotRunsTheDialog) {
   }
   slots.new_tool_option_sheet = lent;
 
-  std::vector<int> shown;
-  host.answer_modal([&](const ManModalRequest& r) {
-    shown.push_back(r.template_id);
-    return r.show ? r.show() : kManAnswerCancel;
+  // The real pages, each opened without a settings dialog to edit for.
+  ManRegisterSettingsPages();
+  struct Shown {
+    std::string caption;
+    int id = 0, pages = 0;
+    bool series = false;
+  };
+  std::vector<Shown> sheets;
+  ManSetToolSheetShow([&](CManGuiTolOpt& s) {
+    sheets.push_back({s.caption(), s.id(), s.GetPageCount(), dynamic_cast<CManGuiTolOptSeries*>(&s) != nullptr});
+    if (!s.Open()) return ui::kSheetCancelId;
+    // Every page opens without a settings dialog to edit for.
+    for (int i = 0; i < s.GetPageCount(); ++i) EXPECT_TRUE(s.SetActivePage(i)) << i;
+    return s.PressOk() == ui::PropertySheet::Result::kOk ? ui::kSheetOkId : ui::kSheetCancelId;
   });
-  host.answer_modal([&](const ManModalRequest& r) { return shown.push_back(r.template_id), kManAnswerOk; });
-  EXPECT_EQ(ManGetCpuSeries().RunToolOptionSheet(), kManAnswerOk);
-  EXPECT_EQ(shown, (std::vector<int>{static_cast<int>(kManStrToolOptionCaption), man_prj_set_ids::kDialog}));
+  std::vector<int> requests;
+  for (int language : {kManLanguageEnglish, kManLanguageJapanese}) {
+    host.language = language;
+    host.answer_modal([&](const ManModalRequest& r) {
+      requests.push_back(r.template_id);
+      return r.show ? r.show() : kManAnswerCancel;
+    });
+    EXPECT_EQ(ManGetCpuSeries().RunToolOptionSheet(), kManAnswerOk);
+  }
+  host.language = kManLanguageEnglish;
+  ManSetToolSheetShow(nullptr);
+  EXPECT_EQ(requests, (std::vector<int>{static_cast<int>(kManStrToolOptionCaption),
+                                        static_cast<int>(kManStrToolOptionCaption)}))
+      << "no settings dialog";
+  ASSERT_EQ(sheets.size(), 2u);
+  EXPECT_EQ(sheets[0].caption, "Tool option settings");
+  EXPECT_EQ(sheets[1].caption, "ﾂｰﾙｵﾌﾟｼｮﾝの設定");
+  for (const Shown& s : sheets) {
+    EXPECT_TRUE(s.series);
+    EXPECT_EQ(s.pages, kManPageCount);
+    EXPECT_EQ(s.id, static_cast<int>(kManStrToolOptionCaption));
+  }
+  // Without the window layer's view nothing shows: cancelled.
+  host.answer_modal([](const ManModalRequest& r) { return r.show ? r.show() : kManAnswerCancel; });
+  EXPECT_EQ(ManGetCpuSeries().RunToolOptionSheet(), kManAnswerCancel);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ide/manager/projectwindow/environment_dialog/general/cmn_env.h"
 
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/model/project/project_ops.h"
@@ -43,8 +44,10 @@ inline constexpr ControlSpec kWorkspaceControls[] = {
 };
 inline constexpr ui::DialogSpec kVariableTemplate{ids::kVariablesPage, 0, "Environment variables", "MS Shell Dlg", 9,
                                                   280, 164, kVariableControls};
+const ui::TemplateRegistration kVariableTemplateRegistered{kVariableTemplate, ManRegisterGeneralTexts};
 inline constexpr ui::DialogSpec kWorkspaceTemplate{ids::kWorkspacePage, 0, "Workspace", "MS Shell Dlg", 9, 280, 164,
                                                    kWorkspaceControls};
+const ui::TemplateRegistration kWorkspaceTemplateRegistered{kWorkspaceTemplate, ManRegisterGeneralTexts};
 
 void set_text(ManEditField& f, const std::string& text) {
   f.text = text;

@@ -8,6 +8,7 @@
 
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/projectwindow/configs/construct_dialogs.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/util/qt/desktop_guard.h"
@@ -31,6 +32,7 @@ inline constexpr ControlSpec kEditControls[] = {
 };
 inline constexpr ui::DialogSpec kEditTemplate{ids::kEditDialog, 0, "Add and delete project configurations",
                                               "MS Shell Dlg", 9, 247, 165, kEditControls};
+const ui::TemplateRegistration kEditTemplateRegistered{kEditTemplate};
 
 inline constexpr ControlSpec kNewControls[] = {
     {ControlKind::kLabel, 6122, "&Project name:", 7, 7, 150, 9},
@@ -44,6 +46,7 @@ inline constexpr ControlSpec kNewControls[] = {
 };
 inline constexpr ui::DialogSpec kNewTemplate{ids::kNewDialog, 0, "Add a project configuration", "MS Shell Dlg", 9, 231,
                                              97, kNewControls};
+const ui::TemplateRegistration kNewTemplateRegistered{kNewTemplate};
 
 inline constexpr ControlSpec kBuildControls[] = {
     {ControlKind::kLabel, 6152, "P&roject:", 7, 7, 100, 9},
@@ -57,6 +60,7 @@ inline constexpr ControlSpec kBuildControls[] = {
 };
 inline constexpr ui::DialogSpec kBuildTemplate{ids::kBuildDialog, 0, "Configurations at build time", "MS Shell Dlg", 9,
                                                298, 164, kBuildControls};
+const ui::TemplateRegistration kBuildTemplateRegistered{kBuildTemplate};
 
 
 QTreeWidget* make_tree(QWidget* parent) {

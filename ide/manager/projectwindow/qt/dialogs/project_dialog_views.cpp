@@ -11,6 +11,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/util/qt/desktop_guard.h"
 #include "ide/manager/projectwindow/dialogs/mcu_change.h"
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
@@ -40,6 +41,7 @@ inline constexpr ControlSpec kMcuControls[] = {
 };
 inline constexpr ui::DialogSpec kMcuTemplate{man_mcu_ids::kDialog, 0, "MCU change", "MS Shell Dlg", 9, 271, 149,
                                              kMcuControls};
+const ui::TemplateRegistration kMcuTemplateRegistered{kMcuTemplate};
 
 inline constexpr ControlSpec kDependControls[] = {
     {ControlKind::kLabel, 6068, "&Project:", 7, 7, 60, 9},
@@ -51,10 +53,11 @@ inline constexpr ControlSpec kDependControls[] = {
 };
 inline constexpr ui::DialogSpec kDependTemplate{man_depend_ids::kDialog, 0, "Project dependencies", "MS Shell Dlg", 9,
                                                 251, 134, kDependControls};
+const ui::TemplateRegistration kDependTemplateRegistered{kDependTemplate};
 
 namespace dir_ids = man_member_dir_ids;
 inline constexpr ControlSpec kDirControls[] = {
-    {ControlKind::kLabel, 6115, "&Directory:", 7, 7, 60, 9},
+    {ControlKind::kLabel, 6115, "&Directory:", 7, 7, 65, 9},
     {ControlKind::kEdit, dir_ids::kDirectory, nullptr, 7, 18, 200, 13},
     {ControlKind::kButton, dir_ids::kBrowse, "&Browse...", 212, 18, 50, 13},
     {ControlKind::kCheck, dir_ids::kSubFolders, "Include &sub-directories", 7, 35, 150, 10},
@@ -69,6 +72,7 @@ inline constexpr ControlSpec kDirControls[] = {
 };
 inline constexpr ui::DialogSpec kDirTemplate{dir_ids::kDialog, 0, "Add members - directory", "MS Shell Dlg", 9, 269,
                                              122, kDirControls};
+const ui::TemplateRegistration kDirTemplateRegistered{kDirTemplate};
 
 inline constexpr ControlSpec kNewFolderControls[] = {
     {ControlKind::kLabel, 6138, "&Name of the new folder:", 7, 7, 160, 9},
@@ -78,6 +82,7 @@ inline constexpr ControlSpec kNewFolderControls[] = {
 };
 inline constexpr ui::DialogSpec kNewFolderTemplate{man_new_folder_ids::kDialog, 0, "New folder", "MS Shell Dlg", 9,
                                                    231, 46, kNewFolderControls};
+const ui::TemplateRegistration kNewFolderTemplateRegistered{kNewFolderTemplate};
 
 namespace sel_ids = man_select_ids;
 inline constexpr ControlSpec kSelectControls[] = {
@@ -90,6 +95,7 @@ inline constexpr ControlSpec kSelectControls[] = {
 };
 inline constexpr ui::DialogSpec kSelectTemplate{sel_ids::kDialog, 0, "Export", "MS Shell Dlg", 9, 231, 115,
                                                 kSelectControls};
+const ui::TemplateRegistration kSelectTemplateRegistered{kSelectTemplate};
 
 namespace order_ids = man_link_order_ids;
 inline constexpr ControlSpec kLinkOrderControls[] = {
@@ -99,12 +105,13 @@ inline constexpr ControlSpec kLinkOrderControls[] = {
     {ControlKind::kCustom, order_ids::kList, nullptr, 7, 47, 180, 110},
     {ControlKind::kButton, order_ids::kUp, "&Up", 194, 47, 50, 14},
     {ControlKind::kButton, order_ids::kDown, "Do&wn", 194, 65, 50, 14},
-    {ControlKind::kButton, order_ids::kExport, "&Export...", 194, 143, 50, 14},
+    {ControlKind::kButton, order_ids::kExport, "&Export...", 193, 143, 55, 14},
     {ControlKind::kDefaultButton, 1, "OK", 194, 7, 50, 14},
     {ControlKind::kButton, 2, "Cancel", 194, 25, 50, 14},
 };
 inline constexpr ui::DialogSpec kLinkOrderTemplate{order_ids::kDialog, 0, "Link order", "MS Shell Dlg", 9, 251, 164,
                                                    kLinkOrderControls};
+const ui::TemplateRegistration kLinkOrderTemplateRegistered{kLinkOrderTemplate};
 
 class NewFolderView : public ui::qt::Dialog {
  public:

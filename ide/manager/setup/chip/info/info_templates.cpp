@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
 
 namespace chip_info {
 
@@ -67,14 +68,22 @@ constexpr ui::ControlSpec kExeRam[] = {
 };
 
 constexpr ui::DialogSpec kIoSpec{kIoTemplate, 0, "Internal I/O area", kFace, kPt, kW, kH, kIo};
+const ui::TemplateRegistration kIoSpecRegistered{kIoSpec, RegisterChipInfoTexts};
 constexpr ui::DialogSpec kInramSpec{kInramTemplate, 0, "Internal RAM area", kFace, kPt, kW, kH, kInram};
+const ui::TemplateRegistration kInramSpecRegistered{kInramSpec, RegisterChipInfoTexts};
 constexpr ui::DialogSpec kIrqSpec{kIrqTemplate, 0, "IRQ and ICR", kFace, kPt, kW, kH, kIrq};
+const ui::TemplateRegistration kIrqSpecRegistered{kIrqSpec, RegisterChipInfoTexts};
 constexpr ui::DialogSpec kDelaySpec{kDelayTemplate, 0, "Delayed interrupt", kFace, kPt, kW, kH, kDelay};
+const ui::TemplateRegistration kDelaySpecRegistered{kDelaySpec, RegisterChipInfoTexts};
 constexpr ui::DialogSpec kStbycSpec{kStbycTemplate, 0, "STBYC", kFace, kPt, kW, kH, kStbyc};
+const ui::TemplateRegistration kStbycSpecRegistered{kStbycSpec, RegisterChipInfoTexts};
 constexpr ui::DialogSpec kIiosSpec{kIiosTemplate, 0, "Intelligent I/O service", kFace, kPt, kW, kH, kIios};
+const ui::TemplateRegistration kIiosSpecRegistered{kIiosSpec, RegisterChipInfoTexts};
 constexpr ui::DialogSpec kNativeSpec{kNativeTemplate, 0, "Chip restriction", kFace, kPt, kW, kH, kNative};
+const ui::TemplateRegistration kNativeSpecRegistered{kNativeSpec, RegisterChipInfoTexts};
 constexpr ui::DialogSpec kExeRamSpec{kExeRamTemplate, 0, "Internal instruction RAM area", kFace, kPt, kW, kH,
                                      kExeRam};
+const ui::TemplateRegistration kExeRamSpecRegistered{kExeRamSpec, RegisterChipInfoTexts};
 
 constexpr ui::StringEntry kStrings[] = {
     {kIoTitle, "Internal I/O area", "内蔵I/O領域"},

@@ -4,6 +4,7 @@
 // the category, and the linked file lists.
 #include <gtest/gtest.h>
 
+#include "common/ui/testing/text_audit.h"
 #include "ide/manager/project_settings/pages/lnk/tests/lnk_fixture.h"
 
 namespace {
@@ -44,6 +45,29 @@ TEST_F(LnkPageTest, JapaneseCaptions) {
   EXPECT_EQ(ja.CategoryCaption(1), "配置/結合");
   EXPECT_EQ(ja.CategoryCaption(5), "絶対形式ｱｾﾝﾌﾞﾙﾘｽﾄ");
   EXPECT_EQ(ja.gen.warning.items[2], "ﾚﾍﾞﾙ2");
+}
+
+// The option text box has its label, as the other tool pages', between
+// the tallest category and the box.
+TEST_F(LnkPageTest, TheOptionTextHasItsLabelAboveIt) {
+  ManRegisterLnkTexts();
+  const ui::DialogSpec& spec = ManLnkTemplate(ids::kPage);
+  const ui::ControlSpec* label = nullptr;
+  const ui::ControlSpec* box = nullptr;
+  for (const ui::ControlSpec& c : spec.controls) {
+    if (c.id == ids::kOptionsLabel) label = &c;
+    if (c.id == ids::kOptions) box = &c;
+  }
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(label->kind, ui::ControlKind::kLabel);
+  EXPECT_EQ(label->x, box->x);
+  EXPECT_LE(label->y + label->cy, box->y);
+  // The categories are shown 40 pixels down the page: the placement's,
+  // the tallest, ends its last check box at 164 of its units.
+  EXPECT_GE(label->y, 189) << "below the categories";
+  const ui::testing::LanguageScope ja(ui::Language::kJapanese);
+  EXPECT_EQ(ui::translated(label->text), "ｵﾌﾟｼｮﾝ(&O):");
 }
 
 TEST_F(LnkPageTest, EntryPointBeginningWithADigitKeepsTheCategory) {

@@ -4,13 +4,19 @@
 #include <QComboBox>
 #include <QMainWindow>
 #include <QKeyEvent>
+#include <QDir>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
+#include "common/ui/model/answers.h"
 #include "common/ui/model/help.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/testing/text_audit.h"
 #include "ide/manager/project_settings/qt/sheet/prj_set_view.h"
 #include "ide/manager/project_settings/sheet/tests/prj_set_fixture.h"
+#include "ide/manager/series/cpu_series_info.h"
+#include "ide/manager/util/message_table.h"
 
 namespace {
 
@@ -121,6 +127,45 @@ TEST_F(PrjSetDialogViewTest, AKeyNoPageControlTakesReachesTheMainWindowsShortcut
   EXPECT_EQ(triggered, 1);
   QTest::keyClick(page, Qt::Key_J, Qt::ControlModifier);  // no one's shortcut
   EXPECT_EQ(triggered, 1);
+}
+
+// The series object's "show the sheet": the tool-option sheet in a dialog
+// of its own, its title the caption in the interface's language, its
+// eight tabs and OK, Cancel, Apply; not the settings dialog.
+TEST_F(PrjSetDialogTest, TheSeriesShowsTheToolOptionSheetAloneUnderItsCaption) {
+  for (int language : {kManLanguageEnglish, kManLanguageJapanese}) {
+    host.language = language;
+    const ui::testing::LanguageScope scope(language == kManLanguageJapanese ? ui::Language::kJapanese
+                                                                            : ui::Language::kEnglish);
+    host.answer_modal([](const ManModalRequest& r) { return r.show ? r.show() : kManAnswerCancel; });
+    ui::TestAnswers answers;
+    QString title;
+    int tabs = 0;
+    std::vector<QString> buttons;
+    answers.modal(static_cast<int>(kManStrToolOptionCaption), [&](const ui::ModalUnderTest& m) {
+      auto* dialog = static_cast<QWidget*>(m.widget);
+      title = dialog->windowTitle();
+      if (auto* row = dialog->findChild<QTabBar*>()) tabs = row->count();
+      for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (!b->isHidden()) buttons.push_back(b->text());
+      if (language == kManLanguageJapanese) {
+        dialog->resize(dialog->sizeHint());
+        const QString dir = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
+        QDir().mkpath(dir);
+        dialog->grab().save(dir + "/manager_tool_option_sheet_ja.png");
+      }
+      return ui::kOk;
+    });
+    EXPECT_EQ(ManGetCpuSeries().RunToolOptionSheet(), kManAnswerOk) << language;
+    EXPECT_EQ(title, language == kManLanguageJapanese ? QStringLiteral("ﾂｰﾙｵﾌﾟｼｮﾝの設定")
+                                                      : QStringLiteral("Tool option settings"));
+    EXPECT_EQ(tabs, kManPageCount);
+    const std::vector<QString> want = language == kManLanguageJapanese
+                                          ? std::vector<QString>{"OK", QStringLiteral("ｷｬﾝｾﾙ"), QStringLiteral("適用(&A)")}
+                                          : std::vector<QString>{"OK", "Cancel", "&Apply"};
+    EXPECT_EQ(buttons, want) << "no help button: the pages have none";
+  }
+  host.language = kManLanguageEnglish;
 }
 
 }  // namespace

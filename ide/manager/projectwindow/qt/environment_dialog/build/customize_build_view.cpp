@@ -25,6 +25,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/projectwindow/environment_dialog/build/customize_texts.h"
 #include "ide/manager/util/qt/desktop_guard.h"
 
@@ -48,30 +49,31 @@ inline constexpr ControlSpec kControls[] = {
     {ControlKind::kLabel, 6005, "Tree &view:", 7, 38, 60, 9},
     {ControlKind::kCustom, kToolbar, nullptr, 89, 33, 72, 15},
     {ControlKind::kCustom, ids::kTree, nullptr, 7, 49, 150, 158},
-    {ControlKind::kGroupBox, 6007, nullptr, 164, 36, 159, 171},
+    {ControlKind::kGroupBox, 6007, nullptr, 164, 36, 189, 171},
     {ControlKind::kLabel, 6009, "&Title:", 170, 46, 100, 9},
     {ControlKind::kEdit, ids::kTitle, nullptr, 170, 56, 147, 12},
     {ControlKind::kLabel, 6010, "Program &name:", 170, 72, 100, 9},
     {ControlKind::kEdit, ids::kProgram, nullptr, 170, 82, 106, 12},
-    {ControlKind::kButton, ids::kBrowseProgram, "&Browse...", 279, 81, 38, 14},
+    {ControlKind::kButton, ids::kBrowseProgram, "&Browse...", 279, 81, 68, 14},
     {ControlKind::kLabel, 6011, "&Options:", 170, 98, 100, 9},
     {ControlKind::kEdit, ids::kOption, nullptr, 170, 108, 131, 12},
     {ControlKind::kCustom, ids::kOptionMacros, nullptr, 304, 108, 13, 12},
     {ControlKind::kLabel, 6012, "Run director&y:", 170, 124, 100, 9},
     {ControlKind::kEdit, ids::kDirectory, nullptr, 170, 134, 106, 12},
-    {ControlKind::kButton, ids::kBrowseDirectory, "B&rowse...", 279, 133, 38, 14},
+    {ControlKind::kButton, ids::kBrowseDirectory, "B&rowse...", 279, 133, 63, 14},
     {ControlKind::kCheck, ids::kEnable, "&Enabled", 170, 153, 147, 10},
-    {ControlKind::kCheck, ids::kAsk, "Ask for additional o&ptions at run time", 170, 167, 147, 10},
+    {ControlKind::kCheck, ids::kAsk, "Ask for additional o&ptions at run time", 170, 167, 167, 10},
     {ControlKind::kCheck, ids::kOutput, "&Use the output window", 170, 181, 147, 10},
-    {ControlKind::kGroupBox, 6008, nullptr, 7, 210, 316, 62},
+    {ControlKind::kGroupBox, 6008, nullptr, 7, 210, 346, 62},
     {ControlKind::kLabel, 6023, "Temporary &file contents:", 13, 218, 150, 9},
     {ControlKind::kEdit, ids::kFileData, nullptr, 13, 229, 288, 38, ui::kMultiLine},
     {ControlKind::kCustom, ids::kFileMacros, nullptr, 304, 229, 13, 12},
     {ControlKind::kDefaultButton, 1, "OK", 199, 278, 60, 14},
-    {ControlKind::kButton, 2, "Cancel", 263, 278, 60, 14},
+    {ControlKind::kButton, 2, "Cancel", 263, 278, 90, 14},
 };
-inline constexpr ui::DialogSpec kTemplate{ids::kDialog, 0, "Customize build settings", "MS Shell Dlg", 9, 330, 298,
+inline constexpr ui::DialogSpec kTemplate{ids::kDialog, 0, "Customize build settings", "MS Shell Dlg", 9, 360, 298,
                                           kControls};
+const ui::TemplateRegistration kTemplateRegistered{kTemplate};
 
 int modifiers_of(Qt::KeyboardModifiers m) {
   return ((m & Qt::ShiftModifier) ? kMstShift : 0) | ((m & Qt::ControlModifier) ? kMstCtrl : 0);

@@ -16,6 +16,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/property_sheet_view.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/build/tool_run.h"
 #include "ide/manager/util/list_state.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
@@ -44,20 +45,21 @@ inline constexpr ControlSpec kWspControls[] = {
 };
 inline constexpr ui::DialogSpec kWspTemplate{wsp::kDialog, 0, "Workspace settings", "MS Shell Dlg", 9, 321, 175,
                                              kWspControls};
+const ui::TemplateRegistration kWspTemplateRegistered{kWspTemplate};
 
 namespace ed = man_editor_ids;
 inline constexpr ControlSpec kEditorControls[] = {
     {ControlKind::kLabel, 5414, "Editor in &use:", 7, 9, 76, 9},
-    {ControlKind::kCombo, ed::kInUse, nullptr, 86, 7, 134, 80},
+    {ControlKind::kCombo, ed::kInUse, nullptr, 98, 7, 122, 80},
     {ControlKind::kLabel, 5415, "&Title:", 7, 28, 76, 9},
-    {ControlKind::kEdit, ed::kTitle, nullptr, 86, 26, 134, 13},
+    {ControlKind::kEdit, ed::kTitle, nullptr, 98, 26, 122, 13},
     {ControlKind::kLabel, 5416, "Program &name:", 7, 45, 76, 9},
-    {ControlKind::kEdit, ed::kProgram, nullptr, 86, 43, 134, 13},
+    {ControlKind::kEdit, ed::kProgram, nullptr, 98, 43, 122, 13},
     {ControlKind::kButton, ed::kBrowseProgram, "&Browse...", 224, 43, 46, 13},
     {ControlKind::kLabel, 5417, "&Options:", 7, 62, 76, 9},
-    {ControlKind::kEdit, ed::kOptions, nullptr, 86, 60, 134, 13},
-    {ControlKind::kLabel, 5418, "Director&y at run time:", 7, 79, 76, 9},
-    {ControlKind::kEdit, ed::kDirectory, nullptr, 86, 77, 134, 13},
+    {ControlKind::kEdit, ed::kOptions, nullptr, 98, 60, 122, 13},
+    {ControlKind::kLabel, 5418, "Director&y at run time:", 7, 79, 89, 9},
+    {ControlKind::kEdit, ed::kDirectory, nullptr, 98, 77, 122, 13},
     {ControlKind::kButton, ed::kBrowseDirectory, "B&rowse...", 224, 77, 46, 13},
     {ControlKind::kButton, ed::kSet, "S&et", 224, 96, 46, 14},
     {ControlKind::kLabel, 5420, "Editor &list:", 7, 98, 60, 9},
@@ -70,6 +72,7 @@ inline constexpr ControlSpec kEditorControls[] = {
 };
 inline constexpr ui::DialogSpec kEditorTemplate{ed::kDialog, 0, "Editor settings", "MS Shell Dlg", 9, 334, 218,
                                                 kEditorControls};
+const ui::TemplateRegistration kEditorTemplateRegistered{kEditorTemplate};
 
 namespace ap = man_add_param_ids;
 inline constexpr ControlSpec kAddParamControls[] = {
@@ -82,6 +85,7 @@ inline constexpr ControlSpec kAddParamControls[] = {
 };
 inline constexpr ui::DialogSpec kAddParamTemplate{ap::kDialog, 0, "Additional parameters", "MS Shell Dlg", 9, 291, 67,
                                                   kAddParamControls};
+const ui::TemplateRegistration kAddParamTemplateRegistered{kAddParamTemplate};
 
 namespace col = man_end_msg_color_ids;
 inline constexpr ControlSpec kColorControls[] = {
@@ -103,6 +107,7 @@ inline constexpr ControlSpec kColorControls[] = {
 };
 inline constexpr ui::DialogSpec kColorTemplate{col::kDialog, 0, "End message colours", "MS Shell Dlg", 9, 191, 138,
                                                kColorControls};
+const ui::TemplateRegistration kColorTemplateRegistered{kColorTemplate};
 
 QString q(const std::string& bytes) { return ui::qt::text(bytes); }
 

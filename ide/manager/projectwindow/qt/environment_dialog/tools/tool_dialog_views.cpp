@@ -16,6 +16,7 @@
 
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/model/template_registry.h"
 #include "ide/manager/util/list_state.h"
 #include "ide/manager/projectwindow/environment_dialog/tools/errjmp_dialog.h"
 #include "ide/manager/projectwindow/environment_dialog/tools/tool_dialog_texts.h"
@@ -59,6 +60,7 @@ inline constexpr ControlSpec kErrJumpControls[] = {
 };
 inline constexpr ui::DialogSpec kErrJumpTemplate{ej::kDialog, 0, "Error jump settings", "MS Shell Dlg", 9, 301, 231,
                                                  kErrJumpControls};
+const ui::TemplateRegistration kErrJumpTemplateRegistered{kErrJumpTemplate};
 
 inline constexpr ControlSpec kToolControls[] = {
     {ControlKind::kLabel, 5529, "&Title:", 7, 9, 80, 9},
@@ -84,6 +86,7 @@ inline constexpr ControlSpec kToolControls[] = {
 };
 inline constexpr ui::DialogSpec kToolTemplate{tl::kDialog, 0, "Tool settings", "MS Shell Dlg", 9, 309, 281,
                                               kToolControls};
+const ui::TemplateRegistration kToolTemplateRegistered{kToolTemplate};
 
 
 // Tells the dialog which of its controls got the focus: the models move

@@ -1,0 +1,56 @@
+// Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
+#include "checker/cverify/model/ext_editors.h"
+
+#include "common/ui/model/resources.h"
+#include "common/ui/model/template_registry.h"
+
+namespace cverify {
+
+namespace {
+
+namespace e = ext_editor_ids;
+
+constexpr srcgui::ExtEditorIds kIds = {
+    .dialog = e::kDialog, .use = e::kUse, .list = e::kList, .name = e::kName, .icon = e::kIcon, .path = e::kPath,
+    .browse_program = e::kBrowseProgram, .dir = e::kDir, .browse_folder = e::kBrowseFolder,
+    .command_line = e::kCommandLine, .note = e::kNote, .add = e::kAdd, .change = e::kChange, .remove = e::kDelete,
+    .name_used = e::kNameUsed, .no_program = e::kNoProgram, .self_program = e::kSelfProgram,
+    .no_folder = e::kNoFolder, .no_file = e::kNoFile, .fields_differ = e::kFieldsDiffer,
+    .fields_kept = e::kFieldsKept, .none_chosen = e::kNoneChosen, .removed = e::kRemoved,
+    .empty_name = e::kEmptyName, .name_column = e::kNameColumn, .command_column = e::kCommandColumn,
+    .program_filter = e::kProgramFilter, .program_title = e::kProgramTitle, .folder_title = e::kFolderTitle,
+};
+constexpr auto kControls = srcgui::ext_editor_controls(kIds);
+constexpr ui::DialogSpec kTemplate = srcgui::ext_editor_template(e::kDialog, kControls);
+const ui::TemplateRegistration kTemplateRegistered{kTemplate};
+// The checker's programs: the checker cannot edit its sources in itself.
+constexpr const char* kSelf[] = {"cpverify", "cverify"};
+
+// 65151 and 65152 are the checker's messages of a folder and a file that
+// are not there (the option pages' and the file errors').
+constexpr ui::StringEntry kTexts[] = {
+    {e::kNoFile, "The command line must hold %f for the file.", "コマンドラインにはファイルを表す %f が必要です。"},
+    {e::kNoneChosen, "Choose the editor to use.", "使用するエディタを選択してください。"},
+    {e::kRemoved, "These editors were removed because their program no longer exists:\n",
+     "プログラムがないため次のエディタを削除しました:\n"},
+    {e::kFolderTitle, "Choose the editor's working folder", "エディタの作業フォルダの選択"},
+    {e::kNameColumn, "Name", "名前"},
+    {e::kCommandColumn, "Command line", "コマンドライン"},
+    {e::kEmptyName, "(no editor)", "(エディタなし)"},
+    {e::kProgramFilter, "Programs (*)|*||", "プログラム (*)|*||"},
+    {e::kProgramTitle, "Choose the editor program", "エディタプログラムの選択"},
+    {e::kNameUsed, "The name \"%s\" is used by another editor.", "名前 \"%s\" は他のエディタが使っています。"},
+    {e::kFieldsDiffer, "The fields differ from the chosen editor. Close without taking them?",
+     "入力内容が選択したエディタと異なります。反映せずに閉じますか?"},
+    {e::kFieldsKept, "Take the fields with Add or Change first.", "先に追加か変更で入力内容を反映してください。"},
+    {e::kSelfProgram, "%s is the checker itself and cannot be its external editor.",
+     "%s はチェッカ自身のため外部エディタにできません。"},
+};
+
+}  // namespace
+
+const srcgui::ExtEditorRules kCheckerExtEditor = {kIds, &kTemplate, true, kSelf};
+
+void register_ext_editor_texts() { ui::register_strings(kTexts); }
+
+}  // namespace cverify

@@ -1,0 +1,95 @@
+// The checker's external-editor dialog on its own ids and rules: the
+// checks in its order with its messages, the checker itself refused as its
+// editor, and the notice of dropped editors naming their programs.
+#include "checker/cverify/model/ext_editors.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "checker/cverify/model/resources.h"
+#include "common/srcgui/editor/ext_editor_dialog.h"
+#include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
+#include "tests/scratch.h"
+
+namespace cverify {
+namespace {
+
+namespace fs = std::filesystem;
+namespace id = ext_editor_ids;
+
+class CheckerExtEditors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    register_resources();
+    dir = m513_test::unique_dir("cverify_ext_editors");
+    for (const char* name : {"vim", "cverify", "cpverify", "cverify2"}) std::ofstream(dir / name) << "#!/bin/sh\n";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string at(const char* name) const { return (dir / name).string(); }
+  fs::path dir;
+};
+
+TEST_F(CheckerExtEditors, TheChecksInTheirOrderWithTheCheckersMessages) {
+  const std::vector<srcgui::ExtEditorEntry> rows = {{"Vim", at("vim"), "", ""}};
+  struct Case {
+    srcgui::ExtEditorEntry fields;
+    srcgui::FieldRefusal refusal;
+  } cases[] = {
+      {{"VIM", at("cverify"), "", ""}, {id::kNameUsed, "VIM"}},
+      {{"New", at("none"), "/nonexistent", ""}, {id::kNoProgram, at("none")}},
+      // The checker's programs, by their file name, before the folder.
+      {{"New", at("cverify"), "/nonexistent", ""}, {id::kSelfProgram, "cverify"}},
+      {{"New", at("cpverify"), "", ""}, {id::kSelfProgram, "cpverify"}},
+      {{"New", at("cverify2"), "", ""}, {}},
+      {{"New", at("vim"), "/nonexistent", ""}, {id::kNoFolder, "/nonexistent"}},
+      {{"New", at("vim"), dir.string(), "+%l"}, {id::kNoFile, ""}},
+      {{"New", at("vim"), dir.string(), "+%l %f"}, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(srcgui::check_editor_fields(kCheckerExtEditor, rows, -1, c.fields), c.refusal) << c.fields.path;
+  // Each message the dialog shows is the checker's, in both languages (the
+  // folder's is the option pages' own, which registers it).
+  for (int message : {id::kNameUsed, id::kNoProgram, id::kSelfProgram, id::kNoFile,
+                      id::kFieldsDiffer, id::kFieldsKept, id::kNoneChosen, id::kRemoved, id::kEmptyName,
+                      id::kNameColumn, id::kCommandColumn, id::kProgramFilter, id::kProgramTitle, id::kFolderTitle})
+    for (ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese})
+      EXPECT_FALSE(ui::text(message, lang).empty()) << message;
+}
+
+TEST_F(CheckerExtEditors, TheNoticeOfDroppedEditorsListsTheirPrograms) {
+  srcgui::CExtEditorSettings s;
+  s.AddEntry("Vim", at("vim"), "", "");
+  s.AddEntry("Gone", at("gone"), "", "");
+  s.selected = 1;
+  ui::TestAnswers answers;
+  answers.message(ui::kOk);
+  EXPECT_EQ(srcgui::drop_and_tell_missing_editors(kCheckerExtEditor, s).size(), 1u);
+  ASSERT_EQ(answers.messages().size(), 1u);
+  EXPECT_EQ(answers.messages()[0], std::string(ui::text(id::kRemoved)) + at("gone") + "\n");
+  EXPECT_EQ(s.Num(), 1);
+  EXPECT_EQ(s.selected, 0);
+}
+
+TEST_F(CheckerExtEditors, OkWarnsAndAsksWithTheCheckersMessages) {
+  srcgui::CExtEditorSettings s;
+  s.AddEntry("Vim", at("vim"), "", "");
+  s.use = 1;
+  srcgui::CExtEditorDlg d(kCheckerExtEditor, s);
+  d.fields.name = "Other";
+  ui::TestAnswers answers;
+  answers.message(ui::kNo);
+  answers.message(ui::kOk);
+  EXPECT_EQ(d.confirm_ok(), id::kName);
+  d.selected = -1;
+  answers.message(ui::kOk);
+  EXPECT_EQ(d.confirm_ok(), id::kList);
+  EXPECT_EQ(answers.messages(), (std::vector<std::string>{std::string(ui::text(id::kFieldsDiffer)),
+                                                          std::string(ui::text(id::kFieldsKept)),
+                                                          std::string(ui::text(id::kNoneChosen))}));
+}
+
+}  // namespace
+}  // namespace cverify
