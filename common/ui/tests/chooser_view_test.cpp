@@ -22,6 +22,7 @@
 #include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/runner.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ class Model : public ui::FileChooserModel {
   int refuse = 0;
 };
 
+// A folder of this run's own, gone when the program ends.
 std::string folder() {
-  const std::string dir = (fs::temp_directory_path() / "ui_chooser_test").string();
-  fs::create_directories(dir);
-  return dir;
+  static const m513_test::ScratchDir dir("ui_chooser_test.");
+  return dir.path().string();
 }
 
 QWidget* widget(const ui::ModalUnderTest& d) { return static_cast<QWidget*>(d.widget); }
