@@ -353,7 +353,7 @@ int32_t CallUviManDLLIsDebugProject() {
   auto f = manager_entry<int32_t (*)()>(manager_at("UviManDLLIsDebugProject"));
   return f ? f() : 0;
 }
-int32_t CallUviManDLLGetProjectDir(char* buffer, int32_t size) {
+int32_t CallUviManGetProjectDir(char* buffer, int32_t size) {
   auto f = manager_entry<int32_t (*)(char*, int32_t)>(manager_at("UviManDLLGetProjectDir"));
   if (buffer && size > 0) buffer[0] = 0;
   return f ? f(buffer, size) : 0;
@@ -368,7 +368,7 @@ int32_t CallUviManDLLGetToolData(const char* tool, int32_t code, char* buffer, i
   if (buffer && size > 0) buffer[0] = 0;
   return f ? f(tool, code, buffer, size) : 0;
 }
-int32_t CallUviManDLLGetChipInfo(int32_t item, char* buffer) {
+int32_t CallUviManGetChipInfo(int32_t item, char* buffer) {
   auto f = manager_entry<ide::ManGetChipInfoFn>(manager_at("UviManDLLGetChipInfo"));
   if (buffer) buffer[0] = 0;
   return f && buffer ? f(item, buffer) : 0;

@@ -100,7 +100,7 @@ int32_t CallUviManDLLGetFileType(const char* path);
 // The active project's name and directory by the buffer rule; with size 0
 // the name's length, so non-zero means a project is open.
 int32_t CallUviManDLLGetProject(char* buffer, int32_t size);
-int32_t CallUviManDLLGetProjectDir(char* buffer, int32_t size);
+int32_t CallUviManGetProjectDir(char* buffer, int32_t size);
 // The set-up file the user chose for the project (the buffer rule; 0 when
 // none was chosen).
 int32_t CallUviManDLLSelectDebsupfile(char* buffer, int32_t size);
@@ -116,7 +116,7 @@ int32_t CallUviManDLLGetToolData(const char* tool, int32_t code, char* buffer, i
 // Non-zero with item `item` of the project's chip information in the
 // buffer (ide/shared/manager_exports.h); 0 with the buffer empty when the
 // project has none or the manager cannot tell.
-int32_t CallUviManDLLGetChipInfo(int32_t item, char* buffer);
+int32_t CallUviManGetChipInfo(int32_t item, char* buffer);
 // Non-zero with the text of item `index` of the chip's run information,
 // 0 when the project has none or the item is empty.
 int32_t CallUviManDLLGetCPURunInfo(int32_t index, char* buffer);

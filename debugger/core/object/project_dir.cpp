@@ -12,7 +12,7 @@ constexpr size_t kProjectDirRoom = 2049;
 
 bool DebChdirToProject() {
   std::vector<char> dir(kProjectDirRoom, '\0');
-  CallUviManDLLGetProjectDir(dir.data(), static_cast<int32_t>(dir.size() - 1));
+  CallUviManGetProjectDir(dir.data(), static_cast<int32_t>(dir.size() - 1));
   // A directory that has gone leaves the current one as it is.
   return dir[0] != '\0' && ::chdir(dir.data()) == 0;
 }

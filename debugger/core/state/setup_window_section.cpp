@@ -28,7 +28,7 @@ inline constexpr size_t kProjectDirSize = 2049;
 
 std::string CDebSetup::GetProjectDirCopy() const {
   char dir[kProjectDirSize] = {};
-  CallUviManDLLGetProjectDir(dir, static_cast<int32_t>(sizeof dir));
+  CallUviManGetProjectDir(dir, static_cast<int32_t>(sizeof dir));
   dir[kProjectDirSize - 1] = 0;
   return dir;
 }

@@ -34,11 +34,11 @@ TEST_F(Binders, TheStandInsLackWhatTheyDoNotExport) {
 TEST_F(Binders, TheChipInformationIsAskedByItemNumber) {
   ide_->chip_items = {{15, "0x0:0xFFFF | 0x0ff"}, {3, ""}};
   char buffer[64] = "old";
-  EXPECT_NE(CallUviManDLLGetChipInfo(15, buffer), 0);
+  EXPECT_NE(CallUviManGetChipInfo(15, buffer), 0);
   EXPECT_STREQ(buffer, "0x0:0xFFFF | 0x0ff");
   for (int32_t item : {3, 16}) {
     std::strcpy(buffer, "old");
-    EXPECT_EQ(CallUviManDLLGetChipInfo(item, buffer), 0) << item;
+    EXPECT_EQ(CallUviManGetChipInfo(item, buffer), 0) << item;
     EXPECT_STREQ(buffer, "") << item;
   }
   ide_->chip_items.clear();
@@ -62,7 +62,7 @@ TEST(BindersWithoutModules, AnswerTheirFixedValuesAndTellOfAnOldCommonModuleOnce
   char buffer[8] = "kept";
   EXPECT_EQ(CallUviManDLLGetMCUType(buffer, sizeof buffer), 0);
   EXPECT_STREQ(buffer, "kept");
-  EXPECT_EQ(CallUviManDLLGetChipInfo(15, buffer), 0) << "none, as the other getters";
+  EXPECT_EQ(CallUviManGetChipInfo(15, buffer), 0) << "none, as the other getters";
   EXPECT_EQ(CallUviFrmOpenProject(), -1);
   DebDeleteManFuncWrap();
 }

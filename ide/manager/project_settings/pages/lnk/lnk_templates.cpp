@@ -109,7 +109,7 @@ const ui::TemplateRegistration kLibRegistered{kLib, ManRegisterLnkTexts};
 
 inline constexpr ui::Translation kTexts[] = {
     {"Linker", "ﾘﾝｶ"},
-    {"C&ategory:", "ｶﾃｺﾞﾘ(&A):"},
+    {"C&ategory:", "ｶﾃｺﾞﾘ(&Y):"},
     {"&Options:", "ｵﾌﾟｼｮﾝ(&O):"},
     {"Output the start-up &message", "起動ﾒｯｾｰｼﾞを出力(&M)"},
     {"Output &debug information", "ﾃﾞﾊﾞｯｸﾞ情報を出力(&D)"},

@@ -236,7 +236,7 @@ TEST_F(ModuleTest, TheDebuggersBinderFindsEveryNameReadsTheOpenProjectAndStartsA
   EXPECT_STREQ(buffer, "KQ51242");
   EXPECT_GT(CallUviManDLLGetTargetFilename(buffer, sizeof buffer), 0);
   EXPECT_EQ(std::string(buffer), dir_ + "c/Debug/ABS/app.abs");
-  EXPECT_GT(CallUviManDLLGetProjectDir(buffer, sizeof buffer), 0);
+  EXPECT_GT(CallUviManGetProjectDir(buffer, sizeof buffer), 0);
   EXPECT_EQ(std::string(buffer), dir_ + "c/");
   EXPECT_GT(CallUviManDLLGetProject(buffer, sizeof buffer), 0);
   EXPECT_STREQ(buffer, "app");
