@@ -16,7 +16,10 @@
 //
 // A runner answers as the dialog closed (1 OK, 2 Cancel, or the button
 // that ended it). Registering a name again replaces its runner; a runner
-// may be withdrawn (a library of views unloaded, a test's stand-in).
+// may be withdrawn (a test's stand-in). A runner goes with the shared
+// object that registered it: a module the host unloads (one whose start
+// failed, say) takes its runners with it, which would otherwise be left
+// to be called, or destroyed at the process's end, with their code gone.
 #pragma once
 
 #include <functional>
@@ -33,18 +36,33 @@ struct NoModel {};
 
 using DialogRunner = std::function<int(void* model, void* request)>;
 
-void register_dialog(std::string name, std::type_index model, std::type_index request, DialogRunner runner);
+// owner: the registering shared object's handle (its __dso_handle), whose
+// unloading withdraws the runner.
+void register_dialog(std::string name, std::type_index model, std::type_index request, DialogRunner runner,
+                     const void* owner);
 void unregister_dialog(std::string_view name);
 bool has_dialog(std::string_view name);
 // The runner's answer; none when no runner of these types is registered.
 std::optional<int> run_dialog(std::string_view name, std::type_index model, void* model_object,
                               std::type_index request, void* request_object);
 
+}  // namespace ui
+
+// Every shared object's own (hidden) handle, which the C++ runtime's
+// exit handlers of that object are kept under.
+extern "C" void* __dso_handle;
+
+namespace ui {
+
+// Inlined always, so that the handle taken is that of the caller's own
+// shared object, not of whichever one's copy of the template the dynamic
+// linker would bind the call to.
 template <class Model, class Request>
-void register_dialog(std::string name, std::function<int(Model*, Request&)> runner) {
-  register_dialog(std::move(name), typeid(Model), typeid(Request), [runner = std::move(runner)](void* m, void* r) {
-    return runner(static_cast<Model*>(m), *static_cast<Request*>(r));
-  });
+[[gnu::always_inline]] inline void register_dialog(std::string name, std::function<int(Model*, Request&)> runner) {
+  register_dialog(
+      std::move(name), typeid(Model), typeid(Request),
+      [runner = std::move(runner)](void* m, void* r) { return runner(static_cast<Model*>(m), *static_cast<Request*>(r)); },
+      &__dso_handle);
 }
 
 template <class Model, class Request>

@@ -1,8 +1,14 @@
 #include "common/ui/model/dialog_registry.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "common/ui/model/file_chooser.h"
+
+// The request of the module's runner, named as the module names it.
+struct ModuleRequest {
+  int value = 0;
+};
 
 namespace {
 
@@ -32,6 +38,30 @@ TEST(DialogRegistry, ARunnerIsCalledOnlyForItsOwnModelAndRequestTypes) {
   ui::unregister_dialog("CTestDlg");
   EXPECT_FALSE(ui::has_dialog("CTestDlg"));
   EXPECT_FALSE(ui::show_dialog("CTestDlg", &m, r));
+}
+
+// An add-in whose start fails is unloaded without a word to it: the runner
+// it registered, with its code, must not stay behind to be called or, at
+// the process's end, destroyed.
+TEST(DialogRegistry, AModulesRunnersGoWithTheModule) {
+  void* module = dlopen(UI_DIALOG_MODULE, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
+  auto register_it = reinterpret_cast<void (*)()>(dlsym(module, "register_module_dialog"));
+  ASSERT_NE(register_it, nullptr);
+  register_it();
+  ModuleRequest r;
+  EXPECT_EQ(ui::show_dialog("CModuleDlg", r), 1);
+  EXPECT_EQ(r.value, 15);
+  ASSERT_EQ(dlclose(module), 0);
+  EXPECT_FALSE(ui::has_dialog("CModuleDlg"));
+  EXPECT_FALSE(ui::show_dialog("CModuleDlg", r));
+  // Loaded again, it registers again.
+  module = dlopen(UI_DIALOG_MODULE, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
+  reinterpret_cast<void (*)()>(dlsym(module, "register_module_dialog"))();
+  EXPECT_TRUE(ui::has_dialog("CModuleDlg"));
+  ASSERT_EQ(dlclose(module), 0);
+  EXPECT_FALSE(ui::has_dialog("CModuleDlg"));
 }
 
 TEST(FileChooser, NamesAreMadeWholeAndFiltersMatchEitherCase) {

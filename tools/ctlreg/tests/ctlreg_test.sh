@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # ctlreg on what it must refuse, and on the built control when there is
-# one: registered into the store of the test runs' own configuration
-# folder, never the developer's, and taken out again.
-#   ctlreg_test.sh CTLREG NOT_A_CONTROL.so CONFIG_DIR [UxoEd3.so]
+# one: registered into the store of a configuration folder of the run's
+# own, never the developer's nor another run's, and taken out again.
+#   ctlreg_test.sh CTLREG NOT_A_CONTROL.so [UxoEd3.so]
 set -u
-ctlreg=$1 plain_lib=$2 config=$3 module=${4:-}
-export XDG_CONFIG_HOME=$config
+ctlreg=$1 plain_lib=$2 module=${3:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/ctlreg.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+config=$work/config
+mkdir -p "$config"
+export XDG_CONFIG_HOME=$config
 fail=0
 expect() {  # expect STATUS PATTERN ARGS...
   local want=$1 pattern=$2
