@@ -23,6 +23,14 @@ prefix=$(mktemp -d "$scratch/m513_install.XXXXXX")
 kit=$(mktemp -d "$scratch/m513_installed.XXXXXX")
 trap 'rm -rf "$prefix" "$kit"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
+# A tree that takes some programs from another by symbolic links (CI's
+# tree without Qt links in what builds the same in the ordinary tree)
+# installs the links: the files they name are what would be installed.
+while IFS= read -r -d '' l; do
+  target=$(readlink -f "$l") || continue
+  case $target in "$prefix"/*) continue ;; esac
+  if [ -f "$target" ]; then cp --remove-destination -p "$target" "$l"; fi
+done < <(find "$prefix" -type l -print0)
 for f in bin/qasm513s bin/Wv513f3.so bin/Wv513f1.so bin/Wd513s1.so bin/simrun bin/ccrun bin/ccpp \
          lib/513/513.csv lib/513/qasm513.opt \
          lib/513/asm513_a.msg lib/513/asm513_s.msg lib/513/asm513_e.msg \
