@@ -1,6 +1,8 @@
 // Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "checker/cverify/model/ext_editors.h"
 
+#include "checker/cverify/model/ids.h"
+#include "common/srcgui/editor/ext_editor_texts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/model/template_registry.h"
 
@@ -14,11 +16,12 @@ constexpr srcgui::ExtEditorIds kIds = {
     .dialog = e::kDialog, .use = e::kUse, .list = e::kList, .name = e::kName, .icon = e::kIcon, .path = e::kPath,
     .browse_program = e::kBrowseProgram, .dir = e::kDir, .browse_folder = e::kBrowseFolder,
     .command_line = e::kCommandLine, .note = e::kNote, .add = e::kAdd, .change = e::kChange, .remove = e::kDelete,
-    .name_used = e::kNameUsed, .no_program = e::kNoProgram, .self_program = e::kSelfProgram,
+    .help = e::kHelp, .name_used = e::kNameUsed, .no_program = e::kNoProgram, .self_program = e::kSelfProgram,
     .no_folder = e::kNoFolder, .no_file = e::kNoFile, .fields_differ = e::kFieldsDiffer,
     .fields_kept = e::kFieldsKept, .none_chosen = e::kNoneChosen, .removed = e::kRemoved,
     .empty_name = e::kEmptyName, .name_column = e::kNameColumn, .command_column = e::kCommandColumn,
     .program_filter = e::kProgramFilter, .program_title = e::kProgramTitle, .folder_title = e::kFolderTitle,
+    .no_help = ids::kNoHelp,
 };
 constexpr auto kControls = srcgui::ext_editor_controls(kIds);
 constexpr ui::DialogSpec kTemplate = srcgui::ext_editor_template(e::kDialog, kControls);
@@ -49,8 +52,11 @@ constexpr ui::StringEntry kTexts[] = {
 
 }  // namespace
 
-const srcgui::ExtEditorRules kCheckerExtEditor = {kIds, &kTemplate, true, kSelf};
+const srcgui::ExtEditorRules kCheckerExtEditor = {kIds, &kTemplate, true, kSelf, {.context = e::kHelpContext}};
 
-void register_ext_editor_texts() { ui::register_strings(kTexts); }
+void register_ext_editor_texts() {
+  ui::register_strings(kTexts);
+  srcgui::register_ext_editor_captions();
+}
 
 }  // namespace cverify

@@ -574,7 +574,7 @@ void MainWindow::apply_fonts() {
 void MainWindow::external_editors() {
   if (!app_.m_pEditorSettings) app_.LoadEditorSettings();
   const auto removed = srcgui::drop_and_tell_missing_editors(kCheckerExtEditor, *app_.m_pEditorSettings);
-  srcgui::qt::ExtEditorDialog dialog(kCheckerExtEditor, *app_.m_pEditorSettings, this);
+  srcgui::qt::ExtEditorDialog dialog(kCheckerExtEditor, *app_.m_pEditorSettings, app_.m_strHelpFile, this);
   if (dialog.run() != ui::kOk) {
     if (!removed.empty()) app_.m_pEditorSettings->Save(app_.store());
     return;

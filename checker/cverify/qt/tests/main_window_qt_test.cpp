@@ -33,7 +33,10 @@
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/help.h"
 #include "common/ui/qt/file_chooser.h"
+#include "common/ui/testing/template_fit.h"
+#include "common/ui/testing/widget_audit.h"
 #include "tests/scratch.h"
 
 namespace cverify {
@@ -76,6 +79,7 @@ class CheckerViews : public QObject {
   void layout_comes_back();
   void tips_dialog_shows_the_next_tip();
   void external_editors_are_kept_and_gone_ones_dropped();
+  void external_editors_help_and_texts();
   void customize_sheet_fonts_reach_the_open_panes();
   void customize_sheet_editor_page_and_keyword_list();
   void small_dialogs_and_the_sources_check_on_return();
@@ -237,6 +241,57 @@ void CheckerViews::external_editors_are_kept_and_gone_ones_dropped() {
   QVERIFY(again.Load(plat::RegistryStore(kRegistryRoot, (dir / "c_verifier.reg").string())));
   QCOMPARE(again.Num(), 2);
   QCOMPARE(again.entries[1].name, std::string("Emacs"));
+}
+
+// Help opens the dialog's topic of the checker's help file, and a box says
+// so while there is none; every text reads, and fits, in both interfaces.
+void CheckerViews::external_editors_help_and_texts() {
+  const fs::path dir = m513_test::unique_dir("cverify_editors_help");
+  Program p(dir);
+  p.app->m_strHelpFile = (dir / "cverifye.hlp").string();
+  auto press_help = [&p](ui::TestAnswers& answers, bool box) {
+    bool shown = false;
+    answers.modal(ext_editor_ids::kDialog, [&shown](const ui::ModalUnderTest& m) {
+      auto* d = static_cast<srcgui::qt::ExtEditorDialog*>(m.widget);
+      auto* help = d->findChild<QPushButton*>(QStringLiteral("c425"));
+      shown = help != nullptr && help->isVisibleTo(d);
+      if (shown) d->press(425);
+      return ui::kCancel;
+    });
+    if (box) answers.message(ui::kOk);
+    p.window->command(ids::kExtEditorSettings);
+    return shown;
+  };
+  {
+    ui::TestAnswers answers;
+    QVERIFY(press_help(answers, true));
+    QCOMPARE(answers.messages(), (std::vector<std::string>{ui::format_text(ids::kNoHelp, p.app->m_strHelpFile)}));
+  }
+  std::ofstream(p.app->m_strHelpFile) << "help";
+  {
+    ui::TestAnswers answers;
+    QVERIFY(press_help(answers, false));
+    QVERIFY(answers.messages().empty());
+    const ui::HelpRequest& r = ui::last_help_request();
+    QCOMPARE(r.kind, ui::HelpRequest::Kind::kContext);
+    QCOMPARE(r.file, p.app->m_strHelpFile);
+    QCOMPARE(r.context, 131905u);
+  }
+  for (ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese}) {
+    ui::testing::TextAudit audit(lang);
+    std::vector<std::string> unfit;
+    ui::testing::audit_template(audit, {kCheckerExtEditor.dialog}, unfit);
+    ui::TestAnswers answers;
+    answers.modal(ext_editor_ids::kDialog, [&audit](const ui::ModalUnderTest& m) {
+      ui::testing::audit_widget(audit, static_cast<QWidget*>(m.widget), "external editors");
+      return ui::kCancel;
+    });
+    p.window->command(ids::kExtEditorSettings);
+    QVERIFY2(audit.report().empty(), audit.report().c_str());
+    std::string faults;
+    for (const std::string& f : unfit) faults += f + "\n";
+    QVERIFY2(faults.empty(), faults.c_str());
+  }
 }
 
 void CheckerViews::customize_sheet_fonts_reach_the_open_panes() {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "common/srcgui/editor/ext_editor_texts.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -89,6 +95,25 @@ TEST(ExtEditorDialog, EditorsWhoseProgramWentAreDroppedAndNamedBeforeTheDialog) 
   ASSERT_EQ(answers.messages().size(), 1u);
   EXPECT_EQ(answers.messages()[0], std::string(ui::text(id::kRemoved)) + "gone\n");
   EXPECT_EQ(s.Num(), 2);
+}
+
+// The analyser's Help: the topics of its keyword, and no box of its own
+// while the help file is not there.
+TEST(ExtEditorDialog, HelpAsksTheTopicsOfTheAnalysersKeyword) {
+  srcgui::register_ext_editor_texts();
+  ui::TestAnswers answers;
+  const std::filesystem::path dir = m513_test::unique_dir("ext_editor_help");
+  const std::string file = (dir / "CINSPECTE.HLP").string();
+  srcgui::CExtEditorDlg d(srcgui::kAnalyserExtEditor, two());
+  EXPECT_FALSE(d.help(file));
+  EXPECT_TRUE(answers.messages().empty());
+  std::ofstream(file) << "help";
+  EXPECT_TRUE(d.help(file));
+  const ui::HelpRequest& r = ui::last_help_request();
+  EXPECT_EQ(r.kind, ui::HelpRequest::Kind::kKeyword);
+  EXPECT_EQ(r.file, file);
+  EXPECT_EQ(r.keyword, "external editor");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
