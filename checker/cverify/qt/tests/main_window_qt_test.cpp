@@ -80,6 +80,7 @@ class CheckerViews : public QObject {
   void tips_dialog_shows_the_next_tip();
   void external_editors_are_kept_and_gone_ones_dropped();
   void external_editors_help_and_texts();
+  void sources_go_to_the_external_editor();
   void customize_sheet_fonts_reach_the_open_panes();
   void customize_sheet_editor_page_and_keyword_list();
   void small_dialogs_and_the_sources_check_on_return();
@@ -292,6 +293,57 @@ void CheckerViews::external_editors_help_and_texts() {
     for (const std::string& f : unfit) faults += f + "\n";
     QVERIFY2(faults.empty(), faults.c_str());
   }
+}
+
+// Every way a source opens hands it to the external editor in use: a
+// finding at its line with the open project's folder, a file of File Open;
+// a source that has gone is named (65152) and no editor starts, an editor
+// that does not start is named with its program in the interface's
+// language.
+void CheckerViews::sources_go_to_the_external_editor() {
+  const fs::path dir = m513_test::unique_dir("cverify_editor_start");
+  Program p(dir);
+  p.app->LoadEditorSettings();
+  p.app->m_pEditorSettings->AddEntry("ed", "/usr/bin/ed-stand-in", dir.string(), "-p %x +%l %f");
+  p.app->m_pEditorSettings->use = 1;
+  fs::create_directories(dir / "prj");
+  p.app->m_bProjectOpen = 1;
+  p.app->m_strProjectFile = (dir / "prj" / "a.cpj").string();
+  const std::string src = (dir / "main.c").string();
+  std::ofstream(src) << "int main;\n";
+  struct Start {
+    std::vector<std::string> argv;
+    std::string folder;
+  };
+  std::vector<Start> started;
+  bool starts = true;
+  p.window->start_external = [&](const std::vector<std::string>& argv, const std::string& folder) {
+    started.push_back({argv, folder});
+    return starts;
+  };
+  p.window->show_source_at(src, 7);
+  QCOMPARE(started.size(), size_t{1});
+  QCOMPARE(started[0].argv, (std::vector<std::string>{"/usr/bin/ed-stand-in", "-p", (dir / "prj").string(), "+7", src}));
+  QCOMPARE(started[0].folder, dir.string());
+  {
+    ui::TestAnswers answers;
+    answers.message(ui::kOk);
+    p.window->show_source_at((dir / "gone.c").string(), 3);
+    QCOMPARE(answers.messages(), (std::vector<std::string>{ui::format_text(65152, "\"" + (dir / "gone.c").string() + "\"")}));
+    QCOMPARE(started.size(), size_t{1});
+  }
+  QVERIFY(p.window->open_source);
+  p.window->open_source(src);
+  QCOMPARE(started.size(), size_t{2});
+  QCOMPARE(started[1].argv.back(), src);
+  QVERIFY(p.window->source_windows().editors().windows().empty());
+  starts = false;
+  const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+  ui::TestAnswers answers;
+  answers.message(ui::kOk);
+  p.window->open_source(src);
+  QCOMPARE(answers.messages(),
+           (std::vector<std::string>{std::string(ui::text(ids::kEditorNotStarted)) + "\n/usr/bin/ed-stand-in"}));
 }
 
 void CheckerViews::customize_sheet_fonts_reach_the_open_panes() {
