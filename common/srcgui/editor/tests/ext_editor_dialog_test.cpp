@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/srcgui/editor/ext_editor_texts.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
@@ -100,7 +99,10 @@ TEST(ExtEditorDialog, EditorsWhoseProgramWentAreDroppedAndNamedBeforeTheDialog) 
 // The analyser's Help: the topics of its keyword, and no box of its own
 // while the help file is not there.
 TEST(ExtEditorDialog, HelpAsksTheTopicsOfTheAnalysersKeyword) {
-  srcgui::register_ext_editor_texts();
+  // The keyword alone: the analyser's other strings are other tests' to
+  // register in this program.
+  static constexpr ui::StringEntry kKeyword[] = {{id::kHelpKeyword, "external editor", nullptr}};
+  ui::register_strings(kKeyword);
   ui::TestAnswers answers;
   const std::filesystem::path dir = m513_test::unique_dir("ext_editor_help");
   const std::string file = (dir / "CINSPECTE.HLP").string();
