@@ -1,8 +1,6 @@
 // cverify, the rule checker's desktop program: cverify [-@E] [/D] [file ...].
 #include <QApplication>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "checker/cverify/model/checker_app.h"
 #include "checker/cverify/model/check_options/app_host.h"
@@ -24,32 +22,11 @@
 #include "checker/cverify/qt/main_window.h"
 #include "checker/cverify/qt/splash_picture.h"
 #include "common/msg/language.h"
-#include "common/srcgui/editor/ext_editor_launch.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
 #include "platform/paths.h"
-
-namespace {
-
-// A source the user opens: his external editor when he keeps one, else
-// the desktop's own viewer for the file.
-void open_source(cverify::CheckerApp& app, cverify::MainWindow& window, const std::string& path) {
-  const srcgui::ExtEditorEntry* editor = app.m_pEditorSettings ? app.m_pEditorSettings->active() : nullptr;
-  if (editor != nullptr) {
-    const auto argv = srcgui::editor_arguments(*editor, path.empty() ? nullptr : &path, 0, "");
-    int error = 0;
-    if (!srcgui::start_editor_program(argv, editor->dir, &error))
-      ui::message_box(std::string(ui::text(cverify::ids::kEditorNotStarted)) + "\n" + editor->path + "\n" +
-                          std::strerror(error),
-                      ui::Icon::kWarning);
-    return;
-  }
-  window.open_in_window(path);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
@@ -95,7 +72,6 @@ int main(int argc, char** argv) {
   if (app.command_line.detail) app.m_bDetailedOutput = 1;
 
   cverify::MainWindow window(app);
-  window.open_source = [&app, &window](const std::string& p) { open_source(app, window, p); };
   main_window = &window;
   runner.set_main(&window);
   cverify::show_splash(app.m_bJapanese != 0);
@@ -111,7 +87,7 @@ int main(int argc, char** argv) {
   if (app.command_line.ide_project_given) window.open_project_kind(app.command_line.ide_project_file);
   if (app.command_line.message_given)
     cverify::messages::open_message_file(window.messages(), app, app.command_line.message_file);
-  for (const std::string& f : app.command_line.files) open_source(app, window, f);
+  for (const std::string& f : app.command_line.files) window.open_source(f);
   const int rc = qapp.exec();
   app.ExitInstance();
   return rc;

@@ -32,7 +32,6 @@
 #include "checker/cverify/model/project/project_session.h"
 #include "checker/cverify/qt/frame/commands.h"
 #include "checker/cverify/qt/log/log_view.h"
-#include "common/srcgui/editor/ext_editor_launch.h"
 #include "checker/cverify/model/find_in_files.h"
 #include "checker/cverify/qt/source/source_windows.h"
 #include "common/srcgui/editor/qt/interim_editor.h"
@@ -323,6 +322,9 @@ void MainWindow::follow_source_windows(const Made& made) {
   // A source another program changed is read again where the user reads
   // sources: the external editor, else a fresh source window.
   open_sources = [this] { return source_windows_->open_sources(); };
+  open_source = [this](const std::string& path) {
+    if (!OpenSourceAtLine(app_, path.empty() ? nullptr : &path, 0, start_external)) open_in_window(path);
+  };
   reopen_source = [this](const std::string& path) {
     source_windows_->discard(path);
     show_source_at(path, 0);
@@ -574,7 +576,7 @@ void MainWindow::apply_fonts() {
 void MainWindow::external_editors() {
   if (!app_.m_pEditorSettings) app_.LoadEditorSettings();
   const auto removed = srcgui::drop_and_tell_missing_editors(kCheckerExtEditor, *app_.m_pEditorSettings);
-  srcgui::qt::ExtEditorDialog dialog(kCheckerExtEditor, *app_.m_pEditorSettings, this);
+  srcgui::qt::ExtEditorDialog dialog(kCheckerExtEditor, *app_.m_pEditorSettings, app_.m_strHelpFile, this);
   if (dialog.run() != ui::kOk) {
     if (!removed.empty()) app_.m_pEditorSettings->Save(app_.store());
     return;
@@ -616,16 +618,7 @@ void MainWindow::save_layout() {
 }
 
 void MainWindow::show_source_at(const std::string& path, int line) {
-  const srcgui::ExtEditorEntry* editor = app_.m_pEditorSettings ? app_.m_pEditorSettings->active() : nullptr;
-  if (editor != nullptr) {
-    const auto argv = srcgui::editor_arguments(*editor, &path, line, "");
-    int error = 0;
-    const bool started = start_external ? start_external(argv, editor->dir)
-                                        : srcgui::start_editor_program(argv, editor->dir, &error);
-    if (!started)
-      ui::message_box(std::string(ui::text(ids::kEditorNotStarted)) + "\n" + editor->path, ui::Icon::kWarning);
-    return;
-  }
+  if (OpenSourceAtLine(app_, &path, line, start_external)) return;
   source_windows_->open_at(path, line, true);
 }
 

@@ -65,8 +65,8 @@ class MainWindow : public QMainWindow {
   ui::qt::ActionSet& actions() { return *actions_; }
   // The target combo follows the run state and the application's target.
   void update_target_combo();
-  // Opens sources as the user asked (the external editor or the host's
-  // text view, until the checker's own source view exists).
+  // Opens a source as the user asked ("" a new one): in the external
+  // editor while one is in use, else in the checker's own window.
   std::function<void(const std::string& path)> open_source;
   // The open source documents and the reading again of one of them, which
   // the source view gives; asked when the checker is active again.

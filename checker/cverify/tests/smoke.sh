@@ -73,8 +73,9 @@ LUMLANG=SJIS run sjis 0
 shot_ok cverify_tips_sjis.png cverify_sjis.png cverify_customize_editor_sjis.png
 
 # Every text of the window (its menus after their update pass, its bars
-# and panes) and of the customize sheet, audited in both interfaces; the
-# File and Tools menus as PNGs.
+# and panes), of the customize sheet and of the external-editor dialog
+# (an editor added, Help pressed: no help file is installed), audited in
+# both interfaces; the File and Tools menus as PNGs.
 for lang in en ja; do
   cat > "$work/texts_$lang.txt" << EOF2
 allow english C Verifier
@@ -91,11 +92,15 @@ screen $shots/cverify_tools_menu_$lang.png
 menu close
 answer dialog 32887 texts $work/cverify_sheet_texts_$lang.txt shot $shots/cverify_customize_$lang.png cancel
 command 32887
+answer dialog 833 check 412 1 set 413 Vi set 414 /bin/true set 418 "+%l %f" 420 texts $work/cverify_editors_texts_$lang.txt shot $shots/cverify_ext_editors_$lang.png 425 cancel
+answer message ok
+command 32909
 quit
 EOF2
   if [ "$lang" = ja ]; then LUMLANG=SJIS run "texts_$lang" 0; else run "texts_$lang" 0; fi
-  shot_ok "cverify_customize_$lang.png" "cverify_file_menu_$lang.png" "cverify_tools_menu_$lang.png"
-  texts_ok "cverify_texts_$lang.txt" "cverify_sheet_texts_$lang.txt"
+  shot_ok "cverify_customize_$lang.png" "cverify_file_menu_$lang.png" "cverify_tools_menu_$lang.png" \
+    "cverify_ext_editors_$lang.png"
+  texts_ok "cverify_texts_$lang.txt" "cverify_sheet_texts_$lang.txt" "cverify_editors_texts_$lang.txt"
 done
 
 cat > "$work/english.txt" << EOF2

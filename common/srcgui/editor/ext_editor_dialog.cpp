@@ -1,5 +1,6 @@
 #include "common/srcgui/editor/ext_editor_dialog.h"
 
+#include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "platform/nocase.h"
@@ -61,6 +62,21 @@ int CExtEditorDlg::ok_question() const {
   const bool differ = !plat::equal_nocase(r.name, fields.name) || !plat::equal_nocase(r.path, fields.path) ||
                       !plat::equal_nocase(r.dir, fields.dir) || !plat::equal_nocase(r.command_line, fields.command_line);
   return differ ? rules.ids.fields_differ : 0;
+}
+
+bool CExtEditorDlg::help(const std::string& help_file) const {
+  ui::HelpRequest r;
+  r.file = help_file;
+  if (rules.help.context != 0) {
+    r.kind = ui::HelpRequest::Kind::kContext;
+    r.context = rules.help.context;
+  } else {
+    r.kind = ui::HelpRequest::Kind::kKeyword;
+    r.keyword = std::string(ui::text(rules.help.keyword));
+  }
+  if (ui::request_help(r)) return true;
+  if (rules.ids.no_help != 0) ui::message_box(ui::format_text(rules.ids.no_help, help_file), ui::Icon::kInformation);
+  return false;
 }
 
 int CExtEditorDlg::confirm_ok() const {

@@ -45,6 +45,9 @@ class CExtEditorDlg {
   int confirm_ok() const;
   // The list, the switch and the chosen row as the settings take them.
   CExtEditorSettings result(const CExtEditorSettings& base) const;
+  // Help: the dialog's topic of the program's help file; false, and the
+  // rules' notice, when that file is not there.
+  bool help(const std::string& help_file) const;
 };
 
 // Before the dialog opens: editors whose program has gone leave the list,

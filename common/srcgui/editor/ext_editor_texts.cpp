@@ -1,3 +1,4 @@
+// Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "common/srcgui/editor/ext_editor_texts.h"
 
 #include "common/ui/model/resources.h"
@@ -24,10 +25,35 @@ constexpr ui::StringEntry kTexts[] = {
     {3836, "Command line", "コマンドライン"},
     {3839, "Choose the editor program", "エディタプログラムの選択"},
     {3840, "Programs (*)|*||", "プログラム (*)|*||"},
+    // The keyword of the dialog's help topics.
+    {3845, "external editor", "外部エディタ"},
+};
+
+// The template's texts (ext_editor_controls), the same in either tool.
+constexpr ui::Translation kCaptions[] = {
+    {"External Editors", "外部エディタ"},
+    {"&Use an external editor", "外部エディタを使用する(&U)"},
+    {"&Name:", "名前(&N):"},
+    {"&Program:", "プログラム(&P):"},
+    {"&Folder:", "フォルダ(&F):"},
+    {"&Command line:", "コマンドライン(&C):"},
+    {"%f the file, %l the line, %x the project folder, %% a percent sign",
+     "%f ファイル、%l 行番号、%x プロジェクトフォルダ、%% パーセント記号"},
+    {"&Add", "追加(&A)"},
+    {"C&hange", "変更(&H)"},
+    {"&Delete", "削除(&D)"},
+    {"OK", "OK"},
+    {"Cancel", "キャンセル"},
+    {"Help", "ヘルプ"},
 };
 
 }  // namespace
 
-void register_ext_editor_texts() { ui::register_strings(kTexts); }
+void register_ext_editor_texts() {
+  ui::register_strings(kTexts);
+  register_ext_editor_captions();
+}
+
+void register_ext_editor_captions() { ui::register_translations(kCaptions); }
 
 }  // namespace srcgui

@@ -2,7 +2,7 @@
 # The library stays as it was whenever the run does not end well, and
 # extraction only reads it: a list that cannot be written, standard output
 # that cannot be written, -x alone (also from a folder the user cannot
-# write, when this runs as root and setpriv is there).
+# write).
 #   library_kept.sh BIN_DIR
 set -u
 bin=$1
@@ -63,22 +63,28 @@ code=$?
 [ -s x01.obj ] && [ -s m02.obj ] || bad "extraction: the modules were not written"
 [ "$(stat -c %i ab.lib)" = "$inode" ] || bad "extraction: the library was written anew"
 kept "extraction"
-# From a folder the user cannot write, into one it can.
+# From a folder the user cannot write, into one it can. Root writes
+# anywhere: as root the run goes as the unused user 65534 or, where that
+# user cannot reach the program, as root without the capabilities by which
+# it passes over permissions.
 chmod 777 "$work"
-if [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null &&
-  setpriv --reuid=65534 --regid=65534 --clear-groups "$bin/qlib513s" -V > /dev/null 2>&1; then
-  mkdir ro out
-  cp kept.lib ro/ab.lib
-  chmod 755 ro
-  chmod 444 ro/ab.lib
-  chmod 777 out
-  out=$(cd out && setpriv --reuid=65534 --regid=65534 --clear-groups "$bin/qlib513s" -cpu KQ51242 -x m03 ../ro/ab.lib 2>&1)
-  code=$?
-  [ "$code" = 0 ] || bad "extraction from a read-only library: exit $code ($out)"
-  [ -s out/m03.obj ] || bad "extraction from a read-only library: no m03.obj"
-  cmp -s ro/ab.lib kept.lib || bad "extraction from a read-only library: the library changed"
-  rm -rf ro out
-else
-  echo "not root, or no setpriv: extraction from a read-only folder is not tried"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  "${as_user[@]}" "$bin/qlib513s" -V > /dev/null 2>&1 ||
+    as_user=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner)
 fi
+mkdir ro out
+cp kept.lib ro/ab.lib
+chmod 444 ro/ab.lib
+chmod 555 ro
+chmod 777 out
+out=$(cd out && ${as_user[@]+"${as_user[@]}"} "$bin/qlib513s" -cpu KQ51242 -x m03 ../ro/ab.lib 2>&1)
+code=$?
+[ "$code" = 0 ] || bad "extraction from a read-only library: exit $code ($out)"
+[ -s out/m03.obj ] || bad "extraction from a read-only library: no m03.obj"
+cmp -s ro/ab.lib kept.lib || bad "extraction from a read-only library: the library changed"
+[ "$(ls -A ro)" = ab.lib ] || bad "extraction from a read-only library: left in its folder: $(ls -A ro)"
+chmod 755 ro
+rm -rf ro out
 exit $fail

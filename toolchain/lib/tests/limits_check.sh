@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The librarian where the system says no: a library another user cannot
-# read (run as nobody, when this runs as root and setpriv is there), and
+# The librarian where the system says no: a library its user cannot read
+# (as root, run as nobody or without the capabilities that pass over
+# permissions), and
 # memory limits at which the run must end with 936 or succeed, leaving no
 # work file (not in the sanitizer build, whose runtime cannot start under a
 # small address-space limit). BUILD is the tool root; SANITIZED is ON in
@@ -23,20 +24,24 @@ names=$(bash "$here/small_modules.sh" "$bin" 30) || exit 1
 cp ab.lib kept.lib
 
 # ---- A library that exists but cannot be read is an error, and is kept.
+# Root reads any file: as root the run goes as the unused user 65534 or,
+# where that user cannot reach the program, as root without the
+# capabilities by which it passes over permissions.
 chmod 777 "$work"
-if [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null &&
-  setpriv --reuid=65534 --regid=65534 --clear-groups "$bin/qlib513s" -V > /dev/null 2>&1; then
-  chmod 644 m00.obj
-  chmod 000 ab.lib
-  out=$(setpriv --reuid=65534 --regid=65534 --clear-groups "$bin/qlib513s" -cpu KQ51242 -r m00.obj ab.lib)
-  code=$?
-  chmod 644 ab.lib
-  [ "$code" = 2 ] || bad "unreadable library: exit $code, expected 2"
-  [ "$out" = "*** E0130U: File open error : ab.lib" ] || bad "unreadable library: said '$out'"
-  cmp -s ab.lib kept.lib || bad "unreadable library: replaced"
-else
-  echo "not root, or no setpriv: the unreadable library is not tried"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  "${as_user[@]}" "$bin/qlib513s" -V > /dev/null 2>&1 ||
+    as_user=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner)
 fi
+chmod 644 m00.obj
+chmod 000 ab.lib
+out=$(${as_user[@]+"${as_user[@]}"} "$bin/qlib513s" -cpu KQ51242 -r m00.obj ab.lib)
+code=$?
+chmod 644 ab.lib
+[ "$code" = 2 ] || bad "unreadable library: exit $code, expected 2"
+[ "$out" = "*** E0130U: File open error : ab.lib" ] || bad "unreadable library: said '$out'"
+cmp -s ab.lib kept.lib || bad "unreadable library: replaced"
 
 # ---- Memory: 936 or success at every limit, never a crash, never a work
 # file left.

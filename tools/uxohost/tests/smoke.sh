@@ -151,9 +151,16 @@ grep -q "^GetUpperBound = 11" binary.out || { echo "the binary file did not load
 grep -q "^GetRDOnly = 0" binary.out || { echo "editing was allowed but the text stayed read-only"; cat binary.out; fail=1; }
 shot_ok uxohost_converted.png
 shot_ok uxohost_about.png
-if [ "$(id -u)" != 0 ]; then
-  printf 'int x;\n' > locked.c && chmod 000 locked.c
-  cp bad.txt locked.txt
+# A source its user may not read. Root reads any file, so as root the host
+# runs without the capabilities by which it passes over permissions, and
+# the file's bits bind it as they bind the owner.
+printf 'int x;\n' > locked.c && chmod 000 locked.c
+cp bad.txt locked.txt
+if [ "$(id -u)" = 0 ]; then
+  printf '#!/bin/sh\nexec setpriv --bounding-set=-dac_override,-dac_read_search,-fowner "%s" "$@"\n' "$program" > as_owner
+  chmod 755 as_owner
+  program=$work/as_owner run locked 1 locked.c
+else
   run locked 1 locked.c
 fi
 mkdir gone && cp "$module" gone/UxoEd3.so && "$ctlreg" /s gone/UxoEd3.so && rm gone/UxoEd3.so

@@ -509,7 +509,7 @@ void MainWindow::open_source_command() {
 
 void MainWindow::external_editor_command() {
   srcgui::drop_and_tell_missing_editors(srcgui::kAnalyserExtEditor, app_.ext_editors);
-  srcgui::qt::ExtEditorDialog dialog(srcgui::kAnalyserExtEditor, app_.ext_editors, this);
+  srcgui::qt::ExtEditorDialog dialog(srcgui::kAnalyserExtEditor, app_.ext_editors, app_.help_file, this);
   if (dialog.run() == ui::kOk) app_.ext_editors = dialog.result();
 }
 

@@ -19,10 +19,10 @@ namespace {
 
 using K = ui::ControlKind;
 constexpr ui::ControlSpec kNewProjectControls[] = {
-    {K::kLabel, -1, "&Name:", 8, 10, 40, 10},
-    {K::kEdit, kNameEdit, nullptr, 50, 8, 200, 13},
-    {K::kLabel, -1, "&Folder:", 8, 30, 40, 10},
-    {K::kEdit, kFolderEdit, nullptr, 50, 28, 200, 13},
+    {K::kLabel, -1, "&Name:", 8, 10, 50, 10},
+    {K::kEdit, kNameEdit, nullptr, 60, 8, 190, 13},
+    {K::kLabel, -1, "&Folder:", 8, 30, 50, 10},
+    {K::kEdit, kFolderEdit, nullptr, 60, 28, 190, 13},
     {K::kButton, kBrowseButton, "&Browse...", 200, 46, 50, 14},
     {K::kDefaultButton, ui::kOk, "OK", 144, 70, 50, 14},
     {K::kButton, ui::kCancel, "Cancel", 200, 70, 50, 14},

@@ -1,6 +1,7 @@
 // The checker's external-editor dialog on its own ids and rules: the
 // checks in its order with its messages, the checker itself refused as its
-// editor, and the notice of dropped editors naming their programs.
+// editor, and the notice of dropped editors naming their programs; the
+// start of the editor in use.
 #include "checker/cverify/model/ext_editors.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/resources.h"
+#include "checker/cverify/model/tests/fixture.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/testing/text_audit.h"
 #include "tests/scratch.h"
 
 namespace cverify {
@@ -89,6 +93,52 @@ TEST_F(CheckerExtEditors, OkWarnsAndAsksWithTheCheckersMessages) {
   EXPECT_EQ(answers.messages(), (std::vector<std::string>{std::string(ui::text(id::kFieldsDiffer)),
                                                           std::string(ui::text(id::kFieldsKept)),
                                                           std::string(ui::text(id::kNoneChosen))}));
+}
+
+class CheckerEditorStart : public CheckerFixture {
+ protected:
+  CheckerEditorStart() {
+    register_resources();
+    app->LoadEditorSettings();
+    std::ofstream(source) << "int x;\n";
+  }
+  srcgui::CExtEditorSettings& editors() { return *app->m_pEditorSettings; }
+  std::string source = (dir / "a.c").string();
+};
+
+// With no editor in use the caller opens the source; with one, it alone
+// starts, without a file for a new source.
+TEST_F(CheckerEditorStart, TheEditorInUseAloneStarts) {
+  std::vector<std::vector<std::string>> started;
+  const EditorStart record = [&](const std::vector<std::string>& argv, const std::string&) {
+    started.push_back(argv);
+    return true;
+  };
+  editors().AddEntry("ed", "/usr/bin/ed-stand-in", "", "");
+  EXPECT_FALSE(OpenSourceAtLine(*app, &source, 0, record));
+  editors().use = 1;
+  EXPECT_TRUE(OpenSourceAtLine(*app, &source, 0, record));
+  EXPECT_TRUE(OpenSourceAtLine(*app, nullptr, 0, record));
+  EXPECT_EQ(started, (std::vector<std::vector<std::string>>{{"/usr/bin/ed-stand-in", source},
+                                                             {"/usr/bin/ed-stand-in"}}));
+}
+
+// A program that the system will not start (no execute bit): the warning
+// names it after the interface's own text, and nothing but that.
+TEST_F(CheckerEditorStart, AnEditorThatDoesNotStartIsNamedInTheInterfacesLanguage) {
+  const std::string program = (dir / "editor").string();
+  std::ofstream(program) << "#!/bin/sh\n";
+  fs::permissions(program, fs::perms::owner_read | fs::perms::owner_write);
+  editors().AddEntry("ed", program, "", "");
+  editors().use = 1;
+  for (ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese}) {
+    const ui::testing::LanguageScope scope(lang);
+    ui::TestAnswers answers;
+    answers.message(ui::kOk);
+    EXPECT_TRUE(OpenSourceAtLine(*app, &source, 3));
+    EXPECT_EQ(answers.messages(),
+              (std::vector<std::string>{std::string(ui::text(ids::kEditorNotStarted)) + "\n" + program}));
+  }
 }
 
 }  // namespace

@@ -33,7 +33,10 @@
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/help.h"
 #include "common/ui/qt/file_chooser.h"
+#include "common/ui/testing/template_fit.h"
+#include "common/ui/testing/widget_audit.h"
 #include "tests/scratch.h"
 
 namespace cverify {
@@ -76,6 +79,8 @@ class CheckerViews : public QObject {
   void layout_comes_back();
   void tips_dialog_shows_the_next_tip();
   void external_editors_are_kept_and_gone_ones_dropped();
+  void external_editors_help_and_texts();
+  void sources_go_to_the_external_editor();
   void customize_sheet_fonts_reach_the_open_panes();
   void customize_sheet_editor_page_and_keyword_list();
   void small_dialogs_and_the_sources_check_on_return();
@@ -237,6 +242,108 @@ void CheckerViews::external_editors_are_kept_and_gone_ones_dropped() {
   QVERIFY(again.Load(plat::RegistryStore(kRegistryRoot, (dir / "c_verifier.reg").string())));
   QCOMPARE(again.Num(), 2);
   QCOMPARE(again.entries[1].name, std::string("Emacs"));
+}
+
+// Help opens the dialog's topic of the checker's help file, and a box says
+// so while there is none; every text reads, and fits, in both interfaces.
+void CheckerViews::external_editors_help_and_texts() {
+  const fs::path dir = m513_test::unique_dir("cverify_editors_help");
+  Program p(dir);
+  p.app->m_strHelpFile = (dir / "cverifye.hlp").string();
+  auto press_help = [&p](ui::TestAnswers& answers, bool box) {
+    bool shown = false;
+    answers.modal(ext_editor_ids::kDialog, [&shown](const ui::ModalUnderTest& m) {
+      auto* d = static_cast<srcgui::qt::ExtEditorDialog*>(m.widget);
+      auto* help = d->findChild<QPushButton*>(QStringLiteral("c425"));
+      shown = help != nullptr && help->isVisibleTo(d);
+      if (shown) d->press(425);
+      return ui::kCancel;
+    });
+    if (box) answers.message(ui::kOk);
+    p.window->command(ids::kExtEditorSettings);
+    return shown;
+  };
+  {
+    ui::TestAnswers answers;
+    QVERIFY(press_help(answers, true));
+    QCOMPARE(answers.messages(), (std::vector<std::string>{ui::format_text(ids::kNoHelp, p.app->m_strHelpFile)}));
+  }
+  std::ofstream(p.app->m_strHelpFile) << "help";
+  {
+    ui::TestAnswers answers;
+    QVERIFY(press_help(answers, false));
+    QVERIFY(answers.messages().empty());
+    const ui::HelpRequest& r = ui::last_help_request();
+    QCOMPARE(r.kind, ui::HelpRequest::Kind::kContext);
+    QCOMPARE(r.file, p.app->m_strHelpFile);
+    QCOMPARE(r.context, 131905u);
+  }
+  for (ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese}) {
+    ui::testing::TextAudit audit(lang);
+    std::vector<std::string> unfit;
+    ui::testing::audit_template(audit, {kCheckerExtEditor.dialog}, unfit);
+    ui::TestAnswers answers;
+    answers.modal(ext_editor_ids::kDialog, [&audit](const ui::ModalUnderTest& m) {
+      ui::testing::audit_widget(audit, static_cast<QWidget*>(m.widget), "external editors");
+      return ui::kCancel;
+    });
+    p.window->command(ids::kExtEditorSettings);
+    QVERIFY2(audit.report().empty(), audit.report().c_str());
+    std::string faults;
+    for (const std::string& f : unfit) faults += f + "\n";
+    QVERIFY2(faults.empty(), faults.c_str());
+  }
+}
+
+// Every way a source opens hands it to the external editor in use: a
+// finding at its line with the open project's folder, a file of File Open;
+// a source that has gone is named (65152) and no editor starts, an editor
+// that does not start is named with its program in the interface's
+// language.
+void CheckerViews::sources_go_to_the_external_editor() {
+  const fs::path dir = m513_test::unique_dir("cverify_editor_start");
+  Program p(dir);
+  p.app->LoadEditorSettings();
+  p.app->m_pEditorSettings->AddEntry("ed", "/usr/bin/ed-stand-in", dir.string(), "-p %x +%l %f");
+  p.app->m_pEditorSettings->use = 1;
+  fs::create_directories(dir / "prj");
+  p.app->m_bProjectOpen = 1;
+  p.app->m_strProjectFile = (dir / "prj" / "a.cpj").string();
+  const std::string src = (dir / "main.c").string();
+  std::ofstream(src) << "int main;\n";
+  struct Start {
+    std::vector<std::string> argv;
+    std::string folder;
+  };
+  std::vector<Start> started;
+  bool starts = true;
+  p.window->start_external = [&](const std::vector<std::string>& argv, const std::string& folder) {
+    started.push_back({argv, folder});
+    return starts;
+  };
+  p.window->show_source_at(src, 7);
+  QCOMPARE(started.size(), size_t{1});
+  QCOMPARE(started[0].argv, (std::vector<std::string>{"/usr/bin/ed-stand-in", "-p", (dir / "prj").string(), "+7", src}));
+  QCOMPARE(started[0].folder, dir.string());
+  {
+    ui::TestAnswers answers;
+    answers.message(ui::kOk);
+    p.window->show_source_at((dir / "gone.c").string(), 3);
+    QCOMPARE(answers.messages(), (std::vector<std::string>{ui::format_text(65152, "\"" + (dir / "gone.c").string() + "\"")}));
+    QCOMPARE(started.size(), size_t{1});
+  }
+  QVERIFY(p.window->open_source);
+  p.window->open_source(src);
+  QCOMPARE(started.size(), size_t{2});
+  QCOMPARE(started[1].argv.back(), src);
+  QVERIFY(p.window->source_windows().editors().windows().empty());
+  starts = false;
+  const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+  ui::TestAnswers answers;
+  answers.message(ui::kOk);
+  p.window->open_source(src);
+  QCOMPARE(answers.messages(),
+           (std::vector<std::string>{std::string(ui::text(ids::kEditorNotStarted)) + "\n/usr/bin/ed-stand-in"}));
 }
 
 void CheckerViews::customize_sheet_fonts_reach_the_open_panes() {

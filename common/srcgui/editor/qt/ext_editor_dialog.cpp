@@ -39,8 +39,13 @@ void CEditorListCtrl::mousePressEvent(QMouseEvent* e) {
   QTreeWidget::mousePressEvent(e);
 }
 
-ExtEditorDialog::ExtEditorDialog(const ExtEditorRules& rules, const CExtEditorSettings& settings, QWidget* parent)
-    : Dialog(*rules.dialog, parent), ids_(rules.ids), base_(settings), model_(rules, settings) {
+ExtEditorDialog::ExtEditorDialog(const ExtEditorRules& rules, const CExtEditorSettings& settings,
+                                 std::string help_file, QWidget* parent)
+    : Dialog(*rules.dialog, parent),
+      ids_(rules.ids),
+      help_file_(std::move(help_file)),
+      base_(settings),
+      model_(rules, settings) {
   const ExtEditorIds& id = ids_;
   list_ = new CEditorListCtrl(this);
   list_->setObjectName(QStringLiteral("c%1").arg(id.list));
@@ -121,6 +126,10 @@ void ExtEditorDialog::tell(const FieldRefusal& refusal) {
 
 bool ExtEditorDialog::press_other(int button) {
   const ExtEditorIds& id = ids_;
+  if (button == id.help) {
+    model_.help(help_file_);
+    return false;
+  }
   read_fields();
   if (button == id.add || button == id.change) {
     if (const FieldRefusal r = button == id.add ? model_.add() : model_.change(); r.message != 0) tell(r);

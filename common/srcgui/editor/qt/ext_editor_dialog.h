@@ -1,9 +1,10 @@
 // The external-editor dialog: the switch, the list of editors (the whole
 // row selected, a click below the rows keeping the selection), the four
-// fields with their browse buttons, Add, Change and Delete.
+// fields with their browse buttons, Add, Change, Delete and Help.
 #pragma once
 
 #include <QTreeWidget>
+#include <string>
 
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/ui/qt/dialog.h"
@@ -24,8 +25,10 @@ class CEditorListCtrl : public QTreeWidget {
 class ExtEditorDialog : public ui::qt::Dialog {
   Q_OBJECT
  public:
-  // The program's ids and rules (kAnalyserExtEditor, the checker's own).
-  ExtEditorDialog(const ExtEditorRules& rules, const CExtEditorSettings& settings, QWidget* parent);
+  // The program's ids and rules (kAnalyserExtEditor, the checker's own)
+  // and its help file, which Help opens.
+  ExtEditorDialog(const ExtEditorRules& rules, const CExtEditorSettings& settings, std::string help_file,
+                  QWidget* parent);
   CExtEditorSettings result() const { return model_.result(base_); }
   CExtEditorDlg& model() { return model_; }
   CEditorListCtrl* list() const { return list_; }
@@ -42,6 +45,7 @@ class ExtEditorDialog : public ui::qt::Dialog {
   void tell(const FieldRefusal& refusal);
 
   const ExtEditorIds& ids_;
+  std::string help_file_;
   CExtEditorSettings base_;
   CExtEditorDlg model_;
   CEditorListCtrl* list_ = nullptr;

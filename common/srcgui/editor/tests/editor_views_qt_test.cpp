@@ -179,14 +179,14 @@ void EditorViews::ext_editor_ok_checks() {
   s.use = 1;
   {
     // The switch on and no row: the warning, and the dialog stays.
-    ExtEditorDialog d(kAnalyserExtEditor, s, nullptr);
+    ExtEditorDialog d(kAnalyserExtEditor, s, "", nullptr);
     ui::TestAnswers answers;
     answers.message(ui::kOk);
     QVERIFY(!d.press(ui::kOk));
     QCOMPARE(answers.messages(), (std::vector<std::string>{"Choose an editor."}));
   }
   s.AddEntry("vi", "/bin/true", "", "%f");
-  ExtEditorDialog d(kAnalyserExtEditor, s, nullptr);
+  ExtEditorDialog d(kAnalyserExtEditor, s, "", nullptr);
   auto* name = d.get<QLineEdit>(ext_editor_ids::kName);
   name->setText(QStringLiteral("other"));
   emit name->textEdited(name->text());

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "common/ui/model/answers.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -89,6 +94,28 @@ TEST(ExtEditorDialog, EditorsWhoseProgramWentAreDroppedAndNamedBeforeTheDialog) 
   ASSERT_EQ(answers.messages().size(), 1u);
   EXPECT_EQ(answers.messages()[0], std::string(ui::text(id::kRemoved)) + "gone\n");
   EXPECT_EQ(s.Num(), 2);
+}
+
+// The analyser's Help: the topics of its keyword, and no box of its own
+// while the help file is not there.
+TEST(ExtEditorDialog, HelpAsksTheTopicsOfTheAnalysersKeyword) {
+  // The keyword alone: the analyser's other strings are other tests' to
+  // register in this program.
+  static constexpr ui::StringEntry kKeyword[] = {{id::kHelpKeyword, "external editor", nullptr}};
+  ui::register_strings(kKeyword);
+  ui::TestAnswers answers;
+  const std::filesystem::path dir = m513_test::unique_dir("ext_editor_help");
+  const std::string file = (dir / "CINSPECTE.HLP").string();
+  srcgui::CExtEditorDlg d(srcgui::kAnalyserExtEditor, two());
+  EXPECT_FALSE(d.help(file));
+  EXPECT_TRUE(answers.messages().empty());
+  std::ofstream(file) << "help";
+  EXPECT_TRUE(d.help(file));
+  const ui::HelpRequest& r = ui::last_help_request();
+  EXPECT_EQ(r.kind, ui::HelpRequest::Kind::kKeyword);
+  EXPECT_EQ(r.file, file);
+  EXPECT_EQ(r.keyword, "external editor");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

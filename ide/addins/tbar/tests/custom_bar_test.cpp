@@ -14,6 +14,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "ide/addins/tbar/model/custom_bar.h"
 #include "tests/scratch.h"
+#include "tests/unprivileged.h"
 
 namespace tbar {
 namespace {
@@ -392,6 +393,7 @@ TEST_F(CustomBarTest, OldSetupSectionImportedThenDeleted) {
 }
 
 TEST_F(CustomBarTest, ImportNeedsDebuggingAndASection) {
+  if (m513_test::ran_unprivileged()) return;
   g.setup = write("ide.sup", "[Custombar]\r\nNumber1=1\r\nPRCFileName1=a.prc\r\nNumber2=12\r\nKind2=1\r\n"
                              "Number3=3\r\nKind3=1\r\nPRCFileName3=PrjBuild\r\nExplain3=Build\r\n");
   bar_.replace({batch(9, "mine.prc")});
@@ -408,14 +410,12 @@ TEST_F(CustomBarTest, ImportNeedsDebuggingAndASection) {
   // and is never written.
   const std::string unreadable = write("locked.sup", "[Custombar]\r\nNumber1=1\r\n");
   fs::permissions(unreadable, fs::perms::none);
-  if (::access(unreadable.c_str(), R_OK) != 0) {
-    g.setup = unreadable;
-    bar_.update_debugger_info(kDebuggingChanged);
-    bar_.update_debugger_info(kDebuggingEnding);
-    EXPECT_EQ(bar_.entries().size(), 2u);
-    fs::permissions(unreadable, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(read(unreadable), "[Custombar]\r\nNumber1=1\r\n");
-  }
+  g.setup = unreadable;
+  bar_.update_debugger_info(kDebuggingChanged);
+  bar_.update_debugger_info(kDebuggingEnding);
+  EXPECT_EQ(bar_.entries().size(), 2u);
+  fs::permissions(unreadable, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(read(unreadable), "[Custombar]\r\nNumber1=1\r\n");
   g.setup.clear();
   bar_.update_debugger_info(kDebuggingEnding);
   EXPECT_EQ(bar_.entries().size(), 2u);

@@ -14,6 +14,7 @@
 #include "ide/addins/shared/break_info.h"
 #include "ide/addins/zipc/model/notices.h"
 #include "ide/addins/zipc/tests/fixture.h"
+#include "tests/unprivileged.h"
 
 namespace zipc_test {
 namespace {
@@ -479,6 +480,7 @@ TEST_F(ZipcSymbols, LookUps) {
 }
 
 TEST_F(ZipcSymbols, ListFiles) {
+  if (m513_test::ran_unprivileged()) return;
   const std::string d = dir();
   fake().sources = {"/src/main.c", "/src/start.asm"};
   EXPECT_EQ(one("txSym SrcList " + d + "/src.txt"), "OK 2");
@@ -494,12 +496,10 @@ TEST_F(ZipcSymbols, ListFiles) {
       {("txSym SrcList " + d + "/missing/src.txt").c_str(), "Ng -4 \"Not open file\""},
       {("txSym SrcList " + d).c_str(), "Ng -4 \"Not open file\""},
   });
-  if (geteuid() != 0) {
-    const std::string ro = dir();
-    chmod(ro.c_str(), 0555);
-    EXPECT_EQ(one("txSym SrcList " + ro + "/src.txt"), "Ng -4 \"Not open file\"");
-    chmod(ro.c_str(), 0755);
-  }
+  const std::string ro = dir();
+  chmod(ro.c_str(), 0555);
+  EXPECT_EQ(one("txSym SrcList " + ro + "/src.txt"), "Ng -4 \"Not open file\"");
+  chmod(ro.c_str(), 0755);
 }
 
 TEST_F(ZipcSymbols, MemoryReads) {

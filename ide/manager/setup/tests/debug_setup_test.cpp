@@ -12,6 +12,7 @@
 
 #include "ide/manager/tests/manager_fixture.h"
 #include "platform/profile_file.h"
+#include "tests/unprivileged.h"
 
 namespace {
 
@@ -268,15 +269,21 @@ TEST_F(DebugSetupTest, FailedWriteLeavesTheOldFileWhole) {
   std::signal(SIGXFSZ, previous);
   EXPECT_EQ(result, -1);
   EXPECT_EQ(read(path), old);
+}
 
-  // A folder that may not be written (not for a user who may write anyway).
+// A folder that may not be written takes no work file: the old file stays.
+TEST_F(DebugSetupTest, AFolderThatMayNotBeWrittenKeepsTheOldFile) {
+  if (m513_test::ran_unprivileged()) return;
+  const std::string old = "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3.dll\n";
   const std::string folder = mkdir("ro");
   const std::string kept = write("ro/s.sup", old);
   ::chmod(folder.c_str(), 0555);
-  if (::access(folder.c_str(), W_OK) == 0) return;
+  ManSetupSetDebugType(0);
+  ManSetupSetTargetDll("Wd513e1.dll");
   EXPECT_EQ(ManSetupWriteFile(kept.c_str()), -1);
   EXPECT_EQ(ManSetupMarkMcuChanged(kept.c_str()), -1);
   EXPECT_EQ(read(kept), old);
+  ::chmod(folder.c_str(), 0755);
 }
 
 TEST_F(DebugSetupTest, OverlongPathFailsEveryReadAndWrite) {

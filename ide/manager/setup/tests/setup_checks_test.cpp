@@ -14,6 +14,7 @@
 #include "ide/manager/store/debugger_lists.h"
 #include "ide/manager/setup/setup_select.h"
 #include "ide/manager/model/config/config_services.h"
+#include "tests/unprivileged.h"
 
 namespace {
 
@@ -197,15 +198,20 @@ TEST_F(SetupChecksTest, AWizardRunOnANewFileLeavesAFileOnlyWhenFinished) {
   EXPECT_EQ(ManRunSetupWizard(own), 0);
   struct stat st;
   EXPECT_EQ(::stat(own.c_str(), &st), 0);
-  // A new file in a folder that may not be written: E4400W and no file.
+}
+
+// A new file in a folder that may not be written: E4400W, no wizard and
+// no file.
+TEST_F(SetupChecksTest, AWizardRunOnANewFileInALockedFolderIsRefused) {
+  if (m513_test::ran_unprivileged()) return;
   const std::string locked = mkdir("locked");
   ::chmod(locked.c_str(), 0555);
-  if (::access(locked.c_str(), W_OK) != 0) {
-    host.boxes.clear();
-    ManSetSetupWizardHook(finish_wizard);
-    EXPECT_EQ(ManRunSetupWizard(locked + "/n.sup"), 0);
-    EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4400W"});
-  }
+  ManSetSetupWizardHook(finish_wizard);
+  EXPECT_EQ(ManRunSetupWizard(locked + "/n.sup"), 0);
+  EXPECT_EQ(wizard_runs, 0);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4400W"});
+  struct stat st;
+  EXPECT_NE(::stat((locked + "/n.sup").c_str(), &st), 0);
   ::chmod(locked.c_str(), 0755);
 }
 
