@@ -203,15 +203,7 @@ void CheckRun::list_failure(const std::string& source, const std::string& why, c
     });
     return;
   }
-  messages::MsgRecord r;
-  const size_t slash = source.rfind('/');
-  r.file = slash == std::string::npos ? source : source.substr(slash + 1);
-  r.folder = slash == std::string::npos ? std::string() : slash == 0 ? std::string("/") : source.substr(0, slash);
-  // A fatal row: the file's run was cut short, which counts as no finding.
-  r.line = "0";
-  r.code = "F0000";
-  r.text = why;
-  sink_.post([this, alive = alive_, r = std::move(r)]() mutable {
+  sink_.post([this, alive = alive_, r = cut_short_row(source, why)]() mutable {
     if (alive->load()) list_.AppendRecords({std::move(r)});
   });
 }

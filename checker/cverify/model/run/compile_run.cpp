@@ -80,17 +80,7 @@ void CompileRun::list_failure(const std::string& source, const std::vector<std::
   std::vector<messages::MsgRecord> rows;
   for (const std::string& line : said)
     if (const ResultLine r = parse_result_line(line); r.finding && r.kind != 'I') rows.push_back(r.record);
-  if (rows.empty()) {
-    messages::MsgRecord r;
-    const size_t slash = source.rfind('/');
-    r.file = slash == std::string::npos ? source : source.substr(slash + 1);
-    r.folder = slash == std::string::npos ? std::string() : slash == 0 ? std::string("/") : source.substr(0, slash);
-    // A fatal row: the file's run was cut short, which counts as no finding.
-    r.line = "0";
-    r.code = "F0000";
-    r.text = why;
-    rows.push_back(std::move(r));
-  }
+  if (rows.empty()) rows.push_back(cut_short_row(source, why));
   sink_.post([this, alive = alive_, rows = std::move(rows)]() mutable {
     if (alive->load()) list_.AppendRecords(std::move(rows));
   });

@@ -66,6 +66,23 @@ ResultLine parse_result_line(std::string_view line) {
   return r;
 }
 
+messages::MsgRecord cut_short_row(const std::string& source, const std::string& why) {
+  messages::MsgRecord r;
+  const size_t slash = source.rfind('/');
+  if (slash == std::string::npos) {
+    r.file = source;
+  } else {
+    r.file = source.substr(slash + 1);
+    r.folder = source.substr(0, slash == 0 ? 1 : slash);
+  }
+  // Made, not assigned: g++ 12 warns of a false overlap in the assignment
+  // of a literal once this is inlined.
+  r.line = std::string("0");
+  r.code = std::string("F0000");
+  r.text = why;
+  return r;
+}
+
 std::optional<LogPosition> log_line_position(std::string_view line) {
   const ResultLine r = parse_result_line(line);
   if (r.finding) return LogPosition{messages::row_path(r.record), std::atol(r.record.line.c_str())};

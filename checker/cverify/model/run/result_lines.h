@@ -21,6 +21,11 @@ struct ResultLine {
 
 ResultLine parse_result_line(std::string_view line);
 
+// The row that lists a source whose run was cut short (the check or the
+// compile did not end whole) with why: a fatal row, which counts as no
+// finding, so that the failure shows among the findings.
+messages::MsgRecord cut_short_row(const std::string& source, const std::string& why);
+
 struct FindingCounts {
   int errors = 0, warnings = 0, informations = 0;
   // E, W and I count; a fatal line (F) is listed, since it tells the user
