@@ -85,7 +85,9 @@ MainWindow::MainWindow(plat::RegistryStore* store, std::string layout_file)
   } else {
     resize(900, 640);
   }
-  // A help file that exists is handed to the desktop's viewer for it.
+  // A help file that exists is handed to the desktop's viewer for it; one
+  // that does not is named in the help hook's notice.
+  ui::set_help_file(help_file(program_path(), ui::language() == ui::Language::kJapanese));
   ui::set_help_viewer([](const ui::HelpRequest& r) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(r.file.c_str())));
   });

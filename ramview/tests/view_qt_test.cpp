@@ -196,11 +196,16 @@ class ViewTest : public QObject {
     frame().command(id::kPrintSetup);
   }
 
+  // Help asks the help file beside the program, and while it is not
+  // there a box says so.
   void helpAndTheAboutBox() {
+    answers_->message(ui::kOk);
     frame().command(id::kHelpFinder);
     const ui::HelpRequest& help = ui::last_help_request();
     QVERIFY(help.kind == ui::HelpRequest::Kind::kContents);
     QVERIFY2(help.file.size() > 12 && help.file.compare(help.file.size() - 12, 12, "ramviewE.chm") == 0, help.file.c_str());
+    QCOMPARE(answers_->messages(), std::vector<std::string>{ui::no_help_notice(help.file)});
+    QCOMPARE(help.file, ui::help_file());
     QString version;
     answers_->modal(id::kAboutDialog, [&version](const ui::ModalUnderTest& d) {
       version = static_cast<ui::qt::Dialog*>(d.widget)->get<QLabel>(1024)->text();

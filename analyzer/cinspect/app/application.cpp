@@ -12,6 +12,7 @@
 #include "analyzer/cinspect/app/paths.h"
 #include "common/msg/language.h"
 #include "common/srcgui/model/file_errors.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
 #include "platform/kanji.h"
 #include "platform/output_file.h"
@@ -139,6 +140,8 @@ void CInspectApp::start(const ProgramPlace& place, const std::vector<std::string
   test_mode = command_line.test_mode;
   choose_language();
   help_file = help_file_of(program_path, english_interface);
+  // Every help button and command asks it, and says so while it is not there.
+  ui::set_help_file(help_file);
   LoadSettings();
   project.first_word = 0;
   project.source_count = project.stack_count = project.header_count = 0;

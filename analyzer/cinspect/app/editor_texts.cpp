@@ -43,6 +43,7 @@ constexpr StringEntry kEditorStrings[] = {
     {33357 + M, "P&roperties", "プロパティ(&R)"},
     // The editor settings and the keyword editor.
     {3663, "Editor Settings", "エディタの設定"},
+    {3698, "editor settings", "エディタの設定"},
     {3665, "The keyword file \"%s\" cannot be read; its list starts empty.", "キーワードファイル \"%s\" を読めません。一覧は空で始まります。"},
     {3666, "\"%s\" cannot be the user-function keyword file.", "\"%s\" はユーザー関数キーワードファイルにできません。"},
     {3667, "The keyword \"%s\" is listed already.", "キーワード \"%s\" はすでにあります。"},

@@ -11,6 +11,7 @@
 
 #include "checker/cverify/model/ids.h"
 #include "common/msg/language.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
 #include "platform/paths.h"
 #include "platform/user_config.h"
@@ -60,6 +61,7 @@ CheckerApp::CheckerApp(plat::RegistryStore* store)
       profile_(store_),
       settings_folder_(plat::user_config_dir() + "cverify/") {
   g_app = this;
+  ui::set_no_help_notice(ids::kNoHelp);
 }
 
 CheckerApp::~CheckerApp() {
@@ -101,6 +103,8 @@ void CheckerApp::step_language(const ProgramPlace& place) {
   m_wUiLanguage = japanese_system ? 1041 : 1033;
   m_bJapanese = japanese_system && !m_bForceEnglish ? 1 : 0;
   m_strHelpFile = m_strInstallDir + (m_bJapanese ? "/lib/cverify.hlp" : "/lib/cverifye.hlp");
+  // Every help button and command asks it, and says so while it is not there.
+  ui::set_help_file(m_strHelpFile);
 }
 
 void CheckerApp::option_paths() {

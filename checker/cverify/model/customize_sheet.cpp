@@ -37,8 +37,7 @@ void CCustomSheet::OnDestroy() {
 }
 
 void show_help(const std::string& help_file, unsigned context) {
-  if (ui::request_help({ui::HelpRequest::Kind::kContext, help_file, context})) return;
-  ui::message_box(ui::format_text(ids::kNoHelp, help_file), ui::Icon::kInformation);
+  ui::request_help({ui::HelpRequest::Kind::kContext, help_file, context});
 }
 
 }  // namespace cverify

@@ -28,7 +28,6 @@ constexpr srcgui::ExtEditorIds kIds = {
     .fields_kept = e::kFieldsKept, .none_chosen = e::kNoneChosen, .removed = e::kRemoved,
     .empty_name = e::kEmptyName, .name_column = e::kNameColumn, .command_column = e::kCommandColumn,
     .program_filter = e::kProgramFilter, .program_title = e::kProgramTitle, .folder_title = e::kFolderTitle,
-    .no_help = ids::kNoHelp,
 };
 constexpr auto kControls = srcgui::ext_editor_controls(kIds);
 constexpr ui::DialogSpec kTemplate = srcgui::ext_editor_template(e::kDialog, kControls);

@@ -7,6 +7,7 @@
 #include "common/srcgui/editor/keyword_files.h"
 #include "common/srcgui/editor/source_text.h"
 #include "common/srcgui/model/file_errors.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "platform/nocase.h"
@@ -339,6 +340,11 @@ CIntEditorSheet::CIntEditorSheet(S& record, KeywordHost host)
   set_id(editor_sheet_ids::kPage1);
   // No Apply: the sheet's settings take effect together on OK.
   if (ui::SheetButton* apply = button(ui::kSheetApplyId)) apply->shown = false;
+}
+
+ui::PropertySheet::Result CIntEditorSheet::PressOther(int id) {
+  if (id == ui::kSheetHelpId) ui::request_keyword_help(ui::help_file(), std::string(ui::text(editor_sheet_ids::kHelpKeyword)));
+  return Result::kStay;
 }
 
 void CIntEditorSheet::take_switches() {

@@ -22,6 +22,8 @@ namespace editor_sheet_ids {
 inline constexpr int kPage1 = 625, kPage2 = 626, kKeywordDialog = 627;
 inline constexpr int kTitle = 3663, kUserHeader = 3664, kUnreadable = 3665, kRefusedUserFile = 3666;
 inline constexpr int kDuplicate = 3667, kTooLong = 3668, kBrowseTitle = 3847, kBrowseFilter = 3848;
+// The keyword whose topics the sheet's Help asks.
+inline constexpr int kHelpKeyword = 3698;
 // Page 1.
 inline constexpr int kAuto = 1431, kComment = 1103, kEof = 1089, kLine = 1092, kReturn = 1095, kRuler = 1098;
 inline constexpr int kTab = 1104, kWideSpace = 1101, kTab2 = 1323, kTab4 = 1324, kTab8 = 1325;
@@ -147,6 +149,8 @@ class CIntEditorSheet : public ui::PropertySheet {
   // The page the sheet opens on, and where it closed.
   void load_start_page(const plat::RegistryStore& store);
   void save_start_page(plat::RegistryStore& store) const;
+  // Help: the topics of the sheet's keyword in the program's help file.
+  Result PressOther(int id) override;
 
  private:
   EditorDisplaySettings& record_;

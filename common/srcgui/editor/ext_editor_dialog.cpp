@@ -74,9 +74,8 @@ bool CExtEditorDlg::help(const std::string& help_file) const {
     r.kind = ui::HelpRequest::Kind::kKeyword;
     r.keyword = std::string(ui::text(rules.help.keyword));
   }
-  if (ui::request_help(r)) return true;
-  if (rules.ids.no_help != 0) ui::message_box(ui::format_text(rules.ids.no_help, help_file), ui::Icon::kInformation);
-  return false;
+  // Without the file the help hook says so.
+  return ui::request_help(r);
 }
 
 int CExtEditorDlg::confirm_ok() const {

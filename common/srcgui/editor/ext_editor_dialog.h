@@ -46,7 +46,7 @@ class CExtEditorDlg {
   // The list, the switch and the chosen row as the settings take them.
   CExtEditorSettings result(const CExtEditorSettings& base) const;
   // Help: the dialog's topic of the program's help file; false, and the
-  // rules' notice, when that file is not there.
+  // program's notice, when that file is not there.
   bool help(const std::string& help_file) const;
 };
 

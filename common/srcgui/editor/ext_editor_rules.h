@@ -27,9 +27,6 @@ struct ExtEditorIds {
   int removed, empty_name, name_column, command_column;
   // The program and folder choosers (0: the chooser's own title).
   int program_filter, program_title, folder_title;
-  // What Help says while the help file is not there, formatted with its
-  // path (0: nothing).
-  int no_help;
 };
 
 // The topic Help opens in the program's help file: by its context, or,
@@ -105,7 +102,7 @@ inline constexpr ExtEditorIds kAnalyserIds = {
     .no_folder = a::kNoFolder, .no_file = a::kNoFile, .fields_differ = a::kFieldsDiffer,
     .fields_kept = a::kFieldsKept, .none_chosen = a::kNoneChosen, .removed = a::kRemoved,
     .empty_name = a::kEmptyName, .name_column = a::kNameColumn, .command_column = a::kCommandColumn,
-    .program_filter = a::kProgramFilter, .program_title = a::kProgramTitle, .folder_title = 0, .no_help = 0,
+    .program_filter = a::kProgramFilter, .program_title = a::kProgramTitle, .folder_title = 0,
 };
 inline constexpr auto kAnalyserControls = ext_editor_controls(kAnalyserIds);
 inline constexpr ui::DialogSpec kAnalyserTemplate = ext_editor_template(a::kDialog, kAnalyserControls);

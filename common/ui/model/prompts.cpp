@@ -32,12 +32,14 @@ Runner* set_runner(Runner* r) {
 
 Runner& runner() { return *current; }
 
-int message_box(std::string_view text, Icon icon, Buttons buttons) { return current->message_box(text, icon, buttons); }
-
 namespace {
 unsigned g_box_help = 0;
 std::string g_box_title;
 }  // namespace
+
+// A plain box shown while another shows (help's notice on a box) has no
+// context of its own: help on it must not ask the outer box's again.
+int message_box(std::string_view text, Icon icon, Buttons buttons) { return message_box(text, icon, buttons, 0, {}); }
 
 int message_box(std::string_view text, Icon icon, Buttons buttons, unsigned help_context) {
   return message_box(text, icon, buttons, help_context, {});

@@ -1,5 +1,7 @@
 #include "common/ui/model/property_sheet.h"
 
+#include "common/ui/model/help.h"
+
 namespace ui {
 
 namespace {
@@ -131,6 +133,14 @@ PropertySheet::Result PropertySheet::PressCancel() {
     if (page->created_) page->OnCancel();
   open_ = false;
   return Result::kCancel;
+}
+
+PropertySheet::Result PropertySheet::PressOther(int id) {
+  if (id == kSheetHelpId) {
+    const PropertyPage* page = GetActivePage();
+    request_help({HelpRequest::Kind::kContext, {}, 0x20000u + static_cast<unsigned>(page ? page->template_id() : 0)});
+  }
+  return Result::kStay;
 }
 
 void PropertySheet::SetWizardMode() {

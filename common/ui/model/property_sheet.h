@@ -157,8 +157,10 @@ class PropertySheet {
   Result PressCancel();
   // Apply: as OK, but the sheet stays open (true when every page applied).
   bool PressApply();
-  // A button of the sheet that is not one of the four (none by default).
-  virtual Result PressOther(int id) { return (void)id, Result::kStay; }
+  // A button of the sheet that is not OK, Cancel or Apply. Help, unless
+  // the sheet answers it otherwise, asks the program's help for the active
+  // page's topic (0x20000 plus the page's template id).
+  virtual Result PressOther(int id);
   // A page's step ends the sheet as that button would (a jump that shows
   // its place closes the sheet as Cancel does); the view ends it after
   // the step.

@@ -113,11 +113,14 @@ TEST(FileChooser, AnExistingFileIsWrittenOverOnlyAfterAYes) {
   EXPECT_EQ(m.offered.size(), 1u) << "the No kept the chooser before the model saw the name";
 }
 
+// F1 asks the chooser's context of the program's help file, and is
+// answered by the notice while that file is not there.
 TEST(FileChooser, F1AsksForTheHelpContext) {
   Model m;
   m.help_context = 0x20000 + 2105;
   ui::TestAnswers answers;
-  answers.modal(ui::kFileChooserTemplate, [](const ui::ModalUnderTest& d) {
+  answers.modal(ui::kFileChooserTemplate, [&answers](const ui::ModalUnderTest& d) {
+    answers.message(ui::kOk);
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(widget(d), &f1);
     return ui::kCancel;
@@ -125,6 +128,7 @@ TEST(FileChooser, F1AsksForTheHelpContext) {
   ui::qt::FileChooser chooser(m, nullptr);
   chooser.run();
   EXPECT_EQ(ui::last_help_request().context, 0x20000u + 2105);
+  EXPECT_EQ(answers.messages(), std::vector<std::string>{ui::no_help_notice(ui::help_file())});
 }
 
 }  // namespace

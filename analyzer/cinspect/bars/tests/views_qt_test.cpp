@@ -20,7 +20,9 @@
 #include "analyzer/cinspect/bars/qt/message_view.h"
 #include "analyzer/cinspect/bars/qt/project_view.h"
 #include "common/srcgui/qt/bar_widget.h"
+#include "analyzer/cinspect/options/tool_env_dialog.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
 #include "tests/scratch.h"
 
@@ -30,9 +32,9 @@ namespace {
 
 // A program of the test's own: its store, application, frame and window.
 struct Program {
-  explicit Program(const std::filesystem::path& dir)
+  explicit Program(const std::filesystem::path& dir, const std::string& program = "/opt/m/bin/CINSPECT")
       : store(kRegistryRoot, (dir / "c_inspector.reg").string()), app(&store) {
-    app.start({"/opt/m/bin/CINSPECT", ""}, {"-hide"});
+    app.start({program, ""}, {"-hide"});
     frame = std::make_unique<CMainFrame>(app, false);
     window = std::make_unique<MainWindow>(app, *frame);
     window->ShowWithPlacement();
@@ -87,6 +89,7 @@ class CinspectViews : public QObject {
   void a_damaged_placement_gives_the_default_window();
   void close_is_refused_while_a_run_goes_on();
   void stop_notice_and_the_question_to_analyse_again();
+  void help_asks_the_analysers_help_file_and_says_when_it_is_missing();
 };
 
 void CinspectViews::message_lines_bold_red_then_default() {
@@ -315,6 +318,39 @@ void CinspectViews::stop_notice_and_the_question_to_analyse_again() {
   p.window->command(ids::kStopAnalysis);
   QTRY_VERIFY_WITH_TIMEOUT(p.window->stop_notice() == nullptr, 10000);
   QVERIFY(p.window->call_tree() == nullptr);
+}
+
+// The start names the help file above the program's folder; the tool
+// environment's Help asks the topics of its keyword there, and the notice
+// answers while the file is not there.
+void CinspectViews::help_asks_the_analysers_help_file_and_says_when_it_is_missing() {
+  const std::filesystem::path dir = scratch("help");
+  Program p(dir, (dir / "bin" / "CINSPECT").string());
+  const std::string file = (dir / "lib" / (p.app.english_interface ? "CINSPECTE.HLP" : "CINSPECT.HLP")).string();
+  auto press_help = [&p](ui::TestAnswers& answers, bool notice) {
+    answers.modal(env_ids::kDialog, [&answers, notice](const ui::ModalUnderTest& m) {
+      if (notice) answers.message(ui::kOk);
+      m.press(env_ids::kHelp);
+      return int(ui::kCancel);
+    });
+    p.window->command(ids::kToolEnvironment);
+    QCOMPARE(answers.pending(), size_t{0});
+  };
+  {
+    ui::TestAnswers answers;
+    press_help(answers, true);
+    QCOMPARE(answers.messages(), std::vector<std::string>{ui::no_help_notice(file)});
+    QVERIFY(answers.messages()[0].find(file) != std::string::npos);
+  }
+  std::filesystem::create_directories(dir / "lib");
+  std::ofstream(file) << "help";
+  ui::TestAnswers answers;
+  press_help(answers, false);
+  QVERIFY(answers.messages().empty());
+  const ui::HelpRequest& r = ui::last_help_request();
+  QCOMPARE(r.kind, ui::HelpRequest::Kind::kKeyword);
+  QCOMPARE(r.file, file);
+  QCOMPARE(r.keyword, std::string(ui::text(3689)));
 }
 
 }  // namespace cinspect

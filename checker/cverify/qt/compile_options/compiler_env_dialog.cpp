@@ -75,7 +75,7 @@ class CompilerEnvView : public ui::qt::Dialog {
       case id::kHelp: {
         ui::HelpRequest r;
         r.kind = ui::HelpRequest::Kind::kContext;
-        r.file = ui::help_file();
+        r.file = ui::help_file() + ">SUBW2";
         r.context = id::kHelpContext;
         ui::request_help(r);
         return false;

@@ -12,6 +12,7 @@
 #include "checker/cverify/model/project/ids.h"
 #include "checker/cverify/model/project/paths.h"
 #include "checker/cverify/model/project/project_session.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/dialog.h"
@@ -111,7 +112,10 @@ class FolderDialog : public ui::qt::Dialog {
 
  protected:
   bool press_other(int id) override {
-    if (id == kFolderBrowse) {
+    if (id == kHelp822 || id == kHelp831) {
+      ui::request_help({ui::HelpRequest::Kind::kContext, ui::help_file() + ">SUBW2",
+                        0x20000u + static_cast<unsigned>(convert_ ? ids::kConvertDialog : ids::kNewProjectDialog)});
+    } else if (id == kFolderBrowse) {
       if (auto f = choose_folder(ss(folder_->text()))) {
         follow_.base = with_slash(*f);
         folder_->setText(qs(follow_.folder_for(ss(name_->text()))));

@@ -18,6 +18,8 @@
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/srcgui/qt/find_text_dialog.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/help.h"
+#include "common/ui/model/property_sheet.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/property_sheet_view.h"
 #include "tests/scratch.h"
@@ -41,6 +43,7 @@ class EditorViews : public QObject {
   void clipboard_commands_need_the_focus();
   void highlighting_and_marks_follow_the_control_calls();
   void sheet_on_page_two_leaves_page_one();
+  void sheet_help_asks_its_keyword_and_says_when_there_is_no_file();
   void cancel_after_colours_changes_nothing();
   void keyword_dialog_buttons();
   void ext_editor_ok_checks();
@@ -124,6 +127,28 @@ void EditorViews::sheet_on_page_two_leaves_page_one() {
   QCOMPARE(r.c_key.enabled, 0);
   QCOMPARE(r.line.enabled, 1);
   QCOMPARE(r.tab_number, 8);
+}
+
+// The sheet's Help asks the topics of its keyword in the program's help
+// file; while that file is not there the notice answers it.
+void EditorViews::sheet_help_asks_its_keyword_and_says_when_there_is_no_file() {
+  static constexpr ui::StringEntry kKeyword[] = {{editor_sheet_ids::kHelpKeyword, "editor settings", nullptr}};
+  ui::register_strings(kKeyword);
+  const std::string before = ui::help_file();
+  ui::set_help_file("/nowhere/CINSPECTE.HLP");
+  EditorDisplaySettings r;
+  CIntEditorSheet sheet(r, {});
+  ui::TestAnswers answers;
+  answers.modal(editor_sheet_ids::kPage1, [&answers](const ui::ModalUnderTest& m) {
+    answers.message(ui::kOk);
+    m.press(ui::kSheetHelpId);
+    return ui::kCancel;
+  });
+  run_editor_sheet(sheet, nullptr);
+  ui::set_help_file(before);
+  QCOMPARE(answers.messages(), std::vector<std::string>{ui::no_help_notice("/nowhere/CINSPECTE.HLP")});
+  QCOMPARE(ui::last_help_request().kind, ui::HelpRequest::Kind::kKeyword);
+  QCOMPARE(ui::last_help_request().keyword, std::string("editor settings"));
 }
 
 void EditorViews::cancel_after_colours_changes_nothing() {

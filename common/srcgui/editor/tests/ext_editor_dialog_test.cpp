@@ -96,8 +96,8 @@ TEST(ExtEditorDialog, EditorsWhoseProgramWentAreDroppedAndNamedBeforeTheDialog) 
   EXPECT_EQ(s.Num(), 2);
 }
 
-// The analyser's Help: the topics of its keyword, and no box of its own
-// while the help file is not there.
+// The analyser's Help: the topics of its keyword, and the notice while the
+// help file is not there.
 TEST(ExtEditorDialog, HelpAsksTheTopicsOfTheAnalysersKeyword) {
   // The keyword alone: the analyser's other strings are other tests' to
   // register in this program.
@@ -107,8 +107,9 @@ TEST(ExtEditorDialog, HelpAsksTheTopicsOfTheAnalysersKeyword) {
   const std::filesystem::path dir = m513_test::unique_dir("ext_editor_help");
   const std::string file = (dir / "CINSPECTE.HLP").string();
   srcgui::CExtEditorDlg d(srcgui::kAnalyserExtEditor, two());
+  answers.message(ui::kOk);
   EXPECT_FALSE(d.help(file));
-  EXPECT_TRUE(answers.messages().empty());
+  EXPECT_EQ(answers.messages(), std::vector<std::string>{ui::no_help_notice(file)});
   std::ofstream(file) << "help";
   EXPECT_TRUE(d.help(file));
   const ui::HelpRequest& r = ui::last_help_request();

@@ -65,12 +65,15 @@ class DialogViews : public fixture::ViewFixture {
   }
 };
 
+// F1 asks the chooser's topic of the program's help file, and the notice
+// answers while that file is not there.
 TEST_F(DialogViews, TheLoadModuleChooserShowsItsOptionsAndHelpsWithItsContext) {
   ui::TestAnswers answers;
   const std::string file = write_setup("prog.abs", "");
   answers.modal(kTemplateLoadModule, [&](const ui::ModalUnderTest& d) {
     EXPECT_TRUE(control(d, kCheckDebugInfoOnly)->isEnabled());
     EXPECT_FALSE(control(d, kCheckOnDemand)->isVisibleTo(widget(d)));
+    answers.message(ui::kOk);
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(widget(d), &f1);
     EXPECT_TRUE(ui::qt::check_control(widget(d), kCheckAutomaticMap, false));
@@ -85,6 +88,7 @@ TEST_F(DialogViews, TheLoadModuleChooserShowsItsOptionsAndHelpsWithItsContext) {
   EXPECT_EQ(path, file);
   EXPECT_EQ(automatic, 0);
   EXPECT_EQ(ui::last_help_request().context, 0x20000u + kTemplateLoadModule);
+  EXPECT_EQ(answers.messages(), std::vector<std::string>{ui::no_help_notice(ui::help_file())});
 }
 
 TEST_F(DialogViews, ABadStartAddressKeepsTheBinaryChooserOpenOnItsField) {

@@ -329,11 +329,17 @@ TEST_F(DialogTest, SheetOpensWhereTheLastOneClosedAndHelpFollowsThePage) {
     CCompOptPreproSheet sheet(*d, host->root);
     ASSERT_TRUE(sheet.Open());
     EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    // No help file here: each Help is answered by the notice.
+    answers.message(ui::kOk);
+    answers.message(ui::kOk);
+    const size_t asked = answers.asked().size();
     sheet.PressOther(ui::kSheetHelpId);
     EXPECT_EQ(ui::last_help_request().context, 131886u);
     ASSERT_TRUE(sheet.SetActivePage(1));
     sheet.PressOther(ui::kSheetHelpId);
     EXPECT_EQ(ui::last_help_request().context, 131887u);
+    ASSERT_EQ(answers.asked().size(), asked + 2);
+    EXPECT_EQ(answers.asked().back().text, ui::no_help_notice(ui::help_file()));
     EXPECT_EQ(sheet.PressCancel(), ui::PropertySheet::Result::kCancel);
     sheet.OnDestroy();
   }

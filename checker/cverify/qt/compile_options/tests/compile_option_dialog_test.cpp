@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <filesystem>
+#include <fstream>
 
 #include "checker/cverify/model/check_options/check_store.h"
 #include "checker/cverify/model/check_options/texts.h"
@@ -16,7 +17,10 @@
 #include "checker/cverify/model/compile_options/dialog_texts.h"
 #include "checker/cverify/model/resources.h"
 #include "checker/cverify/qt/compile_options/compile_option_dialog.h"
+#include "checker/cverify/model/ids.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/help.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/fields.h"
 #include "platform/registry_store.h"
 #include "tests/scratch.h"
@@ -89,6 +93,7 @@ class CompileOptionViews : public QObject {
   void every_sub_dialog_opens_from_its_button_and_cancel_changes_nothing();
   void a_sub_dialogs_ok_writes_the_record_only();
   void summary_follows_a_family_switch_and_closes_on_ok();
+  void help_asks_the_checkers_help_file_and_says_when_it_is_missing();
 };
 
 void CompileOptionViews::every_sub_dialog_opens_from_its_button_and_cancel_changes_nothing() {
@@ -177,6 +182,35 @@ void CompileOptionViews::summary_follows_a_family_switch_and_closes_on_ok() {
     return int(ui::kCancel);
   });
   QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+}
+
+// The checker's start names its help file; Help asks it in its secondary
+// window, and the checker's notice answers while the file is not there.
+void CompileOptionViews::help_asks_the_checkers_help_file_and_says_when_it_is_missing() {
+  Place p;
+  CheckerApp app(p.registry.get());
+  const ProgramPlace place{(p.dir / "bin" / "cverify").string(), "", "C"};
+  app.step_install_folder(place);
+  app.step_language(place);
+  const std::string file = (p.dir / "lib" / "cverifye.hlp").string();
+  QCOMPARE(app.m_strHelpFile, file);
+  auto press_help = [&p](int family, bool notice) {
+    p.run(family, [&p, notice](CompileOptionDialog& d) {
+      if (notice) p.answers.message(ui::kOk);
+      ui::qt::click_control(&d, ids::kHelpButton);
+      return int(ui::kCancel);
+    });
+  };
+  press_help(k513, true);
+  QCOMPARE(p.answers.messages(), std::vector<std::string>{ui::format_text(cverify::ids::kNoHelp, file)});
+  fs::create_directories(p.dir / "lib");
+  std::ofstream(file) << "help";
+  p.answers.clear();
+  press_help(k742, false);
+  QVERIFY(p.answers.messages().empty());
+  const ui::HelpRequest& r = ui::last_help_request();
+  QCOMPARE(r.file, file + ">SUBW2");
+  QCOMPARE(r.context, ids::kMainHelp);
 }
 
 }  // namespace cverify::compopt

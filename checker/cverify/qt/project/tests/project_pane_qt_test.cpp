@@ -14,6 +14,7 @@
 #include "checker/cverify/qt/project/project_dialogs.h"
 #include "checker/cverify/qt/project/project_pane.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
 #include "platform/profile_file.h"
 #include "tests/scratch.h"
@@ -212,6 +213,32 @@ class ProjectPaneViews : public QObject {
     QVERIFY(!run_rename_dialog("demo", name, nullptr));
     QVERIFY(!closed);
     fs::remove_all(dir);
+  }
+
+  // Help of the new-project and convert dialogs asks the dialog's topic in
+  // the help file's secondary window; the notice answers without the file.
+  void project_dialogs_help_asks_their_topics() {
+    const std::string before = ui::help_file();
+    ui::set_help_file("/nowhere/lib/cverifye.hlp");
+    struct Case {
+      int dialog, help;
+      unsigned context;
+    };
+    for (const Case c : {Case{ids::kNewProjectDialog, 236, 131894}, Case{ids::kConvertDialog, 404, 131903}}) {
+      ui::TestAnswers answers;
+      answers.modal(c.dialog, [&answers, &c](const ui::ModalUnderTest& d) {
+        answers.message(ui::kOk);
+        d.press(c.help);
+        return ui::kCancel;
+      });
+      NewProjectData d;
+      if (c.dialog == ids::kNewProjectDialog) run_new_project_dialog(d, "/tmp/", nullptr);
+      else run_convert_dialog(d, nullptr);
+      QCOMPARE(answers.messages(), std::vector<std::string>{ui::no_help_notice("/nowhere/lib/cverifye.hlp")});
+      QCOMPARE(ui::last_help_request().file, std::string("/nowhere/lib/cverifye.hlp>SUBW2"));
+      QCOMPARE(ui::last_help_request().context, c.context);
+    }
+    ui::set_help_file(before);
   }
 
   void file_info_follows_the_file() {

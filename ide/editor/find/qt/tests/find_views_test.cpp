@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
+#include "common/ui/qt/fields.h"
 #include "ide/editor/control/editor_module.h"
 #include "ide/editor/control/jump_dialog.h"
 #include "ide/editor/control/message_dialog.h"
@@ -47,6 +49,24 @@ TEST_F(FindViews, FindDialogFollowsTheControlAndItsText) {
   control.RunPosted();
   EXPECT_EQ(control.find_dialog(0), nullptr);
   EXPECT_EQ(control.GetFindStr(), "q");
+}
+
+// Help asks the host's help file for the dialog's keyword; while that file
+// is not there a box says so.
+TEST_F(FindViews, FindHelpAsksTheHostsFileAndSaysWhenItIsMissing) {
+  const std::string file = "/nowhere/Hqwbe.hlp";
+  control.HelpFileName(file);
+  control.ShowFind();
+  auto* d = dynamic_cast<FindDialog*>(control.find_dialog(0));
+  ASSERT_NE(d, nullptr);
+  answers.message(ui::kOk);
+  EXPECT_TRUE(ui::qt::click_control(d, kFindHelp));
+  control.HelpFileName("");
+  EXPECT_EQ(answers.messages(), std::vector<std::string>{ui::no_help_notice(file)});
+  EXPECT_EQ(ui::last_help_request().file, file);
+  EXPECT_EQ(ui::last_help_request().kind, ui::HelpRequest::Kind::kKeyword);
+  EXPECT_TRUE(d->press(ui::kCancel));
+  control.RunPosted();
 }
 
 TEST_F(FindViews, ReplaceModeButtonsTopToBottom) {
