@@ -166,8 +166,8 @@ void MainWindow::add_window_commands() {
   for (auto [cmd, bar_id] : pane_commands)
     for (int id : {cmd, bar_id})
       commands_.on_command(
-          id, [this, bar_id] { toggle_pane(bar_id); },
-          [this, bar_id](ui::CommandState& s) { s.checked = bar(bar_id)->isVisible(); });
+          id, [this, bar_id = bar_id] { toggle_pane(bar_id); },
+          [this, bar_id = bar_id](ui::CommandState& s) { s.checked = bar(bar_id)->isVisible(); });
 }
 
 // The menu bar, the four tool bars and the target family's combo.

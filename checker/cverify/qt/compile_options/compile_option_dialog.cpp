@@ -544,7 +544,8 @@ CompileOptionDialog::CompileOptionDialog(CCompOptDlg& model, std::string install
                                                       {ids::kConstRam, &CCompOptDlg::m_bSetConstRamArea},
                                                       {ids::kDefaultOptionFile, &CCompOptDlg::m_bDefaultOptionFile}};
   for (auto [id, member] : boxes)
-    connect(get<QCheckBox>(id), &QCheckBox::toggled, this, [this, member](bool on) { model_.*member = on ? 1 : 0; });
+    connect(get<QCheckBox>(id), &QCheckBox::toggled, this,
+            [this, member = member](bool on) { model_.*member = on ? 1 : 0; });
   connect(get<QPlainTextEdit>(ids::kOtherOpt), &QPlainTextEdit::textChanged, this,
           [this] { model_.m_strOtherOpt = plain(*this, ids::kOtherOpt); });
 

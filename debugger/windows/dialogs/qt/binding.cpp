@@ -54,7 +54,7 @@ DebControlBinding::DebControlBinding(ui::qt::TemplateForm& form, QWidget& host, 
 void DebControlBinding::make_lists() {
   for (const auto& [id, combo] : model_.combos()) {
     QComboBox* c = widget_for<QComboBox>(form_, host_, id);
-    connect(c, &QComboBox::activated, this, [this, id, combo = combo](int index) {
+    connect(c, &QComboBox::activated, this, [this, id = id, combo = combo](int index) {
       step_([&] {
         combo->Choose(index);
         model_.OnSelChange(id);
@@ -64,7 +64,7 @@ void DebControlBinding::make_lists() {
   for (const auto& [id, combo] : model_.colour_combos()) {
     QComboBox* c = widget_for<QComboBox>(form_, host_, id);
     c->setIconSize(QSize(40, CDebColorComboBox::kItemHeight - 4));
-    connect(c, &QComboBox::activated, this, [this, id, combo = combo](int index) {
+    connect(c, &QComboBox::activated, this, [this, id = id, combo = combo](int index) {
       step_([&] {
         combo->Choose(index);
         model_.OnSelChange(id);
@@ -77,14 +77,14 @@ void DebControlBinding::make_lists() {
     t->setSelectionMode(QAbstractItemView::ExtendedSelection);
     t->setAllColumnsShowFocus(true);
     t->setUniformRowHeights(true);
-    connect(t, &QTreeWidget::itemSelectionChanged, this, [this, id] {
+    connect(t, &QTreeWidget::itemSelectionChanged, this, [this, id = id] {
       if (!pushing_) step_([&] { model_.OnSelChange(id); });
     });
-    connect(t, &QTreeWidget::itemDoubleClicked, this, [this, id, t](QTreeWidgetItem* item) {
+    connect(t, &QTreeWidget::itemDoubleClicked, this, [this, id = id, t](QTreeWidgetItem* item) {
       const int row = t->indexOfTopLevelItem(item);
       step_([&] { model_.OnDoubleClick(id, row); });
     });
-    connect(t, &QTreeWidget::itemChanged, this, [this, id, t, list = list](QTreeWidgetItem* item, int column) {
+    connect(t, &QTreeWidget::itemChanged, this, [this, id = id, t, list = list](QTreeWidgetItem* item, int column) {
       if (pushing_ || column != 0) return;
       const int row = t->indexOfTopLevelItem(item);
       const std::string text = bytes_of(item->text(0));
@@ -99,10 +99,10 @@ void DebControlBinding::make_lists() {
     l->setWrapping(true);
     l->setResizeMode(QListView::Adjust);
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(l, &QListWidget::itemSelectionChanged, this, [this, id] {
+    connect(l, &QListWidget::itemSelectionChanged, this, [this, id = id] {
       if (!pushing_) step_([&] { model_.OnSelChange(id); });
     });
-    connect(l, &QListWidget::itemDoubleClicked, this, [this, id, l](QListWidgetItem* item) {
+    connect(l, &QListWidget::itemDoubleClicked, this, [this, id = id, l](QListWidgetItem* item) {
       const int row = l->row(item);
       step_([&] { model_.OnDoubleClick(id, row); });
     });
@@ -110,7 +110,7 @@ void DebControlBinding::make_lists() {
   for (const auto& [id, box] : model_.colour_lists()) {
     QListWidget* l = widget_for<QListWidget>(form_, host_, id);
     l->setIconSize(QSize(CDebColorListBox::kSwatch, CDebColorListBox::kSwatch));
-    connect(l, &QListWidget::currentRowChanged, this, [this, id, box = box](int row) {
+    connect(l, &QListWidget::currentRowChanged, this, [this, id = id, box = box](int row) {
       if (pushing_) return;
       step_([&] {
         box->SetCurSel(row);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "ide/manager/tests/manager_fixture.h"
@@ -197,7 +198,10 @@ TEST_F(DebuggerListsTest, InstalledListServesEveryChip) {
     std::ifstream in(def, std::ios::binary);
     std::ofstream(root + "/wd513.def", std::ios::binary) << in.rdbuf();
   }
-  monload::SetupLists loader;
+  // On the heap: clang 14 crashes evaluating this aggregate's initialiser
+  // in place here (the fuzzing build's compiler).
+  auto loader_owner = std::make_unique<monload::SetupLists>();
+  monload::SetupLists& loader = *loader_owner;
   auto source = monload::list_files(dir + "root/lib/");
   EXPECT_GE(monload::read_debuggers(*source, loader), 3u);
   EXPECT_EQ(monload::read_monitor_names(*source, loader), 3u);

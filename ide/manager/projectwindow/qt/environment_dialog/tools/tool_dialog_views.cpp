@@ -247,7 +247,7 @@ class ToolView : public ui::qt::Dialog {
       auto* e = get<QLineEdit>(id);
       e->setMaxLength(static_cast<int>(limit));
       e->installEventFilter(watch);
-      connect(e, &QLineEdit::textChanged, this, [this, id](const QString& t) {
+      connect(e, &QLineEdit::textChanged, this, [this, id = id](const QString& t) {
         if (pushing_) return;
         m_.OnFieldChanged(id, ui::qt::to_bytes(t));
         buttons();
