@@ -5,7 +5,9 @@
 // Inputs that could reach a device or a file outside the fuzz folder (a
 // path separator in the options; "dev", "proc" or "sys" after a
 // separator anywhere, which an #include could name) are skipped, so that
-// no read waits for ever.
+// no read waits for ever. So are inputs that name their own file ("in.c",
+// or __FILE__): a source that includes itself twice opens 2^64 files
+// before the nesting limit stops each branch, the input's own doing.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -30,7 +32,7 @@ bool names_system_folder(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (names_system_folder(text)) return 0;
+  if (names_system_folder(text) || mentions(text, "in.c") || mentions(text, "__FILE__")) return 0;
   std::vector<std::string> words;
   if (text.substr(0, 3) == "//@") {
     const size_t end = text.find('\n');

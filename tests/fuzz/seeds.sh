@@ -144,7 +144,7 @@ case $target in
     mapfile -d '' files < <(find "$top/checker/cpp/tests" "$top/toolchain/cc/runtime" -name '*.c' -print0 -o -name '*.h' -print0 | sort -z)
     seed "${files[@]}"
     printf '//@ -C -Xt\n#define s(x) #x\n#define c(a,b) a##b\n#if defined(c) && -1 < 0u ? 1 : 0\nc(1,2) s("\\x") /* k */\n#elif #machine(x)\n#endif\n' > "$seeds/macros.c"
-    printf '#pragma asm\n mov a,"q"\n#pragma endasm\n#line 7 "n.c"\n#include "in.c"\n??=define T ??/\n 1\n' > "$seeds/directives.c"
+    printf '#pragma asm\n mov a,"q"\n#pragma endasm\n#line 7 "n.c"\n#include "in.h"\n??=define T ??/\n 1\n' > "$seeds/directives.c"
     ;;
   transport_frames_fuzz)
     # Selector, channel, sequence, then a reply in each format, and the
