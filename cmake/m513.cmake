@@ -28,6 +28,8 @@ endfunction()
 function(m513_test_program target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
   set_target_properties(${target} PROPERTIES M513_TEST_PROGRAM ON)
+  # Their scratch folders (tests/scratch.h) come from the platform layer.
+  target_link_libraries(${target} PRIVATE m513_platform)
 endfunction()
 
 # A GoogleTest program kept out of the tool root's bin/.

@@ -29,6 +29,13 @@ std::string temp_dir() {
   return "/tmp/";
 }
 
+std::string system_temp_dir() {
+  const std::optional<std::string> dir = env("TMPDIR");
+  struct stat st;
+  if (dir && !dir->empty() && ::stat(dir->c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return *dir;
+  return "/tmp";
+}
+
 std::optional<std::string> make_temporary(const std::string& dir) {
   auto name = make_unique_file(dir + kTemporaryPrefix);
   if (name) register_cleanup_file(*name);

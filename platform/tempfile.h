@@ -11,6 +11,12 @@ namespace plat {
 // $TMPDIR, with a separator at its end; else "/tmp/".
 std::string temp_dir();
 
+// The system's temporary folder, whatever $TMP says: $TMPDIR when it names
+// a folder, else "/tmp" (no separator at its end). For what must not
+// follow a tool's work folder (a test's scratch folders, while the tests
+// set $TMP to good and bad values).
+std::string system_temp_dir();
+
 // A tool's temporary file: a new empty file "__" and six unique characters
 // in dir (a temp_dir() value), which the crash handler removes until
 // remove_temporary does; nullopt when it cannot be made.

@@ -15,23 +15,19 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-volatile std::sig_atomic_t g_stop = 0;
-
-void on_signal(int) { g_stop = 1; }
-
-}  // namespace
+#include "platform/signals.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: temp_names OUTPUT FOLDER\n");
     return 2;
   }
-  struct sigaction action {};
-  action.sa_handler = on_signal;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  // The platform's interrupt handlers resume no call, so the read below
+  // ends at the signal.
+  static volatile std::sig_atomic_t stop = 0;
+  plat::SignalSetup signals;
+  signals.abort_flag = &stop;
+  plat::install_signals(signals);
   const int fd = inotify_init1(IN_CLOEXEC);
   if (fd < 0 || inotify_add_watch(fd, argv[2], IN_CREATE | IN_MOVED_TO) < 0) {
     std::fprintf(stderr, "temp_names: %s cannot be watched: %s\n", argv[2], std::strerror(errno));
@@ -43,7 +39,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   alignas(inotify_event) char buffer[64 * 1024];
-  while (!g_stop) {
+  while (!plat::abort_requested()) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
