@@ -27,7 +27,7 @@ constexpr ui::ControlSpec kControls[] = {
     {ControlKind::kButton, 19, "OK", 190, 5, 50, 14},
     {ControlKind::kButton, 20, "Replace &All Occurrences", 190, 25, 40, 14},
     {ControlKind::kLabel, 21, "One line\nand another", 5, 65, 80, 8},
-    {ControlKind::kLabel, 22, "One line\nand another", 5, 80, 80, 16},
+    {ControlKind::kLabel, 22, "One line\nand another", 5, 80, 80, 24},
     {ControlKind::kEdit, 23, nullptr, 5, 100, 20, 12},
 };
 constexpr ui::DialogSpec kSpec = {7001, 0, "Fit", "Sans Serif", 9, 250, 120, kControls};
@@ -61,12 +61,14 @@ TEST(TemplateFit, ATextWiderThanItsControlIsAFault) {
 
 TEST(TemplateFit, EachInterfaceMeasuresTheTextItShows) {
   static constexpr ui::ControlSpec controls[] = {
-      {ControlKind::kLabel, 31, "Fit &address mask:", 5, 5, 90, 8},
+      {ControlKind::kLabel, 31, "Fit &mask:", 5, 5, 60, 8},
       {ControlKind::kGroupBox, 32, "Fit direction", 5, 20, 90, 30},
   };
   static constexpr ui::DialogSpec spec = {7002, 0, "Fit", "Sans Serif", 9, 100, 60, controls};
   static constexpr ui::Translation texts[] = {
-      {"Fit &address mask:", "ｱﾄﾞﾚｽﾏｽｸを合わせる長い長いﾗﾍﾞﾙ(&A):"},
+      // Long in its Latin letters too: a machine without a Japanese font
+      // measures its kana and kanji as next to nothing.
+      {"Fit &mask:", "ｱﾄﾞﾚｽﾏｽｸ: a mask far too long for the label(&A):"},
   };
   ui::register_translations(texts);
   {

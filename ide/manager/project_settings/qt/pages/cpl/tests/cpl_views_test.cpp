@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "common/ui/model/answers.h"
@@ -78,9 +80,14 @@ TEST_F(CplViewTest, DebugBoxClicksCycleOffAndOn) {
   auto* box = sub<QCheckBox>(ids::kGen, ids::kDebug);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
-  QTest::mouseClick(box, Qt::LeftButton);
+  // On the indicator: the box's middle lies past a short text with some
+  // fonts, where a click does nothing.
+  QStyleOptionButton option;
+  option.initFrom(box);
+  const QPoint indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+  QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
   EXPECT_EQ(box->checkState(), Qt::Unchecked);
-  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
   EXPECT_EQ(box->checkState(), Qt::Checked);
   EXPECT_TRUE(pv->get<QPushButton>(ids::kReset)->isEnabled());
 }
