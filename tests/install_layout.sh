@@ -3,8 +3,9 @@
 # tools there, with nothing but the prefix's bin/ on PATH, so that a
 # program or data file missing from the install rules shows: the
 # assembler, the compiler with its installed message file, and ccrun on a
-# program of two C sources and an assembly source. Then every program
-# and module the README lists is there, and, with the build and source
+# program of two C sources and an assembly source; no installed file
+# names the build or source tree. Then every program and module the
+# README lists is there, and, with the build and source
 # trees out of reach, tests/installed_suite.sh runs the installed suite
 # as a new user would.
 #
@@ -31,6 +32,22 @@ while IFS= read -r -d '' l; do
   case $target in "$prefix"/*) continue ;; esac
   if [ -f "$target" ]; then cp --remove-destination -p "$target" "$l"; fi
 done < <(find "$prefix" -type l -print0)
+# No installed file names the trees it was built from: no byte string of
+# the build folder's or the source folder's absolute path, as given and
+# with links resolved, followed by a "/", in any of them. A folder of one
+# component ("/build") must also not follow a name character, so that a
+# relative path the guide shows ("../build/bin") is not taken for it.
+pattern=
+for tree in "$build" "$src" "$(cd "$build" && pwd -P)" "$(cd "$src" && pwd -P)"; do
+  quoted="\\Q${tree//\\E/\\E\\\\E\\Q}\\E/"
+  case ${tree#/} in */*) ;; *) quoted="(?<![\\w.~-])$quoted" ;; esac
+  pattern=${pattern:+$pattern|}$quoted
+done
+named=$(LC_ALL=C grep -rlaP -- "$pattern" "$prefix") && {
+  echo "installed files that name the build or source tree:"
+  echo "$named" | sed "s|^$prefix/|  |"
+  exit 1
+}
 for f in bin/qasm513s bin/Wv513f3.so bin/Wv513f1.so bin/Wd513s1.so bin/simrun bin/ccrun bin/ccpp \
          lib/513/513.csv lib/513/qasm513.opt \
          lib/513/asm513_a.msg lib/513/asm513_s.msg lib/513/asm513_e.msg \

@@ -2,8 +2,8 @@
 # The installed suite as a new user meets it, run by install_layout.sh
 # with the build and source trees out of reach: every installed program
 # and shared object finds its libraries, every program of the README's
-# table starts, the debugger shows the installed start-up source of a C
-# program, and the installed IDE opens the examples' workspace, builds it
+# table starts, the debugger shows the installed start-up and library
+# sources of a C program, and the installed IDE opens the examples' workspace, builds it
 # and debugs it to main (examples/tests/ide_smoke.sh from KIT, under an
 # Xvfb of its own, its PNGs in SHOT_DIR).
 #
@@ -68,6 +68,19 @@ done
 "${user_env[@]}" dbgrun --mcu KQ51242 Wv513f1 -c "LOAD example_c.abs" -c "LIST" > "$home/list.out" 2>&1
 grep -q '^crt0\.asm$' "$home/list.out" && grep -q ': *MOV *ILM, #7' "$home/list.out" ||
   { cat "$home/list.out"; bad "the installed debugger did not show the start-up source"; }
+# Stopped in the library's routines, a C function of it and an assembly
+# one, the installed debugger lists their sources from the installed tree.
+printf '#include <stdlib.h>\nvolatile int num = -100, den = 7;\nint main(void) { return abs(num) / den; }\n' > div.c
+"${user_env[@]}" ccpp -chip KQ51242 div.c div.i &&
+  "${user_env[@]}" ccores $("${user_env[@]}" ccrun --print-ccores-args KQ51242 S) -g div.i div.asm &&
+  "${user_env[@]}" qasm513s -cwno -g -cpu KQ51242 div.asm > /dev/null &&
+  "${user_env[@]}" qlnk513s -cwno -g -cpu KQ51242 -rg 0 -AL 2 -e __start -o div "$prefix/lib/513/crt0_513.obj" div.obj \
+    > /dev/null || bad "the installed tools did not build div.c"
+"${user_env[@]}" dbgrun --mcu KQ51242 Wv513f1 -c "LOAD div.abs" -c "SET BREAK _abs" -c "SET BREAK DIVW" \
+  -c "GO" -c "LIST" -c "GO" -c "LIST" > "$home/list.out" 2>&1
+{ grep -q '^abs\.asm$' "$home/list.out" && grep -q ': *NEGW *A$' "$home/list.out" &&
+  grep -q '^divw\.asm$' "$home/list.out" && grep -q ': *DIVUW *A, RW5$' "$home/list.out"; } ||
+  { cat "$home/list.out"; bad "the installed debugger did not show the library's sources"; }
 cd "$home" || exit 1
 
 # The installed IDE on the examples' workspace: Build, then Start

@@ -23,15 +23,16 @@ const char* month_number(std::string_view name) {
   return "**";
 }
 
-}  // namespace
-
-std::string time_text(std::time_t t) {
-  std::string text = plat::ctime_text(t);
+std::string day_padded(std::string text) {
   if (text.size() > 8 && text[8] == ' ') text[8] = '0';
   return text;
 }
 
-std::string current_time_text(bool fixed) { return fixed ? kFixedTime : time_text(std::time(nullptr)); }
+}  // namespace
+
+std::string time_text(std::time_t t) { return day_padded(plat::ctime_text(t)); }
+
+std::string current_time_text(bool fixed) { return fixed ? kFixedTime : day_padded(plat::ctime_text(plat::output_time())); }
 
 std::optional<std::string> file_time_text(const std::string& name, bool fixed) {
   std::time_t t;

@@ -6,6 +6,7 @@
 #include "common/cpuinfo/core.h"
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/tool_messages.h"
+#include "platform/clock.h"
 #include "toolchain/lib/list.h"
 #include "toolchain/lib/load.h"
 #include "toolchain/lib/options.h"
@@ -42,10 +43,10 @@ constexpr frame::FrameMessages kFrameMessages = {
 // The oldest CPU-information file version the librarian reads.
 constexpr int kFirstUsableCpuFile = 4;
 
+// The library's and its new members' date: plat::output_time, which a
+// reproducible build fixes through SOURCE_DATE_EPOCH.
 std::string today_text() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
+  const std::tm tm = plat::output_time();
   char text[32];
   std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", (tm.tm_year + 1900) % 10000, tm.tm_mon + 1, tm.tm_mday,
                 tm.tm_hour, tm.tm_min, tm.tm_sec);

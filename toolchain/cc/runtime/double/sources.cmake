@@ -12,6 +12,3 @@ set(M513_RT_DOUBLE_C
   dbl_support.c dbl_add.c dbl_mul.c dbl_div.c dbl_cmp.c
   dbl_from_int.c dbl_to_int.c dbl_float.c
 )
-
-# The host test of the cores.
-add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/double_tests)

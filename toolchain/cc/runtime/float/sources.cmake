@@ -28,8 +28,3 @@ set(M513_RT_FLOAT_C
   flt_to_signed.c
   flt_to_unsigned.c
 )
-
-# The C cores built for the host and checked against its arithmetic.
-if(NOT TARGET flt_core_tests)
-  m513_gtest(flt_core_tests ${CMAKE_CURRENT_LIST_DIR}/tests/flt_core_test.cpp)
-endif()
