@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/tempfile.h"
@@ -89,9 +90,7 @@ void take_creation_stamp(LinkContext& run) {
     run.stamp_digits = "00000000000000";
     return;
   }
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  ::localtime_r(&now, &tm);
+  const std::tm tm = plat::output_time();
   char text[64], digits[64];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                 tm.tm_hour, tm.tm_min, tm.tm_sec);

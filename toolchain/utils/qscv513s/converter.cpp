@@ -16,6 +16,7 @@
 #include "fields.h"
 #include "messages.h"
 #include "options.h"
+#include "platform/clock.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
@@ -54,11 +55,10 @@ std::string output_name(const Settings& s, const std::string& input) {
   return *s.output;
 }
 
-// The C library's 24-character form of the local time, without its line end.
+// The C library's 24-character form of the time the output is stamped
+// with (plat::output_time), without its line end.
 std::string local_time_text() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm {};
-  localtime_r(&now, &tm);
+  const std::tm tm = plat::output_time();
   char text[64];
   if (std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &tm) == 0) return "";
   return text;

@@ -68,4 +68,15 @@ TEST_F(Defaults, StampInTestMode) {
   EXPECT_EQ(run().stamp_digits.size(), 14u);
 }
 
+// A reproducible build's moment stamps the module, in UTC, as the
+// assembler's and the librarian's outputs are stamped.
+TEST_F(Defaults, StampOfAReproducibleBuild) {
+  defaults({"a.obj"});
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  lnk::take_creation_stamp(run());
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_EQ(run().stamp, "2023-11-14 22:13:20");
+  EXPECT_EQ(run().stamp_digits, "20231114221320");
+}
+
 }  // namespace
