@@ -37,7 +37,7 @@ long find_in_files(CheckerApp& app, srcgui::CUxoEd2& control, const srcgui::Find
   log.add(std::string(ui::text(kFindHeader)));
   log.add("");
   app.m_bLogHasLines = 1;
-  const std::string results = plat::join(app.m_strTempDir, "FindWord.txt");
+  const std::string results = plat::join(app.m_strTempDir, std::string(ui::text(kFindResultsFile)));
   std::remove(results.c_str());
   control.FindAtFiles(r.text, r.folder, r.types, r.match_case, r.whole_word, results);
   const std::optional<std::vector<std::string>> lines = read_find_results(results);

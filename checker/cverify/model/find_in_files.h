@@ -19,10 +19,14 @@ namespace cverify {
 inline constexpr int kFindInFilesCommand = 32910;
 inline constexpr int kFindInFilesDialog = 835;
 inline constexpr int kFindHeader = 65387;
+// The folder browser's title, and the name of the file the control writes
+// its hits into.
+inline constexpr int kFindFolderTitle = 65385;
+inline constexpr int kFindResultsFile = 65386;
 inline constexpr size_t kMaxLogLines = 9000;
 
 inline constexpr srcgui::FindInFilesLayout kFindInFilesLayout = {
-    {kFindInFilesDialog, 440, 438, 439, 436, 435, 437, 441},
+    {kFindInFilesDialog, 440, 438, 439, 436, 435, 437, 441, kFindFolderTitle},
     {"Find in Files", "Fi&nd what:", "F&older:", "File &types:", "Match &case", "Match &whole word", "&Find",
      "&Browse...", "Close"},
     50};

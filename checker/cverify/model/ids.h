@@ -17,6 +17,16 @@ inline constexpr int kCustomize = 32887;
 inline constexpr int kExtEditorSettings = 32909;
 inline constexpr int kCaretPane = 32834;
 inline constexpr int kHelpContents = 57667;
+inline constexpr int kDefaultHelp = 57671;
+inline constexpr int kContextHelp = 57669;
+// The panes docked or floating (checked while docked).
+inline constexpr int kDockProjectBar = 32858;
+inline constexpr int kDockMessageBar = 32842;
+inline constexpr int kDockLogBar = 32839;
+// The source windows arranged.
+inline constexpr int kWindowCascade = 57650;
+inline constexpr int kWindowTileHorz = 57651;
+inline constexpr int kWindowTileVert = 57652;
 
 // Control bars; each id is also the command that shows or hides it.
 inline constexpr int kToolBarStandard = 59500;
@@ -28,6 +38,11 @@ inline constexpr int kMessageBar = 59505;
 inline constexpr int kLogBar = 59506;
 inline constexpr int kStatusBar = 59393;
 inline constexpr int kTargetCombo = 396;
+// The windows inside the message and log bars: each bar's frame and its list.
+inline constexpr int kLogFrame = 59507;
+inline constexpr int kLogList = 59508;
+inline constexpr int kMessageFrame = 59509;
+inline constexpr int kMessageList = 59510;
 
 // Resources of the tool bars and the menu.
 inline constexpr int kMainMenu = 100;
@@ -64,6 +79,23 @@ inline constexpr int kTipsDialogTitle = 65416;
 inline constexpr int kEditorNotStarted = 65417;
 inline constexpr int kNoHelp = 65420;
 inline constexpr int kCustomizeCaption = 65134;
+inline constexpr int kFontKindProject = 65135;
+inline constexpr int kFontKindMessages = 65136;
+inline constexpr int kFontKindLog = 65137;
+inline constexpr int kFontKindEditor = 65138;
+// The default faces of the lists and of the editor, and the sample text.
+inline constexpr int kDefaultFace = 65139;
+inline constexpr int kEditorFace = 65318;
+inline constexpr int kFontSample = 65140;
+// The target bar's entries, in the order of the target numbers.
+inline constexpr int kFamily742 = 65319;
+inline constexpr int kFamily513 = 65320;
+inline constexpr int kFamily318 = 65321;
+inline constexpr int kFamilyAnsi32 = 65322;
+inline constexpr int kLogFull = 65351;
+inline constexpr int kMenuEdit = 65480;
+inline constexpr int kMenuSearch = 65481;
+inline constexpr int kMenuWindow = 65482;
 // A command's menu text is its prompt's id plus this.
 inline constexpr int kMenuTextBase = 100000;
 

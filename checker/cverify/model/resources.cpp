@@ -12,6 +12,8 @@
 // The project menu's ids only: its texts are the project library's.
 #include "checker/cverify/model/project/ids.h"
 #include "checker/cverify/model/project/resources.h"
+#include "checker/cverify/model/source_commands.h"
+#include "checker/cverify/model/window_texts.h"
 #include "common/srcgui/model/frame_menus.h"
 #include "common/ui/model/resources.h"
 
@@ -133,14 +135,24 @@ const srcgui::MainMenu& main_menu() {
   using srcgui::command;
   using srcgui::kSeparator;
   namespace pid = project::ids;
+  namespace sid = source_ids;
   static const srcgui::MainMenu menu = srcgui::MainMenu(kFrameMenuIds)
-      .file({command(id::kFileNew), command(id::kFileOpen)})
+      .file({command(id::kFileNew), command(id::kFileOpen), kSeparator, command(sid::kPrint),
+             command(sid::kPrintPreview)})
+      .popup(id::kMenuEdit, {command(sid::kUndo), command(sid::kRedo), kSeparator, command(sid::kCut),
+                             command(sid::kCopy), command(sid::kPaste), command(sid::kDelete), kSeparator,
+                             command(sid::kSelectAll)})
+      .popup(id::kMenuSearch, {command(sid::kFind), command(sid::kFindNext), command(sid::kFindPrevious),
+                               command(sid::kReplace), kSeparator, command(sid::kGoToLine), command(sid::kTopOfFile),
+                               command(sid::kEndOfFile), kSeparator, command(sid::kToggleTag), command(sid::kNextTag),
+                               command(sid::kPreviousTag), command(sid::kClearTags), command(sid::kTagList)})
       .popup(project::kMenuProject, {command(pid::kNewProject), command(pid::kOpenProject), command(pid::kSaveProject),
                                      command(pid::kRenameProject), command(pid::kCloseProject), kSeparator,
                                      command(pid::kAddSourceFiles)})
       .view({command(id::kToolBarStandard), command(id::kToolBarFile), command(id::kTargetToolBar),
              command(id::kToolBarRun), command(id::kStatusBar), kSeparator, command(id::kToggleProjectBar),
-             command(id::kToggleMessageBar), command(id::kToggleLogBar)})
+             command(id::kToggleMessageBar), command(id::kToggleLogBar), kSeparator, command(id::kDockProjectBar),
+             command(id::kDockMessageBar), command(id::kDockLogBar)})
       .popup(65469, {command(32800), command(32803), command(32801), command(32804), kSeparator, command(32806),
                      command(32809), command(32807), command(32810), kSeparator, command(32906), command(32907),
                      command(32908), command(32845), kSeparator, command(32847), command(32850), command(32851),
@@ -148,7 +160,8 @@ const srcgui::MainMenu& main_menu() {
                      command(57607), command(57609)})
       .tools({command(chkopt::ids::kCheckOptions), command(kCompileOptionsCommand), command(32904), kSeparator,
               command(id::kCustomize), command(id::kExtEditorSettings)})
-      .help({command(id::kHelpContents), command(id::kShowTips)});
+      .popup(id::kMenuWindow, {command(id::kWindowCascade), command(id::kWindowTileHorz), command(id::kWindowTileVert)})
+      .help({command(id::kHelpContents), command(id::kContextHelp), command(id::kShowTips)});
   return menu;
 }
 
@@ -219,6 +232,7 @@ void register_resources() {
   register_ext_editor_texts();
   ui::register_strings(kStrings);
   ui::register_commands(kCommands);
+  register_window_texts();
   srcgui::register_frame_menu_texts(kFrameMenuIds);
   ui::register_menu({ids::kMainMenu, main_menu().entries()});
   ui::register_toolbar({ids::kToolBarStandardRes, kStandardEntries});

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "checker/cverify/model/customize_sheet.h"
+#include "checker/cverify/model/ids.h"
 #include "checker/cverify/qt/keyword_list_dialog.h"
 #include "common/srcgui/editor/qt/colour_button.h"
 
@@ -24,14 +25,15 @@ namespace cverify {
 namespace {
 
 constexpr int kKindList = 193, kFaceBox = 229, kSizeBox = 231, kSample = 230, kDefaults = 192;
-const char* const kKindTexts[kFontKinds] = {"Project pane", "Message list", "Log pane", "Editor"};
+constexpr int kKindTexts[kFontKinds] = {ids::kFontKindProject, ids::kFontKindMessages, ids::kFontKindLog,
+                                        ids::kFontKindEditor};
 
 class FontPageView : public ui::qt::PageView {
  public:
   FontPageView(CCustomPage1& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {
     kinds_ = new QListWidget;
     kinds_->setObjectName(QStringLiteral("c%1").arg(kKindList));
-    for (const char* t : kKindTexts) kinds_->addItem(ui::qt::text(ui::translated(t)));
+    for (int t : kKindTexts) kinds_->addItem(ui::qt::text(ui::text(t)));
     place(kKindList, kinds_);
     faces_ = new QComboBox;
     faces_->setObjectName(QStringLiteral("c%1").arg(kFaceBox));
@@ -40,7 +42,7 @@ class FontPageView : public ui::qt::PageView {
     sizes_->setObjectName(QStringLiteral("c%1").arg(kSizeBox));
     for (int s : kFontSizes) sizes_->addItem(QString::number(s));
     place(kSizeBox, sizes_);
-    sample_ = new QLabel(QStringLiteral("AaBbYyZz 0123 {}"));
+    sample_ = new QLabel(ui::qt::text(ui::text(ids::kFontSample)));
     sample_->setObjectName(QStringLiteral("c%1").arg(kSample));
     place(kSample, sample_);
     kinds_->setCurrentRow(0);
@@ -150,12 +152,15 @@ class EditorPageView : public ui::qt::PageView {
 }  // namespace
 
 DefaultFaces system_faces() {
-  // A system that names no face gives the one Qt falls back to.
-  auto face = [](QFontDatabase::SystemFont which) {
+  // The program's default face when the system has it; else the system's
+  // own, or, when it names none, the one Qt falls back to.
+  auto face = [](int named, QFontDatabase::SystemFont which) {
+    const std::string name(ui::text(named));
+    if (!name.empty() && QFontDatabase::hasFamily(QString::fromStdString(name))) return name;
     const QFont f = QFontDatabase::systemFont(which);
     return (f.family().isEmpty() ? QFontInfo(f).family() : f.family()).toStdString();
   };
-  return {face(QFontDatabase::GeneralFont), face(QFontDatabase::FixedFont)};
+  return {face(ids::kDefaultFace, QFontDatabase::GeneralFont), face(ids::kEditorFace, QFontDatabase::FixedFont)};
 }
 
 QFont window_font(const WindowFonts& f, int kind) {

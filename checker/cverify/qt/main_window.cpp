@@ -30,6 +30,7 @@
 #include "checker/cverify/model/project/ide_import.h"
 #include "checker/cverify/model/project/ids.h"
 #include "checker/cverify/model/project/project_session.h"
+#include "checker/cverify/qt/frame/bar_frames.h"
 #include "checker/cverify/qt/frame/commands.h"
 #include "checker/cverify/qt/log/log_view.h"
 #include "checker/cverify/model/find_in_files.h"
@@ -168,6 +169,7 @@ void MainWindow::add_window_commands() {
       commands_.on_command(
           id, [this, bar_id = bar_id] { toggle_pane(bar_id); },
           [this, bar_id = bar_id](ui::CommandState& s) { s.checked = bar(bar_id)->isVisible(); });
+  add_pane_and_window_commands();
 }
 
 // The menu bar, the four tool bars and the target family's combo.
@@ -184,7 +186,13 @@ void MainWindow::make_menus_and_bars() {
 
   combo_ = new QComboBox(target_);
   combo_->setObjectName(QStringLiteral("c%1").arg(ids::kTargetCombo));
-  for (const char* name : kFamilyNames) combo_->addItem(QString::fromLatin1(name));
+  for (int family : {ids::kFamily742, ids::kFamily513, ids::kFamily318, ids::kFamilyAnsi32})
+    combo_->addItem(title_of(family));
+  // The family names in the lists' face at 9 points.
+  QFont face = combo_->font();
+  face.setFamily(title_of(ids::kDefaultFace));
+  face.setPointSize(9);
+  combo_->setFont(face);
   combo_->setCurrentIndex(app_.m_nTarget);
   combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   target_->addWidget(combo_);
@@ -212,10 +220,10 @@ void MainWindow::make_runs(Made& made) {
   message_model_ = std::make_unique<messages::MessageList>();
   auto* messages = new messages::qt::MessageView(*message_model_);
   made.message_view = messages;
-  messages->setObjectName(QStringLiteral("w59510"));
+  messages->setObjectName(QStringLiteral("w%1").arg(ids::kMessageList));
   auto* log = new qt::LogView;
   made.log_view = log;
-  log->setObjectName(QStringLiteral("w59508"));
+  log->setObjectName(QStringLiteral("w%1").arg(ids::kLogList));
   run_sink_ = std::make_unique<qt::QueuedSink>(this);
   check_run_ = std::make_unique<run::CheckRun>(app_, *message_model_, *run_sink_);
   check_run_->project = project_session_.get();
@@ -230,7 +238,7 @@ void MainWindow::make_runs(Made& made) {
     update_target_combo();
   };
   check_run_->active_source = [this] { return source_windows_->active_source(); };
-  check_run_->save_modified_sources = [this] { return source_windows_->save_modified(); };
+  check_run_->save_modified_sources = [this] { return source_windows_->save_modified_before_run(); };
   messages->open_at = [this](const std::string& p, int line) { show_source_at(p, line); };
   log->open_at = [this](const std::string& p, long line) { show_source_at(p, static_cast<int>(line)); };
   qt::FrameParts parts;
@@ -260,7 +268,7 @@ void MainWindow::make_runs(Made& made) {
     update_target_combo();
   };
   compile_run_->active_source = [this] { return source_windows_->active_source(); };
-  compile_run_->save_modified_sources = [this] { return source_windows_->save_modified(); };
+  compile_run_->save_modified_sources = [this] { return source_windows_->save_modified_before_run(); };
   compile_run_->check_thread_exists = [this] { return check_run_->thread_exists(); };
   qt::add_compile_commands(commands_, *compile_run_, app_, this);
 }
@@ -338,10 +346,10 @@ void MainWindow::make_docks(const Made& made) {
   qt::LogView* log = made.log_view;
   make_pane(project_, ids::kProjectBar, "PrjBarSize", "PrjBarViewState", ids::kProjectBarTitle, tree,
             Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea);
-  make_pane(message_, ids::kMessageBar, "MsgBarSize", "MsgBarViewState", ids::kMessageBarTitle, messages,
+  make_pane(message_, ids::kMessageBar, "MsgBarSize", "MsgBarViewState", ids::kMessageBarTitle,
+            qt::bar_frame(ids::kMessageFrame, messages), Qt::BottomDockWidgetArea, Qt::BottomDockWidgetArea);
+  make_pane(log_, ids::kLogBar, "LogBarSize", "LogBarViewState", ids::kLogBarTitle, qt::bar_frame(ids::kLogFrame, log),
             Qt::BottomDockWidgetArea, Qt::BottomDockWidgetArea);
-  make_pane(log_, ids::kLogBar, "LogBarSize", "LogBarViewState", ids::kLogBarTitle, log, Qt::BottomDockWidgetArea,
-            Qt::BottomDockWidgetArea);
   // Message list and log side by side along the bottom.
   splitDockWidget(message_.widget, log_.widget, Qt::Horizontal);
 }

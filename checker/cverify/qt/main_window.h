@@ -141,6 +141,8 @@ class MainWindow : public QMainWindow {
   void save_layout();
   void load_message_columns();
   void hook_project_dialogs();
+  void add_pane_and_window_commands();
+  void toggle_pane_docking(int bar_id, Qt::DockWidgetAreas areas, srcgui::DockEdge edge);
 
   CheckerApp& app_;
   ui::qt::ActionSet* actions_ = nullptr;
@@ -171,6 +173,9 @@ class MainWindow : public QMainWindow {
   bool shown_once_ = false;
   void settle_panes();
   bool was_inactive_ = false;
+  // The message list's columns wait for the first look at the message
+  // bar's docking command (its once-rule).
+  int m_bMsgViewInitPending = 1;
 };
 
 // The About box (dialog 800) and the tips dialog (829).

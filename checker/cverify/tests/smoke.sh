@@ -65,17 +65,19 @@ cat > "$work/sjis.txt" << EOF2
 answer dialog 829 shot $shots/cverify_tips_sjis.png ok
 wait 1700
 shot $shots/cverify_sjis.png
+answer dialog 32887 select 12320 0 select 193 3 shot $shots/cverify_customize_fonts_sjis.png cancel
+command 32887
 answer dialog 32887 select 12320 1 shot $shots/cverify_customize_editor_sjis.png cancel
 command 32887
 quit
 EOF2
 LUMLANG=SJIS run sjis 0
-shot_ok cverify_tips_sjis.png cverify_sjis.png cverify_customize_editor_sjis.png
+shot_ok cverify_tips_sjis.png cverify_sjis.png cverify_customize_editor_sjis.png cverify_customize_fonts_sjis.png
 
 # Every text of the window (its menus after their update pass, its bars
 # and panes), of the customize sheet and of the external-editor dialog
 # (an editor added, Help pressed: no help file is installed), audited in
-# both interfaces; the File and Tools menus as PNGs.
+# both interfaces; the File, Search and Tools menus as PNGs.
 for lang in en ja; do
   cat > "$work/texts_$lang.txt" << EOF2
 allow english C Verifier
@@ -86,7 +88,11 @@ menu 0
 wait 300
 screen $shots/cverify_file_menu_$lang.png
 menu close
-menu 4
+menu 2
+wait 300
+screen $shots/cverify_search_menu_$lang.png
+menu close
+menu 6
 wait 300
 screen $shots/cverify_tools_menu_$lang.png
 menu close
@@ -98,7 +104,8 @@ command 32909
 quit
 EOF2
   if [ "$lang" = ja ]; then LUMLANG=SJIS run "texts_$lang" 0; else run "texts_$lang" 0; fi
-  shot_ok "cverify_customize_$lang.png" "cverify_file_menu_$lang.png" "cverify_tools_menu_$lang.png" \
+  shot_ok "cverify_customize_$lang.png" "cverify_file_menu_$lang.png" "cverify_search_menu_$lang.png" \
+    "cverify_tools_menu_$lang.png" \
     "cverify_ext_editors_$lang.png"
   texts_ok "cverify_texts_$lang.txt" "cverify_sheet_texts_$lang.txt" "cverify_editors_texts_$lang.txt"
 done
@@ -234,7 +241,8 @@ grep -qs 'Warning=2' "$ex"/CHK/Summary/c/main* || { echo "the header's findings 
 
 # Find in files from the source window the command line opened: the
 # dialog filled in and Find pressed, the hits in the log; then the
-# dialog's texts in both interfaces.
+# dialog's texts in both interfaces, with the source window's go-to-line
+# box, tag list, pop-up menu and the Search menu.
 export XDG_CONFIG_HOME="$work/cfg_find"
 cat > "$work/find.txt" << EOF2
 answer dialog 829 ok
@@ -257,10 +265,29 @@ wait 1500
 answer dialog 835 texts $work/cverify_find_texts_$lang.txt shot $shots/cverify_find_in_files_$lang.png cancel
 command 32910
 wait 300
+command 32880
+command 32836
+wait 300
+screen $shots/cverify_go_to_line_$lang.png
+key Escape
+command 32883
+wait 300
+screen $shots/cverify_tag_list_$lang.png
+key Escape
+wait 200
+right c59514 60 80
+wait 300
+screen $shots/cverify_source_menu_$lang.png
+key Escape
+menu 2
+wait 300
+screen $shots/cverify_search_menu_source_$lang.png
+menu close
 quit
 EOF2
   if [ "$lang" = ja ]; then LUMLANG=SJIS run "find_$lang" 0 "$examples/main.c"; else run "find_$lang" 0 "$examples/main.c"; fi
-  shot_ok "cverify_find_in_files_$lang.png"
+  shot_ok "cverify_find_in_files_$lang.png" "cverify_go_to_line_$lang.png" "cverify_tag_list_$lang.png" \
+    "cverify_source_menu_$lang.png" "cverify_search_menu_source_$lang.png"
   texts_ok "cverify_find_texts_$lang.txt"
 done
 

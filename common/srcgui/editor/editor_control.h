@@ -17,13 +17,17 @@
 namespace srcgui {
 
 enum class EditorMember : int {
-  kAutoIndent = 1, kTabNum = 2, kSelLength = 4, kDefPopMenu = 15, kLang = 27, kCut = 28, kCopy = 29,
-  kPaste = 30, kUndo = 31, kClear = 32, kSelectAll = 33, kRedo = 34, kJumpLine = 37, kDispEof = 42,
-  kDispRet = 43, kDispTab = 44, kDispSp = 48, kShowPrinter = 51, kDispErr = 52, kSetFocus = 54,
-  kDispRuler = 59, kSaveFile = 60, kLoadFile = 61, kDispNum = 67, kResetErr = 68, kMenuPrint = 79,
+  kAutoIndent = 1, kTabNum = 2, kSelLength = 4, kDefPopMenu = 15, kFindStr = 16, kFindCaps = 18,
+  kFindWord = 20, kFindSeiki = 22, kFindAimai = 23, kLang = 27, kCut = 28, kCopy = 29,
+  kPaste = 30, kUndo = 31, kClear = 32, kSelectAll = 33, kRedo = 34, kJumpTop = 35, kJumpBtm = 36,
+  kJumpLine = 37, kNextFind = 38, kDispEof = 42, kDispRet = 43, kDispTab = 44, kDispSp = 48,
+  kDispTagAll = 49, kShowPrinter = 51, kDispErr = 52, kSetFocus = 54, kShowAscii = 56, kShowKanji = 57,
+  kDispRuler = 59, kSaveFile = 60, kLoadFile = 61, kSetResetTag = 64, kDispNum = 67, kResetErr = 68,
+  kJumpTag = 70, kMenuPrint = 79,
   kMenuPreview = 80, kHlCKeyWd = 83, kHlAKeyWd = 84, kHlEKeyWd = 85, kGetHlCCol = 86, kGetHlACol = 87,
   kGetHlECol = 88, kSetHlCCol = 89, kSetHlACol = 90, kSetHlECol = 91, kSetTagCol = 92, kSetErrCol = 93,
-  kSetFindCol = 94, kGetErrCol = 97, kGetFindCol = 98, kShowFind = 107, kShowFindRep = 108,
+  kSetFindCol = 94, kGetErrCol = 97, kGetFindCol = 98, kStartFind = 103, kShowFind = 107, kShowFindRep = 108,
+  kShowJump = 109, kShowTagList = 110,
   kResetTagAllLines = 145, kFindAtFiles = 147, kUndoSts = 154, kRedoSts = 155, kHlComment = 156,
   kSetTag = 158, kKWReset = 164, kHelpFileName = 167, kSetRulerCol = 177, kGetRulerCol = 178,
   kSetHlCppCol = 179, kHlCppKeyWd = 180, kGetHlCppCol = 181, kSetNumberCol = 182, kGetNumberCol = 183,
@@ -129,9 +133,40 @@ class CUxoEd2 {
   virtual void HlKeyword(short kind, bool on) = 0;
   virtual bool SetWideUseKeywordKindName(short kind, const std::string& name) = 0;
 
-  // Events: the text was edited; the caret moved (line and column from 1).
+  // The caret to the first or the last line; the control's go-to-line
+  // dialog.
+  virtual void JumpTop() = 0;
+  virtual void JumpBtm() = 0;
+  virtual void ShowJump() = 0;
+  // Tag marks: set or remove the caret line's; all of them as text (a
+  // ten-character field of their count, then one of each line; a count of
+  // 0 or an empty text means none); the caret to the next (true) or the
+  // previous one; the list of them.
+  virtual void SetResetTag() = 0;
+  virtual std::string DispTagAll() const = 0;
+  virtual void JumpTag(bool next) = 0;
+  virtual void ShowTagList() = 0;
+  // The character tables.
+  virtual void ShowAscii() = 0;
+  virtual void ShowKanji() = 0;
+  // The find the control's find dialog last made, and a search from the
+  // caret with given settings (StartFind sets them, NextFind finds the
+  // next hit; -1 when there is none).
+  virtual std::string FindStr() const = 0;
+  virtual bool FindCaps() const = 0;
+  virtual bool FindWord() const = 0;
+  virtual bool FindSeiki() const = 0;
+  virtual bool FindAimai() const = 0;
+  virtual long StartFind(const std::string& text, bool forward, short start, bool whole_word, bool match_case,
+                         bool regular, bool fuzzy) = 0;
+  virtual long NextFind() = 0;
+
+  // Events: the text was edited; the caret moved (line and column from 1);
+  // the text came back to what was last loaded or saved (false), or left it
+  // (true), an undo or redo included.
   std::function<void()> Change;
   std::function<void(long line, long column)> CursorPos;
+  std::function<void(bool modified)> ModifiedChanged;
 };
 
 }  // namespace srcgui

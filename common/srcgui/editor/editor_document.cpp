@@ -93,6 +93,9 @@ CIntEditorView::CIntEditorView(CIntEditorDoc& doc, CUxoEd2& control, EditorViewH
     line_ = line;
     column_ = column;
   };
+  // Undoing every edit since the file was read or saved makes the
+  // document unchanged again; a redo changes it again.
+  control_.ModifiedChanged = [this](bool modified) { mark_modified(modified); };
   register_commands();
 }
 
@@ -105,11 +108,15 @@ void CIntEditorView::OnCreate(bool english, const std::function<std::string(shor
 }
 
 void CIntEditorView::on_change() {
-  control_.ResetTagAllLines();
-  if (!ends_with_mark(doc_.title())) {
-    doc_.SetTitle(doc_.title() + std::string(kChangedMark));
-    doc_.SetModifiedFlag(true);
-  }
+  if (!host_.tags_are_bookmarks) control_.ResetTagAllLines();
+  mark_modified(true);
+}
+
+void CIntEditorView::mark_modified(bool on) {
+  const bool marked = ends_with_mark(doc_.title());
+  if (on && !marked) doc_.SetTitle(doc_.title() + std::string(kChangedMark));
+  if (!on && marked) doc_.SetTitle(doc_.title().substr(0, doc_.title().size() - kChangedMark.size()));
+  doc_.SetModifiedFlag(on);
 }
 
 void CIntEditorView::Activate() {
@@ -119,7 +126,7 @@ void CIntEditorView::Activate() {
 
 void CIntEditorView::ShowLine(long line, bool error_jump) {
   if (host_.redraw_now) host_.redraw_now();
-  control_.ResetTagAllLines();
+  if (!host_.tags_are_bookmarks) control_.ResetTagAllLines();
   control_.JumpLine(line);
   if (error_jump) {
     control_.ResetErr();

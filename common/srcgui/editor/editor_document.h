@@ -90,6 +90,10 @@ struct EditorViewHost {
   std::function<void()> find_in_files;
   // The name the print legend shows for user functions.
   std::string user_function_legend = "User function";
+  // The tag marks are the user's own (set and removed by his commands):
+  // edits and jumps to a line leave them; otherwise a tag shows the line
+  // a jump came to, and an edit or the next jump takes it away.
+  bool tags_are_bookmarks = false;
 };
 
 class CIntEditorView : public ui::CommandTarget {
@@ -118,6 +122,8 @@ class CIntEditorView : public ui::CommandTarget {
  private:
   void register_commands();
   void on_change();
+  // The title's " *" and the document's flag as the text stands.
+  void mark_modified(bool on);
 
   CIntEditorDoc& doc_;
   CUxoEd2& control_;

@@ -20,6 +20,7 @@ namespace srcgui {
 
 struct FindInFilesIds {
   int dialog, text, folder, types, match_case, whole_word, find, browse;
+  int browse_title = 0;  // the folder browser's title (a string id; 0 none)
 };
 
 // English template texts (the program's translations give the others).

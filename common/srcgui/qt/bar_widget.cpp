@@ -377,12 +377,12 @@ void ResizeBarWidget::dock_at(DockEdge edge) {
   ResizeWindow();
 }
 
-void ResizeBarWidget::toggle_docking(bool first) {
+void ResizeBarWidget::toggle_docking(bool first, bool dockable) {
   sync_edge();
   const QPoint at = docked_top_left();
   const CResizeBar::Toggle t = bar_.toggle_docking(first || !have_float_pos_, {at.x(), at.y()});
   if (t.to_floating) {
-    float_at(QPoint(t.float_at.x, t.float_at.y), true);
+    float_at(QPoint(t.float_at.x, t.float_at.y), dockable);
     return;
   }
   if (!allowedAreas()) return;

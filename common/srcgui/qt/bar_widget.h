@@ -100,9 +100,10 @@ class ResizeBarWidget : public QDockWidget {
   void float_at(QPoint global, bool dockable);
   void dock_at(DockEdge edge);
   // The docking context's toggle: floats a docked bar (first: 10 pixels
-  // right and down of where it stands) or docks a floating one at its
-  // last edge, then tells the frame (message 2035).
-  void toggle_docking(bool first);
+  // right and down of where it stands; not dockable: only dock_at docks
+  // it again) or docks a floating one at its last edge, then tells the
+  // frame (message 2035).
+  void toggle_docking(bool first, bool dockable = true);
   // What the model's edge is now (from Qt's placing).
   void sync_edge();
 

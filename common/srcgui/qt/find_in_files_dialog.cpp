@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
 
 namespace srcgui::qt {
@@ -54,7 +55,8 @@ void FindInFilesView::update_find() {
 
 bool FindInFilesView::press_other(int button) {
   if (button == ids_.browse) {
-    const QString dir = QFileDialog::getExistingDirectory(this, QString(), combo(ids_.folder)->currentText());
+    const QString title = ids_.browse_title != 0 ? ui::qt::text(ui::text(ids_.browse_title)) : QString();
+    const QString dir = QFileDialog::getExistingDirectory(this, title, combo(ids_.folder)->currentText());
     if (!dir.isEmpty()) combo(ids_.folder)->setEditText(dir);
     return false;
   }

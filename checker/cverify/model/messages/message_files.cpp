@@ -58,7 +58,7 @@ void save_log_file(const std::string& text) {
   r.save = true;
   r.default_ext = "log";
   r.initial = "*.log";
-  r.filter = "Log files (*.log)|*.log|All files (*)|*||";
+  r.filter = std::string(ui::text(ids::kLogFilter));
   r.overwrite_prompt = true;
   const std::optional<std::string> path = ui::runner().file_dialog(r);
   if (!path) return;

@@ -14,7 +14,11 @@ inline constexpr int kNotMessageFile = 65464;
 inline constexpr int kPrintTitle = 65343;
 inline constexpr int kPrintPage = 65345;
 inline constexpr int kPrintFooter = 65348;
-inline constexpr int kMessageFilter = 65465;
+// The faces of the printed list's rows and of its title.
+inline constexpr int kPrintBodyFace = 65342;
+inline constexpr int kPrintTitleFace = 65347;
+inline constexpr int kMessageFilter = 65169;
+inline constexpr int kLogFilter = 65168;
 inline constexpr int kSaveBeforeClose = 65309;
 
 // The list's context menu.

@@ -9,6 +9,8 @@ inline constexpr int kAddSourceFiles = 32862;
 inline constexpr int kNewProject = 32864;
 inline constexpr int kOpenProject = 32865;
 inline constexpr int kRenameProject = 32867;
+// The rename dialog's Help.
+inline constexpr int kRenameHelp = 32833;
 inline constexpr int kSaveProject = 32868;
 // Commands of the project pane.
 inline constexpr int kCheckMarked = 32803;

@@ -56,6 +56,7 @@ constexpr StringEntry kStrings[] = {
     {m::kPrintFooter, "MERIDAX 513", "MERIDAX 513"},
     {m::kSaveBeforeClose, "The message list has not been saved. Save it first?", "メッセージ一覧は保存されていません。保存しますか?"},
     {m::kMessageFilter, "Message files (*.cmg)|*.cmg|All files (*)|*||", "メッセージファイル (*.cmg)|*.cmg|すべてのファイル (*)|*||"},
+    {m::kLogFilter, "Log files (*.log)|*.log|All files (*)|*||", "ログファイル (*.log)|*.log|すべてのファイル (*)|*||"},
 
     {ids::kCheckCurrent, "Check the source of the active window\nCheck Current", "アクティブなソースをチェックします\nカレントチェック"},
     {ids::kCheckCurrent + M, "Check &Current\tCtrl+F7", "カレントチェック(&C)\tCtrl+F7"},

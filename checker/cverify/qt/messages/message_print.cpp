@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "checker/cverify/model/messages/message_ids.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
 
 namespace cverify::messages::qt {
@@ -20,7 +21,7 @@ constexpr int kInset = 30;
 int mm(double v, const QPrinter& p) { return static_cast<int>(v * p.resolution() * 0.03937007874015748); }
 
 QFont body_font(const QPrinter& p, bool title) {
-  QFont f(QStringLiteral("Sans Serif"));
+  QFont f(ui::qt::text(ui::text(title ? ids::kPrintTitleFace : ids::kPrintBodyFace)));
   f.setPixelSize(p.resolution() * 8 / 72);
   if (title) {
     f.setBold(true);

@@ -71,8 +71,9 @@ constexpr ui::ControlSpec kRenameControls[] = {
     {K::kEdit, kCurrentNameEdit, nullptr, 70, 7, 150, 13, ui::kReadOnly},
     {K::kLabel, -1, "&New name:", 7, 27, 60, 9},
     {K::kEdit, kNameEdit, nullptr, 70, 25, 150, 13},
-    {K::kDefaultButton, ui::kOk, "OK", 116, 48, 50, 14},
-    {K::kButton, ui::kCancel, "Cancel", 170, 48, 50, 14},
+    {K::kDefaultButton, ui::kOk, "OK", 62, 48, 50, 14},
+    {K::kButton, ui::kCancel, "Cancel", 116, 48, 50, 14},
+    {K::kButton, ids::kRenameHelp, "Help", 170, 48, 50, 14},
 };
 constexpr ui::DialogSpec kRenameTemplate = {ids::kRenameDialog, 0, "Rename Project", "Sans Serif", 9, 228, 70,
                                             kRenameControls};
@@ -161,6 +162,11 @@ class RenameDialog : public ui::qt::Dialog {
   }
 
  protected:
+  bool press_other(int id) override {
+    if (id == ids::kRenameHelp)
+      ui::request_help({ui::HelpRequest::Kind::kContext, ui::help_file() + ">SUBW2", 0x20000u + ids::kRenameDialog});
+    return false;
+  }
   ui::Exchange exchange_ok() override {
     const std::string n = ss(get<QLineEdit>(kNameEdit)->text());
     const Refusal r = check_rename(n);

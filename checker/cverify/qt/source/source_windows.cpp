@@ -1,8 +1,14 @@
 #include "checker/cverify/qt/source/source_windows.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMdiArea>
+#include <QMimeData>
 
 #include "checker/cverify/model/editor_page.h"
+#include "checker/cverify/model/save_sources.h"
+#include "checker/cverify/model/source_commands.h"
+#include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/ui/model/resources.h"
 #include "platform/paths.h"
 
@@ -19,6 +25,15 @@ SourceWindows::SourceWindows(CheckerApp& app, QMdiArea* area)
         s.settings = &display_;
         s.find_in_files = [this] {
           if (find_in_files) find_in_files();
+        };
+        s.control_id = source_ids::kEditorControl;
+        s.tags_are_bookmarks = true;
+        s.make_menu = [this](QWidget* parent) { return popup_menu ? popup_menu(parent) : nullptr; };
+        s.made = [](srcgui::qt::EditorWindow& w) {
+          add_source_commands(w.view(), *w.control(), [] {
+            const QMimeData* m = QApplication::clipboard()->mimeData();
+            return m != nullptr && m->hasText();
+          });
         };
         return s;
       }()) {}
@@ -42,6 +57,13 @@ std::optional<run::ActiveSource> SourceWindows::active_source() {
   s.modified = w->doc().modified();
   s.save_as = [w](const std::string& path, bool) { return w->doc().OnSaveDocument(path); };
   return s;
+}
+
+bool SourceWindows::save_modified_before_run() {
+  std::vector<OpenSourceDocument> docs;
+  for (srcgui::qt::EditorWindow* w : editors_.windows())
+    docs.push_back({w->doc().path(), w->doc().modified(), [w] { return w->doc().OnSaveDocument(w->doc().path()); }});
+  return SaveModifiedSources(docs);
 }
 
 std::vector<OpenSource> SourceWindows::open_sources() const {

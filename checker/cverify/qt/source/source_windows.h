@@ -16,6 +16,8 @@
 #include "common/srcgui/editor/qt/editor_window.h"
 
 class QMdiArea;
+class QMenu;
+class QWidget;
 
 namespace cverify::qt {
 
@@ -29,7 +31,10 @@ class SourceWindows {
   srcgui::qt::EditorWindow* open_at(const std::string& path, long line, bool error);
   // The active window's document for Check Current.
   std::optional<run::ActiveSource> active_source();
+  // Before closing: each changed source asks on its own.
   bool save_modified() { return editors_.save_all_modified(); }
+  // Before a run over the project's files: one question names them all.
+  bool save_modified_before_run();
   // The open documents with the times their files had when read, for the
   // check of sources changed by another program.
   std::vector<OpenSource> open_sources() const;
@@ -40,6 +45,8 @@ class SourceWindows {
   void apply_settings();
   // The editor's Find in Files command.
   std::function<void()> find_in_files;
+  // The windows' pop-up menu (110), which the frame's commands build.
+  std::function<QMenu*(QWidget* parent)> popup_menu;
 
  private:
   CheckerApp& app_;

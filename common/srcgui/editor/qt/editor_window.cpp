@@ -59,9 +59,10 @@ bool EditorWindow::eventFilter(QObject*, QEvent* e) {
   if (e->type() == QEvent::ContextMenu && make_menu) {
     auto* c = static_cast<QContextMenuEvent*>(e);
     view_->Activate();
+    // Shown beside the event loop, as the frame's other menus are.
     if (QMenu* menu = make_menu(this)) {
-      menu->exec(c->globalPos());
-      delete menu;
+      menu->setAttribute(Qt::WA_DeleteOnClose);
+      menu->popup(c->globalPos());
     }
     return true;
   }
@@ -86,7 +87,9 @@ EditorWindow* EditorTemplate::make() {
   host.open_settings = setup_.open_settings;
   host.find_in_files = setup_.find_in_files;
   host.new_document = [this] { open_new(); };
+  host.tags_are_bookmarks = setup_.tags_are_bookmarks;
   auto* w = new EditorWindow(std::move(host));
+  w->control()->setObjectName(QStringLiteral("c%1").arg(setup_.control_id));
   w->make_menu = setup_.make_menu;
   w->doc().on_saved = setup_.saved;
   QMdiSubWindow* sub = area_->addSubWindow(w);
@@ -104,6 +107,7 @@ EditorWindow* EditorTemplate::make() {
   const int n = static_cast<int>(area_->subWindowList().size()) - 1;
   const int room_x = std::max(1, area.width() - size.width()), room_y = std::max(1, area.height() - size.height());
   sub->move((n * 24) % room_x, (n * 24) % room_y);
+  if (setup_.made) setup_.made(*w);
   return w;
 }
 

@@ -55,6 +55,11 @@ struct EditorSetup {
   std::function<void()> find_in_files;
   std::function<void()> saved;
   std::function<QMenu*(QWidget* parent)> make_menu;
+  // The control's child id (its object name is "c" and the id).
+  int control_id = editor_ids::kControlId;
+  bool tags_are_bookmarks = false;
+  // Each new window once it is made (a program adds its view's commands).
+  std::function<void(EditorWindow&)> made;
 };
 
 class EditorTemplate {

@@ -1,17 +1,9 @@
 #include "common/srcgui/editor/qt/interim_editor.h"
 
 #include "common/ui/qt/text.h"
-#include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFontDatabase>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
@@ -164,6 +156,11 @@ InterimEditor::InterimEditor(QWidget* parent) : QPlainTextEdit(parent) {
   connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
     if (!loading_ && (removed != 0 || added != 0) && Change) Change();
   });
+  // The document knows when its undo steps lead back to the text last
+  // read or written.
+  connect(document(), &QTextDocument::modificationChanged, this, [this](bool modified) {
+    if (!loading_ && ModifiedChanged) ModifiedChanged(modified);
+  });
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
     const QTextCursor c = textCursor();
     if (CursorPos) CursorPos(c.blockNumber() + 1, c.positionInBlock() + 1);
@@ -266,15 +263,110 @@ void InterimEditor::ResetErrAll() {
   update_marks();
 }
 
-void InterimEditor::SetTag(long line) {
-  tags_.insert(line);
+bool InterimEditor::has_tag(const QTextBlock& b) const {
+  for (const QTextCursor& c : tag_marks_)
+    if (c.block() == b) return true;
+  return false;
+}
+
+void InterimEditor::set_tag(const QTextBlock& b, bool on) {
+  if (!b.isValid()) return;
+  if (on) {
+    if (!has_tag(b)) tag_marks_.emplace_back(b);
+  } else {
+    std::erase_if(tag_marks_, [&b](const QTextCursor& c) { return c.block() == b; });
+  }
   update_marks();
 }
 
+std::set<long> InterimEditor::tags() const {
+  // Marks whose lines were joined stand on one line and count once.
+  std::set<long> lines;
+  for (const QTextCursor& c : tag_marks_) lines.insert(c.blockNumber() + 1);
+  return lines;
+}
+
+void InterimEditor::SetTag(long line) { set_tag(document()->findBlockByNumber(static_cast<int>(line - 1)), true); }
+
 void InterimEditor::ResetTagAllLines() {
-  if (tags_.empty()) return;
-  tags_.clear();
+  if (tag_marks_.empty()) return;
+  tag_marks_.clear();
   update_marks();
+}
+
+void InterimEditor::SetResetTag() {
+  const QTextBlock b = textCursor().block();
+  set_tag(b, !has_tag(b));
+}
+
+std::string InterimEditor::DispTagAll() const {
+  const std::set<long> lines = tags();
+  if (lines.empty()) return std::string();
+  auto field = [](std::string& out, long value) {
+    const std::string v = std::to_string(value);
+    out += v;
+    if (v.size() < 10) out.append(10 - v.size(), ' ');
+  };
+  std::string out;
+  field(out, static_cast<long>(lines.size()));
+  for (long l : lines) field(out, l);
+  return out;
+}
+
+void InterimEditor::JumpTag(bool next) {
+  const long at = textCursor().blockNumber() + 1;
+  const std::set<long> lines = tags();
+  long target = 0;
+  if (next) {
+    const auto it = lines.upper_bound(at);
+    if (it != lines.end()) target = *it;
+  } else {
+    const auto it = lines.lower_bound(at);
+    if (it != lines.begin()) target = *std::prev(it);
+  }
+  if (target > 0) JumpLine(target);
+}
+
+void InterimEditor::JumpTop() {
+  moveCursor(QTextCursor::Start);
+  ensureCursorVisible();
+}
+
+void InterimEditor::JumpBtm() {
+  QTextCursor c(document()->lastBlock());
+  setTextCursor(c);
+  ensureCursorVisible();
+}
+
+long InterimEditor::StartFind(const std::string& text, bool forward, short, bool whole_word, bool match_case, bool,
+                              bool) {
+  find_.text = text;
+  find_.forward = forward;
+  find_.word = whole_word;
+  find_.caps = match_case;
+  return 0;
+}
+
+long InterimEditor::NextFind() {
+  if (find_.text.empty()) return -1;
+  if (!find_from_caret(QString::fromStdString(find_.text), find_.forward, find_.word, find_.caps)) return -1;
+  return textCursor().selectionStart();
+}
+
+bool InterimEditor::find_from_caret(const QString& text, bool forward, bool whole_word, bool match_case) {
+  QTextDocument::FindFlags f;
+  if (match_case) f |= QTextDocument::FindCaseSensitively;
+  if (whole_word) f |= QTextDocument::FindWholeWords;
+  if (!forward) f |= QTextDocument::FindBackward;
+  if (find(text, f)) return true;
+  // Once round from the other end; the caret stays when there is no hit.
+  const QTextCursor kept = textCursor();
+  QTextCursor c = kept;
+  c.movePosition(forward ? QTextCursor::Start : QTextCursor::End);
+  setTextCursor(c);
+  if (find(text, f)) return true;
+  setTextCursor(kept);
+  return false;
 }
 
 void InterimEditor::update_marks() {
@@ -289,7 +381,7 @@ void InterimEditor::update_marks() {
     marks.append(s);
   };
   for (long l : errors_) mark(l, colour(Part::kErr));
-  for (long l : tags_) mark(l, colour(Part::kTag));
+  for (long l : tags()) mark(l, colour(Part::kTag));
   setExtraSelections(marks);
 }
 
@@ -411,7 +503,7 @@ bool InterimEditor::LoadFile(const std::string& path, short, bool read_only) {
   document()->setModified(false);
   setReadOnly(read_only);
   loading_ = false;
-  tags_.clear();
+  tag_marks_.clear();
   errors_.clear();
   update_marks();
   return true;
@@ -504,88 +596,6 @@ long InterimEditor::FindAtFiles(const std::string& text, const std::string& fold
   int error = 0;
   if (!write_whole_file(target, out, &error)) return -1;
   return static_cast<long>(hits.size());
-}
-
-// The control's own find and replace: a small window beside the text that
-// stays open while the user goes on.
-void InterimEditor::ShowFind() {
-  auto* d = new QDialog(this);
-  d->setAttribute(Qt::WA_DeleteOnClose);
-  d->setObjectName(QStringLiteral("editorFind"));
-  d->setWindowTitle(ui::qt::from_sjis(english_ ? "Find" : "検索"));
-  auto* grid = new QGridLayout(d);
-  auto* what = new QLineEdit(textCursor().selectedText(), d);
-  what->setObjectName(QStringLiteral("findText"));
-  auto* match = new QCheckBox(QStringLiteral("Match &case"), d);
-  auto* up = new QRadioButton(QStringLiteral("&Up"), d);
-  auto* down = new QRadioButton(QStringLiteral("&Down"), d);
-  down->setChecked(true);
-  auto* next = new QPushButton(QStringLiteral("&Find Next"), d);
-  next->setDefault(true);
-  auto* close = new QPushButton(QStringLiteral("Close"), d);
-  grid->addWidget(new QLabel(QStringLiteral("Find &what:"), d), 0, 0);
-  grid->addWidget(what, 0, 1, 1, 2);
-  grid->addWidget(next, 0, 3);
-  grid->addWidget(match, 1, 0);
-  grid->addWidget(up, 1, 1);
-  grid->addWidget(down, 1, 2);
-  grid->addWidget(close, 1, 3);
-  connect(close, &QPushButton::clicked, d, &QDialog::close);
-  connect(next, &QPushButton::clicked, this, [this, what, match, up] {
-    QTextDocument::FindFlags f;
-    if (match->isChecked()) f |= QTextDocument::FindCaseSensitively;
-    if (up->isChecked()) f |= QTextDocument::FindBackward;
-    if (!find(what->text(), f)) {
-      QTextCursor c = textCursor();
-      c.movePosition(up->isChecked() ? QTextCursor::End : QTextCursor::Start);
-      setTextCursor(c);
-      find(what->text(), f);
-    }
-  });
-  d->show();
-}
-
-void InterimEditor::ShowFindRep() {
-  auto* d = new QDialog(this);
-  d->setAttribute(Qt::WA_DeleteOnClose);
-  d->setObjectName(QStringLiteral("editorReplace"));
-  d->setWindowTitle(ui::qt::from_sjis(english_ ? "Replace" : "置換"));
-  auto* grid = new QGridLayout(d);
-  auto* what = new QLineEdit(textCursor().selectedText(), d);
-  auto* with = new QLineEdit(d);
-  auto* match = new QCheckBox(QStringLiteral("Match &case"), d);
-  auto* next = new QPushButton(QStringLiteral("&Find Next"), d);
-  auto* one = new QPushButton(QStringLiteral("&Replace"), d);
-  auto* all = new QPushButton(QStringLiteral("Replace &All"), d);
-  auto* close = new QPushButton(QStringLiteral("Close"), d);
-  grid->addWidget(new QLabel(QStringLiteral("Find &what:"), d), 0, 0);
-  grid->addWidget(what, 0, 1);
-  grid->addWidget(next, 0, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Re&place with:"), d), 1, 0);
-  grid->addWidget(with, 1, 1);
-  grid->addWidget(one, 1, 2);
-  grid->addWidget(match, 2, 0, 1, 2);
-  grid->addWidget(all, 2, 2);
-  grid->addWidget(close, 3, 2);
-  auto flags = [match] {
-    return match->isChecked() ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
-  };
-  connect(close, &QPushButton::clicked, d, &QDialog::close);
-  connect(next, &QPushButton::clicked, this, [this, what, flags] { find(what->text(), flags()); });
-  connect(one, &QPushButton::clicked, this, [this, what, with, flags] {
-    if (textCursor().hasSelection() && textCursor().selectedText().compare(what->text(), (flags() & QTextDocument::FindCaseSensitively) ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0)
-      insertPlainText(with->text());
-    find(what->text(), flags());
-  });
-  connect(all, &QPushButton::clicked, this, [this, what, with, flags] {
-    if (what->text().isEmpty()) return;
-    QTextCursor edit(document());
-    edit.beginEditBlock();
-    QTextCursor c(document());
-    while (!(c = document()->find(what->text(), c, flags())).isNull()) c.insertText(with->text());
-    edit.endEditBlock();
-  });
-  d->show();
 }
 
 QString InterimEditor::print_text() const { return toPlainText(); }

@@ -7,11 +7,14 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <array>
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "common/srcgui/editor/editor_control.h"
 
@@ -31,7 +34,8 @@ class InterimEditor : public QPlainTextEdit, public srcgui::CUxoEd2 {
   bool keyword_on(short kind) const;
   bool comment_on() const { return comment_on_; }
   bool is_keyword(short kind, const std::string& word) const;
-  const std::set<long>& tags() const { return tags_; }
+  // The tagged lines (from 1); the marks move with the text they stand on.
+  std::set<long> tags() const;
   const std::set<long>& errors() const { return errors_; }
   bool line_numbers_shown() const { return disp_num_; }
   int tab_width() const { return tab_width_; }
@@ -113,6 +117,24 @@ class InterimEditor : public QPlainTextEdit, public srcgui::CUxoEd2 {
   int32_t GetHlKeywordCol(short kind) const override;
   void HlKeyword(short kind, bool on) override;
   bool SetWideUseKeywordKindName(short kind, const std::string& name) override;
+  void JumpTop() override;
+  void JumpBtm() override;
+  void ShowJump() override;
+  void SetResetTag() override;
+  std::string DispTagAll() const override;
+  void JumpTag(bool next) override;
+  void ShowTagList() override;
+  // No character tables here, as the IDE's control has none.
+  void ShowAscii() override {}
+  void ShowKanji() override {}
+  std::string FindStr() const override { return find_.text; }
+  bool FindCaps() const override { return find_.caps; }
+  bool FindWord() const override { return find_.word; }
+  bool FindSeiki() const override { return false; }
+  bool FindAimai() const override { return false; }
+  long StartFind(const std::string& text, bool forward, short start, bool whole_word, bool match_case, bool regular,
+                 bool fuzzy) override;
+  long NextFind() override;
 
   // The line numbers' margin paints itself from here.
   void paint_numbers(QPaintEvent* e, QWidget* margin);
@@ -132,6 +154,20 @@ class InterimEditor : public QPlainTextEdit, public srcgui::CUxoEd2 {
   void rehighlight();
   int kind_slot(short kind) const;
   QString print_text() const;
+  // A text of the control's own in the language the host gave it.
+  QString said(const char* en, const char* ja) const;
+  QString offered_find_text() const;
+  bool has_tag(const QTextBlock& b) const;
+  void set_tag(const QTextBlock& b, bool on);
+  // Finds from the caret in the direction, wrapping once; the hit is
+  // selected.
+  bool find_from_caret(const QString& text, bool forward, bool whole_word, bool match_case);
+
+  // The settings of the last find, which NextFind repeats.
+  struct FindSettings {
+    std::string text;
+    bool forward = true, word = false, caps = false;
+  } find_;
 
   std::array<int32_t, 15> colours_{};
   std::array<std::unordered_set<std::string>, 5> keywords_;
@@ -143,7 +179,10 @@ class InterimEditor : public QPlainTextEdit, public srcgui::CUxoEd2 {
   int tab_width_ = 4;
   bool crlf_ = false;
   bool loading_ = false;
-  std::set<long> tags_, errors_;
+  // A tag is a cursor at its line's start, which the document moves with
+  // the edits around it.
+  std::vector<QTextCursor> tag_marks_;
+  std::set<long> errors_;
   std::string help_file_;
   QWidget* numbers_ = nullptr;
   QWidget* ruler_ = nullptr;

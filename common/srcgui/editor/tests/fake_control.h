@@ -88,8 +88,8 @@ class FakeControl : public srcgui::CUxoEd2 {
   long FindAtFiles(const std::string&, const std::string&, const std::string&, bool, bool, const std::string&) override {
     return 0;
   }
-  bool UndoSts() const override { return false; }
-  bool RedoSts() const override { return false; }
+  bool UndoSts() const override { return undo_available; }
+  bool RedoSts() const override { return redo_available; }
   void HlComment(bool) override {}
   void SetTag(long l) override { log("SetTag " + std::to_string(l)); }
   bool KWReset(const std::string& folder, short kind) override {
@@ -127,6 +127,34 @@ class FakeControl : public srcgui::CUxoEd2 {
     log("Legend " + n);
     return true;
   }
+  void JumpTop() override { log("JumpTop"); }
+  void JumpBtm() override { log("JumpBtm"); }
+  void ShowJump() override { log("ShowJump"); }
+  void SetResetTag() override { log("SetResetTag"); }
+  std::string DispTagAll() const override { return tag_text; }
+  void JumpTag(bool next) override { log(std::string("JumpTag ") + (next ? "1" : "0")); }
+  void ShowTagList() override { log("ShowTagList"); }
+  void ShowAscii() override { log("ShowAscii"); }
+  void ShowKanji() override { log("ShowKanji"); }
+  std::string FindStr() const override { return find_text; }
+  bool FindCaps() const override { return find_caps; }
+  bool FindWord() const override { return find_word; }
+  bool FindSeiki() const override { return false; }
+  bool FindAimai() const override { return false; }
+  long StartFind(const std::string& t, bool forward, short start, bool word, bool caps, bool regular,
+                 bool fuzzy) override {
+    log("StartFind " + t + " " + std::to_string(forward) + std::to_string(start) + std::to_string(word) +
+        std::to_string(caps) + std::to_string(regular) + std::to_string(fuzzy));
+    return 0;
+  }
+  long NextFind() override {
+    log("NextFind");
+    return 0;
+  }
+  std::string tag_text;
+  std::string find_text;
+  bool find_caps = false, find_word = false;
+  bool undo_available = false, redo_available = false;
 };
 
 }  // namespace srcgui_test
