@@ -7,6 +7,7 @@
 
 #include "common/srcgui/model/file_errors.h"
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
 
 namespace srcgui {
 
@@ -79,7 +80,9 @@ bool CIntEditorDoc::SaveModified() {
   if (!modified_) return true;
   std::string name = title_;
   if (ends_with_mark(name)) name.resize(name.size() - kChangedMark.size());
-  const int answer = ui::message_box("Save changes to " + name + "?", ui::Icon::kQuestion, ui::Buttons::kYesNoCancel);
+  const std::string question = ui::language() == ui::Language::kJapanese ? name + " への変更を保存しますか?"
+                                                                          : "Save changes to " + name + "?";
+  const int answer = ui::message_box(question, ui::Icon::kQuestion, ui::Buttons::kYesNoCancel);
   if (answer == ui::kNo) return true;
   if (answer != ui::kYes) return false;
   return OnSaveDocument(path_);

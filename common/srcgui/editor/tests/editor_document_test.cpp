@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "common/srcgui/editor/tests/fake_control.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
 #include "tests/unprivileged.h"
 
 namespace {
@@ -101,6 +103,26 @@ TEST(EditorDocument, FailedSaveKeepsMarkTextAndOldFile) {
   EXPECT_EQ(read_all(path), "old\n");
   EXPECT_EQ(e.control.text, "new\n");
   EXPECT_EQ(answers.messages().size(), 1u);
+}
+
+// The question before a changed source is closed is asked in the
+// interface's language.
+TEST(EditorDocument, TheSaveQuestionIsInTheInterfacesLanguage) {
+  Folder dir;
+  const std::string path = dir.file("q.c", "x\n");
+  for (const auto& [lang, question] : {std::pair{ui::Language::kEnglish, "Save changes to " + path + "?"},
+                                       std::pair{ui::Language::kJapanese, path + " への変更を保存しますか?"}}) {
+    ui::set_language(lang);
+    Editor e;
+    ASSERT_TRUE(e.doc.OnOpenDocument(path));
+    e.control.Change();
+    ui::TestAnswers answers;
+    answers.message(ui::kNo);
+    EXPECT_TRUE(e.doc.SaveModified());
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_EQ(answers.messages().front(), question);
+  }
+  ui::set_language(ui::Language::kEnglish);
 }
 
 TEST(EditorDocument, UnreadableSourceOpensNothing) {
