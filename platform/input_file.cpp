@@ -96,7 +96,7 @@ InputFault InputFile::read(const std::string& path, const InputFileOptions& opti
   std::unique_ptr<uint8_t[]> data(new uint8_t[capacity]);
   size_t size = 0;
   for (;;) {
-    if (abort_requested()) return InputFault::kAborted;
+    if (options.stops_on_abort && abort_requested()) return InputFault::kAborted;
     if (size + options.spare == capacity) {
       if (size > options.max) return InputFault::kTooLarge;
       size_t grown = capacity * 2;
@@ -169,6 +169,7 @@ InputFault read_user_file(const std::string& path, std::string& out, size_t max,
   InputFileOptions options;
   options.max = max;
   options.note = false;
+  options.stops_on_abort = false;
   InputFile in;
   InputFault fault = in.read(path, options);
   if (fault == InputFault::kNone && in.cut()) fault = InputFault::kReadFailed;

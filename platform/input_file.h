@@ -45,6 +45,11 @@ struct InputFileOptions {
   // Bytes of room kept past the content of a file that is read (not
   // mapped), for a reader that finishes the text in place (writable()).
   size_t spare = 0;
+  // False reads on through an abort request (plat::abort_requested): a
+  // stop ends a tool's work on its inputs, not a program's reading of its
+  // own settings and documents, which it still saves as it ends. Only
+  // regular files are read so, which never wait.
+  bool stops_on_abort = true;
 };
 
 class InputFile {
@@ -92,7 +97,9 @@ std::FILE* open_input_stream(const std::string& path, const InputFileOptions& op
 // out as a program reads its documents: a regular file only, refused at
 // once when it holds more than max bytes, so that a device, a FIFO, a
 // directory or an endless file is never read (nor waited for). Not
-// recorded as one of the run's inputs. error, when given, gets the errno
+// recorded as one of the run's inputs, and read whole after an abort
+// request as before it (a program stopped still reads and writes back its
+// settings and stores). error, when given, gets the errno
 // of an open or read that failed (0 otherwise); out is empty after a fault.
 InputFault read_user_file(const std::string& path, std::string& out, size_t max, int* error = nullptr);
 

@@ -105,10 +105,7 @@ std::string folded(std::string_view name) {
 ProfileText ProfileText::parse(std::string_view bytes) {
   ProfileText t;
   while (!bytes.empty()) {
-    size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view line = take_line(bytes);
     Line l;
     l.text = std::string(line);
     const std::string_view body = trim(line);

@@ -117,10 +117,7 @@ RegistryStore::Tree RegistryStore::parse(std::string_view text, std::string_view
   bool head = true;
   bool foreign = false;  // the values of a key outside the root are not ours
   while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view line = take_line(text);
     if (line.empty()) continue;
     if (head) {
       head = false;

@@ -55,6 +55,14 @@ int open_for_reading(const std::string& path) {
 
 }  // namespace
 
+std::string_view take_line(std::string_view& text) {
+  const size_t nl = text.find('\n');
+  std::string_view line = text.substr(0, nl);
+  text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+  while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 bool read_text_file(const std::string& path, std::string& out, size_t max) {
   return read_text_file_errno(path, out, max) == 0;
 }

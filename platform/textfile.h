@@ -32,6 +32,13 @@ int read_text_file_errno(const std::string& path, std::string& out, size_t max, 
 // the first 0x1A.
 InputFault read_user_text(const std::string& path, std::string& out, size_t max, int* error = nullptr);
 
+// The first line of an in-memory text, taken off its front without its
+// end: the LF and the whole run of CRs before it (a CR LF file converted
+// once more ends its lines with CR CR LF), or, with no LF left, the rest
+// without CRs at its end. The stores' readers cut their files this way, and
+// their writers find their own lines again by it.
+std::string_view take_line(std::string_view& text);
+
 // What a Ctrl-Z means to a reader of lines.
 enum class EndMark : unsigned char {
   kAnywhere,  // the first 0x1A ends the text

@@ -1,5 +1,6 @@
 #include "platform/version_block.h"
 
+#include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/paths.h"
 #include "platform/positioned_read.h"
 
 namespace plat {
@@ -146,6 +148,37 @@ std::optional<VersionResource> read_version_resource(const std::string& path, st
   std::optional<VersionResource> r = read_section(path);
   if (why) *why = r ? "" : kNoVersion;
   return r;
+}
+
+ModuleVersion read_module_version(const std::string& path, std::string_view key) {
+  ModuleVersion v;
+  v.path = path;
+  const std::optional<VersionResource> r = read_section(path);
+  if (!r) return v;
+  v.stamped = true;
+  const auto value = [&r](std::string_view name) {
+    for (const char* block : {kJapaneseBlock, kEnglishBlock})
+      if (const VersionBlock* b = r->block(block))
+        if (const std::string* found = b->find(name)) return *found;
+    return std::string();
+  };
+  int numbers[4];
+  if (parse_version_numbers(value(key), numbers)) {
+    v.numbers_read = true;
+    std::memcpy(v.numbers, numbers, sizeof numbers);
+  }
+  v.product_name = value("ProductName");
+  v.internal_name = value("InternalName");
+  return v;
+}
+
+ModuleVersion own_module_version(const void* address, std::string_view key) {
+  Dl_info info{};
+  struct link_map* map = nullptr;
+  if (::dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0 || map == nullptr)
+    return {};
+  const bool program = map->l_name == nullptr || map->l_name[0] == '\0';
+  return read_module_version(program ? resolve_links("/proc/self/exe") : std::string(map->l_name), key);
 }
 
 bool parse_version_numbers(std::string_view text, int out[4]) {

@@ -47,6 +47,27 @@ std::optional<VersionResource> decode_version_section(std::string_view bytes);
 // offset of the file is checked against its size before it is used.
 std::optional<VersionResource> read_version_resource(const std::string& path, std::string* why = nullptr);
 
+inline constexpr const char* kProductVersionKey = "ProductVersion";
+inline constexpr const char* kFileVersionKey = "FileVersion";
+
+// A program's or module's version as its readers take it from the file:
+// the four numbers of one version text (ProductVersion or FileVersion) and
+// the two names, each the Japanese block's value, else the English
+// block's. The hosts' version gates, the modules' own version exports and
+// the About lines all read versions this way.
+struct ModuleVersion {
+  std::string path;
+  bool stamped = false;           // the file has a version resource
+  bool numbers_read = false;      // its version text begins with four numbers
+  int numbers[4] = {0, 0, 0, 0};  // those numbers; 0 when not read
+  std::string product_name, internal_name;
+};
+ModuleVersion read_module_version(const std::string& path, std::string_view key = kProductVersionKey);
+// The version of the module (or program) whose code holds the address: a
+// module's own. The program itself is read through /proc/self/exe, since
+// the loader knows it only by the name it was started with.
+ModuleVersion own_module_version(const void* address, std::string_view key = kProductVersionKey);
+
 // "%d, %d, %d, %d": the four numbers of a version text; false when the text
 // does not begin with four numbers so separated (the numbers read so far
 // are then left in out, the others untouched).

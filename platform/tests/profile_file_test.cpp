@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/registry_store.h"
 #include "platform/textfile.h"
 #include "test_dir.h"
 
@@ -38,6 +39,22 @@ TEST(ProfileFile, ReadsAsWindowsDoes) {
   EXPECT_EQ(f.get_int("Empty", "key", 42), 42) << "an empty value gives the default";
   EXPECT_EQ(f.get_string("Empty", "missing", "dflt  "), "dflt");
   EXPECT_FALSE(f.has("note", "x"));
+}
+
+// A file converted to CR LF more than once ends its lines in runs of CRs:
+// each run ends the line with its LF, in a profile as in the registry's
+// store.
+TEST(ProfileFile, LinesEndAtAnyRunOfCrs) {
+  plat_test::TestDir dir;
+  dir.write("a.ini", "[Main]\r\r\r\nname=value\r\r\r\nn=7\r\r\n");
+  plat::ProfileFile f(dir.file("a.ini"));
+  ASSERT_TRUE(f.load());
+  EXPECT_EQ(f.get_string("Main", "name"), "value");
+  EXPECT_EQ(f.get_int("Main", "n", 0), 7);
+  dir.write("r.reg", "REGEDIT4\r\r\r\n\r\r\r\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Test\\Main]\r\r\r\n"
+                     "\"name\"=\"value\"\r\r\r\n");
+  plat::RegistryStore r("Software\\Kelvora\\Test", dir.file("r.reg"));
+  EXPECT_EQ(r.get_string("Main", "name"), "value");
 }
 
 TEST(ProfileFile, IntegerValues) {

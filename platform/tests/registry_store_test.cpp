@@ -5,8 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 
+#include "platform/input_file.h"
+#include "platform/profile_file.h"
+#include "platform/signals.h"
+#include "platform/textfile.h"
 #include "platform/user_config.h"
 #include "test_dir.h"
 
@@ -117,6 +122,46 @@ TEST(RegistryStore, AStoreThatCannotBeReadIsNotWrittenOver) {
   EXPECT_FALSE(f.flush());
   ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A stop request ends a tool's reading of its inputs, not a program's
+// reading and writing of its own settings: a program stopped in its work
+// still reads its stores and writes them back as it ends.
+TEST(RegistryStore, StoresAreReadAndWrittenAfterAStopRequest) {
+  plat_test::TestDir dir;
+  const std::string file = dir.file("reg/test.reg");
+  {
+    plat::RegistryStore s(kRoot, file);
+    s.set_string("Manager\\CommonDlgDir", "Dir0", "/before");
+    ASSERT_TRUE(s.flush());
+  }
+  dir.write("p.ini", "[Manager]\r\nx=1\r\n");
+  static volatile std::sig_atomic_t flag = 0;
+  plat::SignalSetup setup;
+  setup.abort_flag = &flag;
+  plat::install_signals(setup);
+  struct Lowered {
+    ~Lowered() { flag = 0; }
+  } lowered;
+  flag = 1;
+  ASSERT_TRUE(plat::abort_requested());
+
+  plat::RegistryStore s(kRoot, file);
+  EXPECT_EQ(s.get_string("Manager\\CommonDlgDir", "Dir0"), "/before");
+  s.set_string("Manager\\CommonDlgDir", "Dir0", "/after");
+  EXPECT_TRUE(s.flush());
+  plat::ProfileFile profile(dir.file("p.ini"));
+  EXPECT_TRUE(profile.load());
+  EXPECT_EQ(profile.get_string("Manager", "x"), "1");
+  // A tool's inputs still stop.
+  plat::InputFile input;
+  EXPECT_EQ(input.read(dir.file("p.ini")), plat::InputFault::kAborted);
+  std::string text;
+  EXPECT_FALSE(plat::read_text_file(dir.file("p.ini"), text));
+
+  flag = 0;
+  plat::RegistryStore again(kRoot, file);
+  EXPECT_EQ(again.get_string("Manager\\CommonDlgDir", "Dir0"), "/after");
 }
 
 }  // namespace

@@ -49,6 +49,32 @@ TEST(TextFile, ReadsBothLineEndsAndStopsAtCtrlZ) {
   }
 }
 
+// Any run of CRs before a LF ends the line with it; a CR within a line
+// stays, and a last line without a LF loses the CRs at its end.
+TEST(TextFile, TakenLinesEndAtAnyRunOfCrs) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"LF", "a\nb\n", {"a", "b"}},
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"CR CR LF", "$CPUSERIES-513\r\r\n$0\r\r\n", {"$CPUSERIES-513", "$0"}},
+      {"mixed", "a\r\r\r\nb\nc\r\n", {"a", "b", "c"}},
+      {"CR inside", "a\rb\r\n", {"a\rb"}},
+      {"last line", "a\nb\r\r", {"a", "b"}},
+      {"empty lines", "\r\r\n\n", {"", ""}},
+      {"empty", "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string_view rest = c.text;
+    std::vector<std::string> lines;
+    while (!rest.empty()) lines.emplace_back(plat::take_line(rest));
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
 // Why a whole read failed; a file of max bytes is read, one more is too
 // large, also when a device never ends.
 TEST(TextFile, WholeReadTellsWhyItFailed) {

@@ -95,6 +95,47 @@ TEST_F(VersionFiles, APatchedSectionStillReads) {
   EXPECT_EQ(r->value(plat::kJapaneseBlock, "ProductVersioX"), "1, 2, 3, 4");
 }
 
+// The numbers and names a host or a module reads: this program's own, a
+// Japanese block without the version text (the English block's taken), a
+// file without a resource (nothing read, the numbers 0).
+TEST_F(VersionFiles, AModulesVersionIsReadFromEitherBlock) {
+  const plat::ModuleVersion own = plat::own_module_version(reinterpret_cast<const void*>(&self));
+  EXPECT_EQ(own.path, self());
+  EXPECT_TRUE(own.stamped && own.numbers_read);
+  EXPECT_EQ(std::vector<int>(own.numbers, own.numbers + 4), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(own.product_name, "MERIDAX 513");
+  EXPECT_EQ(own.internal_name, "platform_tests");
+
+  std::string program = read_all(self());
+  const size_t japanese = program.find(std::string("041104b0\0CompanyName", 20));
+  const size_t english = program.find(std::string("040904b0\0CompanyName", 20));
+  ASSERT_NE(japanese, std::string::npos);
+  ASSERT_NE(english, std::string::npos);
+  program[program.find("ProductVersion", japanese) + 13] = 'X';
+  const size_t english_value = program.find(std::string("ProductVersion\0" "1, 2, 3, 4", 25), english);
+  ASSERT_NE(english_value, std::string::npos);
+  program[english_value + 24] = '7';
+  const std::string patched = write("patched", program);
+  struct Case {
+    std::string path;
+    const char* key;
+    bool read;
+    std::vector<int> numbers;
+  } cases[] = {
+      {patched, plat::kProductVersionKey, true, {1, 2, 3, 7}},
+      {patched, plat::kFileVersionKey, true, {1, 2, 3, 4}},
+      {write("text.so", "not an ELF file\n"), plat::kProductVersionKey, false, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " " + c.key);
+    const plat::ModuleVersion v = plat::read_module_version(c.path, c.key);
+    EXPECT_EQ(v.stamped, c.read);
+    EXPECT_EQ(v.numbers_read, c.read);
+    EXPECT_EQ(std::vector<int>(v.numbers, v.numbers + 4), c.numbers);
+    EXPECT_EQ(v.internal_name, c.read ? "platform_tests" : "");
+  }
+}
+
 struct NumbersCase {
   const char* text;
   bool read;

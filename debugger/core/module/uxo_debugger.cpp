@@ -26,6 +26,7 @@
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/symbols/module_queries.h"
+#include "platform/version_block.h"
 
 namespace {
 
@@ -230,14 +231,28 @@ void UxoDebuggerGetMCUName(char* out) {
   });
 }
 
-// The modules of this system carry no version block: the numbers stay.
-void UxoDebuggerGetDebuggerDLLVersion(int*, int*, int*) {}
+// The first three numbers of the module's own version; they stay as they
+// were when it has none.
+void UxoDebuggerGetDebuggerDLLVersion(int* a, int* b, int* c) {
+  DebEntry([&] {
+    const plat::ModuleVersion own =
+        plat::own_module_version(reinterpret_cast<const void*>(&UxoDebuggerGetDebuggerDLLVersion));
+    if (!own.numbers_read) return;
+    int* out[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+      if (out[i]) *out[i] = own.numbers[i];
+  });
+}
 
+// The target module's numbers; only a profiler answers 0.
 int UxoDebuggerGetVirtualDebuggerDLLVersion(int* a, int* b, int* c) {
   return DebEntry(kNoSession, [&] {
-    for (int* n : {a, b, c})
-      if (n) *n = 0;
-    return kNoSession;
+    plat::ModuleVersion target;
+    if (CDebCore* core = session()) target = plat::read_module_version(core->target_dll_path());
+    int* out[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+      if (out[i]) *out[i] = target.numbers[i];
+    return target.product_name.find("profiler DLL 1.00") != std::string::npos ? 0 : kNoSession;
   });
 }
 

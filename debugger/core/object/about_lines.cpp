@@ -15,6 +15,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/rtos/kernel_symbols.h"
+#include "platform/version_block.h"
 
 namespace {
 
@@ -41,11 +42,13 @@ std::span<const uint32_t> item_lines() {
   }
 }
 
-// The module carries no version block here: its numbers stay at zero.
+std::string version_text(int version, int level, int revision);
+
+// The version of the module this code is linked into (its numbers 0 when
+// it has none).
 std::string product_line() {
-  char version[16];
-  std::snprintf(version, sizeof version, "V%02dL%02d", 0, 0);
-  return DebMessageText(kProductLine, version);
+  const plat::ModuleVersion own = plat::own_module_version(reinterpret_cast<const void*>(&product_line));
+  return DebMessageText(kProductLine, version_text(own.numbers[0], own.numbers[1], own.numbers[2]));
 }
 
 inline constexpr int32_t kChipBootRom = 0x50;

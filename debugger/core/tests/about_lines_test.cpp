@@ -39,10 +39,11 @@ TEST(BootRomVersion, IsTheDataOfTheImagesHeaderRecord) {
 }
 
 // Without a session only the product line is known, and the host's About
-// box gets none of the further lines.
+// box gets none of the further lines. The product line shows the version
+// of the file the module's code is in (this program's, 2.1.3.0).
 TEST(AboutLines, WithoutASessionOnlyTheProductLine) {
   EXPECT_EQ(DebAboutLineCount(), 1);
-  EXPECT_EQ(DebAboutLine(0), "V3QN-16 Family Meridax Duzidazed V00L00");
+  EXPECT_EQ(DebAboutLine(0), "V3QN-16 Family Meridax Duzidazed V02L01R03");
 }
 
 }  // namespace

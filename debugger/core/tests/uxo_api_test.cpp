@@ -3,6 +3,7 @@
 // and a target function called with a completion callback.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -128,9 +129,19 @@ TEST_F(Uxo, RegistersByNameBreaksByNumberAndTheInformationCalls) {
   ASSERT_EQ(read("A", &value), 0);
   EXPECT_EQ(value, 0x1234u);
 
+  // The versions the build stamped on the simulator and on the module.
   int a = 1, b = 2, c = 3;
-  EXPECT_EQ(entry<int (*)(int*, int*, int*)>("UxoDebuggerGetVirtualDebuggerDLLVersion")(&a, &b, &c), -1);
-  EXPECT_EQ(a + b + c, 0);
+  EXPECT_EQ(entry<int (*)(int*, int*, int*)>("UxoDebuggerGetVirtualDebuggerDLLVersion")(&a, &b, &c), -1)
+      << "no profiler";
+  EXPECT_EQ(std::vector<int>({a, b, c}), std::vector<int>({M513_VERSION_MAJOR, M513_VERSION_MINOR, 0}));
+  a = b = c = -1;
+  entry<void (*)(int*, int*, int*)>("UxoDebuggerGetDebuggerDLLVersion")(&a, &b, &c);
+  EXPECT_EQ(std::vector<int>({a, b, c}), std::vector<int>({M513_VERSION_MAJOR, M513_VERSION_MINOR, 0}));
+  char product[64];
+  std::snprintf(product, sizeof product, "V3QN-16 Family Meridax Duzidazed V%02dL%02d\n", M513_VERSION_MAJOR,
+                M513_VERSION_MINOR);
+  ASSERT_EQ(exec("SHOW SYSTEM"), 0) << lines();
+  EXPECT_NE(lines().find(product), std::string::npos) << lines();
   entry<void (*)(int*, int*, int*)>("UxoDebuggerGetInterfaceVersion")(&a, &b, &c);
   EXPECT_EQ(std::vector<int>({a, b, c}), std::vector<int>({1, 242, 1}));
   DebDebuggerInfo info{};

@@ -82,11 +82,8 @@ bool read_control_registration(std::string& path, int version[4]) {
   const std::optional<std::string> file = ide::control_registration(kEditorProgId);
   if (!file) return false;
   path = *file;
-  if (const std::optional<plat::VersionResource> r = plat::read_version_resource(path)) {
-    int v[4] = {0, 0, 0, 0};
-    if (plat::parse_version_numbers(r->value(plat::kJapaneseBlock, "FileVersion"), v))
-      for (int i = 0; i < 4; ++i) version[i] = v[i];
-  }
+  const plat::ModuleVersion control = plat::read_module_version(path, plat::kFileVersionKey);
+  for (int i = 0; i < 4; ++i) version[i] = control.numbers[i];
   return true;
 }
 

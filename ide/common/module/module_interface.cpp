@@ -67,17 +67,11 @@ CMN_EXPORT int OnCopyData(uintptr_t, const ide::CopyData*) { return 0; }
 CMN_EXPORT void GetMessageString(unsigned, char*, int) {}
 
 CMN_EXPORT void GetDLLVersion(int* a, int* b, int* c, int* d) {
-  int v[4] = {0, 0, 0, 0};
-  const std::string self = plat::module_path_of(reinterpret_cast<const void*>(&GetDLLVersion));
-  if (const std::optional<plat::VersionResource> r = plat::read_version_resource(self)) {
-    int parsed[4] = {0, 0, 0, 0};
-    if (plat::parse_version_numbers(r->value(plat::kJapaneseBlock, "FileVersion"), parsed))
-      std::memcpy(v, parsed, sizeof v);
-  }
-  if (a) *a = v[0];
-  if (b) *b = v[1];
-  if (c) *c = v[2];
-  if (d) *d = v[3];
+  const plat::ModuleVersion own =
+      plat::own_module_version(reinterpret_cast<const void*>(&GetDLLVersion), plat::kFileVersionKey);
+  int* out[4] = {a, b, c, d};
+  for (int i = 0; i < 4; ++i)
+    if (out[i]) *out[i] = own.numbers[i];
 }
 
 // The About line names the editor control the IDE found registered.

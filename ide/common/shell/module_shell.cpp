@@ -53,13 +53,10 @@ CDockPrj* dock() { return objects().dock.get(); }
 CCmdRunner* runner() { return objects().runner.get(); }
 
 void program_version(int& major, int& minor) {
-  major = minor = 0;
-  const std::optional<plat::VersionResource> r = plat::read_version_resource(plat::resolve_links("/proc/self/exe"));
-  if (!r) return;
-  int v[4] = {0, 0, 0, 0};
-  if (!plat::parse_version_numbers(r->value(plat::kJapaneseBlock, "FileVersion"), v)) return;
-  major = v[0];
-  minor = v[1];
+  const plat::ModuleVersion program =
+      plat::read_module_version(plat::resolve_links("/proc/self/exe"), plat::kFileVersionKey);
+  major = program.numbers[0];
+  minor = program.numbers[1];
 }
 
 void InitDLL(const char* series, uint16_t language) {

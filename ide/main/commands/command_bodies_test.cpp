@@ -2,6 +2,8 @@
 // answer as a case sets them.
 #include "ide/main/commands/command_bodies.h"
 
+#include <algorithm>
+
 #include "ide/main/tests/ide_fixture.h"
 
 namespace hq_test {
@@ -82,6 +84,53 @@ TEST_F(Bodies, BothIdsOfAPairRunTheSameBody) {
   EXPECT_TRUE(run(33002));
   EXPECT_TRUE(run(33003));
   EXPECT_EQ(log_of("manager UviManCreateNewProject").size(), 2u);
+}
+
+// The English id of every pair (its Japanese id plus one) runs what the
+// Japanese id runs: the same calls of the modules, in the same order.
+TEST_F(Bodies, TheEnglishIdOfEachPairRunsTheJapaneseIdsBody) {
+  start_with("");
+  for (const unsigned japanese : {33004u, 33014u, 33102u, 33110u, 33114u, 33116u, 33118u, 33130u, 33132u, 33134u,
+                                  33136u, 33138u, 33140u, 33142u, 33144u, 33146u, 33148u, 33150u, 33152u, 33154u,
+                                  33156u, 33158u, 33160u, 33162u, 33164u, 33202u, 33212u, 33322u, 33326u, 33328u,
+                                  33330u, 33332u, 33334u, 33338u, 33344u, 33402u, 33404u, 33406u, 33514u}) {
+    SCOPED_TRACE(japanese);
+    clear_log();
+    EXPECT_TRUE(run(japanese));
+    const std::vector<std::string> calls = log();
+    clear_log();
+    EXPECT_TRUE(run(japanese + 1));
+    EXPECT_EQ(log(), calls);
+    EXPECT_FALSE(calls.empty()) << "a body that calls no module shows nothing here";
+  }
+}
+
+// The numbered lists' ids, each to its end: a recent text file or
+// workspace by its place in the Japanese or the English submenu (the
+// newest first), an active project by its number.
+TEST_F(Bodies, EveryPlaceOfTheNumberedListsOpensItsEntry) {
+  start_with("UviManDLLOpenProject=1;recent_workspaces=/w/0.wsp,/w/1.wsp,/w/2.wsp,/w/3.wsp,/w/4.wsp;"
+             "projects=p0,p1,p2,p3,p4,p5,p6,p7,p8,p9");
+  app_->recent_sources() = {"/s/4.c", "/s/3.c", "/s/2.c", "/s/1.c", "/s/0.c"};
+  const struct {
+    unsigned id;
+    const char* call;
+  } cases[] = {
+      {33028, "common UviCmnOpenFile(\"/s/0.c\")"},          {33032, "common UviCmnOpenFile(\"/s/4.c\")"},
+      {33033, "common UviCmnOpenFile(\"/s/0.c\")"},          {33037, "common UviCmnOpenFile(\"/s/4.c\")"},
+      {33038, "manager UviManDLLOpenProject(\"/w/0.wsp\")"}, {33042, "manager UviManDLLOpenProject(\"/w/4.wsp\")"},
+      {33043, "manager UviManDLLOpenProject(\"/w/0.wsp\")"}, {33044, "manager UviManDLLOpenProject(\"/w/1.wsp\")"},
+      {33047, "manager UviManDLLOpenProject(\"/w/4.wsp\")"}, {33300, "manager UviManDLLSetActiveProject(\"p0\")"},
+      {33301, "manager UviManDLLSetActiveProject(\"p0\")"},  {33318, "manager UviManDLLSetActiveProject(\"p9\")"},
+      {33319, "manager UviManDLLSetActiveProject(\"p9\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    clear_log();
+    EXPECT_TRUE(run(c.id));
+    const std::vector<std::string> calls = log();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), c.call), calls.end()) << ::testing::PrintToString(calls);
+  }
 }
 
 TEST_F(Bodies, MakeOrBuildFollowAnOpenedWorkspace) {

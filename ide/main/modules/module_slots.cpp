@@ -14,20 +14,12 @@ int FindModuleSlot(std::string_view name) {
 
 void ReadVersionRecord(const std::string& path, VersionRecord& record) {
   record = VersionRecord{};
+  const plat::ModuleVersion v = plat::read_module_version(path);
   record.path = path;
-  const std::optional<plat::VersionResource> r = plat::read_version_resource(path);
-  if (!r) return;
-  auto value = [&](const char* key) {
-    for (const char* block : {plat::kJapaneseBlock, plat::kEnglishBlock})
-      if (const plat::VersionBlock* b = r->block(block))
-        if (const std::string* v = b->find(key)) return *v;
-    return std::string();
-  };
-  int numbers[4];
-  if (plat::parse_version_numbers(value("ProductVersion"), numbers))
-    for (int i = 0; i < 4; ++i) record.version[i] = numbers[i];
-  record.product_name = value("ProductName");
-  record.internal_name = value("InternalName");
+  if (v.numbers_read)
+    for (int i = 0; i < 4; ++i) record.version[i] = v.numbers[i];
+  record.product_name = v.product_name;
+  record.internal_name = v.internal_name;
 }
 
 bool PassesVersionGate(int slot, const VersionRecord& record) {

@@ -8,6 +8,7 @@
 #include "common/ui/model/arg_list.h"
 #include "ide/main/modules/binders/common_binder.h"
 #include "ide/main/modules/binders/manager_binder.h"
+#include "ide/main/modules/module_slots.h"
 #include "ide/main/tests/ide_fixture.h"
 #include "platform/registry_store.h"
 
@@ -260,6 +261,30 @@ INSTANTIATE_TEST_SUITE_P(Slots, Gate,
                                            GateCase{"CVerifier", "hq_unstamped", true, 3, false, -1},
                                            GateCase{"CVerifier", "text", true, 3, false, -1},
                                            GateCase{"CVerifier", "hq_unloadable", true, 3, false, 1}));
+
+// The suite's own modules pass the gate of their slots with the versions
+// their blocks declare, read as the modules read their own.
+TEST(VersionGate, TheSuitesOwnModulesPassTheirSlots) {
+  const struct {
+    const char* slot;
+    std::string path;
+    int major, minor;
+  } modules[] = {{"Common", M513_COMMON_MODULE, M513_VERSION_MAJOR, M513_VERSION_MINOR},
+                 {"Manager", M513_MANAGER_MODULE, 2, 3007},
+                 {"Debugger", M513_DEBUGGER_MODULE, M513_VERSION_MAJOR, M513_VERSION_MINOR}};
+  for (const auto& m : modules) {
+    SCOPED_TRACE(m.path);
+    hq::VersionRecord record;
+    hq::ReadVersionRecord(m.path, record);
+    EXPECT_EQ(record.version[0], m.major);
+    EXPECT_EQ(record.version[1], m.minor);
+    EXPECT_TRUE(hq::PassesVersionGate(hq::FindModuleSlot(m.slot), record));
+    // Under the slot's minimum, the same module is refused.
+    hq::VersionRecord older = record;
+    older.version[0] = hq::kSlotTable[hq::FindModuleSlot(m.slot)].min_major - 1;
+    EXPECT_FALSE(hq::PassesVersionGate(hq::FindModuleSlot(m.slot), older));
+  }
+}
 
 TEST_F(Ide, AnOldCommonModuleStopsTheStart) {
   add_module("Common", stand_in("hq_common_old"));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/ui/model/help.h"
 #include "ide/main/frame/menu_resources.h"
 #include "ide/main/tests/ide_fixture.h"
 
@@ -253,6 +254,38 @@ TEST_F(Frame, DroppedFilesOpenInOrder) {
   EXPECT_EQ(window_.fronts, 1);
   EXPECT_EQ(log_of("common UviCmnOpenFile"),
             (std::vector<std::string>{"common UviCmnOpenFile(\"/src/a.c\")", "common UviCmnOpenFile(\"/src/b.s\")"}));
+}
+
+// The frame's own pairs by either id: the View menu's bars shown and
+// hidden, the Help menu's contents and topics, Close window.
+TEST_F(Frame, TheFramesOwnPairsActByEitherId) {
+  configure("common", "bars=1");
+  configure("manager", "bars=1");
+  for (const unsigned japanese : {33206u, 33208u, 33210u, 33214u}) {
+    SCOPED_TRACE(japanese);
+    ASSERT_TRUE(frame_->UpdateCommand(japanese).checked);
+    EXPECT_TRUE(frame_->RouteCommand(japanese + 1));
+    EXPECT_FALSE(frame_->UpdateCommand(japanese).checked);
+    EXPECT_FALSE(frame_->UpdateCommand(japanese + 1).checked);
+    EXPECT_TRUE(frame_->RouteCommand(japanese));
+    EXPECT_TRUE(frame_->UpdateCommand(japanese + 1).checked);
+  }
+  ui::set_help_viewer([](const ui::HelpRequest&) {});
+  const std::string help = write_file("ide.hlp", "help");
+  ui::set_help_file(help);
+  for (const auto& [id, kind] : {std::pair{33600u, ui::HelpRequest::Kind::kContents},
+                                 std::pair{33601u, ui::HelpRequest::Kind::kContents},
+                                 std::pair{33602u, ui::HelpRequest::Kind::kKeyword},
+                                 std::pair{33603u, ui::HelpRequest::Kind::kKeyword}}) {
+    ui::request_help({ui::HelpRequest::Kind::kContext, help, 1});
+    EXPECT_TRUE(frame_->RouteCommand(id)) << id;
+    EXPECT_EQ(ui::last_help_request().kind, kind) << id;
+  }
+  ui::set_help_viewer(nullptr);
+  clear_log();
+  EXPECT_TRUE(frame_->RouteCommand(33516));
+  EXPECT_TRUE(frame_->RouteCommand(33517));
+  EXPECT_TRUE(log().empty()) << "Close window leaves the closing to the window";
 }
 
 TEST_F(Frame, TheExitCommandClosesThroughTheModules) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ class RecordingWindow : public hq::FrameWindow {
   void maximise_window(int i) override { acts.push_back("maximise " + std::to_string(i)); }
   void close_window(int i) override { acts.push_back("close " + std::to_string(i)); }
   void command_line(const std::string& line) override { lines.push_back(line); }
+  // The frame's bars by their control ids and the modules' by their
+  // handles, all shown at first.
+  bool bar_visible(uint32_t id) override { return !hidden_bars.count(id); }
+  void show_bar(uint32_t id, bool show) override { show ? (void)hidden_bars.erase(id) : (void)hidden_bars.insert(id); }
+  bool handle_visible(void* bar) const override { return !hidden_handles.count(bar); }
+  void show_handle(void* bar, bool show) override {
+    show ? (void)hidden_handles.erase(bar) : (void)hidden_handles.insert(bar);
+  }
 
   std::string title;
   int pane_changes = 0, menu_changes = 0, fronts = 0;
@@ -69,6 +78,8 @@ class RecordingWindow : public hq::FrameWindow {
   std::vector<std::string> restored;
   std::vector<hq::TabWindow> tabs;
   std::vector<std::string> acts, lines;
+  std::set<uint32_t> hidden_bars;
+  std::set<void*> hidden_handles;
 };
 
 class Ide : public ::testing::Test {

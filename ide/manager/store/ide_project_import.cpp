@@ -8,6 +8,7 @@
 #include "platform/input_file.h"
 #include "platform/paths.h"
 #include "platform/registry_store.h"
+#include "platform/textfile.h"
 
 namespace ide_project {
 
@@ -32,15 +33,7 @@ int FamilyOfSeries(std::string_view series) {
 
 std::vector<std::string_view> LinesOf(std::string_view text) {
   std::vector<std::string_view> out;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    out.push_back(line);
-    at = end + 1;
-  }
+  while (!text.empty()) out.push_back(plat::take_line(text));
   return out;
 }
 

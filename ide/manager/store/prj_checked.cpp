@@ -11,7 +11,10 @@ namespace {
 
 constexpr uint32_t kManMsgBadProjectFormat = 8064;
 // The module's file version.
-constexpr int kManModuleVersion[4] = {2, 3007, 0, 1};
+// The manager's version as its module's version block carries it (both
+// from ide/manager/CMakeLists.txt): the project files say which manager
+// wrote them, whichever program that manager's code is in.
+constexpr int kManModuleVersion[4] = {M513_MANAGER_VERSION};
 
 bool split_number(std::string_view& line, int& number) {
   const size_t blank = line.find(' ');

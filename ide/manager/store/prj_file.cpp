@@ -9,6 +9,7 @@
 #include "ide/manager/util/mbcs.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -155,13 +156,8 @@ int CPrjFile::load(const std::string& file, std::string_view only, bool filtered
 
   CSectionKey* current = nullptr;
   bool named = false;
-  size_t start = 0;
-  while (start < all.size()) {
-    size_t nl = all.find('\n', start);
-    if (nl == std::string_view::npos) nl = all.size();
-    std::string_view line = all.substr(start, nl - start);
-    start = nl + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (std::string_view rest = all; !rest.empty();) {
+    std::string_view line = plat::take_line(rest);
     // A line is a C string to the reader: a zero byte ends it.
     if (const size_t zero = line.find('\0'); zero != std::string_view::npos) line = line.substr(0, zero);
     if (line.empty()) {

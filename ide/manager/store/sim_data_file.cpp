@@ -19,22 +19,15 @@
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
+#include "platform/textfile.h"
 
 namespace {
 
 constexpr uint32_t kManMsgBadToolData = 8026;
 
-std::vector<std::string> split_lines(const std::string& text) {
+std::vector<std::string> split_lines(std::string_view text) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t nl = text.find('\n', start);
-    if (nl == std::string::npos) nl = text.size();
-    std::string line = text.substr(start, nl - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = nl + 1;
-  }
+  while (!text.empty()) lines.emplace_back(plat::take_line(text));
   return lines;
 }
 
@@ -56,33 +49,38 @@ int64_t stamp_of(std::string_view line) {
 
 bool is_marker(std::string_view line) { return line == "$other" || line == "$time" || line == "$end"; }
 
-// Where the line stands whole in the text from `from` on: at the start of
-// a line and ended by LF, CR LF or the end of the text, as the reader
-// takes lines (a file edited elsewhere may have lost its CRs, or some of
-// them). npos when it is not there; `after` is where the next line begins.
-size_t find_line(const std::string& text, std::string_view line, size_t from, size_t& after) {
-  for (size_t at = text.find(line, from); at != std::string::npos; at = text.find(line, at + 1)) {
-    if (at > 0 && text[at - 1] != '\n') continue;
-    size_t end = at + line.size();
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') end += 2;
-    else if (end < text.size() && text[end] == '\n') end += 1;
-    else if (end != text.size()) continue;
-    after = end;
-    return at;
-  }
-  return std::string::npos;
-}
+// The text in front of this series' block and the text behind it, the
+// block found by its lines as the reader takes them, so that what the
+// reader read is what a write replaces. A further block of the series (an
+// earlier writer's that did not find the first) goes from the text behind:
+// the reader never takes it, and a file keeps one. Without the block the
+// whole text stands in front.
+struct KeptText {
+  std::string front, behind;
+};
 
-// The text without any further block of this series: a file an earlier
-// writer gave a second one keeps only the block the reader takes.
-std::string without_own_blocks(std::string text, const std::string& own) {
-  size_t after = 0;
-  for (size_t at; (at = find_line(text, own, 0, after)) != std::string::npos;) {
-    size_t next = text.size();
-    if (find_line(text, "$CPUSERIESEND", after, next) == std::string::npos) next = text.size();
-    text.erase(at, next - at);
+KeptText around_own_block(const std::string& text, const std::string& own) {
+  KeptText kept;
+  enum class At { kFront, kOwn, kBehind, kFurther } at = At::kFront;
+  const std::string_view all = text;
+  std::string_view rest = all;
+  size_t kept_from = 0;
+  while (!rest.empty()) {
+    const size_t begin = all.size() - rest.size();
+    const std::string_view line = plat::take_line(rest);
+    const size_t next = all.size() - rest.size();
+    if (line == own && at != At::kOwn && at != At::kFurther) {
+      if (at == At::kFront) kept.front = text.substr(0, begin);
+      else kept.behind.append(text, kept_from, begin - kept_from);
+      at = at == At::kFront ? At::kOwn : At::kFurther;
+    } else if (line == "$CPUSERIESEND" && (at == At::kOwn || at == At::kFurther)) {
+      at = At::kBehind;
+      kept_from = next;
+    }
   }
-  return text;
+  if (at == At::kFront) kept.front = text;
+  else if (at == At::kBehind) kept.behind.append(text, kept_from, std::string::npos);
+  return kept;
 }
 
 std::string trim_block(const std::string& text) {
@@ -266,21 +264,10 @@ int ManWriteSimDataFile(CManProject& project, const std::string& target, int for
     const plat::InputFault fault = plat::read_user_file(target, old, kManLargestStoreFile, &error);
     if (fault != plat::InputFault::kNone && fault != plat::InputFault::kMissing)
       return ManReportReadFault(fault, error, target, 0, kManBoxOkCancel) == kManAnswerOk ? 1 : 0;
-    const size_t any = old.find("$CPUSERIES-");
-    if (any != std::string::npos) {
-      const std::string own = "$CPUSERIES-" + host.series_text();
-      size_t after = 0;
-      const size_t at = find_line(old, own, any, after);
-      if (at == std::string::npos) {
-        front = old;
-      } else {
-        front = old.substr(0, at);
-        size_t next = 0;
-        if (find_line(old, "$CPUSERIESEND", after, next) != std::string::npos)
-          behind = without_own_blocks(old.substr(next), own);
-      }
-      front = trim_block(front);
-      behind = trim_block(behind);
+    if (old.find("$CPUSERIES-") != std::string::npos) {
+      const KeptText kept = around_own_block(old, "$CPUSERIES-" + host.series_text());
+      front = trim_block(kept.front);
+      behind = trim_block(kept.behind);
     }
   }
   std::string body;

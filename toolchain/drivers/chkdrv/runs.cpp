@@ -203,8 +203,9 @@ class CheckRun {
         std::fwrite(kept.data(), 1, kept.size(), out_);
       } else if (is_ordinary_error(line)) {
         // Not the result's, but the reason this source's check is not
-        // whole: said on standard output, and the run fails.
-        if (out_ != stdout) std::printf("%s\n", line.c_str());
+        // whole, and the run fails: said on standard output, or on standard
+        // error when the result is standard output.
+        std::fprintf(out_ != stdout ? stdout : stderr, "%s\n", line.c_str());
         source_failed_ = true;
       }
     }

@@ -86,8 +86,15 @@ cd "$WORK/m" || exit 1
 rm -f "$WORK/starts"
 stand_in qcc513s 'exec sleep 30'
 touch -d 2000-01-01 Debug/OBJ/main.obj
+# What the module writes to the settings as it unloads is written all the
+# same: the stop ends the tools, not the settings' reading and writing.
+settings() { find "$WORK/config" -name '*.reg' 2> /dev/null | head -1; }
 for sig in TERM INT; do
   rm -f "$WORK/qcc513s.pid"
+  if reg=$(settings) && [ -n "$reg" ]; then
+    sed -i '/CommonDlgDir\]$/,/^$/d' "$reg"
+    grep -q 'CommonDlgDir\]$' "$reg" && fail "the settings' folders were not taken out"
+  fi
   "$PRJRUN" --module make app.prj > "$WORK/out" 2> "$WORK/err" &
   pid=$!
   wait_lines "$WORK/qcc513s.pid" 1 || fail "--module: the compiler did not start"
@@ -98,6 +105,9 @@ for sig in TERM INT; do
   [ "$code" = 255 ] && [ $((SECONDS - began)) -lt 10 ] || fail "--module SIG$sig gave $code"
   grep -q "^Aborting the processing...$" "$WORK/out" && grep -q "^Ended.$" "$WORK/out" ||
     fail "--module SIG$sig: $(cat "$WORK/out")"
+  ! grep -q "E4011W" "$WORK/out" "$WORK/err" || fail "--module SIG$sig: $(cat "$WORK/out" "$WORK/err")"
+  reg=$(settings)
+  [ -n "$reg" ] && grep -q 'CommonDlgDir\]$' "$reg" || fail "--module SIG$sig: the module's settings were not written at its unload"
   kill -0 "$(cat "$WORK/qcc513s.pid")" 2> /dev/null && fail "--module SIG$sig: the compiler kept running"
   [ -e Debug/OBJ/main.obj ] || [ -e Debug/OPT/main.tpi ] && fail "--module SIG$sig: the compile left its files"
 done

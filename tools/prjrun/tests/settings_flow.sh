@@ -168,5 +168,23 @@ run show app.prj
 [ "$(grep -c -- "^      + -sc CODE=_ROM_1_$" "$WORK/out")" = 2 ] || fail "the copy lost its -sc lines: $(cat "$WORK/out")"
 ! grep -q "E4023W" "$WORK/err" || fail "the copy's options read as invalid: $(cat "$WORK/err")"
 
+# A data file converted to CR LF once more (CR CR LF): shown with its
+# options, and an option set afterwards replaces its block, not a second
+# block of defaults behind it.
+mkdir -p "$WORK/crcrlf" && cd "$WORK/crcrlf" || exit 1
+run new app --chip KQ51242
+run options app.prj linker --other "-sc CODE=_ROM_1_"
+sed 's/\r$/\r\r/' app.dat > "$WORK/crcrlf.tmp" && cat "$WORK/crcrlf.tmp" > app.dat
+grep -q $'\r\r$' app.dat || fail "the data file was not converted"
+run show app.prj
+[ "$(rc)" = 0 ] && ! grep -q "E4023W" "$WORK/err" || fail "show of the CR CR LF file: $(rc) $(cat "$WORK/err")"
+grep -qx -- "      + -sc CODE=_ROM_1_" "$WORK/out" || fail "the CR CR LF file's options are not shown: $(cat "$WORK/out")"
+run options app.prj linker --other "-sc CODE=_ROM_1_
+-Xmarker"
+[ "$(rc)" = 0 ] && ! grep -q "E4023W" "$WORK/err" || fail "options on the CR CR LF file: $(rc) $(cat "$WORK/err")"
+[ "$(grep -c '^\$CPUSERIES-' app.dat)" = 1 ] || fail "the data file holds $(grep -c '^\$CPUSERIES-' app.dat) series blocks"
+run show app.prj
+grep -qx -- "      + -Xmarker" "$WORK/out" || fail "the option set on the CR CR LF file is not shown: $(cat "$WORK/out")"
+
 [ "$fails" = 0 ] && echo "settings flow passed"
 exit "$fails"

@@ -12,5 +12,6 @@ struct DebModuleVersion {
   char internal_name[kVersionTextRoom];
 };
 
-// The module's file and the build's version numbers and names.
+// The module's file and the numbers and names of its version block
+// (zeros and empty names when it has none).
 void DebGetModuleVersion(DebModuleVersion& record);

@@ -13,8 +13,6 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/window_helpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_output.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_paths.cpp)
-set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/module_version.cpp PROPERTIES
-  COMPILE_DEFINITIONS "M513_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};M513_VERSION_MINOR=${PROJECT_VERSION_MINOR}")
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/qt/abort_dialog.cpp

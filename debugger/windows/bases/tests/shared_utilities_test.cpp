@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <vector>
 
 #include "common/ui/model/answers.h"
 #include "debugger/engine/errors.h"
@@ -309,11 +310,14 @@ TEST(RectOffScreen, WhollyOutsideOnly) {
   for (const Case& c : cases) EXPECT_EQ(DebRectOffScreen(c.r, 1000, 800), c.off) << c.r.left << "," << c.r.top;
 }
 
-TEST(ModuleVersion, PathAndBuildNumbers) {
+// The record is the version block of the file the code is in: this
+// program's.
+TEST(ModuleVersion, PathAndTheNumbersOfTheVersionBlock) {
   DebModuleVersion v;
   DebGetModuleVersion(v);
   EXPECT_TRUE(fs::exists(v.path)) << v.path;
-  EXPECT_GT(v.numbers[0] + v.numbers[1], 0);
+  EXPECT_EQ(std::vector<int>(v.numbers, v.numbers + 4), (std::vector<int>{2, 4, 1, 7}));
+  EXPECT_STREQ(v.product, "MERIDAX Debugger");
   EXPECT_STREQ(v.internal_name, "UxD513");
 }
 

@@ -25,12 +25,6 @@ Fn as(void* p) {
   return reinterpret_cast<Fn>(p);
 }
 
-// The value from the Japanese block, else the English one.
-std::string block_value(const plat::VersionResource& r, const char* key) {
-  std::string v = r.value(plat::kJapaneseBlock, key);
-  return v.empty() ? r.value(plat::kEnglishBlock, key) : v;
-}
-
 }  // namespace
 
 OsBridge* module_object() { return object_slot().get(); }
@@ -41,10 +35,8 @@ ProductVersion product_version(const std::string& path) {
   ProductVersion v;
   // A block that claims more than any version section holds, or a file
   // that is no shared object, gives no version.
-  if (auto r = plat::read_version_resource(path)) {
-    const std::string text = block_value(*r, "ProductVersion");
-    if (!text.empty()) plat::parse_version_numbers(text, v.n);
-  }
+  const plat::ModuleVersion read = plat::read_module_version(path);
+  if (read.numbers_read) std::copy(read.numbers, read.numbers + 4, v.n);
   return v;
 }
 
@@ -152,13 +144,9 @@ int OsBridge::about_count() {
   for (size_t i = 0; i < configurators_.size(); ++i) {
     const ConfigModule& c = configurators_[i];
     if (i > 0) about_.push_back(kModuleSeparator);
-    std::string internal, product;
-    if (auto r = plat::read_version_resource(c.path)) {
-      internal = block_value(*r, "InternalName");
-      product = block_value(*r, "ProductName");
-    }
-    about_.push_back(" " + internal);
-    about_.push_back(" Product name : " + product);
+    const plat::ModuleVersion version = plat::read_module_version(c.path);
+    about_.push_back(" " + version.internal_name);
+    about_.push_back(" Product name : " + version.product_name);
     about_.push_back(" File Path    : " + c.path);
     about_.push_back(" Version      : " + version_text(product_version(c.path)));
     auto count = as<int (*)()>(plat::library_symbol(c.handle, "GetAboutMsgCount"));

@@ -125,6 +125,29 @@ bool listed(const char* key, unsigned id) {
   return false;
 }
 
+// Item n of the configuration's comma-separated list, kept until the next
+// call; null past its end.
+const char* list_item(const char* key, int n) {
+  static std::string item;
+  std::string v;
+  if (n < 0 || !setting(key, &v)) return nullptr;
+  size_t at = 0;
+  for (int i = 0; i < n; ++i) {
+    at = v.find(',', at);
+    if (at == std::string::npos) return nullptr;
+    ++at;
+  }
+  item = v.substr(at, v.find(',', at) - at);
+  return item.c_str();
+}
+
+// With "bars=1", a handle of its own for each of the module's tool bars
+// (never looked into); none without.
+void* tool_bar(const char* key, int which) {
+  static char bars[3];
+  return answer(key, 0) != 0 ? &bars[which] : nullptr;
+}
+
 void* g_slots[256];
 int g_slot_count = 0;
 
@@ -406,6 +429,10 @@ EXPORT int UxDebPutTerminalBinary(int format, int value) {
   return record_answer<int>("UxDebPutTerminalBinary", number(format) + ", " + number(value));
 }
 EXPORT int UxDebRunDbgEnd() { return record_answer<int>("UxDebRunDbgEnd", {}); }
+EXPORT int UxDebEditBookMarkAllClearSrc(int v) { return record_answer<int>("UxDebEditBookMarkAllClearSrc", number(v)); }
+EXPORT int UxDebEditBookMarkAllClearMem(int v) { return record_answer<int>("UxDebEditBookMarkAllClearMem", number(v)); }
+EXPORT int UxDebWindowRefresh() { return record_answer<int>("UxDebWindowRefresh", {}); }
+EXPORT int UxDebWindowRefreshAll() { return record_answer<int>("UxDebWindowRefreshAll", {}); }
 EXPORT void UxDebIceServerNotify(uintptr_t w, intptr_t l) {
   record("UxDebIceServerNotify", number(static_cast<long long>(w)) + ", " + number(l));
 }

@@ -26,14 +26,12 @@
 #include "ide/manager/store/workspace_life.h"
 #include "ide/shared/file_list_box.h"
 #include "ide/shared/host_link.h"
+#include "platform/version_block.h"
 
 // The set-up record asks the debugger module and the active project.
 void ManInstallSetupHooks();
 
 namespace {
-
-// The version the host's gate reads and the project files carry.
-constexpr int kVersion[4] = {2, 3007, 0, 1};
 
 // The project tree's commands sent by the host (a script, a key, another
 // program) reach the open page as its menus' items do: the page's rule
@@ -184,9 +182,11 @@ MAN_EXPORT int EditFindText(const char* text, void*, int forward, int match_case
 }
 
 MAN_EXPORT void GetDLLVersion(int* a, int* b, int* c, int* d) {
+  const plat::ModuleVersion own =
+      plat::own_module_version(reinterpret_cast<const void*>(&GetDLLVersion), plat::kFileVersionKey);
   int* out[4] = {a, b, c, d};
   for (int i = 0; i < 4; ++i)
-    if (out[i]) *out[i] = kVersion[i];
+    if (out[i]) *out[i] = own.numbers[i];
 }
 
 MAN_EXPORT void SetCustomizeMenu() {}

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/model/tests/stand_in_configurator.h"
@@ -324,14 +325,25 @@ TEST_F(OldFormsTest, TheSeriesBlockIsReplacedWhateverTheLineEnds) {
   const std::string before = "$CPUSERIES-515\n$0\nx\n$end\n$CPUSERIESEND\n";
   const std::string after = "$CPUSERIES-516\r\ny\n$CPUSERIESEND\n";
   const std::string stale = "$CPUSERIES-513\n$Prj-Debug\n$2\n-stale\n$other\n$time\n5\n$end\n$Prjend\n$CPUSERIESEND\n";
+  // The whole file converted to CR LF once more: every line ends in CR CR LF.
+  const auto twice = [](const std::string& text) {
+    std::string out;
+    for (const char c : text)
+      if (c == '\n') out += "\r\r\n";
+      else if (c != '\r') out += c;
+    return out;
+  };
+  const auto same = [](const std::string& text) { return text; };
   const struct {
     const char* why;
     std::string file;
+    std::function<std::string(const std::string&)> ends;
   } cases[] = {
-      {"LF", before + stale + after},
-      {"a second block", before + crlf({"$CPUSERIES-513", "$CPUSERIESEND"}) + stale + after},
+      {"LF", before + stale + after, same},
+      {"CR CR LF", twice(before + stale + after), twice},
+      {"a second block", before + crlf({"$CPUSERIES-513", "$CPUSERIESEND"}) + stale + after, same},
       {"a second block without its end",
-       before + crlf({"$CPUSERIES-513", "$CPUSERIESEND"}) + after + stale.substr(0, stale.rfind("$CPUSERIESEND"))},
+       before + crlf({"$CPUSERIES-513", "$CPUSERIESEND"}) + after + stale.substr(0, stale.rfind("$CPUSERIESEND")), same},
   };
   CManProject* p = open(prj);
   ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
@@ -341,11 +353,34 @@ TEST_F(OldFormsTest, TheSeriesBlockIsReplacedWhateverTheLineEnds) {
     write("p/prog.dat", c.file);
     ASSERT_EQ(ManWriteSimDataFile(*p, dir + "p/prog.dat", 1), 1);
     const std::string d = read(dir + "p/prog.dat");
-    EXPECT_EQ(d.rfind(ManTrim(before) + "\r\n$CPUSERIES-513\r\n$Prj-Debug\r\n", 0), 0u) << d;
+    EXPECT_EQ(d.rfind(ManTrim(c.ends(before)) + "\r\n$CPUSERIES-513\r\n$Prj-Debug\r\n", 0), 0u) << d;
     EXPECT_EQ(d.find("$CPUSERIES-513"), d.rfind("$CPUSERIES-513")) << d;
     EXPECT_EQ(d.find("-stale"), std::string::npos) << d;
-    EXPECT_NE(d.find("$CPUSERIESEND\r\n" + ManTrim(after) + "\r\n"), std::string::npos) << d;
+    EXPECT_NE(d.find("$CPUSERIESEND\r\n" + ManTrim(c.ends(after)) + "\r\n"), std::string::npos) << d;
   }
+}
+
+// A file converted to CR LF once more reads as it was: the series block
+// and the entries in it, with no line a CR longer.
+TEST_F(OldFormsTest, ADataFileWithCrCrLfLineEndsIsReadWhole) {
+  const std::string prj = write("p/prog.prj", single("02.0100.00.0"));
+  std::string blocks = crlf({"$CPUSERIES-513", "$Prj-Debug"}) + data() + crlf({"$Prjend", "$CPUSERIESEND"});
+  std::string file;
+  for (const char c : blocks) file += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  write("p/prog.dat", file);
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  EXPECT_TRUE(host.box_texts().empty()) << ::testing::PrintToString(host.box_texts());
+  CManConfig* c = p->GetCurrentConfig();
+  CManToolOptionEntry* linker = c->FindToolOptionEntryExact(nullptr, kManToolLinker);
+  ASSERT_NE(linker, nullptr);
+  EXPECT_EQ(linker->GetOptionText(), "-w 1\r\n");
+  std::vector<std::string> member_texts;
+  for (ManPos pos = c->GetFirstToolOptionEntryPos(kManToolCompiler); pos != nullptr;)
+    if (CManToolOptionEntry* e = c->GetNextToolOptionEntry(pos); e->GetMember() != nullptr)
+      member_texts.push_back(e->GetOptionText() + "|" + e->GetAdditionalText());
+  EXPECT_EQ(member_texts, std::vector<std::string>{"-O 1\r\n|-lsnx ON"});
+  EXPECT_EQ(linker->GetStamp(), 5);
 }
 
 TEST_F(OldFormsTest, MissingDataFileGivesTheDefaults) {

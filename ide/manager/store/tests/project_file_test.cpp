@@ -197,20 +197,27 @@ TEST_F(ProjectFileTest, ForeignSectionsStayInFront) {
 // were, and saved back in their one CR LF form, the data file with one
 // block of the series. An option changed after such a read is what the
 // next read finds, in the configuration it was given to and in a copy.
-TEST_F(ProjectFileTest, FilesWithLfOrMixedLineEndsReadAndSaveAsBefore) {
+TEST_F(ProjectFileTest, FilesWithOtherLineEndsReadAndSaveAsBefore) {
   make_examples();
   ASSERT_EQ(save_all(), 1);
   const std::vector<std::string> names = {"work.wsp", "prog/prog.prj", "prog/prog.dat", "sumlib/sumlib.prj",
                                           "sumlib/sumlib.dat"};
   std::map<std::string, std::string> kept;
   for (const std::string& n : names) kept[n] = read(dir + n);
-  const auto ends = [](const std::string& text, bool mixed) {
+  // Each CR LF of the saved files given the end the form's turn asks for:
+  // LF alone, LF and CR LF in turn, or CR CR LF (a CR LF file converted
+  // once more).
+  const struct {
+    const char* what;
+    std::vector<const char*> turns;
+  } forms[] = {{"LF", {"\n"}}, {"mixed", {"\n", "\r\n"}}, {"CR CR LF", {"\r\r\n"}}};
+  const auto ends = [](const std::string& text, const std::vector<const char*>& turns) {
     std::string out;
-    bool drop = true;
+    size_t turn = 0;
     for (size_t i = 0; i < text.size(); ++i) {
       if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-        if (!drop) out += '\r';
-        if (mixed) drop = !drop;
+        out += turns[turn++ % turns.size()];
+        ++i;
         continue;
       }
       out += text[i];
@@ -221,11 +228,11 @@ TEST_F(ProjectFileTest, FilesWithLfOrMixedLineEndsReadAndSaveAsBefore) {
     CManToolOptionEntry* e = c != nullptr ? c->FindToolOptionEntryExact(nullptr, kManToolLinker) : nullptr;
     return e != nullptr ? e->GetOptionText() : std::string("(none)");
   };
-  for (const bool mixed : {false, true}) {
-    SCOPED_TRACE(mixed ? "mixed" : "LF");
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.what);
     for (const std::string& n : names) {
-      write(n, ends(kept[n], mixed));
-      ASSERT_EQ(read(dir + n).find("\r\n") != std::string::npos, mixed) << n;
+      write(n, ends(kept[n], form.turns));
+      ASSERT_NE(read(dir + n), kept[n]) << n;
     }
     host.clear();
     ASSERT_EQ(reopen(dir + "work.wsp"), 1);
@@ -233,7 +240,7 @@ TEST_F(ProjectFileTest, FilesWithLfOrMixedLineEndsReadAndSaveAsBefore) {
     ASSERT_EQ(save_all(), 1);
     for (const std::string& n : names) EXPECT_EQ(read(dir + n), kept[n]) << n;
 
-    for (const std::string& n : names) write(n, ends(kept[n], mixed));
+    for (const std::string& n : names) write(n, ends(kept[n], form.turns));
     ASSERT_EQ(reopen(dir + "work.wsp"), 1);
     CManProject* prog = ManGetWorkspace()->GetActiveProject();
     CManConfig* debug = prog->FindConfig("Debug");

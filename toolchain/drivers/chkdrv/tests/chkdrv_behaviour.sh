@@ -160,6 +160,16 @@ out=$("$chkdrv" --cc qcc513 --o lost.txt lost.c); rc=$?
 check "header not found" '*** lost.c(1) E4038P: #include: cannot find file "nothere.h"' "$out"
 check "header not found result" "" "$(grep E4038P lost.txt)"
 check "header not found exit" 2 "$rc"
+# With the result on standard output the same errors go to standard
+# error: the header's, and a syntax error's beside the result's warning.
+printf 'int f(int a, int b) { if (a = b) return 1; return 0 }\n' >syntax.c
+for c in "lost.c|E4038P" "syntax.c|E[0-9]*C"; do
+  src=${c%%|*} code=${c#*|}
+  "$chkdrv" --cc qcc513 "$src" >stdout.txt 2>stderr.txt; rc=$?
+  check "$src on standard output: exit" 2 "$rc"
+  grep -q "^\*\*\* $src([0-9]*) $code: " stderr.txt || { echo "FAIL: $src: the error is not said: $(cat stderr.txt)"; fail=1; }
+  ! grep -q "^\*\*\* $src([0-9]*) E[0-7]" stdout.txt || { echo "FAIL: $src: the error is in the result"; fail=1; }
+done
 
 # Without --cc the compiler is the one whose data (message files and
 # headers) the tool root holds (a root of this suite: the 513 series,
