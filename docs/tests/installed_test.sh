@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The documentation against an installed tree: every installed program,
 # run alone and with -help, does what the guide's table under "Alone and
-# with -help" says, and the README names every module installed beside
-# the programs.
+# with -help" says, and the README names every program installed and
+# every module installed beside them.
 #
 #   installed_test.sh GUIDE README BUILD_DIR GUI
 #
@@ -158,9 +158,17 @@ for path in "$prefix"/bin/*; do
   check "$program" help "${row_help[$program]}" "$desktop"
 done
 
-# The modules: every shared object of bin/ that is not a library the
-# programs link, named in the README's paragraph of modules.
-modules=$(awk '/^## /{ inside = ($0 == "## The programs") } inside' "$readme" | grep -o '`[A-Za-z0-9_]*\.so`' | tr -d '`')
+# The README's section of programs names every program installed and
+# every shared object of bin/ but the libraries the programs link.
+section=$(awk '/^## /{ inside = ($0 == "## The programs") } inside' "$readme")
+for path in "$prefix"/bin/*; do
+  program=${path##*/}
+  case $program in *.so) continue ;; esac
+  [ -x "$path" ] || continue
+  grep -qF -- "\`$program\`" <<< "$section" ||
+    { echo "FAIL: the README does not name the installed program $program"; fail=1; }
+done
+modules=$(grep -o '`[A-Za-z0-9_]*\.so`' <<< "$section" | tr -d '`')
 for path in "$prefix"/bin/*.so; do
   module=${path##*/}
   case $module in lib*) continue ;; esac
