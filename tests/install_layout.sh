@@ -48,6 +48,8 @@ named=$(LC_ALL=C grep -rlaP -- "$pattern" "$prefix") && {
   echo "$named" | sed "s|^$prefix/|  |"
   exit 1
 }
+# The guide's table of the install names every file installed, and only those.
+bash "$src/docs/tests/install_table_test.sh" "$src/docs/guide.md" "$prefix" "$gui" "$build"
 for f in bin/qasm513s bin/Wv513f3.so bin/Wv513f1.so bin/Wd513s1.so bin/simrun bin/ccrun bin/ccpp \
          lib/513/513.csv lib/513/qasm513.opt \
          lib/513/asm513_a.msg lib/513/asm513_s.msg lib/513/asm513_e.msg \

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The map of the source tree (docs/source-tree.md) says what is so: every
 # path it names in `code` is there (a folder where it ends in "/"), every
-# top folder of the tree is named, as `NAME/`, and every program the build
-# installs has its row among the programs' mains.
+# top folder of the tree is named, as `NAME/`, and every folder in one but
+# the benchmarks' (one a folder), as `NAME/SUB/`; no folder whose build
+# installs something stands in a row of the layer of what is not
+# installed (test); and every program the build installs has its row
+# among the programs' mains.
 #
 #   source_tree_test.sh SOURCE_DIR [BUILD_DIR]
 #
@@ -40,6 +43,38 @@ fi
 while IFS= read -r folder; do
   grep -qxF -- "$folder/" <<< "$spans" || { echo "FAIL: $page does not name the top folder $folder/"; fail=1; }
 done <<< "$top"
+
+# The folders in a top folder, as git keeps them or as they are.
+while IFS= read -r folder; do
+  [ "$folder" = bench ] && continue
+  if ! subs=$(git -C "$source" ls-tree -d --name-only HEAD "$folder/" 2> /dev/null) || [ -z "$subs" ]; then
+    subs=$(find "$folder" -mindepth 1 -maxdepth 1 -type d -printf '%p\n')
+  fi
+  while IFS= read -r sub; do
+    [ -n "$sub" ] || continue
+    grep -qxF -- "$sub/" <<< "$spans" || { echo "FAIL: $page does not name the folder $sub/"; fail=1; }
+  done <<< "$subs"
+done <<< "$top"
+
+# The rows of the folders' table: the layer, then each folder the row names.
+layered=$(awk '
+  /^## / { inside = ($0 ~ /^## The folders/); next }
+  inside && /^\| `/ {
+    split($0, cell, "|")
+    layer = cell[3]; gsub(/^ +| +$/, "", layer)
+    row = $0
+    while (match(row, /`[^`]*\/`/)) {
+      print layer "\t" substr(row, RSTART + 1, RLENGTH - 2)
+      row = substr(row, RSTART + RLENGTH)
+    }
+  }' "$page")
+while IFS=$'\t' read -r layer folder; do
+  [[ ", $layer," == *", test,"* ]] || continue
+  if [ -f "$folder/CMakeLists.txt" ] && grep -q '^[[:space:]]*install(' "$folder/CMakeLists.txt"; then
+    echo "FAIL: $page puts $folder in the layer \"$layer\", of what is not installed, but its build installs"
+    fail=1
+  fi
+done <<< "$layered"
 
 # The programs of the build's bin/ that the install lays out: each named
 # in the table of mains.
