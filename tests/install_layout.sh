@@ -50,6 +50,13 @@ named=$(LC_ALL=C grep -rlaP -- "$pattern" "$prefix") && {
 }
 # The guide's table of the install names every file installed, and only those.
 bash "$src/docs/tests/install_table_test.sh" "$src/docs/guide.md" "$prefix" "$gui" "$build"
+# The build tree is a tool root laid out as the install is: what is
+# installed in bin/ and lib/ lies at the same place in the build tree, so
+# that a path a user writes from the tool root holds in both.
+misplaced=$(cd "$prefix" && find bin lib \( -type f -o -type l \) | while IFS= read -r f; do
+  [ -e "$build/$f" ] || echo "  $f"
+done)
+[ -z "$misplaced" ] || { echo "installed where the build tree has no such file:"; echo "$misplaced"; exit 1; }
 for f in bin/qasm513s bin/Wv513f3.so bin/Wv513f1.so bin/Wd513s1.so bin/simrun bin/ccrun bin/ccpp \
          lib/513/513.csv lib/513/qasm513.opt \
          lib/513/asm513_a.msg lib/513/asm513_s.msg lib/513/asm513_e.msg \
