@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "analyzer/cinspect/app/application.h"
+#include "analyzer/cinspect/app/combo_toolbar.h"
 #include "analyzer/cinspect/app/list_utils.h"
 #include "analyzer/cinspect/app/paths.h"
 #include "analyzer/cinspect/flowchart/logic_doc.h"
@@ -237,7 +238,7 @@ void AnalysisControl::finished(const AnalyzerRun::Result& r) {
   }
   if (hooks_.changed) hooks_.changed();
   if (frame_.refresh_project_tree && app_.project_open) frame_.refresh_project_tree();
-  if (!stopped && byCommand_) OpenResult(kCmdCallGraphView + (app_.project.default_view == 1 ? 1 : 0));
+  if (!stopped && byCommand_) OpenResult(DefaultViewCommand(app_.project.default_view));
   else if (!stopped) OpenResult(pendingView_);
 }
 

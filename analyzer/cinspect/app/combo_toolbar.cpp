@@ -1,9 +1,22 @@
 #include "analyzer/cinspect/app/combo_toolbar.h"
 
 #include "analyzer/cinspect/app/application.h"
+#include "analyzer/cinspect/app/ids.h"
 #include "analyzer/cinspect/app/main_frame.h"
 
 namespace cinspect {
+
+namespace {
+constexpr ViewListEntry kViewEntries[] = {{3671, ids::kCallGraphView}, {3672, ids::kCallTreeView}};
+}  // namespace
+
+std::span<const ViewListEntry> ViewListEntries() { return kViewEntries; }
+
+int DefaultViewCommand(int default_view) {
+  const std::span<const ViewListEntry> e = ViewListEntries();
+  return default_view >= 0 && static_cast<size_t>(default_view) < e.size() ? e[static_cast<size_t>(default_view)].command
+                                                                          : e.front().command;
+}
 
 void CComboToolBar::OnCreate() {
   view = app_.project_open ? app_.project.default_view : 0;

@@ -4,6 +4,8 @@
 // passing), and the rules that enable them while the program idles.
 #pragma once
 
+#include <span>
+
 namespace cinspect {
 
 class CInspectApp;
@@ -15,6 +17,18 @@ inline constexpr int kRpLabel = 1503, kRp = 1505;
 // The bar's own menu: popup 13 of the context menus.
 inline constexpr int kBarMenu = 13;
 }  // namespace combo_ids
+
+// An entry of the view list: its text and the result view it opens. The
+// entry's place is the project's stored default view, so a project keeps
+// the view it had: 0 the call graph, 1 the call tree.
+struct ViewListEntry {
+  int text;
+  int command;
+};
+std::span<const ViewListEntry> ViewListEntries();
+// The result view a finished analysis opens for the stored default view
+// (a value no entry has opens the first entry's view).
+int DefaultViewCommand(int default_view);
 
 class CComboToolBar {
  public:

@@ -87,6 +87,7 @@ inline constexpr int kArgumentCheckReport = 33442;
 inline constexpr int kStopCompile = 33557;
 inline constexpr int kToolEnvironment = 33558;
 // The application's.
+inline constexpr int kHelpContents = 33447;
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kAppExit = 57665;
 

@@ -58,8 +58,8 @@ constexpr StringEntry kOptionStrings[] = {
     {3695, "analysis macros", "解析マクロ"},
     // The compiler bar.
     {3669, "View:", "ビュー:"},
-    {3671, "Call tree", "コールツリー"},
-    {3672, "Call graph", "コールグラフ"},
+    {3671, "Call graph", "コールグラフ"},
+    {3672, "Call tree", "コールツリー"},
     {3827, "Messages:", "メッセージ:"},
     {3762, "Japanese", "日本語"},
     {3763, "English", "英語"},

@@ -196,6 +196,8 @@ constexpr StringEntry kStrings[] = {
     {id::kAddFiles2 + M, "A&dd Files...", "ファイルの追加(&D)..."},
     {id::kImportFileList, "Add the files a file list names\nImport File List", "ファイルリストのファイルを追加します\nファイルリストのインポート"},
     {id::kImportFileList + M, "&Import File List...", "ファイルリストのインポート(&I)..."},
+    {id::kHelpContents, "List the topics of the help file\nHelp Topics", "ヘルプファイルのトピックを一覧表示します\nヘルプトピック"},
+    {id::kHelpContents + M, "&Help Topics", "ヘルプトピック(&H)"},
     {id::kAppAbout + M, "&About C Inspector...", "バージョン情報(&A)..."},
     {id::kAppExit, "Quit the program\nExit", "プログラムを終了します\n終了"},
 };
@@ -228,6 +230,7 @@ constexpr CommandInfo kCommands[] = {
     {id::kAddFiles, id::kAddFiles, id::kAddFiles + M, nullptr, nullptr, id::kAddFiles, false},
     {id::kAddFiles2, id::kAddFiles2, id::kAddFiles2 + M, nullptr, nullptr, 0, false},
     {id::kImportFileList, id::kImportFileList, id::kImportFileList + M, nullptr, nullptr, 0, false},
+    {id::kHelpContents, id::kHelpContents, id::kHelpContents + M, nullptr, nullptr, 0, false},
 };
 
 constexpr srcgui::FrameMenuIds kFrameMenuIds = {id::kMenuFile, id::kMenuView, id::kMenuTools, id::kMenuHelp,
@@ -259,7 +262,7 @@ const srcgui::MainMenu& main_menu() {
                                  command(33467), command(33597), command(33595), command(33608)})
       .tools({command(id::kStartEditor), command(id::kExtEditorSettings), command(id::kEditorSettings)})
       .popup(id::kMenuWindow, {command(id::kCloseAllWindows)})
-      .help();
+      .help({command(id::kHelpContents), kSeparator});
   return menu;
 }
 

@@ -5,8 +5,9 @@
 # lines in the message bar), and the call tree opens; a function is
 # found, its caller chosen in the caller dialog, the tree saved as text,
 # its flow chart opened and searched for a name, and the function's
-# source opened at its definition; then the function list, the inline and the static
-# candidates open. A session of its own shows the global variables: their
+# source opened at its definition; then the function list (with its
+# uncalled functions alone and its menu), the inline candidates (with
+# their menu) and the static candidates open. A session of its own shows the global variables: their
 # list, the direct placement with its header written, the include added to
 # the sources that use them, and the duplicate functions. Then the call graph: at 100 % with main found, at 50 % and
 # 200 %, drilled into the callers of digit, two marks pinned with the
@@ -110,9 +111,21 @@ shot $shots/cinspect_tree_source.png
 command 33449
 wait 300
 shot $shots/cinspect_function_list.png
+command 33571
+wait 200
+shot $shots/cinspect_function_list_uncalled.png
+command 33570
+right functionListFrame/functionListView 60 30
+wait 300
+screen $shots/cinspect_function_list_menu.png
+key Escape
 command 33481
 wait 600
 shot $shots/cinspect_inline_candidates.png
+right inlineCandidatesFrame/inlineCandidatesView 60 30
+wait 300
+screen $shots/cinspect_inline_menu.png
+key Escape
 command 33612
 wait 300
 shot $shots/cinspect_static_candidates.png
@@ -148,7 +161,8 @@ quit
 EOF2
 run analyse 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_analysis_run.png cinspect_call_tree.png cinspect_caller_choice.png cinspect_tree_caller.png \
-  cinspect_tree_flow_request.png cinspect_flow_chart_found.png cinspect_tree_source.png cinspect_function_list.png cinspect_inline_candidates.png \
+  cinspect_tree_flow_request.png cinspect_flow_chart_found.png cinspect_tree_source.png cinspect_function_list.png \
+  cinspect_function_list_uncalled.png cinspect_function_list_menu.png cinspect_inline_candidates.png cinspect_inline_menu.png \
   cinspect_static_candidates.png cinspect_call_tree_find.png cinspect_flow_chart_find.png cinspect_graph_find.png \
   cinspect_graph_opened.png cinspect_graph_100.png cinspect_graph_50.png cinspect_graph_200.png cinspect_graph_callers.png \
   cinspect_graph_marks.png cinspect_graph_preview.png

@@ -12,9 +12,11 @@ namespace ana {
 
 namespace {
 
-const char* sib_file(const cc::SibRec* sib) {
-  if (!sib || !sib->file || !sib->file->name) return nullptr;
-  return reinterpret_cast<const char*>(sib->file->name->chars());
+// The name is the constant's characters alone: what follows them in
+// memory is another record's.
+std::string_view sib_file(const cc::SibRec* sib) {
+  if (!sib || !sib->file || !sib->file->name) return {};
+  return sib->file->name->text();
 }
 
 // The end-of-procedure marker names no source line.
@@ -45,7 +47,7 @@ void AnalysisRecorder::unit_parsed(cc::FrontRun& run) {
         if (op->code == cc::kOpSid) {
           const auto* sib = reinterpret_cast<const cc::SibRec*>(gen->operands()[0]);
           if (sib && sib->h.kind == cc::kKindSib && sib->line_kind != kProcedureEndLine)
-            if (const char* f = sib_file(sib)) at_ = {f, static_cast<int32_t>(sib->line)};
+            if (const std::string_view f = sib_file(sib); f.data() != nullptr) at_ = {f, static_cast<int32_t>(sib->line)};
           continue;
         }
         const cc::OperationEntry& e = cc::kOperations[op->code];
@@ -69,7 +71,7 @@ void AnalysisRecorder::access(const void* operand, bool written, int depth) {
     case cc::kKindVar: {
       if (r->kind == cc::kKindVar && !reinterpret_cast<const cc::VarRec*>(r)->name) return;  // a temporary
       auto it = objects_.find(r);
-      if (it == objects_.end() || !at_.file) return;
+      if (it == objects_.end() || at_.file.data() == nullptr) return;
       const RefKind kind = r->kind == cc::kKindVar && written ? kRefWritten : kRefRead;
       db_.reference(*it->second->entity, kind, at_.file, at_.line, access_context_);
       return;

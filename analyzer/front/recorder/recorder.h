@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -70,8 +71,10 @@ class AnalysisRecorder : public cc::Recorder {
   // the others have one each.
   std::unordered_map<const void*, EntityInfo> entities_;
   std::unordered_map<const void*, EntityInfo*> objects_;
+  // A file name of the IR is counted, not ended by a zero byte: the
+  // position keeps its length. No file (a null view) is no position.
   struct Position {
-    const char* file = nullptr;
+    std::string_view file;
     int32_t line = 0;
   };
   // Where each defined procedure's accesses start: its definition.

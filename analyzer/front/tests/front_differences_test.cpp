@@ -12,6 +12,7 @@
 #include "toolchain/cc/common/ir/ir_arrays.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
+#include "toolchain/cc/common/ir/ir_units.h"
 #include "toolchain/cc/parser/front_end.h"
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/options.h"
@@ -228,6 +229,26 @@ TEST(FrontDifferences, AWideLiteralKeepsItsCharactersLeadByteFirst) {
     EXPECT_EQ(bytes, expected) << analyser;
     std::fclose(source);
   }
+}
+
+// A source file's name in the IR is counted, with no zero byte of its
+// own: what follows its characters in memory (here "XX") is not part of
+// it, and the accesses the scan records name the file as the
+// declarations do, under one file number.
+TEST(RecorderPositions, AccessesNameTheFileByItsCountedCharacters) {
+  Parsed p(true, "int v;\nint f(void) { return v; }\n");
+  ASSERT_EQ(p.result, 0);
+  SourceFileRec* file = p.run.unit ? p.run.unit->files : nullptr;
+  ASSERT_TRUE(file && file->name);
+  const CntRec& name = *file->name;
+  std::vector<unsigned char> after(sizeof(CntRec) + name.w[0] + 8, 'X');
+  std::memcpy(after.data(), &name, sizeof(CntRec));
+  std::memcpy(after.data() + sizeof(CntRec), name.chars(), name.w[0]);
+  after.back() = 0;
+  file->name = reinterpret_cast<CntRec*>(after.data());
+  const uint32_t before = p.run.db.file_id("/probe/a.c");
+  p.run.rec.unit_parsed(p.run);
+  EXPECT_EQ(p.run.db.file_id("/probe/b.c"), before + 1) << "the accesses named another file";
 }
 
 // A tag whose type is no tag type cannot be recorded: the run ends as

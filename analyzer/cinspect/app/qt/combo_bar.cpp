@@ -32,8 +32,9 @@ ComboBar::ComboBar(CComboToolBar& model, QToolBar* bar, std::function<QMenu*(QWi
   struct Pair {
     int label, label_text, list, first, second;
   };
-  for (const Pair& p : {Pair{kViewLabel, 3669, kView, 3671, 3672}, Pair{kLanguageLabel, 3827, kLanguage, 3762, 3763},
-                        Pair{kRpLabel, 3925, kRp, 3923, 3924}}) {
+  const std::span<const ViewListEntry> views = ViewListEntries();
+  for (const Pair& p : {Pair{kViewLabel, 3669, kView, views[0].text, views[1].text},
+                        Pair{kLanguageLabel, 3827, kLanguage, 3762, 3763}, Pair{kRpLabel, 3925, kRp, 3923, 3924}}) {
     auto* label = new QLabel(t(p.label_text), bar);
     label->setObjectName(QStringLiteral("c%1").arg(p.label));
     label->setFont(font);

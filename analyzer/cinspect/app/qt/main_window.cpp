@@ -46,6 +46,7 @@
 #include "common/srcgui/model/window_fit.h"
 #include "common/srcgui/qt/bar_layout.h"
 #include "common/srcgui/qt/bar_widget.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/model/template_registry.h"
@@ -110,6 +111,9 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   app_commands_.on_command(ids::kAppAbout, [] {
     ui::message_box(std::string(ui::text(ids::kAppTitle)) + "\n" + program_version_stamp(), ui::Icon::kInformation);
   });
+  // The help file's contents, the notice when it is not there.
+  app_commands_.on_command(ids::kHelpContents,
+                           [this] { ui::request_help({ui::HelpRequest::Kind::kContents, app_.help_file, 0}); });
   frame_.commands().set_body(ids::kMessageSelectAll, [this] { message_frame_->control()->SelectAll(); });
   frame_.commands().set_body(ids::kMessageCopy, [this] { message_frame_->control()->copy(); });
   frame_.message_selection = [this] {

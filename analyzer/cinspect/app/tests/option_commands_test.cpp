@@ -11,7 +11,10 @@
 #include "analyzer/cinspect/app/resources.h"
 #include "analyzer/cinspect/app/tests/test_store.h"
 #include "analyzer/cinspect/options/family_defaults.h"
+#include "analyzer/cinspect/app/ids.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
+#include "platform/nocase.h"
 #include "tests/scratch.h"
 
 namespace cinspect {
@@ -128,6 +131,28 @@ TEST_F(OptionCommand, TheCompilerBarsMessageLanguageReachesEveryFamily) {
   english.OnCreate();
   EXPECT_FALSE(english.language_enabled);
   EXPECT_EQ(english.language, 1);
+}
+
+// Each entry of the view list reads as the name of the view a finished
+// analysis opens for it, in both interfaces; a stored project keeps its
+// view (0 the call graph, 1 the call tree).
+TEST_F(OptionCommand, ViewListEntriesNameTheViewTheyOpen) {
+  EXPECT_EQ(DefaultViewCommand(0), ids::kCallGraphView);
+  EXPECT_EQ(DefaultViewCommand(1), ids::kCallTreeView);
+  EXPECT_EQ(DefaultViewCommand(2), ids::kCallGraphView);
+  const std::span<const ViewListEntry> entries = ViewListEntries();
+  ASSERT_EQ(entries.size(), 2u);
+  const ui::Language before = ui::language();
+  for (ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese}) {
+    ui::set_language(lang);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      EXPECT_EQ(entries[i].command, DefaultViewCommand(static_cast<int>(i)));
+      const std::string entry(ui::text(entries[i].text));
+      const std::string view = ui::tip_of(ui::text(entries[i].command));
+      EXPECT_TRUE(plat::equal_nocase(entry, view)) << "entry " << i << " reads " << entry << " and opens " << view;
+    }
+  }
+  ui::set_language(before);
 }
 
 TEST_F(OptionCommand, RegisterPassingOnlyFor513WithAnAcceptedCompiler) {

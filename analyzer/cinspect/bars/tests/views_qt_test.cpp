@@ -321,8 +321,8 @@ void CinspectViews::stop_notice_and_the_question_to_analyse_again() {
 }
 
 // The start names the help file above the program's folder; the tool
-// environment's Help asks the topics of its keyword there, and the notice
-// answers while the file is not there.
+// environment's Help asks the topics of its keyword there, the Help menu
+// its contents, and the notice answers while the file is not there.
 void CinspectViews::help_asks_the_analysers_help_file_and_says_when_it_is_missing() {
   const std::filesystem::path dir = scratch("help");
   Program p(dir, (dir / "bin" / "CINSPECT").string());
@@ -341,6 +341,11 @@ void CinspectViews::help_asks_the_analysers_help_file_and_says_when_it_is_missin
     press_help(answers, true);
     QCOMPARE(answers.messages(), std::vector<std::string>{ui::no_help_notice(file)});
     QVERIFY(answers.messages()[0].find(file) != std::string::npos);
+    // The Help menu's topics say so too.
+    answers.message(ui::kOk);
+    p.window->command(ids::kHelpContents);
+    QCOMPARE(answers.messages().size(), size_t{2});
+    QCOMPARE(answers.messages()[1], ui::no_help_notice(file));
   }
   std::filesystem::create_directories(dir / "lib");
   std::ofstream(file) << "help";
@@ -351,6 +356,10 @@ void CinspectViews::help_asks_the_analysers_help_file_and_says_when_it_is_missin
   QCOMPARE(r.kind, ui::HelpRequest::Kind::kKeyword);
   QCOMPARE(r.file, file);
   QCOMPARE(r.keyword, std::string(ui::text(3689)));
+  p.window->command(ids::kHelpContents);
+  QVERIFY(answers.messages().empty());
+  QCOMPARE(ui::last_help_request().kind, ui::HelpRequest::Kind::kContents);
+  QCOMPARE(ui::last_help_request().file, file);
 }
 
 }  // namespace cinspect

@@ -56,6 +56,8 @@ ui::CommandTarget* ViewCommandsOf(QWidget* view) {
   if (auto* v = qobject_cast<GlobalListView*>(view)) return &v->commands();
   if (auto* v = qobject_cast<DirectView*>(view)) return &v->commands();
   if (auto* v = qobject_cast<DependencyView*>(view)) return &v->commands();
+  if (auto* v = qobject_cast<FunctionListView*>(view)) return &v->commands();
+  if (auto* v = qobject_cast<InlineCandidatesView*>(view)) return &v->commands();
   return nullptr;
 }
 

@@ -34,8 +34,9 @@ struct ReportHost;
 
 // The entry of a command in a window's context menu (tests find it by id).
 QAction* CommandAction(QMenu* menu, int id);
-// The commands of one of these windows, for the main window's routing
-// while its frame is active (null for any other widget).
+// The commands of one of these windows or of the function list or the
+// inline candidates, for the main window's routing while its frame is
+// active (null for any other widget).
 ui::CommandTarget* ViewCommandsOf(QWidget* view);
 
 class ReferenceListView : public QTableView {

@@ -11,12 +11,13 @@
 #include <QListWidget>
 #include <QMenu>
 
-#include "analyzer/cinspect/graph/name_format.h"
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBlock>
 
+#include "analyzer/cinspect/reports/function_list_commands.h"
+#include "analyzer/cinspect/reports/inline_commands.h"
 #include "analyzer/cinspect/reports/report_saving.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -30,12 +31,58 @@ namespace {
 
 std::string txt(int id) { return std::string(ui::text(id)); }
 
-QString words(const char* en) { return ui::qt::text(ui::translated(en)); }
-
 QFont fixed_font() {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   f.setPointSize(10);
   return f;
+}
+
+// A context menu of command ids (0 a separator): each entry reads as its
+// command's menu text, or as its rule names it, and takes the rule's state.
+QMenu* command_menu(QWidget* owner, std::span<const int> entries, const ui::CommandTarget& commands) {
+  auto* menu = new QMenu(owner);
+  for (const int id : entries) {
+    if (id == 0) {
+      menu->addSeparator();
+      continue;
+    }
+    ui::CommandState s;
+    commands.update(id, s);
+    const ui::CommandInfo* info = ui::command_info(id);
+    const std::string text = s.text ? *s.text : std::string(ui::text(info != nullptr ? info->menu_id : id));
+    QAction* a = menu->addAction(ui::qt::text(text));
+    a->setObjectName(QStringLiteral("command%1").arg(id));
+    a->setData(id);
+    a->setEnabled(s.enabled);
+    if (info != nullptr && info->checkable) {
+      a->setCheckable(true);
+      a->setChecked(s.checked);
+    }
+  }
+  return menu;
+}
+
+// Each command listed with its rule; a command its rule disables is never
+// run, whatever asks for it (the menu, a key, a script).
+void list_commands(ui::CommandTarget& target, std::span<const int> ids, const std::function<void(int)>& run,
+                   const std::function<ui::CommandState(int)>& state) {
+  for (const int id : ids)
+    target.on_command(
+        id,
+        [id, run, state] {
+          if (state(id).enabled) run(id);
+        },
+        [id, state](ui::CommandState& s) { s = state(id); });
+}
+
+// The menu shows without a loop of its own, as a click leaves it; a
+// chosen entry runs its command, and the menu goes once it closes.
+void popup_command_menu(QMenu* menu, const QPoint& at, ui::CommandTarget& commands) {
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(menu, &QMenu::triggered, menu, [&commands](QAction* a) {
+    if (a->data().isValid()) commands.run(a->data().toInt());
+  });
+  menu->popup(at);
 }
 
 }  // namespace
@@ -85,7 +132,41 @@ FunctionListView::FunctionListView(std::unique_ptr<FunctionList> list, ReportHoo
     if (i.isValid() && hooks_.flowChart)
       hooks_.flowChart(const_cast<DbFunction*>(list_->rows()[static_cast<size_t>(i.row())]->function));
   });
+  list_commands(commands_, FunctionListCommands(), [this](int id) { RunCommand(id); }, [this](int id) {
+    return FunctionListCommandState(id, *list_, Chosen(), hooks_.graphOpen && hooks_.graphFocus && hooks_.graphOpen());
+  });
   Refill();
+}
+
+const FunctionListItem* FunctionListView::Chosen() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  if (rows.isEmpty()) return nullptr;
+  const size_t row = static_cast<size_t>(rows.front().row());
+  return row < list_->rows().size() ? list_->rows()[row] : nullptr;
+}
+
+void FunctionListView::RunCommand(int id) {
+  using namespace list_ids;
+  const FunctionListItem* row = Chosen();
+  DbFunction* f = row != nullptr ? const_cast<DbFunction*>(row->function) : nullptr;
+  switch (id) {
+    case kFocusCallers:
+    case kFocusCallees:
+      if (f && hooks_.graphFocus) hooks_.graphFocus(f, id == kFocusCallers);
+      break;
+    case kFlowChart:
+      if (f && hooks_.flowChart) hooks_.flowChart(f);
+      break;
+    case kOpenSource:
+      if (f && hooks_.openSource) hooks_.openSource(std::string(f->sourcePath), static_cast<long>(f->definitionLine()), 0);
+      break;
+    case kShowAll: ShowAll(); break;
+    case kUncalledOnly: ShowUncalledOnly(); break;
+    case kExportCsv: ExportCsv(); break;
+    case kPrint: Print(); break;
+    case kPrintPreview: Preview(); break;
+    default: break;
+  }
 }
 
 FunctionListView::~FunctionListView() = default;
@@ -189,6 +270,13 @@ void FunctionListView::Print() {
   ui::qt::print(this, job, false);
 }
 
+void FunctionListView::Preview() {
+  ui::qt::PrintJob job = function_list_job(this, printLines_, *list_);
+  QPrinter probe(QPrinter::HighResolution);
+  job.pages = PageCount(lines_per_page(probe));
+  ui::qt::preview(this, job);
+}
+
 bool FunctionListView::PrintToPdf(const QString& file) {
   ui::qt::PrintJob job = function_list_job(this, printLines_, *list_);
   QPrinter probe(QPrinter::HighResolution);
@@ -197,48 +285,13 @@ bool FunctionListView::PrintToPdf(const QString& file) {
   return ui::qt::print_to_pdf(job, file);
 }
 
+QMenu* FunctionListView::MakeMenu() {
+  const bool graph = hooks_.graphOpen && hooks_.graphFocus && hooks_.graphOpen();
+  return command_menu(this, FunctionListMenu(graph), commands_);
+}
+
 void FunctionListView::contextMenuEvent(QContextMenuEvent* e) {
-  QMenu menu(this);
-  const QModelIndex current = currentIndex();
-  const FunctionListItem* row = current.isValid() ? list_->rows()[static_cast<size_t>(current.row())] : nullptr;
-  // The graph's focus commands only while a call graph is open, named for
-  // the chosen function.
-  QAction* callers = nullptr;
-  QAction* callees = nullptr;
-  if (hooks_.graphOpen && hooks_.graphFocus && hooks_.graphOpen()) {
-    std::string name;
-    if (row) FormatQualifiedName(name, row->function->name, 100);
-    const QString suffix = row ? QStringLiteral("(") + ui::qt::text(name) + QStringLiteral(")") : QString();
-    callers = menu.addAction(words("Show the C&allers") + suffix);
-    callees = menu.addAction(words("Show the &Callees") + suffix);
-    callers->setEnabled(row != nullptr);
-    callees->setEnabled(row != nullptr);
-    menu.addSeparator();
-  }
-  QAction* flow = menu.addAction(words("Flow Chart"));
-  QAction* source = menu.addAction(words("Open Source"));
-  flow->setEnabled(current.isValid());
-  source->setEnabled(current.isValid());
-  menu.addSeparator();
-  QAction* all = menu.addAction(words("All Functions"));
-  QAction* uncalled = menu.addAction(words("Uncalled Functions Only"));
-  all->setCheckable(true);
-  uncalled->setCheckable(true);
-  all->setChecked(!list_->uncalledOnly());
-  uncalled->setChecked(list_->uncalledOnly());
-  menu.addSeparator();
-  QAction* csv = menu.addAction(words("Export as CSV..."));
-  QAction* print = menu.addAction(words("Print..."));
-  QAction* chosen = menu.exec(e->globalPos());
-  if (chosen && row && (chosen == callers || chosen == callees))
-    hooks_.graphFocus(const_cast<DbFunction*>(row->function), chosen == callers);
-  if (chosen == flow && row && hooks_.flowChart) hooks_.flowChart(const_cast<DbFunction*>(row->function));
-  if (chosen == source && row && hooks_.openSource)
-    hooks_.openSource(std::string(row->function->sourcePath), static_cast<long>(row->function->definitionLine()), 0);
-  if (chosen == all) ShowAll();
-  if (chosen == uncalled) ShowUncalledOnly();
-  if (chosen == csv) ExportCsv();
-  if (chosen == print) Print();
+  popup_command_menu(MakeMenu(), e->globalPos(), commands_);
 }
 
 // ---- The inline candidates.
@@ -278,6 +331,8 @@ InlineCandidatesView::InlineCandidatesView(const AnalysisDatabase& db, InlineLim
     if (i.isValid() && hooks_.selected)
       hooks_.selected(const_cast<DbFunction*>(model_.rows()[model_.order()[static_cast<size_t>(i.row())]].function));
   });
+  list_commands(commands_, InlineCommands(), [this](int id) { RunCommand(id); },
+                [this](int id) { return InlineCommandState(id, model_, SelectedRows(), optionFile, headerFile); });
   Rebuild();
 }
 
@@ -302,13 +357,14 @@ std::vector<size_t> InlineCandidatesView::SelectedRows() const {
   return out;
 }
 
+// A mark changes cells only: the rows and the choice of them stay.
 void InlineCandidatesView::MarkSelected() {
   model_.Mark(SelectedRows());
-  adaptor_->reset();
+  adaptor_->refresh();
 }
 void InlineCandidatesView::UnmarkSelected() {
   model_.Unmark(SelectedRows());
-  adaptor_->reset();
+  adaptor_->refresh();
 }
 
 bool InlineCandidatesView::WriteOptionFile(const std::string& chosen, std::string* written) {
@@ -368,39 +424,36 @@ void InlineCandidatesView::mouseDoubleClickEvent(QMouseEvent* e) {
   if (indexAt(e->pos()).isValid()) openSelected();
 }
 
+QMenu* InlineCandidatesView::MakeMenu() { return command_menu(this, InlineMenu(), commands_); }
+
 void InlineCandidatesView::contextMenuEvent(QContextMenuEvent* e) {
-  const std::vector<size_t> rows = SelectedRows();
-  QMenu menu(this);
-  QAction* open = menu.addAction(words("Open Source"));
-  open->setEnabled(rows.size() == 1);
-  menu.addSeparator();
-  QAction* mark = menu.addAction(words("Make Candidate"));
-  mark->setEnabled(model_.CanMark(rows));
-  QAction* unmark = menu.addAction(words("Not a Candidate"));
-  unmark->setEnabled(model_.CanUnmark(rows));
-  menu.addSeparator();
-  QAction* option = menu.addAction(words("Write Option File..."));
-  QAction* header = menu.addAction(words("Write Header..."));
-  QAction* editOption = menu.addAction(words("Edit Option File"));
-  editOption->setEnabled(!optionFile.empty());
-  QAction* editHeader = menu.addAction(words("Edit Header"));
-  editHeader->setEnabled(!headerFile.empty());
-  menu.addSeparator();
-  QAction* columns = menu.addAction(words("Columns..."));
-  QAction* csv = menu.addAction(words("Export as CSV..."));
-  QAction* chosen = menu.exec(e->globalPos());
-  if (chosen == open) openSelected();
-  if (chosen == mark) MarkSelected();
-  if (chosen == unmark) UnmarkSelected();
-  if (chosen == option)
-    if (auto p = ask_save_path(hooks_, 3927, 3886, "_inl.opt", false)) WriteOptionFile(*p, nullptr);
-  if (chosen == header)
-    if (auto p = ask_save_path(hooks_, 3928, 3887, "_inl.h", false)) WriteHeader(*p, nullptr);
-  if (chosen == editOption && hooks_.openSource) hooks_.openSource(optionFile, 0, 0);
-  if (chosen == editHeader && hooks_.openSource) hooks_.openSource(headerFile, 0, 0);
-  if (chosen == columns) ChooseColumns();
-  if (chosen == csv)
-    if (auto p = ask_save_path(hooks_, 3877, 3876, "_list_inl.csv", true)) ExportCsv(*p);
+  popup_command_menu(MakeMenu(), e->globalPos(), commands_);
+}
+
+void InlineCandidatesView::RunCommand(int id) {
+  using namespace inline_ids;
+  switch (id) {
+    case kOpenSource: openSelected(); break;
+    case kMark: MarkSelected(); break;
+    case kUnmark: UnmarkSelected(); break;
+    case kWriteOption:
+      if (auto p = ask_save_path(hooks_, 3927, 3886, "_inl.opt", false)) WriteOptionFile(*p, nullptr);
+      break;
+    case kWriteHeader:
+      if (auto p = ask_save_path(hooks_, 3928, 3887, "_inl.h", false)) WriteHeader(*p, nullptr);
+      break;
+    case kEditOption:
+      if (!optionFile.empty() && hooks_.openSource) hooks_.openSource(optionFile, 0, 0);
+      break;
+    case kEditHeader:
+      if (!headerFile.empty() && hooks_.openSource) hooks_.openSource(headerFile, 0, 0);
+      break;
+    case kColumns: ChooseColumns(); break;
+    case kExportCsv:
+      if (auto p = ask_save_path(hooks_, 3877, 3876, "_list_inl.csv", true)) ExportCsv(*p);
+      break;
+    default: break;
+  }
 }
 
 // ---- The column choice and the candidate conditions.

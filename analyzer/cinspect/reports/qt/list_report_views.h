@@ -13,9 +13,11 @@
 #include "analyzer/cinspect/reports/function_list.h"
 #include "analyzer/cinspect/reports/inline_candidates.h"
 #include "analyzer/cinspect/reports/selection_dialogs.h"
+#include "common/ui/model/command.h"
 #include "common/ui/qt/dialog.h"
 
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QPrinter;
 class QPainter;
@@ -50,19 +52,28 @@ class FunctionListView : public QTableView {
   bool ExportCsv(const std::string& path);
   void ExportCsv();
   void Print();
+  void Preview();
   // The boxed table's pages.
   int PageCount(int linesPerPage) const;
   void RenderPage(QPainter& p, const QRect& page, int pageNumber) const;
   bool PrintToPdf(const QString& file);
+  // The list's commands by id, for the main window's routing while its
+  // frame is active; its context menu runs the same.
+  ui::CommandTarget& commands() { return commands_; }
+  QMenu* MakeMenu();
+  // The chosen row; null when none is.
+  const FunctionListItem* Chosen() const;
 
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
+  void RunCommand(int id);
   std::unique_ptr<FunctionList> list_;
   ReportHooks hooks_;
   TableAdaptor* adaptor_;
   std::vector<PrintLine> printLines_;
+  ui::CommandTarget commands_;
 };
 
 class InlineCandidatesView : public QTableView {
@@ -90,13 +101,17 @@ class InlineCandidatesView : public QTableView {
   std::function<void()> columnsChosen;
   std::function<void(const InlineCandidates&)> closing;
   std::string optionFile, headerFile;
+  ui::CommandTarget& commands() { return commands_; }
+  QMenu* MakeMenu();
 
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
+  void RunCommand(int id);
   void openSelected();
+  ui::CommandTarget commands_;
   const AnalysisDatabase& db_;
   InlineLimits limits_;
   InlineChecker check_;

@@ -17,6 +17,8 @@
 #include "analyzer/cinspect/app/resources.h"
 #include "analyzer/cinspect/database/call_graph.h"
 #include "analyzer/cinspect/database/tests/db_fixture.h"
+#include "analyzer/cinspect/reports/function_list_commands.h"
+#include "analyzer/cinspect/reports/inline_commands.h"
 #include "analyzer/cinspect/reports/qt/list_report_views.h"
 #include "analyzer/cinspect/reports/qt/report_windows.h"
 #include "analyzer/cinspect/reports/qt/text_report_view.h"
@@ -113,6 +115,8 @@ class ListReportViews : public QObject {
       });
       QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), view.viewport()->mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(view.viewport(), &e);
+      // The menu pops up without a loop of its own: the events reach it here.
+      QApplication::processEvents();
     };
     open_menu(true);
     QVERIFY(texts.size() >= 2);
@@ -151,6 +155,54 @@ class ListReportViews : public QObject {
     QVERIFY(bigView.PrintToPdf(QString::fromStdString(pdf)));
     const std::string two = read(pdf);
     QVERIFY(count_of(two, "/Type /Page\n") + count_of(two, "/Type /Page\r") + count_of(two, "/Type /Page ") >= 2);
+  }
+
+  // The windows' commands by their numbers, as the main window routes a
+  // menu's, a key's or a script's: the menu holds them, a command its
+  // rule disables does nothing.
+  void list_commands_run_by_number() {
+    auto list = std::make_unique<FunctionList>();
+    QVERIFY(list->BuildItems(db_));
+    std::vector<std::string> opened;
+    ReportHooks hooks;
+    hooks.openSource = [&](const std::string& path, long, int) { opened.push_back(path); };
+    FunctionListView view(std::move(list), hooks);
+    QVERIFY(view.commands().run(list_ids::kUncalledOnly));
+    QCOMPARE(view.model()->rowCount(), 1);
+    ui::CommandState s;
+    QVERIFY(view.commands().update(list_ids::kShowAll, s));
+    QVERIFY(!s.checked);
+    QVERIFY(view.commands().run(list_ids::kOpenSource));
+    QVERIFY(opened.empty());
+    view.selectRow(0);
+    QVERIFY(view.commands().run(list_ids::kOpenSource));
+    QCOMPARE(opened.size(), size_t{1});
+    std::unique_ptr<QMenu> menu(view.MakeMenu());
+    QAction* uncalled = menu->findChild<QAction*>(QStringLiteral("command%1").arg(list_ids::kUncalledOnly));
+    QVERIFY(uncalled && uncalled->isChecked());
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("command%1").arg(list_ids::kFocusCallers)));
+
+    InlineCandidatesView inl(db_, {}, [](const DbFunction&, const DbFunction&) { return 1; }, hooks);
+    int mainRow = -1;
+    for (int r = 0; r < inl.model()->rowCount(); ++r)
+      if (inl.model()->index(r, 4).data().toString() == QStringLiteral("main")) mainRow = r;
+    QVERIFY(mainRow >= 0);
+    inl.selectRow(mainRow);
+    QVERIFY(inl.commands().run(inline_ids::kMark));
+    QCOMPARE(inl.model()->index(mainRow, 0).data().toString(), QStringLiteral("*"));
+    QVERIFY(inl.commands().update(inline_ids::kMark, s));
+    QVERIFY(!s.enabled);
+    QVERIFY(inl.commands().run(inline_ids::kUnmark));
+    QCOMPARE(inl.model()->index(mainRow, 0).data().toString(), QStringLiteral(" "));
+    opened.clear();
+    QVERIFY(inl.commands().run(inline_ids::kEditOption));
+    QVERIFY(opened.empty());
+    inl.optionFile = dir_.root + "/demo_inl.opt";
+    QVERIFY(inl.commands().run(inline_ids::kEditOption));
+    QCOMPARE(opened, std::vector<std::string>{inl.optionFile});
+    std::unique_ptr<QMenu> inlineMenu(inl.MakeMenu());
+    QAction* mark = inlineMenu->findChild<QAction*>(QStringLiteral("command%1").arg(inline_ids::kMark));
+    QVERIFY(mark && mark->isEnabled());
   }
 
   void inline_marks_and_written_files() {

@@ -2,6 +2,7 @@
 // databases the suite's analyser driver makes from small programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,9 +13,12 @@
 #include "analyzer/cinspect/database/tests/db_fixture.h"
 #include "analyzer/cinspect/reports/column_dialog.h"
 #include "analyzer/cinspect/reports/const_static_candidates.h"
+#include "analyzer/cinspect/app/ids.h"
 #include "analyzer/cinspect/reports/function_list.h"
+#include "analyzer/cinspect/reports/function_list_commands.h"
 #include "analyzer/cinspect/reports/global_table.h"
 #include "analyzer/cinspect/reports/inline_candidates.h"
+#include "analyzer/cinspect/reports/inline_commands.h"
 #include "analyzer/cinspect/reports/list_report_texts.h"
 #include "analyzer/cinspect/reports/report_file.h"
 #include "analyzer/cinspect/reports/selection_dialogs.h"
@@ -328,6 +332,54 @@ TEST_F(ListReports, FunctionListFiguresSortAndFilter) {
   EXPECT_NE(csv.find("*,main," + std::string(m.function->sourcePath) + ",6,1,0,6,1\n"), std::string::npos) << csv;
 }
 
+// The list's commands by their numbers: each has its texts, the graph's
+// focus commands go with the graph and name the chosen function, the
+// filters are checked as they stand.
+TEST_F(ListReports, FunctionListCommandsFollowTheGraphTheRowAndTheFilter) {
+  FunctionList list;
+  ASSERT_TRUE(list.BuildItems(db));
+  list.Fill();
+  const FunctionListItem* main = nullptr;
+  for (const FunctionListItem& i : list.items())
+    if (i.function->name == "main") main = &i;
+  ASSERT_NE(main, nullptr);
+  // The print commands are the program's own, with their texts.
+  for (int id : FunctionListCommands()) {
+    if (id == list_ids::kPrint || id == list_ids::kPrintPreview) continue;
+    EXPECT_NE(ui::command_info(id), nullptr) << id;
+  }
+  for (bool graph : {false, true})
+    for (int id : FunctionListMenu(graph)) {
+      if (id == list_ids::kSeparator) continue;
+      EXPECT_NE(std::find(FunctionListCommands().begin(), FunctionListCommands().end(), id), FunctionListCommands().end());
+    }
+  using namespace list_ids;
+  EXPECT_EQ(FunctionListMenu(true).front(), kFocusCallers);
+  EXPECT_EQ(FunctionListMenu(true)[1], kFocusCallees);
+  EXPECT_EQ(FunctionListMenu(false).front(), kFlowChart);
+  EXPECT_EQ(std::count(FunctionListMenu(false).begin(), FunctionListMenu(false).end(), kFocusCallers), 0);
+  struct Case {
+    int id;
+    bool graph, chosen, enabled;
+  };
+  for (const Case& c : {Case{kFocusCallers, false, true, false}, Case{kFocusCallers, true, false, false},
+                        Case{kFocusCallers, true, true, true}, Case{kFocusCallees, true, true, true},
+                        Case{kFocusCallees, false, true, false}, Case{kOpenSource, false, false, false},
+                        Case{kOpenSource, false, true, true}, Case{kFlowChart, true, false, false},
+                        Case{kFlowChart, false, true, true}, Case{kExportCsv, false, false, true},
+                        Case{kPrint, false, false, true}, Case{33613, true, true, false}})
+    EXPECT_EQ(FunctionListCommandState(c.id, list, c.chosen ? main : nullptr, c.graph).enabled, c.enabled)
+        << c.id << " graph " << c.graph << " chosen " << c.chosen;
+  const std::string callers(ui::text(kFocusCallers + ids::kMenuTextBase));
+  EXPECT_EQ(FunctionListCommandState(kFocusCallers, list, main, true).text, callers + "(main)");
+  EXPECT_EQ(FunctionListCommandState(kFocusCallers, list, nullptr, true).text, callers);
+  EXPECT_TRUE(FunctionListCommandState(kShowAll, list, nullptr, false).checked);
+  EXPECT_FALSE(FunctionListCommandState(kUncalledOnly, list, nullptr, false).checked);
+  list.ShowUncalledOnly();
+  EXPECT_FALSE(FunctionListCommandState(kShowAll, list, nullptr, false).checked);
+  EXPECT_TRUE(FunctionListCommandState(kUncalledOnly, list, nullptr, false).checked);
+}
+
 TEST(ListReportText, PathShorteningAndFoldedOrder) {
   EXPECT_EQ(ShortenListPath(std::string(99, 'a')), std::string(99, 'a'));
   const std::string p100 = std::string(50, 'h') + std::string(50, 't');
@@ -450,6 +502,39 @@ TEST_F(ListReports, InlineMarksSortFilesAndCsv) {
     EXPECT_EQ(std::count(line.begin(), line.end(), ','), 8) << line;
     lineStart = end + 1;
   }
+}
+
+// The inline view's commands: a locked row or a candidate is never
+// marked, only candidates are unmarked, one row opens its source, the
+// files last written are opened only once there are any.
+TEST_F(ListReports, InlineCommandsFollowTheChosenRowsAndTheWrittenFiles) {
+  InlineCandidates c;
+  c.Build(db, {}, [](const DbFunction&, const DbFunction&) { return 1; });
+  std::map<std::string, size_t> row;
+  for (size_t i = 0; i < c.rows().size(); ++i) row[std::string(c.rows()[i].name)] = i;
+  for (int id : InlineCommands()) EXPECT_NE(ui::command_info(id), nullptr) << id;
+  for (int id : InlineMenu()) {
+    if (id == inline_ids::kSeparator) continue;
+    EXPECT_NE(std::find(InlineCommands().begin(), InlineCommands().end(), id), InlineCommands().end());
+  }
+  using namespace inline_ids;
+  const size_t rec = row.at("rec"), twice = row.at("twice"), once = row.at("only_once");
+  ASSERT_EQ(c.rows()[once].candidate, 1);
+  struct Case {
+    int id;
+    std::vector<size_t> chosen;
+    bool enabled;
+  };
+  for (const Case& k : {Case{kMark, {rec}, false}, Case{kMark, {once}, false}, Case{kMark, {twice}, true},
+                        Case{kMark, {rec, twice}, true}, Case{kUnmark, {twice}, false}, Case{kUnmark, {rec, once}, true},
+                        Case{kOpenSource, {}, false}, Case{kOpenSource, {rec}, true}, Case{kOpenSource, {rec, twice}, false},
+                        Case{kWriteOption, {}, true}, Case{kWriteHeader, {}, true}, Case{kExportCsv, {}, true},
+                        Case{kColumns, {}, true}, Case{kEditOption, {}, false}, Case{kEditHeader, {}, false},
+                        Case{33611, {twice}, false}})
+    EXPECT_EQ(InlineCommandState(k.id, c, k.chosen, "", "").enabled, k.enabled) << k.id;
+  EXPECT_TRUE(InlineCommandState(kEditOption, c, {}, "/p/demo_inl.opt", "").enabled);
+  EXPECT_FALSE(InlineCommandState(kEditHeader, c, {}, "/p/demo_inl.opt", "").enabled);
+  EXPECT_TRUE(InlineCommandState(kEditHeader, c, {}, "", "/p/demo_inl.h").enabled);
 }
 
 TEST(InlineColumns, ProfileFlagsReadAndWrittenBack) {
