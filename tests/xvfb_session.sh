@@ -23,9 +23,23 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$shots" "$work/run"
 chmod 700 "$work/run"
-Xvfb -displayfd 3 -screen 0 "${screen:-1024x768}x24" -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+# Two servers that start at once may both pick the same free display
+# number, and the later one then ends ("server already active"): a
+# server that ended without naming its display is started again.
+for attempt in 1 2 3 4 5; do
+  : > "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${screen:-1024x768}x24" -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 400); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2> /dev/null || break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] && break
+  kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
+  xvfb=
+  sleep "0.$((RANDOM % 5 + attempt))"
+done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
