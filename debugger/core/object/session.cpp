@@ -443,7 +443,7 @@ int CDebCore::EndSession() {
   // nor is its power-on debugging the next target's: that one's set-up
   // says whether it has any.
   emulator_environment_.SetCoverageFileName("");
-  target_settings_state().power_on = -1;
+  pwron_dbg_withdraw();
   DebDialogSet().DeleteAll();
   return 0;
 }
