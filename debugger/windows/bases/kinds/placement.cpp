@@ -33,6 +33,12 @@ WindowPlace* place_of(int32_t kind) {
   return core ? core->setup().place(kind) : nullptr;
 }
 
+// Without a core a source window takes the size the set-up starts with.
+bool source_size_auto() {
+  CDebCore* core = DebGetCore();
+  return !core || core->setup().IsSourceSizeAuto();
+}
+
 bool has_area(const SetupRect& r) { return r.right > r.left && r.bottom > r.top; }
 FrameRect frame_rect(const SetupRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -175,8 +181,10 @@ FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_heig
     if (size.empty()) return out;
     if (is_source_kind(kind)) {
       // The window a person reads the program in opens as large as the
-      // first start's arrangement makes it, from the area's corner.
-      const std::vector<ArrangedPlace> tiles = DebTiledArrangement(area_width, area_height);
+      // first start's arrangement makes it, from the area's corner; with
+      // the set-up's fixed size (CMD SRC_SIZE=FIXED) at its kind's own.
+      const std::vector<ArrangedPlace> tiles =
+          source_size_auto() ? DebTiledArrangement(area_width, area_height) : std::vector<ArrangedPlace>{};
       if (!tiles.empty()) {
         const FrameRect& t = tiles.front().rect;
         size = {0, 0, std::max(size.width(), t.width()), std::max(size.height(), t.height())};
