@@ -174,7 +174,10 @@ FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_heig
       return taken(out);
     }
   }
-  if (const ArrangedPlace* a = arranged(kind)) {
+  // A fixed source size (CMD SRC_SIZE=FIXED) takes no tile either: the
+  // kind's own size stands.
+  const bool fixed_source = is_source_kind(kind) && !source_size_auto();
+  if (const ArrangedPlace* a = fixed_source ? nullptr : arranged(kind)) {
     out.rect = DebClampToArea(a->rect, area_width, area_height);
   } else {
     FrameRect size = default_size(kind, metrics);
@@ -182,9 +185,9 @@ FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_heig
     if (is_source_kind(kind)) {
       // The window a person reads the program in opens as large as the
       // first start's arrangement makes it, from the area's corner; with
-      // the set-up's fixed size (CMD SRC_SIZE=FIXED) at its kind's own.
+      // a fixed source size at its kind's own.
       const std::vector<ArrangedPlace> tiles =
-          source_size_auto() ? DebTiledArrangement(area_width, area_height) : std::vector<ArrangedPlace>{};
+          fixed_source ? std::vector<ArrangedPlace>{} : DebTiledArrangement(area_width, area_height);
       if (!tiles.empty()) {
         const FrameRect& t = tiles.front().rect;
         size = {0, 0, std::max(size.width(), t.width()), std::max(size.height(), t.height())};
