@@ -9,6 +9,7 @@ namespace {
 struct HostServicesState {
   const HostServices* table = nullptr;
   TimeTexts times{};
+  int32_t time_stamp = 0;
 };
 HostServicesState g_host;
 
@@ -20,6 +21,7 @@ inline constexpr int32_t kBroadcastEvent = 0;
 inline constexpr int32_t kBroadcastXBreak = 13;
 inline constexpr int32_t kCodeBreakKind = 0;
 inline constexpr int32_t kDataBreakKind = 5;
+inline constexpr int32_t kPageLines = 20;
 
 int32_t ask(uint32_t message) { return host() && host()->ask ? host()->ask(message) : 0; }
 
@@ -34,6 +36,7 @@ void local_time(char* text) {
 }  // namespace
 
 void install_host_services(const HostServices* services) { g_host.table = services; }
+const HostServices* installed_host_services() { return g_host.table; }
 
 void DebProgressStart(int32_t total) {
   if (host() && host()->progress_start) host()->progress_start(total);
@@ -71,6 +74,11 @@ void DebPrintLineEnd() {
 void deb_sleep(int32_t milliseconds) {
   if (host() && host()->sleep) host()->sleep(milliseconds);
 }
+
+int32_t DebGetPageLines() { return host() && host()->list_lines ? host()->list_lines() : kPageLines; }
+
+void DebSetTimeStamp(int32_t on) { g_host.time_stamp = on ? 1 : 0; }
+int32_t DebGetTimeStamp() { return g_host.time_stamp; }
 
 int32_t ask_open_retry() { return ask(kAskOpenRetry); }
 int32_t ask_cr_trimming() { return ask(kAskCrTrimming); }

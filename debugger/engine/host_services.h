@@ -39,10 +39,17 @@ struct HostServices {
   void (*local_time)(char* text);
   // One line of the command window, without its line end.
   void (*print_line)(const char* line);
+  // The execution thread's word that tells whether the RAM checker runs,
+  // set through the execution controller.
+  void (*exec_thread_word)(int32_t value);
+  // The lines a listing command shows a page of.
+  int32_t (*list_lines)();
 };
 
 // Installs the host's table (null: the answers of a host without a user).
 void install_host_services(const HostServices* services);
+// The table installed, or null.
+const HostServices* installed_host_services();
 
 // The services as the engine's modules call them.
 void DebProgressStart(int32_t total);
@@ -58,6 +65,12 @@ void DebPrintText(const char* line);
 void DebPrintPart(const char* piece);
 void DebPrintLineEnd();
 void deb_sleep(int32_t milliseconds);
+// Lines a listing shows per page: the host's, 20 without one.
+int32_t DebGetPageLines();
+// CMD TIME's time stamp ("TRANS_ON"): the output lines and messages the
+// target sends carry the local time before them while it is 1.
+void DebSetTimeStamp(int32_t on);
+int32_t DebGetTimeStamp();
 int32_t ask_open_retry();
 int32_t ask_cr_trimming();
 int32_t ask_flash_protected();

@@ -32,7 +32,9 @@ std::string current_dir() {
 bool open_core_session(std::string& error) {
   work_setup() = std::make_unique<WorkSetup>();
   if (!work_setup()->make(run_state().options.target, error)) return false;
-  set_project(work_setup()->path(), current_dir());
+  // Without --mcu the project's chip is the one its set-up file names.
+  const std::string& mcu = run_state().options.mcu;
+  set_project(work_setup()->path(), current_dir(), mcu.empty() ? setup_mcu_name(work_setup()->path()) : mcu);
   install_core_host();
   InitDLL(ide_module_handle(), kSeries, host_language());
   if (CDebCore* core = DebGetCore(); core && !work_setup()->module_dir().empty())

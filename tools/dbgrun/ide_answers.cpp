@@ -14,7 +14,7 @@ namespace dbgrun {
 namespace {
 
 struct Project {
-  std::string setup_file, directory, name;
+  std::string setup_file, directory, name, mcu;
 };
 Project& project() {
   static Project p;
@@ -41,8 +41,9 @@ void* ide_module_handle() {
   return self;
 }
 
-void set_project(const std::string& setup_file, const std::string& directory) {
+void set_project(const std::string& setup_file, const std::string& directory, const std::string& mcu) {
   Project& p = project();
+  p.mcu = mcu;
   p.setup_file = setup_file;
   p.directory = directory;
   const size_t slash = setup_file.find_last_of('/');
@@ -89,7 +90,7 @@ DBGRUN_ANSWERS void UviManGetFamilyInfo(int32_t kind, int32_t* value) {
   if (kind == 1 && value) *value = 32;
 }
 DBGRUN_ANSWERS int32_t UviManDLLGetMCUType(char* buffer, int32_t size) {
-  return dbgrun::give(dbgrun::run_state().options.mcu, buffer, size);
+  return dbgrun::give(dbgrun::project().mcu, buffer, size);
 }
 // The folders as the command line gave them: a relative one is the
 // project's.

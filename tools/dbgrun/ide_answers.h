@@ -10,7 +10,7 @@ namespace dbgrun {
 
 // The program's own handle, given to the debugger as the common module's.
 void* ide_module_handle();
-// The project's set-up file and directory the manager answers with.
-void set_project(const std::string& setup_file, const std::string& directory);
+// The project's set-up file, directory and MCU the manager answers with.
+void set_project(const std::string& setup_file, const std::string& directory, const std::string& mcu);
 
 }  // namespace dbgrun

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/setupfile/setup_values.h"
 #include "platform/nocase.h"
 #include "platform/signals.h"
 #include "platform/tempfile.h"
@@ -26,6 +27,13 @@ std::string setup_text(int32_t type, const std::string& module) {
 }
 
 }  // namespace
+
+std::string setup_mcu_name(const std::string& setup_file) {
+  plat::ProfileFile file(setup_file);
+  std::string mcu;
+  if (file.load()) setupfile::read_text(file, "Debug Type", "Mcu Name", mcu);
+  return mcu;
+}
 
 WorkSetup::~WorkSetup() {
   if (own_) plat::remove_temporary(path_);

@@ -8,6 +8,10 @@
 
 namespace dbgrun {
 
+// The chip a set-up file names ("Debug Type" "Mcu Name"), as the project
+// that owns the file would: empty when it names none or cannot be read.
+std::string setup_mcu_name(const std::string& setup_file);
+
 class WorkSetup {
  public:
   WorkSetup() = default;

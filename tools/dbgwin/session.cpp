@@ -62,7 +62,8 @@ bool open_session(const Options& options, std::string& error) {
     setup = std::filesystem::absolute(options.setup).string();
   }
   session_setup() = setup;
-  set_project(setup, current_dir(), options.mcu);
+  // Without --mcu the project's chip is the one its set-up file names.
+  set_project(setup, current_dir(), options.mcu.empty() ? dbgrun::setup_mcu_name(setup) : options.mcu);
   InitDLL(ide_module_handle(), kSeries, debugger_language() == MessageLanguage::kEnglish ? kEnglish : kJapanese);
   if (CDebCore* core = DebGetCore(); core && !work_setup()->module_dir().empty())
     core->SetModuleDirectory(work_setup()->module_dir());

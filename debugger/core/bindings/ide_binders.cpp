@@ -248,6 +248,9 @@ int32_t CallUviFrmGetDefineKeyString(int32_t id, char* text) {
 void CallUviFrmEnableMonitoring(int32_t on) {
   if (auto f = common_entry<void (*)(int32_t)>(common_at("UviFrmEnableMonitoring"))) f(on);
 }
+void CallUviFrmExecEntry(const char* name) {
+  if (auto f = common_entry<void (*)(const char*)>(common_at("UviFrmExecEntry"))) f(name);
+}
 void CallUviCmnDisplayString(const char* text, int32_t flag) {
   if (auto f = common_entry<void (*)(const char*, int32_t)>(common_at("UviCmnDisplayString"))) f(text, flag);
 }

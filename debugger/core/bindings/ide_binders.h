@@ -68,6 +68,8 @@ int32_t CallUviCmnCheckBackupFile(const char* tag);
 void CallUviCmnUpdateMcuPort(int32_t port, int32_t kind, int32_t width, const uint32_t* value);
 void CallUviCmnUpdateTimeout(int32_t timer);
 void CallUviFrmEnableMonitoring(int32_t on);
+// Runs the IDE's entry of the name (CMD ENTRY); nothing without one.
+void CallUviFrmExecEntry(const char* name);
 // Non-zero with the key text of the command (the host's buffer of 256
 // bytes); 0 when no key is assigned to it or the host cannot tell.
 int32_t CallUviFrmGetDefineKeyString(int32_t id, char* text);

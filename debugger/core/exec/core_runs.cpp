@@ -238,7 +238,7 @@ int CDebCore::OnProgramStopped(int how) {
 }
 
 int CDebCore::resume_after_break() {
-  if (DebInfoGetDebugType() != kDebugSimulator || exec_state().resume_kind != kRunGo) return 0;
+  if (DebInfoGetDebugType() != kDebugSimulator || exec_started_kind() != kRunGo) return 0;
   const stop_status* s = brk_cause_record();
   const int32_t cause = s->word[kStopCause];
   BreakRecord rec{};

@@ -80,9 +80,9 @@ int CExecControl::RealtimeReady() const {
   return query.ready ? 1 : 0;
 }
 
-void CExecControl::SetRamCheckOnGo(int on) { exec_state().ram_checker_on = on ? 1 : 0; }
+void CExecControl::SetRamCheckOnGo(int on) { exec_set_ram_checker_on(on); }
 
-int CExecControl::IsRamCheckOnGo() const { return exec_state().ram_checker_on; }
+int CExecControl::IsRamCheckOnGo() const { return exec_ram_checker_on(); }
 
 void CExecControl::SetPolling(int off) {
   if (thread_) thread_->set_polling(off == 0 ? 1 : 0);

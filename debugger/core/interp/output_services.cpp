@@ -7,6 +7,7 @@
 #include "debugger/core/interp/command_output.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/state_guard.h"
+#include "debugger/engine/host_services.h"
 #include "platform/clock.h"
 
 namespace {
@@ -14,15 +15,10 @@ namespace {
 inline constexpr size_t kOutputLineRoom = 2048;
 inline constexpr int32_t kDisplayFlag = 0;
 
-int32_t g_time_stamp = 0;
-
 }  // namespace
 
-void DebSetTimeStamp(int32_t on) { g_time_stamp = on ? 1 : 0; }
-int32_t DebGetTimeStamp() { return g_time_stamp; }
-
 std::string DebStampedLine(const char* text) {
-  if (!g_time_stamp) return text ? text : "";
+  if (!DebGetTimeStamp()) return text ? text : "";
   char now[16] = "";
   plat::local_time_ms_text(now);
   return std::string(now) + " : " + (text ? text : "");

@@ -17,8 +17,5 @@ int DebOutputMessage(const char* text);
 // The target's line: with "@OM" to the IDE's output window, else as a
 // message; cut at 2047 characters.
 int DebOutputLine(const char* text);
-// CMD TIME TRANS_ON / TRANS_OFF.
-void DebSetTimeStamp(int32_t on);
-int32_t DebGetTimeStamp();
-// The line with its time stamp when that is on.
+// The line with its time stamp when CMD TIME TRANS_ON switched it on.
 std::string DebStampedLine(const char* text);

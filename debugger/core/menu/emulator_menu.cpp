@@ -252,7 +252,7 @@ int DebCmdPowerOnDebug(const DebCmdRequest*) {
   // Only the emulator models that have it switch power-on debugging; on
   // any other target (the simulators among them) the engine keeps it
   // unavailable, and a voltage asked for would change nothing.
-  if (target_settings_state().power_on == -1) return -1;
+  if (!pwron_dbg_available()) return -1;
   const bool pair = CallWvdiEnvGetMonitorID() == emu::kModel336;
   int r = 0;
   switch (power_on_debug_get()) {

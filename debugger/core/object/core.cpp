@@ -123,7 +123,9 @@ void CDebCore::RefreshStatusPanes() {
   set(kPaneKind, DebGetDebugKindText());
   set(kPaneStatus, session_open_ ? exec_control_.GetStatusText() : "");
   if (status_panes_[kPanePower] != -1) {
-    const int32_t on = session_open_ ? target_settings_state().power_on : 0;
+    // The engine's word is -1 where the target has no power-on debugging
+    // (every simulator): its getter answers 0 there, an empty pane.
+    const int32_t on = session_open_ ? power_on_debug_get() : 0;
     set(kPanePower, on == 1 ? "PON" : on != 0 ? "???" : "");
   }
   refresh_pointer_pane();

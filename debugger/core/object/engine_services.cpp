@@ -5,6 +5,7 @@
 #include "debugger/core/object/engine_services.h"
 
 #include <chrono>
+#include <cstdio>
 #include <iterator>
 #include <thread>
 
@@ -12,6 +13,8 @@
 #include "debugger/core/emulator/engine_hooks.h"
 #include "debugger/core/interp/command_output.h"
 #include "debugger/core/interp/output_services.h"
+#include "debugger/core/menu/cmd_request.h"
+#include "debugger/core/menu/setup_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/file_commands.h"
 #include "debugger/core/object/target_env_services.h"
@@ -21,6 +24,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/target/optional_features.h"
 #include "platform/run_inputs.h"
 #include "debugger/engine/registers/register_derived.h"
 #include "platform/clock.h"
@@ -45,6 +49,7 @@ inline constexpr int32_t kAnswerStop = 9;
 // The host's status codes of an exit request.
 inline constexpr int32_t kNoticeEndProgram = 255;
 inline constexpr uint32_t kErrNotUsable = 287;
+inline constexpr int32_t kListLines = 20;
 
 void progress_start(int32_t total) {
   if (CDebCore* c = DebGetCore()) c->SetProgressRange(total);
@@ -59,10 +64,6 @@ void end() {
 }
 int32_t refresh_due() { return DebGetCore() ? DebGetCore()->IsRefreshDue() : 0; }
 int32_t communication_kind() { return DebGetCore() ? DebGetCore()->setup().target().communication : -1; }
-void sleep_for(int32_t milliseconds) {
-  if (milliseconds <= 0) std::this_thread::yield();
-  else std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
 int32_t ask(uint32_t message) {
   for (const Question& q : kQuestions)
     if (q.number == message) return DebMessageBox(message, q.style, "") == q.yes ? kAnswerGoOn : kAnswerStop;
@@ -72,9 +73,33 @@ void broadcast(int32_t code, const int32_t* record) { CallUviCmnUpdateDebuggerIn
 void local_time(char* text) { plat::local_time_ms_text(text); }
 
 constexpr HostServices kServices{
-    progress_start, check_abort, step,    set_range, end,     refresh_due,      communication_kind,
-    sleep_for,      ask,         broadcast, nullptr, local_time, DebCorePrintLine,
+    .progress_start = progress_start,
+    .progress_check_abort = check_abort,
+    .progress_step = step,
+    .progress_set_range = set_range,
+    .progress_end = end,
+    .refresh_due = refresh_due,
+    .communication_kind = communication_kind,
+    .sleep = DebSleep,
+    .ask = ask,
+    .broadcast = broadcast,
+    .break_changed = nullptr,
+    .local_time = local_time,
+    .print_line = DebCorePrintLine,
+    .exec_thread_word = DebSetExecThreadWord,
+    .list_lines = DebGetListLines,
 };
+
+// The MCU options' item reader: the chip information the project keeps.
+// The manager writes an item without a bound, into a buffer of the size
+// its callers give; the condition takes what fits its own.
+int chip_item_text(int32_t item, char* out, size_t size) {
+  char text[kChipInfoRoom] = "";
+  if (!out || size == 0 || DebGetChipInfo(item, text) != 0) return -1;
+  text[kChipInfoRoom - 1] = 0;
+  std::snprintf(out, size, "%s", text);
+  return 0;
+}
 
 // The command handlers' operations.
 
@@ -128,6 +153,16 @@ int reset() {
   return result;
 }
 
+void set_coverage_refresh(int32_t automatic) {
+  if (CDebCore* core = DebGetCore()) core->setup().SetCoverageOption(automatic);
+}
+int32_t coverage_refresh() { return DebGetCore() ? DebGetCore()->setup().GetCoverageOption() : 0; }
+void set_source_size(int32_t automatic) {
+  if (CDebCore* core = DebGetCore()) core->setup().SetSourceSizeAuto(automatic);
+}
+int32_t source_size() { return !DebGetCore() || DebGetCore()->setup().IsSourceSizeAuto() ? 1 : 0; }
+void entry_call(const char* name) { CallUviFrmExecEntry(name); }
+
 void set_batch_step(int32_t on) {
   if (CDebCore* core = DebGetCore()) core->batch_runner().SetStepMode(on);
 }
@@ -137,13 +172,6 @@ void set_echo_state(int32_t on) {
 }
 int32_t echo_state() { return DebGetCore() ? DebGetCore()->setup().environment().command_echo : 0; }
 
-int32_t g_transfer_display = 0;
-void set_transfer_display(int32_t on) {
-  CDebCore* core = DebGetCore();
-  if (!core || !core->IsSessionOpen()) return;
-  g_transfer_display = on ? 1 : 0;
-  if (g_transfer_display && !DebCommandWindowOpen()) core->window_list().OpenKind(kCommandWindowKind);
-}
 
 int log_open(const char* path, int32_t append) { return DebCommandLog().open(path ? path : "", append); }
 void log_set_data(int32_t mask) { DebCommandLog().set_data(mask); }
@@ -175,22 +203,73 @@ void refresh_all() {
 int32_t is_session_input(const char* path) { return path && plat::input_at(path) ? 1 : 0; }
 
 constexpr CoreOperations kOperations{
-    run_batch,  run_control_block, macro_run,    exit_request,   initialize,      reset,
-    set_batch_step, batch_step,    set_echo_state, echo_state,   set_transfer_display,
-    log_open,   log_set_data,      log_enable,   log_disable,    log_close,       log_query,
-    list_open,  list_line,         list_close,   close_window_kind, load_module,  load_module_name,
-    refresh_all, is_session_input,
+    .run_batch = run_batch,
+    .run_control_block = run_control_block,
+    .macro_run = macro_run,
+    .exit_request = exit_request,
+    .initialize = initialize,
+    .reset = reset,
+    .set_batch_step = set_batch_step,
+    .batch_step = batch_step,
+    .set_echo_state = set_echo_state,
+    .echo_state = echo_state,
+    .set_transfer_display = DebSetTrans,
+    .log_open = log_open,
+    .log_set_data = log_set_data,
+    .log_enable = log_enable,
+    .log_disable = log_disable,
+    .log_close = log_close,
+    .log_query = log_query,
+    .list_open = list_open,
+    .list_line = list_line,
+    .list_close = list_close,
+    .close_window_kind = close_window_kind,
+    .load_module = load_module,
+    .load_module_name = load_module_name,
+    .refresh_all = refresh_all,
+    .is_session_input = is_session_input,
+    .set_coverage_refresh = set_coverage_refresh,
+    .coverage_refresh = coverage_refresh,
+    .set_source_size = set_source_size,
+    .source_size = source_size,
+    .entry_call = entry_call,
 };
 
 }  // namespace
 
+void DebSleep(int32_t milliseconds) {
+  if (milliseconds <= 0) std::this_thread::yield();
+  else std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void DebSetExecThreadWord(int32_t value) {
+  if (CDebCore* core = DebGetCore()) core->exec_control().SetRamCheckOnGo(value);
+  else exec_set_ram_checker_on(value);
+}
+
+int32_t DebGetListLines() { return kListLines; }
+
+int DebGetChipInfo(int32_t item, char* buffer) {
+  if (!buffer) return -1;
+  return CallUviManGetChipInfo(item, buffer) != 0 ? 0 : -1;
+}
+
+void DebSetTrans(int32_t on) {
+  DebCmdRequest request;
+  request.flags = kRequestValue;
+  request.value = on ? 1 : 0;
+  DebCmdCommLog(&request);
+}
+
 void install_core_engine_services() {
   install_host_services(&kServices);
   install_core_operations(&kOperations);
+  opt_install_item_reader(chip_item_text);
   install_target_env_services();
   install_emulator_hooks();
 }
 void remove_core_engine_services() {
+  opt_install_item_reader(nullptr);
   remove_emulator_hooks();
   remove_target_env_services();
   install_core_operations(nullptr);

@@ -314,7 +314,7 @@ int CDebCore::OpenTarget() {
   if (device != 0) return device;
   deb_addr reset_address{};
   uint32_t reset_value = 0;
-  if (startup_options_.GetResetAddress(&reset_address, &reset_value))
+  if (DebGetResetAddress(&reset_address, &reset_value))
     CallWvdiEnvSetResetAfterMode(1, &reset_address, static_cast<int32_t>(reset_value));
   CallWvdiEnvSetModePin(reinterpret_cast<void*>(static_cast<intptr_t>(CallUviManGetDebModePin())));
   // The target selects the project's chip before it opens: its checks
@@ -443,7 +443,7 @@ int CDebCore::EndSession() {
   // nor is its power-on debugging the next target's: that one's set-up
   // says whether it has any.
   emulator_environment_.SetCoverageFileName("");
-  target_settings_state().power_on = -1;
+  pwron_dbg_withdraw();
   DebDialogSet().DeleteAll();
   return 0;
 }

@@ -14,7 +14,6 @@
 #include "debugger/core/menu/view_menu.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
-#include "debugger/engine/commands/cmd_subcommands.h"
 #include "debugger/engine/debug_info/model.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/source/line_lookup.h"
@@ -40,7 +39,10 @@ bool all_source_files() {
   CDebCore* core = DebGetCore();
   return core && core->setup().options().show_all_sources != 0;
 }
-bool reference_auto() { return cmd_settings().coverage_reference != 0; }
+bool reference_auto() {
+  CDebCore* core = DebGetCore();
+  return core && core->setup().GetCoverageOption() != 0;
+}
 
 dbg_module* module_at(int n) {
   dbg_info* info = dbg_model();

@@ -241,6 +241,15 @@ class CDebSetup : public CDebSetupFile {
   int GetMcuChangeFlag() const { return env_.mcu_change; }
   int GetDebChangeFlag() const { return env_.deb_change; }
   int GetSupAbsRelPath() const { return options_.absolute_paths_relative != 0 ? 1 : 0; }
+  // CMD COV_REF: 1 when a stop refreshes the coverage displays and rates
+  // (AUTO), 0 when only a refresh asked for does (MANUAL).
+  int GetCoverageOption() const { return env_.coverage_refresh; }
+  void SetCoverageOption(int automatic) { env_.coverage_refresh = automatic ? 1 : 0; }
+  // CMD SRC_SIZE: a new source window without a kept place opens as large
+  // as the work area's arrangement makes it (AUTO), else at its kind's
+  // default size (FIXED).
+  bool IsSourceSizeAuto() const { return env_.source_size_mode != 0; }
+  void SetSourceSizeAuto(int automatic) { env_.source_size_mode = automatic ? 1 : 0; }
 
   // The start folder of a file dialog: its own, else the source base
   // folder.

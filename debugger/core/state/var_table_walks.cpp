@@ -8,6 +8,7 @@
 #include "debugger/core/state/var_table_record.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/symbols/class_listing.h"
+#include "debugger/engine/symbols/class_members.h"
 #include "debugger/engine/symbols/decl_printer.h"
 #include "debugger/engine/symbols/demangle.h"
 #include "debugger/engine/source/line_lookup.h"
@@ -41,13 +42,7 @@ const char* shown_name(const dbg_symbol* s) {
 }  // namespace
 
 // Member functions and static members have no place in an object.
-bool CDebVarTable::IsSimpleVariable(const dbg_symbol* s) {
-  if (!s) return true;
-  const uint8_t kind = sym_kind(s);
-  if (kind == kSymFunction) return true;
-  return kind == kSymMember &&
-         (s->storage == kStorageStatic || s->storage == kStorageStatic5 || s->storage == kStorageFrame);
-}
+bool CDebVarTable::IsSimpleVariable(const dbg_symbol* s) { return DebIsSimpleVariable(s); }
 
 int CDebVarTable::DeclarationText(const SymbolInfo& symbol, std::string& out) {
   char buffer[kDeclarationSize] = "";

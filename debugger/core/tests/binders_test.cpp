@@ -20,8 +20,8 @@ class Binders : public HostFixture {};
 TEST_F(Binders, TheStandInsLackWhatTheyDoNotExport) {
   ASSERT_NE(DebGetCmnFuncWrap(), nullptr);
   const std::vector<std::string>& common = DebGetCmnFuncWrap()->missing_names();
-  EXPECT_EQ(common.size(), kCommonExportCount - 14);
-  EXPECT_EQ(common.front(), "UviFrmExecEntry");
+  EXPECT_EQ(common.size(), kCommonExportCount - 15);
+  EXPECT_EQ(common.front(), "UviFrmUpdateTitle");
   EXPECT_EQ(std::find(common.begin(), common.end(), "UviCmnUpdateTimeout"), common.end());
   EXPECT_EQ(DebIsCmnFuncWrapComplete(), 0);
   EXPECT_EQ(DebIsManFuncWrapComplete(), 0);

@@ -23,12 +23,15 @@ using fixture::RecordingOutput;
 
 class Output : public InterpFixture {};
 
+// CMD TIME switches the stamp the target's messages carry.
 TEST_F(Output, TheTimeStampPrefixesTargetMessagesWhileItIsOn) {
   RecordingOutput window;
+  ASSERT_EQ(core_->interpreter().Execute("CMD TIME=TRANS_ON"), 0);
   DebSetCommandOutput(&window);
-  DebSetTimeStamp(1);
   DebOutputMessage("abc");
-  DebSetTimeStamp(0);
+  DebSetCommandOutput(nullptr);
+  ASSERT_EQ(core_->interpreter().Execute("CMD TIME=TRANS_OFF"), 0);
+  DebSetCommandOutput(&window);
   DebOutputMessage("abc");
   ASSERT_EQ(window.records.size(), 2u);
   EXPECT_TRUE(std::regex_match(window.records[0].text, std::regex(R"(\d\d:\d\d:\d\d\.\d\d\d : abc)")))

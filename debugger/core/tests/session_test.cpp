@@ -11,6 +11,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/target/target_settings.h"
 #include "tests/unprivileged.h"
 
 namespace {
@@ -50,6 +51,28 @@ TEST_F(Session, OpensOnTheFastSimulatorAndEndsWritingTheEnvironment) {
   EXPECT_NE(saved.find("DebChangeFlag=0\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("[Own Section]\r\nKept=yes\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("Virtual CPU File=Wv513f3.dll"), std::string::npos) << saved;
+}
+
+// The power pane: a simulator has no power-on debugging, and the pane is
+// empty; on a target that has it, the mode.
+TEST_F(Session, ThePowerPaneShowsTheModeAndNothingWithoutPowerOnDebugging) {
+  CDebCore* core = DebGetCore();
+  core->SetStatusbar({0, 1, 2, 3, 4, 5});
+  ASSERT_EQ(core->StartSession(0, write_setup("sim.sup", kSimulatorSetup).c_str()), 0) << box_texts();
+  EXPECT_EQ(host_.panes[4], "") << "a simulator's power pane";
+  EXPECT_EQ(host_.panes[1], "SIM");
+  struct Case {
+    int32_t mode;
+    const char* pane;
+  };
+  for (const Case& c : {Case{0, ""}, Case{1, "PON"}, Case{2, "???"}}) {
+    target_settings_state().power_on = c.mode;
+    core->RefreshStatusPanes();
+    EXPECT_EQ(host_.panes[4], c.pane) << c.mode;
+  }
+  EXPECT_EQ(core->EndSession(), 0);
+  EXPECT_EQ(power_on_debug_get(), 0) << "the next target's set-up says whether it has any";
+  EXPECT_EQ(pwron_dbg_available(), 0);
 }
 
 // A log still open when the session ends keeps what it wrote.

@@ -33,6 +33,7 @@ EXPORT void UviCmnUpdateMcuPort(int32_t port, int32_t kind, int32_t width, const
 }
 EXPORT void UviCmnUpdateTimeout(int32_t timer) { g_state.timeouts.push_back(timer); }
 EXPORT void UviFrmEnableMonitoring(int32_t on) { g_state.monitoring.push_back(on); }
+EXPORT void UviFrmExecEntry(const char* name) { g_state.calls.push_back(std::string("ExecEntry ") + name); }
 EXPORT int32_t UviFrmGetDefineKeyString(int32_t id, char* text) {
   const auto it = g_state.keys.find(id);
   if (it == g_state.keys.end()) return 0;

@@ -3,6 +3,7 @@
 // state.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -56,7 +57,10 @@ EXPORT int32_t UviManDLLGetChipInfo(int32_t item, char* buffer) {
   static_assert(std::is_same_v<decltype(&UviManDLLGetChipInfo), ide::ManGetChipInfoFn>);
   const auto it = s().chip_items.find(item);
   if (it == s().chip_items.end() || it->second.empty()) return buffer[0] = 0, 0;
-  std::memcpy(buffer, it->second.c_str(), it->second.size() + 1);
+  // The manager's bound: 2048 characters and the terminator.
+  const size_t n = std::min<size_t>(it->second.size(), 2048);
+  std::memcpy(buffer, it->second.c_str(), n);
+  buffer[n] = 0;
   return 1;
 }
 EXPORT int32_t UviManSetDebsupfile(const char*) {

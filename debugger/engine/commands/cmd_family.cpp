@@ -14,6 +14,8 @@
 namespace {
 
 inline constexpr uint32_t kErrCommandName = 1;
+// The number a target module pushes for a function it does not offer.
+inline constexpr uint32_t kErrNotOffered = 1;
 
 inline constexpr CommandHandlerRow kCmdHandlers[] = {
     {31, cmd_cmd},  // CMD
@@ -49,7 +51,15 @@ int cmd_cmd(const cmd_args* args) {
   if (row < 0) return 0;
   const int mode = equals == std::string::npos ? kCmdModeShow : kCmdModeSet;
   const std::string value = equals == std::string::npos ? "" : text.substr(equals + 1);
-  return CmdSubcommandTable[row].function(mode, value.c_str());
+  // The subcommands' target calls answer as a target without the function
+  // does: a function the target does not offer (a simulator's watch
+  // voltage, raw frames, debug-support unit or RAM checker) leaves the
+  // command no error.
+  const int32_t before = err_count();
+  const int result = CmdSubcommandTable[row].function(mode, value.c_str());
+  for (int32_t i = err_count() - 1; i >= before; --i)
+    if (err_number_at(i) == kErrNotOffered) err_remove(i);
+  return result;
 }
 
 namespace cmd_sub {

@@ -11,6 +11,8 @@
 #include "debugger/engine/commands/cmd_table.h"
 #include "debugger/engine/commands/core_operations.h"
 #include "debugger/engine/commands/target_env/target_env_operations.h"
+#include "debugger/engine/coverage/coverage.h"
+#include "debugger/engine/coverage/coverage_files.h"
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/errors.h"
@@ -50,31 +52,22 @@ int on_off(int mode, const char* value, const char* head, const char* usage, int
   }
 }
 
-// A subcommand of two words, the first storing 1, the second 0; other
-// words are passed over.
+// A subcommand of two words, the first storing 1, the second 0 through
+// set; other words are passed over.
 int two_words(int mode, const char* value, const char* head, const char* usage, const char* one, const char* zero,
-              int32_t& setting) {
+              int32_t now, void (*set)(int32_t)) {
   switch (mode) {
     case kCmdModeShow:
-      print_setting(head, setting ? one : zero);
+      print_setting(head, now ? one : zero);
       return 0;
     case kCmdModeSet:
-      if (is_word(value, one)) setting = 1;
-      else if (is_word(value, zero)) setting = 0;
+      if (is_word(value, one)) set(1);
+      else if (is_word(value, zero)) set(0);
       return 0;
     default:
       print(usage);
       return 0;
   }
-}
-
-// The coverage files' feature level: 0 when the target has none.
-int coverage_files_level() {
-  const int32_t kind = DebInfoGetDebugType();
-  if (kind == kDebugSimulator) return CallWvdi16EnvReadCovMemMode() ? 3 : 0;
-  if (kind != kDebugEmulator) return 0;
-  const int32_t model = CallWvdiEnvGetMonitorID();
-  return model == 328 ? 2 : model == 320 ? 0 : 1;
 }
 
 struct LocalNow {
@@ -150,7 +143,7 @@ int cmd_sub_help(int mode, const char* value) {
 }
 
 int cmd_sub_echo(int mode, const char* value) {
-  return on_off(mode, value, "ECHO    : <", "CMD ECHO[=ON|=OFF]", DebGetEchoState(), DebSetEchoState);
+  return on_off(mode, value, "ECHO    : <", "CMD ECHO[=ON|=OFF]", DebGetEcho(), DebSetEcho);
 }
 
 int cmd_sub_os(int mode, const char* value) {
@@ -169,7 +162,7 @@ int cmd_sub_osw(int mode, const char* value) {
 }
 
 int cmd_sub_prcstep(int mode, const char* value) {
-  return on_off(mode, value, "PRCSTEP : <", "CMD PRCSTEP[=ON|=OFF]", DebGetBatchStep(), DebSetBatchStep);
+  return on_off(mode, value, "PRCSTEP : <", "CMD PRCSTEP[=ON|=OFF]", DebGetProcedureStep(), DebSetProcedureStep);
 }
 
 int cmd_sub_type(int mode, const char* value) {
@@ -187,10 +180,10 @@ int cmd_sub_type(int mode, const char* value) {
   return 0;
 }
 
-// The IDE's entries are reached through its binder, which the console
-// host has not: there is nothing to run.
-int cmd_sub_entry(int mode, const char*) {
+// An IDE without the entry, or no IDE at all, runs nothing.
+int cmd_sub_entry(int mode, const char* value) {
   if (mode == kCmdModeUsage) print("CMD ENTRY[=entryname]");
+  if (mode == kCmdModeSet) DebEntryCall(value);
   return 0;
 }
 
@@ -218,18 +211,16 @@ int cmd_sub_time(int mode, const char* value) {
     print(time_text(now) + text);
     deb_time_mark_elapsed(seconds, ms);
   } else if (is_word(value, "TRANS_ON")) {
-    s.time_stamps = 1;
+    DebSetTimeStamp(1);
   } else if (is_word(value, "TRANS_OFF")) {
-    s.time_stamps = 0;
+    DebSetTimeStamp(0);
   }
   return 0;
 }
 
 int cmd_sub_cpuchk(int mode, const char* value) {
-  int32_t on = dbg_cpu_check_get();
-  const int r = two_words(mode, value, "CPUCHK : <", "CMD CPUCHK[={ENABLE|DISABLE}]", "ENABLE", "DISABLE", on);
-  if (mode == kCmdModeSet) dbg_cpu_check_set(on);
-  return r;
+  return two_words(mode, value, "CPUCHK : <", "CMD CPUCHK[={ENABLE|DISABLE}]", "ENABLE", "DISABLE",
+                   dbg_cpu_check_get(), [](int32_t on) { dbg_cpu_check_set(on); });
 }
 
 int cmd_sub_ramc_int(int mode, const char* value) {
@@ -282,24 +273,27 @@ int cmd_sub_ramc_bit(int mode, const char* value) {
 
 int cmd_sub_ramc_dump(int mode, const char* value) {
   return two_words(mode, value, "RAMC_DUMP : <", "CMD RAMC_DUMP[={ENABLE|DISABLE}]", "ENABLE", "DISABLE",
-                   ramchk_state().dump);
+                   ramchk_state().dump, [](int32_t on) { ramchk_state().dump = on; });
 }
 
+// The coverage modes are the words the coverage displays and the area
+// choice after a load read; a target without coverage has neither.
 int cmd_sub_cov_ref(int mode, const char* value) {
-  if (coverage_files_level() == 0) return 0;
+  if (cov_feature_level() == 0) return 0;
   return two_words(mode, value, "COV_REF : <", "CMD COV_REF[={AUTO|MANUAL}]", "AUTO", "MANUAL",
-                   cmd_settings().coverage_reference);
+                   DebGetCoverageRefresh(), DebSetCoverageRefresh);
 }
 
 int cmd_sub_cov_area(int mode, const char* value) {
-  if (coverage_files_level() == 0) return 0;
+  if (cov_feature_level() == 0) return 0;
   return two_words(mode, value, "COV_AREA : <", "CMD COV_AREA[={AUTO|MANUAL}]", "AUTO", "MANUAL",
-                   cmd_settings().coverage_area);
+                   cov_area_auto_get(), [](int32_t on) { cov_area_auto_set(on); });
 }
 
+// The set-up's word that places a new source window.
 int cmd_sub_src_size(int mode, const char* value) {
   return two_words(mode, value, "SRC_SIZE : <", "CMD SRC_SIZE[={AUTO|FIXED}]", "AUTO", "FIXED",
-                   cmd_settings().source_size);
+                   DebGetSourceSizeMode(), DebSetSourceSizeMode);
 }
 
 int cmd_sub_loadreg(int mode, const char* value) {

@@ -49,15 +49,12 @@ int cmd_sub_frame(int mode, const char* value);
 int cmd_sub_setbrk(int mode, const char* value);
 int cmd_sub_canbrk(int mode, const char* value);
 
-// The settings CMD keeps itself until the session's set-up holds them:
-// they live for the whole session, INITIALIZE included.
+// The settings CMD keeps itself: the transfer display as this command
+// last set it, the start of a time measurement and the break slots. They
+// live for the whole session, INITIALIZE included.
 struct CmdSettings {
   int32_t transfer_display = 0;
-  int32_t time_stamps = 0;
   int64_t measure_start_ms = -1;  // monotonic, from TIME=SAVE
-  int32_t coverage_reference = 1;  // AUTO 1, MANUAL 0
-  int32_t coverage_area = 1;
-  int32_t source_size = 1;  // AUTO 1, FIXED 0
   std::string break_slots[8] = {"Reserved", "Reserved", "Reserved", "Reserved", "none", "none", "Reserved", "none"};
 };
 CmdSettings& cmd_settings();

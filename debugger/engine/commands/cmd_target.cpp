@@ -142,8 +142,9 @@ int cmd_sub_trans(int mode, const char* value) {
       int32_t on = 0;
       if (is_word(value, "ON")) on = 1;
       else if (!is_word(value, "OFF")) return err_push(kErrParameter);
+      // The session's switch, which tells the target; the shown value
+      // follows in any case.
       DebSetTransferDisplay(on);
-      CallWvdiDeviceSetMonitor(on);
       s.transfer_display = on;
       return 0;
     }

@@ -51,20 +51,20 @@ int DebReset() {
   return f ? f() : refuse();
 }
 
-void DebSetBatchStep(int32_t on) {
+void DebSetProcedureStep(int32_t on) {
   if (auto f = entry<&CoreOperations::set_batch_step>()) f(on);
 }
 
-int32_t DebGetBatchStep() {
+int32_t DebGetProcedureStep() {
   auto f = entry<&CoreOperations::batch_step>();
   return f ? f() : 0;
 }
 
-void DebSetEchoState(int32_t on) {
+void DebSetEcho(int32_t on) {
   if (auto f = entry<&CoreOperations::set_echo_state>()) f(on);
 }
 
-int32_t DebGetEchoState() {
+int32_t DebGetEcho() {
   auto f = entry<&CoreOperations::echo_state>();
   return f ? f() : 0;
 }
@@ -135,4 +135,26 @@ void DebRefreshAll() {
 int32_t DebIsSessionInput(const char* path) {
   auto f = entry<&CoreOperations::is_session_input>();
   return f && path ? f(path) : 0;
+}
+
+void DebSetCoverageRefresh(int32_t automatic) {
+  if (auto f = entry<&CoreOperations::set_coverage_refresh>()) f(automatic ? 1 : 0);
+}
+
+int32_t DebGetCoverageRefresh() {
+  auto f = entry<&CoreOperations::coverage_refresh>();
+  return f ? f() : 0;
+}
+
+void DebSetSourceSizeMode(int32_t automatic) {
+  if (auto f = entry<&CoreOperations::set_source_size>()) f(automatic ? 1 : 0);
+}
+
+int32_t DebGetSourceSizeMode() {
+  auto f = entry<&CoreOperations::source_size>();
+  return f ? f() : 1;
+}
+
+void DebEntryCall(const char* name) {
+  if (auto f = entry<&CoreOperations::entry_call>(); f && name) f(name);
 }

@@ -73,6 +73,16 @@ struct CoreOperations {
   // 1 when the path names a file the session reads while it runs (the
   // loaded module, a running procedure file): no output may replace it.
   int32_t (*is_session_input)(const char* path);
+
+  // The set-up's coverage refresh (1 automatic, 0 manual), which the
+  // coverage displays follow at a stop, and its source-window size mode
+  // (1 automatic, 0 fixed), which places a new source window.
+  void (*set_coverage_refresh)(int32_t automatic);
+  int32_t (*coverage_refresh)();
+  void (*set_source_size)(int32_t automatic);
+  int32_t (*source_size)();
+  // Runs an entry of the IDE by its name.
+  void (*entry_call)(const char* name);
 };
 
 // Installs the host's table (null: none). A null entry behaves as without
@@ -90,10 +100,10 @@ int DebMacroRun(const char* name, int32_t block_length, const char* block);
 void DebExitRequest(int32_t close_program);
 int DebInitialize(int32_t all);
 int DebReset();
-void DebSetBatchStep(int32_t on);
-int32_t DebGetBatchStep();
-void DebSetEchoState(int32_t on);
-int32_t DebGetEchoState();
+void DebSetProcedureStep(int32_t on);
+int32_t DebGetProcedureStep();
+void DebSetEcho(int32_t on);
+int32_t DebGetEcho();
 void DebSetTransferDisplay(int32_t on);
 int DebLogOpen(const char* path, int32_t append);
 void DebLogSetData(int32_t mask);
@@ -109,3 +119,11 @@ int DebLoadModule(const char* path, int32_t flags);
 const char* DebGetLoadModuleName();
 void DebRefreshAll();
 int32_t DebIsSessionInput(const char* path);
+// Without a core the settings read as a fresh set-up has them (manual
+// coverage refresh, automatic source-window size) and do not change; no
+// entry runs.
+void DebSetCoverageRefresh(int32_t automatic);
+int32_t DebGetCoverageRefresh();
+void DebSetSourceSizeMode(int32_t automatic);
+int32_t DebGetSourceSizeMode();
+void DebEntryCall(const char* name);

@@ -27,7 +27,6 @@ inline constexpr uint32_t kErrSourceLine = 19, kErrLineOrder = 20, kErrNoSource 
 inline constexpr uint32_t kRegIp = 0x4006;
 inline constexpr uint32_t kTop = 0xFFFFFF;
 inline constexpr int kLongestInsn = 7;
-inline constexpr uint32_t kPageLines = 20;
 inline constexpr size_t kTextRoom = 2048;
 inline constexpr size_t kSourceLineRoom = 2042;
 inline constexpr uint32_t kLineModulus = 1000000;
@@ -68,7 +67,7 @@ struct InsnSpan {
 };
 
 InsnSpan insn_span(const cmd_args* args) {
-  const int page = int(kPageLines) - 1;
+  const int page = int(DebGetPageLines()) - 1;
   if (const cmd_arg* v = cmd_arg_of_kind(args, 0, kind_value)) {
     const cmd_expr_arg* e = cmd_arg_expr(v);
     if (const dbg_scope* f = named_function(e)) return {f->start, true, std::min(f->end, kTop), 0};
@@ -228,7 +227,7 @@ int show_coverage_source(const cmd_args* args) {
   if (int r = source_span(args, &span); r != 0) return r;
   if (span.file.empty()) return err_push(kErrNoSource);
   const bool same_file = span.file == c.source_file;
-  if (span.last == 0) span.last = span.first + kPageLines - 2 + (same_file ? 1 : 0);
+  if (span.last == 0) span.last = span.first + uint32_t(DebGetPageLines()) - 2 + (same_file ? 1 : 0);
   if (int r = src_open(span.file.c_str()); r != 0) return err_push(uint32_t(r));
   if (span.last < span.first) {
     src_close();

@@ -14,6 +14,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/memory/memory_access.h"
+#include "debugger/engine/symbols/class_members.h"
 #include "debugger/engine/symbols/engine_queries.h"
 #include "debugger/engine/target/target_queries.h"
 #include "debugger/engine/text/byte_order.h"
@@ -314,9 +315,9 @@ int show_struct(Item& it) {
   int result = 0;
   if (it.info.type_description)
     for (const dbg_symbol* m = it.info.type_description->first_member; m; m = m->next) {
-      const uint8_t kind = m->kind & kKindMask;
-      const bool shown = kind == kSymMember && m->storage != kStorageStatic && m->storage != kStorageStatic5 &&
-                         m->storage != kStorageFrame;
+      // Members of the object only: no nested types, enumerators or
+      // members without a place in it.
+      const bool shown = sym_kind(m) == kSymMember && !DebIsSimpleVariable(m);
       if (shown && !hidden_member(m->name)) {
         Item member;
         sym_info_from_symbol(&member.info, m);

@@ -17,7 +17,6 @@ namespace {
 
 inline constexpr uint32_t kErrSourceLine = 19, kErrLineOrder = 20, kErrNoLine = 517;
 inline constexpr uint32_t kRegIp = 0x4006;
-inline constexpr uint32_t kPageLines = 20;
 inline constexpr size_t kSourceLineRoom = 2042;
 inline constexpr uint32_t kLineModulus = 1000000;
 
@@ -96,7 +95,7 @@ int cmd_list(const cmd_args* args) {
   if (int r = choose_span(args, pc, pc_ok, moved, &span); r != 0) return r;
   const bool same_file = span.file == p.file;
   // A new file's name takes the page's first line.
-  if (!span.has_last) span.last = span.first + kPageLines - 2 + (same_file ? 1 : 0);
+  if (!span.has_last) span.last = span.first + uint32_t(DebGetPageLines()) - 2 + (same_file ? 1 : 0);
   if (int r = src_open(span.file.c_str()); r != 0) return err_push(uint32_t(r));
   if (span.last < span.first) {
     src_close();

@@ -41,9 +41,16 @@ bool performance_mode() {
 
 RamCheckerState& ramchk_state() { return g_ramchk; }
 
+// The word is the execution controller's, reached through the host; a
+// host without one leaves it with the engine.
+void ramchk_notice(int32_t on) {
+  const HostServices* host = installed_host_services();
+  if (host && host->exec_thread_word) host->exec_thread_word(on ? 1 : 0);
+  else exec_set_ram_checker_on(on);
+}
+
 // At every session start: an emulator without the feature keeps the
 // settings and is told nothing, rather than an error each time.
-void ramchk_notice(int32_t on) { exec_state().ram_checker_on = on ? 1 : 0; }
 
 int ramchk_init() {
   g_ramchk = RamCheckerState{};

@@ -73,6 +73,11 @@ int exec_cause_text(char* buffer, size_t size, int quiet);
 const stop_status* brk_cause_record();
 int exec_stopped_by_call();
 int exec_last_start();
+// The kind the last run was started as (kRunGo, kRunStep, kRunStepOver).
+int exec_started_kind();
+// Whether a go starts the emulator's RAM checker with it.
+int exec_ram_checker_on();
+void exec_set_ram_checker_on(int32_t on);
 int exec_run_mode();
 void exec_last_stop_addr(deb_addr* out);
 void exec_trace_state_text(char* buffer, size_t size);

@@ -361,6 +361,9 @@ int exec_cause_text(char* buffer, size_t size, int quiet) {
 const stop_status* brk_cause_record() { return &g_exec.saved; }
 int exec_stopped_by_call() { return !g_exec.running && cause_of(g_exec.saved) == kCauseCallCommand ? 1 : 0; }
 int exec_last_start() { return g_exec.last_start; }
+int exec_started_kind() { return g_exec.resume_kind; }
+int exec_ram_checker_on() { return g_exec.ram_checker_on; }
+void exec_set_ram_checker_on(int32_t on) { g_exec.ram_checker_on = on ? 1 : 0; }
 int exec_run_mode() { return g_exec.run_mode; }
 void exec_last_stop_addr(deb_addr* out) { *out = g_exec.last_stop; }
 

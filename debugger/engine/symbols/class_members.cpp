@@ -146,6 +146,13 @@ const dbg_symbol* member_direct(const dbg_symbol* cls, const char* name) {
   return hit;
 }
 
+bool DebIsSimpleVariable(const dbg_symbol* s) {
+  if (!s) return true;
+  const uint8_t kind = sym_kind(s);
+  if (kind == kSymFunction) return true;
+  return kind == kSymMember && (s->storage == kStorageStatic || s->storage == kStorageStatic5 || s->storage == kStorageFrame);
+}
+
 int member_classify(const dbg_symbol* member) { return member ? classify_in(member, member->owner_type) : kOrdinary; }
 
 int32_t member_vbase_pointer_offset() { return g_search.vbase_pointer_offset; }

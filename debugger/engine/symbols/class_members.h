@@ -16,6 +16,10 @@ const dbg_symbol* member_search(const dbg_symbol* cls, const char* name, int32_t
 // The first member of the body named so (by name or display name).
 const dbg_symbol* member_direct(const dbg_symbol* cls, const char* name);
 int member_classify(const dbg_symbol* member);
+// The entries of a type's body that are no part of an object: member
+// functions (and a missing entry), and static and frame members; listings
+// of members pass over them.
+bool DebIsSimpleVariable(const dbg_symbol* symbol);
 // The offset of the virtual-base pointer the last search passed, or -1.
 int32_t member_vbase_pointer_offset();
 // The member or nested class a qualified name names, or null.

@@ -102,6 +102,10 @@ OptTableState& opt_table_state() {
   return s;
 }
 
+void opt_install_item_reader(int (*reader)(int32_t item, char* out, size_t size)) {
+  opt_table_state().item_reader = reader;
+}
+
 void opt_table_init(int rows) {
   OptTableState& s = opt_table_state();
   auto reader = s.item_reader;

@@ -50,3 +50,6 @@ int opt_feature_select(int index);
 // without analysis windows) it is opt_feature_select.
 int opt_feature_select_reopen(int index);
 void opt_install_change_hooks(int (*before)(), int (*after)());
+// The reader of the items the "C" conditions test (null: none, and such
+// a feature is not usable).
+void opt_install_item_reader(int (*reader)(int32_t item, char* out, size_t size));

@@ -131,6 +131,10 @@ int32_t power_on_debug_get() {
   return v == -1 ? 0 : v;
 }
 
+int pwron_dbg_available() { return target_settings_state().power_on != -1 ? 1 : 0; }
+
+void pwron_dbg_withdraw() { target_settings_state().power_on = -1; }
+
 // ---- Voltages ----
 uint8_t volt_code(double volts) { return static_cast<uint8_t>(static_cast<int>(volts / 2.0 * 256.0 / 3.3)); }
 

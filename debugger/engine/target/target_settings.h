@@ -52,7 +52,13 @@ void rtmem_line(int32_t number, const deb_addr* area, char* out, size_t size);
 // Power-on debug.
 int pwron_dbg_clear();
 int pwron_dbg_set(int32_t mode);
+// The mode; 0 also where the target has no power-on debugging.
 int32_t power_on_debug_get();
+// 1 when the target has power-on debugging, 0 when it has none.
+int pwron_dbg_available();
+// The target at hand has none (a session's end: the next target's set-up
+// says whether it has any).
+void pwron_dbg_withdraw();
 
 // Voltages.
 uint8_t volt_code(double volts);

@@ -17,8 +17,11 @@ void record_report(const BreakRecord* r, int32_t kind, int32_t action, int32_t n
   g_reports.push_back(std::to_string(kind) + ":" + std::to_string(action) + ":" + std::to_string(number) + "@" +
                       std::to_string(r->address.address));
 }
-constexpr HostServices kReporting{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                  nullptr, nullptr, nullptr, nullptr, record_report, nullptr, nullptr};
+constexpr HostServices kReporting = [] {
+  HostServices h{};
+  h.break_changed = record_report;
+  return h;
+}();
 
 class BreakList : public ::testing::Test {
  protected:

@@ -183,8 +183,8 @@ int32_t always_abort() { return 1; }
 
 TEST(ControlBlock, ALoopThatYieldsNothingCanBeAborted) {
   Literals l;
-  const HostServices aborting{nullptr, always_abort, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, nullptr,      nullptr, nullptr, nullptr, nullptr};
+  HostServices aborting{};
+  aborting.progress_check_abort = always_abort;
   install_host_services(&aborting);
   const BlockRun r = run({"WHILE 1", "ENDW"}, l);
   install_host_services(nullptr);

@@ -40,8 +40,11 @@ int32_t ask(uint32_t message) {
   g_asked.push_back(message);
   return g_answer_yes ? kAnswerGoOn : 0;
 }
-constexpr HostServices kHost{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ask,
-                             nullptr, nullptr, nullptr, nullptr};
+constexpr HostServices kHost = [] {
+  HostServices h{};
+  h.ask = ask;
+  return h;
+}();
 
 // A program of one C module: CODE at FF0000, DATA at 1000, a structure,
 // globals of several types, two functions with locals and a line table.

@@ -24,8 +24,12 @@ int32_t ask(uint32_t m) {
   g_host.questions.push_back(m);
   return g_host.answer;
 }
-constexpr HostServices kHost{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, sleep_for, ask,
-                             nullptr, nullptr, nullptr, nullptr};
+constexpr HostServices kHost = [] {
+  HostServices h{};
+  h.sleep = sleep_for;
+  h.ask = ask;
+  return h;
+}();
 
 class Exec : public ::testing::Test {
  protected:

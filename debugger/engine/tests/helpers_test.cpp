@@ -235,8 +235,8 @@ std::vector<std::string> g_printed;
 void printed(const char* line) { g_printed.push_back(line); }
 
 TEST_F(Helpers, EmptyListingsPrintTheirLine) {
-  const HostServices host{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, nullptr, nullptr, printed};
+  HostServices host{};
+  host.print_line = printed;
   install_host_services(&host);
   print_not_found();
   print_not_defined();

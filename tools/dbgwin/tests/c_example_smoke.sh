@@ -79,4 +79,12 @@ run edit 0 --answer yes --mcu KQ51242 "$simulator" -c "LOAD example_c.abs" -c "S
   -c "SET WATCH sum" -c "GO"
 shot_ok "dbgwin_c_edit_value_$tag.png" "dbgwin_c_edit_kept_$tag.png"
 
+# The example's own set-up file as the target, no --mcu: the chip is the
+# one the file names, and the program built for it loads without the
+# notice of another MCU series.
+printf 'wait 500\nquit\n' > "$work/own.txt"
+run own 0 --answer yes example_c.sup -c "SET LOGGING \"$work/own.log\"" -c "LOAD example_c.abs"
+grep -q 'LOAD example_c.abs' "$work/own.log" && ! grep -q 'W1202S' "$work/own.log" "$work/own.out" ||
+  { echo "the set-up's own chip was not the session's"; cat "$work/own.log" "$work/own.out"; fail=1; }
+
 exit "$fail"

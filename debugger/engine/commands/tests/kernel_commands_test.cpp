@@ -26,8 +26,12 @@ void keep_line(const char* line) { g_lines.emplace_back(line); }
 // The host answers "abort" from this check on (0: never).
 int g_abort_from = 0, g_abort_checks = 0;
 int32_t check_abort() { return g_abort_from && ++g_abort_checks >= g_abort_from ? 1 : 0; }
-constexpr HostServices kHost{nullptr, check_abort, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr, nullptr, keep_line};
+constexpr HostServices kHost = [] {
+  HostServices h{};
+  h.progress_check_abort = check_abort;
+  h.print_line = keep_line;
+  return h;
+}();
 
 inline constexpr uint32_t kBreakFlag = 0x0800;
 

@@ -9,7 +9,6 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/windows/window_list.h"
-#include "debugger/engine/commands/cmd_subcommands.h"
 #include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/target/target_settings.h"
@@ -27,6 +26,12 @@ inline constexpr int kCaretSlot = 1;
 CCovDoc::ScreenCells& screen_cells() {
   static CCovDoc::ScreenCells cells;
   return cells;
+}
+
+// CMD COV_REF AUTO: a stop redraws the cells.
+bool coverage_follows_stops() {
+  CDebCore* core = DebGetCore();
+  return core && core->setup().GetCoverageOption() != 0;
 }
 
 int run_body(int id) {
@@ -154,7 +159,7 @@ int CCovDoc::Update(const DebWindowUpdate& update) {
       UpdateAllViews();
       return 1;
     case kEventPc:
-      if (cmd_settings().coverage_reference == 0) return 0;
+      if (!coverage_follows_stops()) return 0;
       UpdateAllViews();
       return 1;
     case kCovUpdateChanged: UpdateAllViews(); return 1;

@@ -33,6 +33,12 @@ WindowPlace* place_of(int32_t kind) {
   return core ? core->setup().place(kind) : nullptr;
 }
 
+// Without a core a source window takes the size the set-up starts with.
+bool source_size_auto() {
+  CDebCore* core = DebGetCore();
+  return !core || core->setup().IsSourceSizeAuto();
+}
+
 bool has_area(const SetupRect& r) { return r.right > r.left && r.bottom > r.top; }
 FrameRect frame_rect(const SetupRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -168,15 +174,20 @@ FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_heig
       return taken(out);
     }
   }
-  if (const ArrangedPlace* a = arranged(kind)) {
+  // A fixed source size (CMD SRC_SIZE=FIXED) takes no tile either: the
+  // kind's own size stands.
+  const bool fixed_source = is_source_kind(kind) && !source_size_auto();
+  if (const ArrangedPlace* a = fixed_source ? nullptr : arranged(kind)) {
     out.rect = DebClampToArea(a->rect, area_width, area_height);
   } else {
     FrameRect size = default_size(kind, metrics);
     if (size.empty()) return out;
     if (is_source_kind(kind)) {
       // The window a person reads the program in opens as large as the
-      // first start's arrangement makes it, from the area's corner.
-      const std::vector<ArrangedPlace> tiles = DebTiledArrangement(area_width, area_height);
+      // first start's arrangement makes it, from the area's corner; with
+      // a fixed source size at its kind's own.
+      const std::vector<ArrangedPlace> tiles =
+          fixed_source ? std::vector<ArrangedPlace>{} : DebTiledArrangement(area_width, area_height);
       if (!tiles.empty()) {
         const FrameRect& t = tiles.front().rect;
         size = {0, 0, std::max(size.width(), t.width()), std::max(size.height(), t.height())};

@@ -153,6 +153,23 @@ TEST_F(PlacementTest, ASourceWindowWithoutAPlaceOpensLarge) {
   place(0x2000).rect = {};
 }
 
+// CMD SRC_SIZE=FIXED: a source window without a place opens at its kind's
+// default size (60 by 15 characters), also where the host arranged a
+// source tile; AUTO as large as above.
+TEST_F(PlacementTest, AFixedSourceSizeOpensASourceWindowAtItsDefaultSize) {
+  DebSetArrangement(DebTiledArrangement(1600, 1000));
+  ASSERT_EQ(core_->interpreter().Execute("CMD SRC_SIZE=FIXED"), 0);
+  EXPECT_FALSE(core_->setup().IsSourceSizeAuto());
+  // At the cascade's first corner no arranged window has.
+  const FramePlacement fixed = DebPlaceFrame(0x2000, 1600, 1000, kMetrics, "a.c");
+  EXPECT_EQ(fixed.rect, (FrameRect{32, 32, 32 + 60 * kCharW, 32 + 15 * kCharH}));
+  place(0x2000).rect = {};
+  ASSERT_EQ(core_->interpreter().Execute("CMD SRC_SIZE=AUTO"), 0);
+  DebSetArrangement({});
+  EXPECT_EQ(DebPlaceFrame(0x2000, 1600, 1000, kMetrics, "b.c").rect, (FrameRect{0, 0, 880, 600}));
+  place(0x2000).rect = {};
+}
+
 // The first start's windows cover the area without overlapping, none
 // at another's place.
 TEST(TiledArrangement, TilesTheAreaWithoutOverlap) {

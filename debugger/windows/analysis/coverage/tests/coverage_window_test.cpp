@@ -24,10 +24,10 @@ class CoverageWindow : public fixture::WindowsFixture {
  protected:
   void SetUp() override {
     WindowsFixture::SetUp();
-    saved_reference_ = cmd_settings().coverage_reference;
+    saved_reference_ = DebGetCore()->setup().GetCoverageOption();
   }
   void TearDown() override {
-    cmd_settings().coverage_reference = saved_reference_;
+    DebGetCore()->setup().SetCoverageOption(saved_reference_);
     cov_state().areas.clear();
     WindowsFixture::TearDown();
   }
@@ -235,10 +235,12 @@ TEST_F(CoverageWindow, ADroppedRegisterVariableGoesWhereItsRegisterLives) {
 
 TEST_F(CoverageWindow, ProgramCounterUpdatesRedrawOnlyInAutomaticReference) {
   ASSERT_EQ(request(0, 0), 1);
-  cmd_settings().coverage_reference = 0;
+  // CMD COV_REF sets the set-up's word, MANUAL after a fresh set-up.
   EXPECT_EQ(doc()->Update({kEventPc, 0}), 0);
-  cmd_settings().coverage_reference = 1;
+  ASSERT_EQ(DebGetCore()->interpreter().Execute("CMD COV_REF=AUTO"), 0);
   EXPECT_EQ(doc()->Update({kEventPc, 0}), 1);
+  ASSERT_EQ(DebGetCore()->interpreter().Execute("CMD COV_REF=MANUAL"), 0);
+  EXPECT_EQ(doc()->Update({kEventPc, 0}), 0);
   // A refresh reads the cells again from the target.
   area(0x100, 0x1FF);
   EXPECT_EQ(doc()->Update({0, 0}), 1);
