@@ -159,8 +159,10 @@ void CheckerApp::set_target(int target) {
 bool CheckerApp::step_temp_folder() {
   // Two checkers at once must not share their scratch files.
   std::string tmpl = settings_folder_ + "tmpXXXXXX";
-  if (!plat::make_directories(settings_folder_) || ::mkdtemp(tmpl.data()) == nullptr) {
-    if (on_message) on_message(ids::kTempFolderFailed);
+  const bool settings_made = plat::make_directories(settings_folder_);
+  if (!settings_made || ::mkdtemp(tmpl.data()) == nullptr) {
+    const int error = errno;
+    if (on_folder_error) on_folder_error(settings_made ? settings_folder_ + "tmpXXXXXX" : settings_folder_, error);
     return false;
   }
   m_strTempDir = tmpl;

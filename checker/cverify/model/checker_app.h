@@ -71,8 +71,8 @@ class CheckerApp {
   // settings folder itself cannot be made.
   bool step_option_files();
   void step_target();
-  // A private scratch folder for this run; false (message 65285) when it
-  // cannot be made.
+  // A private scratch folder for this run; false (on_folder_error) when
+  // it cannot be made.
   bool step_temp_folder();
   // All of the above.
   bool start(const ProgramPlace& place, const std::vector<std::string>& args);
@@ -107,7 +107,8 @@ class CheckerApp {
   std::string tips_file() const { return m_strInstallDir + (m_bJapanese ? "/lib/cvftips.txt" : "/lib/cvftipse.txt"); }
 
   std::function<void(const std::string& path, int error)> on_file_error;
-  std::function<void(int message_id)> on_message;
+  // A folder that could not be made, with the errno value of why.
+  std::function<void(const std::string& folder, int error)> on_folder_error;
 
   CVerifyCommandLineInfo command_line;
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "checker/cverify/model/ids.h"
@@ -145,10 +146,12 @@ TEST_F(Startup, TwoCheckersKeepApartScratchFoldersThatGoAtExit) {
 TEST_F(Startup, ScratchFolderThatCannotBeMadeStopsWithItsMessage) {
   fs::create_directories(dir / "cfg" / "meridax513");
   { std::ofstream(dir / "cfg" / "meridax513" / "cverify"); }
-  int said = 0;
-  app->on_message = [&](int id) { said = id; };
+  std::string folder;
+  int error = 0;
+  app->on_folder_error = [&](const std::string& f, int e) { folder = f, error = e; };
   EXPECT_FALSE(app->step_temp_folder());
-  EXPECT_EQ(said, ids::kTempFolderFailed);
+  EXPECT_EQ(folder, settings());
+  EXPECT_EQ(error, ENOTDIR) << "a file in the folder's way";
 }
 
 TEST_F(Startup, FindHistoriesComeBackNewestFirst) {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "checker/cverify/model/file_error_texts.h"
 #include "checker/cverify/model/project/ids.h"
 #include "checker/cverify/model/project/paths.h"
 #include "checker/cverify/model/project/project_dialogs.h"
@@ -139,6 +140,14 @@ TEST_F(ProjectTest, CheckListHoldsTheMarkedOrAllSources) {
   t.tree().expand(t.src_folder(), false);
   ASSERT_TRUE(session.WriteCheckList(0));
   EXPECT_TRUE(lines(app->m_strCheckListFile).empty());
+  // A list that cannot be written is named with its cause; no run starts.
+  std::vector<std::pair<std::string, int>> reported;
+  app->on_file_error = [&](const std::string& p, int e) { reported.emplace_back(p, e); };
+  fs::remove(app->m_strCheckListFile);
+  fs::create_directory(app->m_strCheckListFile);
+  EXPECT_FALSE(session.WriteCheckList(0));
+  EXPECT_EQ(reported, (std::vector<std::pair<std::string, int>>{{app->m_strCheckListFile, EISDIR}}));
+  fs::remove(app->m_strCheckListFile);
 }
 
 TEST(StepCount, LinesAndCommentLines) {
@@ -268,6 +277,36 @@ TEST_F(ProjectTest, AProjectInAReadOnlyFolderOpensAsItIs) {
   EXPECT_FALSE(option_file_made);
   EXPECT_EQ(slurp(file), bytes);
   EXPECT_EQ(logged, std::vector<std::string>{ui::format_text(ids::kOpenedUnwritable, file)});
+}
+
+// A project's folder or file that cannot be written is named with its
+// cause, in the words of the file-error table.
+TEST_F(ProjectTest, AFolderOrProjectFileThatCannotBeWrittenIsNamedWithItsCause) {
+  if (m513_test::ran_unprivileged()) return;
+  app->on_file_error = report_file_error;
+  const fs::perms no_write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::create_directories(dir / "locked");
+  fs::permissions(dir / "locked", no_write, fs::perm_options::remove);
+  next_new.name = "demo";
+  next_new.folder = (dir / "locked" / "prj").string();
+  answers.message(ui::kYes);  // make the folder
+  answers.message(ui::kOk);   // it cannot be made
+  session.OnNewProject();     // the dialog again, cancelled
+  fs::permissions(dir / "locked", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_FALSE(session.open());
+  ASSERT_EQ(answers.messages().size(), 2u);
+  EXPECT_EQ(answers.messages()[1],
+            std::string(ui::text(ids::kFolderFailed)) + "\n" + (dir / "locked" / "prj").string() + "\nAccess was denied.");
+
+  // Closing writes the target into a project whose folder has become
+  // read-only.
+  make();
+  const std::string file = session.state().file;
+  fs::permissions(dir / "prj", no_write, fs::perm_options::remove);
+  answers.message(ui::kOk);
+  session.CloseProject();
+  fs::permissions(dir / "prj", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(answers.messages().back(), file + "\nAccess was denied.");
 }
 
 TEST_F(ProjectTest, OlderVersionIsUpgradedAndOneWithoutV30Converted) {
