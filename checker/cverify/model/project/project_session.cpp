@@ -176,9 +176,7 @@ bool ProjectSession::CreateProjectFiles(bool no_ask) {
         f.set_string(kBaseSection, "SumFile", st_.sum_file);
       }))
     return fail();
-  int t = app_.profile().get_int("Options", "Target", kDefaultFamily);
-  if (t < 0 || t >= kFamilyCount) t = kDefaultFamily;
-  app_.m_nTarget = t;
+  app_.m_nTarget = family_or_default(app_.profile().get_int("Options", "Target", kDefaultFamily));
   option_file_paths(st_.folder);
   ensure_option_files();
   ui::message_box(text_of(ids::kCreated) + st_.name + "\n" + text_of(ids::kCreatedFile) + "\n" + st_.file,
@@ -349,12 +347,12 @@ bool ProjectSession::OpenProject(const std::string& path) {
     store.write_compile_option_file(i);
   }
   st_.cpu_kind.clear();
-  int t = f.get_int("Options", "Target", 0);
-  app_.m_nTarget = t >= 0 && t < kFamilyCount ? t : 0;
+  // Both the project's target and the one closing returns to are the 513
+  // family when none is stored, as at start.
+  app_.m_nTarget = family_or_default(f.get_int("Options", "Target", kDefaultFamily));
   app_.m_strCheckOptFile = app_.m_strCheckOptFiles[app_.m_nTarget];
   app_.m_strCompileOptFile = app_.m_strCompileOptFiles[app_.m_nTarget];
-  t = app_.profile().get_int("Options", "Target", 0);
-  app_.m_nSavedTarget = t >= 0 && t < kFamilyCount ? t : 0;
+  app_.m_nSavedTarget = family_or_default(app_.profile().get_int("Options", "Target", kDefaultFamily));
   notify();
   return true;
 }
@@ -374,7 +372,7 @@ void ProjectSession::CloseProject() {
   st_.members.clear();
   st_.mem_l_file.clear();
   st_.mem_s_file.clear();
-  app_.m_nTarget = app_.m_nSavedTarget >= 0 && app_.m_nSavedTarget < kFamilyCount ? app_.m_nSavedTarget : 0;
+  app_.m_nTarget = family_or_default(app_.m_nSavedTarget);
   app_.m_strCheckOptFile = app_.m_strCheckOptFiles[app_.m_nTarget];
   app_.m_strCompileOptFile = app_.m_strCompileOptFiles[app_.m_nTarget];
   st_.cpu_kind.clear();

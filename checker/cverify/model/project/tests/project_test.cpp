@@ -224,6 +224,26 @@ TEST_F(ProjectTest, ReopenedProjectHasItsMembersAndTarget) {
 // Opening writes only what it is there for: no compiler folder the
 // project never recorded, no family the project holds nothing of, and
 // once a project holds its defaults, nothing at all.
+// Without a project the target is the settings' (the 513 family when
+// none is stored), also after one was open; a project that holds none
+// opens on the 513 family too.
+TEST_F(ProjectTest, ClosingGivesBackTheTargetOfTheSettings) {
+  make();
+  const std::string file = session.state().file;
+  session.CloseProject();
+  plat::write_private_profile_string("Options", "Target", nullptr, file);
+  for (const int stored : {-1, 2, 7}) {
+    if (stored >= 0) app->profile().write_int("Options", "Target", stored);
+    ASSERT_TRUE(session.OpenProject(file));
+    EXPECT_EQ(app->m_nTarget, kDefaultFamily) << "a project without a target of its own";
+    app->m_nTarget = 3;
+    session.CloseProject();
+    EXPECT_EQ(app->m_nTarget, stored == 2 ? 2 : kDefaultFamily) << stored;
+    EXPECT_EQ(app->m_strCompileOptFile, app->m_strCompileOptFiles[static_cast<size_t>(app->m_nTarget)]);
+    plat::write_private_profile_string("Options", "Target", nullptr, file);
+  }
+}
+
 TEST_F(ProjectTest, OpeningWritesNothingItNeedNot) {
   make();
   const std::string file = session.state().file;
