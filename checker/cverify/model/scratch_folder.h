@@ -11,7 +11,7 @@
 
 namespace cverify {
 
-inline constexpr const char* kScratchList = "tmpfolders.lst";
+inline constexpr const char* kScratchList = "scratch-folders.lst";
 
 class ScratchFolder {
  public:
