@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/kanji.h"
@@ -262,9 +263,13 @@ bool ProfileFile::holds(const std::string& bytes, int mode) const {
 bool ProfileFile::save() { return save(-1); }
 
 bool ProfileFile::save(int mode) {
+  save_error_ = 0;
   // A file that stands there but could not be read is not written over:
   // what it holds would be lost with it.
-  if (load_fault_ != InputFault::kNone && load_fault_ != InputFault::kMissing) return false;
+  if (load_fault_ != InputFault::kNone && load_fault_ != InputFault::kMissing) {
+    save_error_ = load_error_ != 0 ? load_error_ : EINVAL;
+    return false;
+  }
   const std::string bytes = text_.serialize();
   // Nothing changed: many writers set keys to the values they hold, and a
   // rewrite would only give the file a new time and the watchers of it
@@ -273,15 +278,22 @@ bool ProfileFile::save(int mode) {
   OutputFile out;
   OutputFile::Options options;
   options.mode = mode;
-  if (!out.open(path_, "wb", options)) return false;
+  errno = 0;
+  if (!out.open(path_, "wb", options)) {
+    const bool in_the_way = out.error() == OutputFile::Error::kNotRegular || out.error() == OutputFile::Error::kIsInput;
+    save_error_ = in_the_way ? EINVAL : errno != 0 ? errno : EIO;
+    return false;
+  }
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) == bytes.size();
   const bool kept = out.finish(written);
   if (kept) exists_ = true;
   if (written && kept) {
     on_disk_known_ = true;
     on_disk_ = bytes;
+    return true;
   }
-  return written && kept;
+  save_error_ = errno != 0 ? errno : EIO;
+  return false;
 }
 
 std::string ProfileFile::get_string(std::string_view section, std::string_view key, std::string_view def) const {

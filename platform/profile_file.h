@@ -84,6 +84,11 @@ class ProfileFile {
   // The same, the file given this mode (a profile holding a secret is
   // made readable by its owner only before it replaces the old one).
   bool save(int mode);
+  // Why the last save failed, as an errno value (that of the step that
+  // failed; EINVAL for a file in the way that is no regular file or that
+  // is not written over, EIO when the system said nothing); 0 after one
+  // that wrote.
+  int save_error() const { return save_error_; }
 
   // GetPrivateProfileString: the value, or def (trailing blanks removed)
   // when the key is missing.
@@ -116,6 +121,7 @@ class ProfileFile {
   bool exists_ = false;
   InputFault load_fault_ = InputFault::kNone;
   int load_error_ = 0;
+  int save_error_ = 0;
 };
 
 // The Windows calls themselves, each reading (or rewriting) the file.

@@ -32,7 +32,13 @@ bool make_directories(const std::string& dir) {
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
   }
   struct stat st;
-  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (::stat(dir.c_str(), &st) != 0) return false;
+  // A file where the folder would be: the mkdir said only that it exists.
+  if (!S_ISDIR(st.st_mode)) {
+    errno = ENOTDIR;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace plat

@@ -13,7 +13,7 @@ namespace plat {
 std::string user_config_dir();
 
 // Makes every missing folder of dir (mode 0700 for new ones); false when
-// one cannot be made.
+// one cannot be made, errno telling why (ENOTDIR for a file in the way).
 bool make_directories(const std::string& dir);
 
 }  // namespace plat

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "platform/registry_store.h"
 #include "platform/textfile.h"
 #include "test_dir.h"
+#include "tests/unprivileged.h"
 
 namespace {
 
@@ -106,9 +108,32 @@ TEST(ProfileFile, AFailedSaveLeavesTheOldFile) {
   f.set_int("A", "x", 2);
   ASSERT_TRUE(f.save());
   EXPECT_EQ(raw(dir.file("d.ini")), "[A]\r\nx=2\r\n");
+  EXPECT_EQ(f.save_error(), 0);
   plat::ProfileFile nowhere(dir.file("no/such/dir/e.ini"));
   nowhere.set_int("A", "x", 1);
   EXPECT_FALSE(nowhere.save());
+  EXPECT_EQ(nowhere.save_error(), ENOENT);
+  // A folder in the file's place is not replaced.
+  ASSERT_EQ(::mkdir(dir.file("folder.ini").c_str(), 0755), 0);
+  plat::ProfileFile folder(dir.file("folder.ini"));
+  folder.set_int("A", "x", 1);
+  EXPECT_FALSE(folder.save());
+  EXPECT_EQ(folder.save_error(), EINVAL);
+}
+
+// Why a save failed is told as the errno of the step that failed, so the
+// caller can name the cause.
+TEST(ProfileFile, ASaveInAFolderThatCannotBeWrittenSaysAccessDenied) {
+  if (m513_test::ran_unprivileged()) return;
+  plat_test::TestDir dir;
+  dir.write("d.ini", "[A]\nx=1\n");
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+  plat::ProfileFile f(dir.file("d.ini"));
+  ASSERT_TRUE(f.load());
+  f.set_int("A", "x", 2);
+  EXPECT_FALSE(f.save());
+  EXPECT_EQ(f.save_error(), EACCES);
+  ::chmod(dir.path().c_str(), 0755);
 }
 
 // A save that would write the bytes the file holds writes nothing (the

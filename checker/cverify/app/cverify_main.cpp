@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cverify: %zu lines of the settings in %s cannot be read; their values take their defaults\n",
                  bad, app.store().file().c_str());
   app.on_file_error = cverify::report_file_error;
-  app.on_message = [](int id) { ui::message_box(ui::text(id), ui::Icon::kError); };
+  app.on_folder_error = [](const std::string& folder, int error) {
+    ui::message_box(cverify::folder_error_text(cverify::ids::kTempFolderFailed, folder, error), ui::Icon::kError);
+  };
   // Qt has taken its own options out of the arguments.
   const std::vector<std::string> args(argv + 1, argv + argc);
   cverify::ProgramPlace place{plat::program_dir() + "cverify", plat::env("LUMTRA").value_or(""),

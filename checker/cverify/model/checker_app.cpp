@@ -141,8 +141,7 @@ bool CheckerApp::step_option_files() {
 
 void CheckerApp::step_target() {
   option_paths();
-  int t = profile_.get_int("Options", "Target", kDefaultFamily);
-  if (t < 0 || t >= kFamilyCount) t = kDefaultFamily;
+  const int t = family_or_default(profile_.get_int("Options", "Target", kDefaultFamily));
   m_strCheckOptFile = m_strCheckOptFiles[t];
   m_strCompileOptFile = m_strCompileOptFiles[t];
   m_nTarget = t;
@@ -157,13 +156,15 @@ void CheckerApp::set_target(int target) {
 }
 
 bool CheckerApp::step_temp_folder() {
-  // Two checkers at once must not share their scratch files.
-  std::string tmpl = settings_folder_ + "tmpXXXXXX";
-  if (!plat::make_directories(settings_folder_) || ::mkdtemp(tmpl.data()) == nullptr) {
-    if (on_message) on_message(ids::kTempFolderFailed);
+  // Two checkers at once must not share their scratch files; the folders
+  // of checkers a signal ended go now.
+  const bool settings_made = plat::make_directories(settings_folder_);
+  if (!settings_made || !scratch_.make(settings_folder_)) {
+    const int error = errno;
+    if (on_folder_error) on_folder_error(settings_made ? settings_folder_ + "tmpXXXXXX" : settings_folder_, error);
     return false;
   }
-  m_strTempDir = tmpl;
+  m_strTempDir = scratch_.path();
   m_strCheckListFile = m_strTempDir + "/~checkRep";
   return true;
 }
@@ -193,7 +194,7 @@ void CheckerApp::ExitInstance() {
       }
       ::closedir(d);
     }
-    ::rmdir(m_strTempDir.c_str());
+    scratch_.release();
     m_strTempDir.clear();
   }
   SaveFindHistories();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "checker/cverify/model/command_line.h"
+#include "checker/cverify/model/scratch_folder.h"
 #include "common/srcgui/editor/ext_editor_settings.h"
 #include "common/ui/model/find_history.h"
 #include "platform/registry_store.h"
@@ -25,6 +26,10 @@ inline constexpr int kFamilyCount = 4;
 inline constexpr std::array<const char*, kFamilyCount> kFamilyNames = {"742", "513", "318", "ANSI32"};
 // The family a user who chose none gets: 513, whose compiler the suite has.
 inline constexpr int kDefaultFamily = 1;
+// A stored target as a family: one outside 0 to 3 gives kDefaultFamily.
+inline constexpr int family_or_default(int32_t target) {
+  return target >= 0 && target < kFamilyCount ? target : kDefaultFamily;
+}
 inline constexpr std::array<const char*, kFamilyCount> kCheckOptNames = {"QCC742CHK.opt", "QCC513CHK.opt",
                                                                          "QCC318CHK.opt", "ANSI32CHK.opt"};
 // An option file is one line of switches; one of many megabytes is none.
@@ -71,8 +76,8 @@ class CheckerApp {
   // settings folder itself cannot be made.
   bool step_option_files();
   void step_target();
-  // A private scratch folder for this run; false (message 65285) when it
-  // cannot be made.
+  // A private scratch folder for this run; false (on_folder_error) when
+  // it cannot be made.
   bool step_temp_folder();
   // All of the above.
   bool start(const ProgramPlace& place, const std::vector<std::string>& args);
@@ -107,7 +112,8 @@ class CheckerApp {
   std::string tips_file() const { return m_strInstallDir + (m_bJapanese ? "/lib/cvftips.txt" : "/lib/cvftipse.txt"); }
 
   std::function<void(const std::string& path, int error)> on_file_error;
-  std::function<void(int message_id)> on_message;
+  // A folder that could not be made, with the errno value of why.
+  std::function<void(const std::string& folder, int error)> on_folder_error;
 
   CVerifyCommandLineInfo command_line;
 
@@ -125,8 +131,8 @@ class CheckerApp {
   std::string m_strInstallDir;
   std::string m_strTempDir;
   uint16_t m_wUiLanguage = 1033;
-  int m_nTarget = 0;
-  int m_nSavedTarget = 0;
+  int m_nTarget = kDefaultFamily;
+  int m_nSavedTarget = kDefaultFamily;
   std::atomic<int32_t> m_bCheckRunning{0}, m_bCompileRunning{0};
   int32_t m_bLogHasLines = 0;
   std::string m_strCheckListFile;
@@ -149,6 +155,7 @@ class CheckerApp {
   plat::RegistryStore* store_;
   plat::AppProfile profile_;
   std::string settings_folder_;
+  ScratchFolder scratch_;
 };
 
 }  // namespace cverify

@@ -33,8 +33,31 @@ void register_file_error_texts() {
   srcgui::set_file_error_texts(kCheckerFileErrorTexts);
 }
 
+std::string file_error_text(const std::string& path, int error) {
+  const srcgui::FileException e{srcgui::cause_of_errno(error), path};
+  std::string text;
+  return srcgui::GetFileExceptionText(&e, text);
+}
+
+std::string file_error_cause(int error) {
+  // Each text is the name, a line break and the cause.
+  std::string text = file_error_text("", error);
+  if (!text.empty() && text.front() == '\n') text.erase(0, 1);
+  return text;
+}
+
+std::string log_line_of(std::string text) {
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
+}
+
 void report_file_error(const std::string& path, int error) {
   srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(error), path});
+}
+
+std::string folder_error_text(int heading, const std::string& folder, int error) {
+  return std::string(ui::text(heading)) + "\n" + file_error_text(folder, error);
 }
 
 }  // namespace cverify

@@ -24,7 +24,17 @@ inline constexpr srcgui::FileErrorTexts kCheckerFileErrorTexts = {
 // in this process.
 void register_file_error_texts();
 
-// A warning box naming the file and the cause of the errno value.
+// The text naming the file and the cause of the errno value.
+std::string file_error_text(const std::string& path, int error);
+// The cause alone ("Access was denied."), for a text that names the file
+// in words of its own.
+std::string file_error_cause(int error);
+// A box's text as one line of the log: its line breaks become blanks.
+std::string log_line_of(std::string text);
+// A warning box with that text.
 void report_file_error(const std::string& path, int error);
+// The text of a folder that could not be made: the heading (message
+// 65285), then the folder and the cause.
+std::string folder_error_text(int heading, const std::string& folder, int error);
 
 }  // namespace cverify

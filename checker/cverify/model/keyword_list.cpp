@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "checker/cverify/model/file_error_texts.h"
 #include "common/srcgui/editor/keyword_files.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -125,7 +126,7 @@ bool CKeywordListDlg::OnInitDialog() {
   }
   words_ = read_keyword_list(bytes, m_form);
   if (error != 0) {
-    ui::message_box(ui::format_text(id::kUnreadable, m_strFile) + "\n" + std::strerror(error), ui::Icon::kWarning);
+    ui::message_box(ui::format_text(id::kUnreadable, m_strFile) + "\n" + file_error_cause(error), ui::Icon::kWarning);
     UpdateControls(false);
     return true;
   }

@@ -428,8 +428,8 @@ void MainWindow::hook_project_dialogs() {
     model.m_strWindowText = ui::text(project::ids::kOpenTitle);
     model.DoModalPlain();
     ui::qt::FileChooser chooser(model, this);
-    if (chooser.run() != ui::kOk || model.paths.empty()) return std::nullopt;
-    return model.paths.front();
+    if (chooser.run() != ui::kOk || model.path().empty()) return std::nullopt;
+    return model.path();
   };
   s.choose_source_files = [this]() -> std::optional<std::vector<std::string>> {
     CExPrjFileDlg model(true, "", "", std::string(ui::text(project::ids::kSourceFilter)));
@@ -438,7 +438,7 @@ void MainWindow::hook_project_dialogs() {
     model.DoModalPlain();
     ui::qt::FileChooser chooser(model, this);
     if (chooser.run() != ui::kOk) return std::nullopt;
-    return model.paths;
+    return model.chosen();
   };
   s.import_ide_project = [this](const std::string& ide_project) {
     std::unique_ptr<plat::RegistryStore> ide_store;
@@ -568,7 +568,7 @@ void MainWindow::file_open() {
   model.DoModalPlain();
   ui::qt::FileChooser chooser(model, this);
   if (chooser.run() != ui::kOk) return;
-  for (const std::string& p : model.paths)
+  for (const std::string& p : model.chosen())
     if (open_source) open_source(p);
 }
 

@@ -124,7 +124,7 @@ shot_ok cverify_sjis_english.png
 
 # A project over the suite's C examples: made in the new-project dialog,
 # every source and header added, two files marked; the pane's two pages
-# and the project's summary.
+# and the project's summary; closed and opened again by its command.
 examples=$(cd "$(dirname "$0")/../../../examples/c" && pwd)
 # Fresh settings: the fonts chosen above are not this run's.
 export XDG_CONFIG_HOME="$work/cfg_project"
@@ -149,10 +149,17 @@ shot $shots/cverify_project_summary_page.png
 answer dialog 827 shot $shots/cverify_project_totals.png ok
 command 32869
 command 32855
+# Closed, then opened again through Project > Open Project.
+answer file $work/projects/smoke/smoke.cpj
+command 32865
+until 3000 filter.h
+shot $shots/cverify_project_reopened.png
+command 32855
 quit
 EOF2
 run project 0
-shot_ok cverify_new_project.png cverify_project_sources.png cverify_project_summary_page.png cverify_project_totals.png
+shot_ok cverify_new_project.png cverify_project_sources.png cverify_project_summary_page.png cverify_project_totals.png \
+  cverify_project_reopened.png
 prj=$work/projects/smoke
 [ -f "$prj/smoke.cpj" ] || { echo "no project file"; fail=1; }
 [ "$(wc -l < "$prj/~PrjMemL.tmp" 2> /dev/null)" = 3 ] || { echo "the member list does not hold the three files"; fail=1; }

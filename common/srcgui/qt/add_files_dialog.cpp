@@ -34,7 +34,7 @@ void CAddFilesDlg::pull() { model_.kind_position = std::max(0, kind_combo()->cur
 
 void CAddFilesDlg::push() { kind_combo()->setCurrentIndex(model_.kind_position); }
 
-bool CAddFilesDlg::run_dialog() { return run() == ui::kOk && !model_.paths.empty(); }
+bool CAddFilesDlg::run_dialog() { return run() == ui::kOk && !model_.chosen().empty(); }
 
 ui::FileRequest file95_request(bool open, std::string default_ext, std::string file_name, std::string filter) {
   ui::FileRequest r;

@@ -30,7 +30,7 @@ class CAddFilesDlg : public ui::qt::FileChooser {
 
   // OK once the dialog accepted: the files and the kind position.
   bool run_dialog();
-  std::vector<std::string> paths() const { return model_.paths; }
+  std::vector<std::string> paths() const { return model_.chosen(); }
   int kind_position() const { return model_.kind_position; }
   // The project file kind of the choice (-1: by extension).
   int kind() const { return model_.kind(); }

@@ -16,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/ui/model/dialog_template.h"
@@ -50,10 +51,19 @@ class FileChooserModel {
   std::string overwrite_text = "%1 already exists.\nDo you want to replace it?";
   std::string not_found_text = "%1\nFile not found.\nCheck the file name.";
 
-  // The chosen path, made whole; empty after Cancel. kOpenMany: the first
-  // of paths.
-  std::string path;
-  std::vector<std::string> paths;
+  // What was chosen, made whole, kept in one list whatever the mode: the
+  // files of kOpenMany in their order, the one path of the other modes,
+  // nothing after Cancel. path() is its first, so a reader of either form
+  // sees the choice of every mode.
+  const std::vector<std::string>& chosen() const { return chosen_; }
+  std::string path() const { return chosen_.empty() ? std::string() : chosen_.front(); }
+  // The chooser's answer (the view's, or a runner's that stands in for it).
+  void set_chosen(std::vector<std::string> paths) { chosen_ = std::move(paths); }
+  void set_chosen_path(std::string path) {
+    chosen_.clear();
+    if (!path.empty()) chosen_.push_back(std::move(path));
+  }
+  void clear_chosen() { chosen_.clear(); }
   // The filter shown first (by position), and the one in force at OK.
   int filter_index = 0;
 
@@ -68,6 +78,9 @@ class FileChooserModel {
     return (void)typed, chosen.empty() || OnFileNameOK(chosen.front());
   }
   int focus = 0;
+
+ private:
+  std::vector<std::string> chosen_;
 };
 
 struct FilterEntry {

@@ -103,8 +103,7 @@ QLineEdit* FileChooser::name_field() const {
 }
 
 int FileChooser::run() {
-  model_.path.clear();
-  model_.paths.clear();
+  model_.clear_chosen();
   model_.OnInitDialog();
   // The model's initialisation may name the window and its button.
   if (!model_.title.empty()) setWindowTitle(text(std::string_view(model_.title)));
@@ -112,10 +111,7 @@ int FileChooser::run() {
   push();
   if (QLineEdit* name = name_field()) name->setFocus();
   const int answer = Dialog::run();
-  if (answer != ui::kOk) {
-    model_.path.clear();
-    model_.paths.clear();
-  }
+  if (answer != ui::kOk) model_.clear_chosen();
   return answer;
 }
 
@@ -145,8 +141,7 @@ ui::Exchange FileChooser::exchange_ok() {
     const int focus = model_.focus;
     push();
     if (!taken) return ui::ExchangeRefusal{{}, focus != 0 ? focus : ui::kFileNameControl};
-    model_.paths = chosen;
-    model_.path = chosen.front();
+    model_.set_chosen(std::move(chosen));
     return std::nullopt;
   }
   if (model_.mode == Mode::kFolder) {
@@ -180,7 +175,7 @@ ui::Exchange FileChooser::exchange_ok() {
   const int focus = model_.focus;
   push();
   if (!taken) return ui::ExchangeRefusal{{}, focus != 0 ? focus : ui::kFileNameControl};
-  model_.path = path;
+  model_.set_chosen_path(path);
   return std::nullopt;
 }
 

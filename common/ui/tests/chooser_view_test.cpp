@@ -74,7 +74,7 @@ TEST(FileChooser, ATypedNameGetsTheFolderAndTheExtensionAndAMissingOneIsRefused)
   ASSERT_EQ(answers.messages().size(), 1u);
   EXPECT_NE(answers.messages()[0].find("missing.ABS"), std::string::npos) << answers.messages()[0];
   EXPECT_EQ(m.offered, std::vector<std::string>{dir + "/prog.ABS"});
-  EXPECT_EQ(m.path, dir + "/prog.ABS");
+  EXPECT_EQ(m.path(), dir + "/prog.ABS");
 }
 
 TEST(FileChooser, TheModelsRefusalKeepsItOpenAndAFileAnswerIsTypedIntoIt) {
@@ -88,11 +88,51 @@ TEST(FileChooser, TheModelsRefusalKeepsItOpenAndAFileAnswerIsTypedIntoIt) {
   ui::qt::FileChooser chooser(m, nullptr);
   EXPECT_EQ(chooser.run(), ui::kOk);
   EXPECT_EQ(m.offered.size(), 2u);
-  EXPECT_EQ(m.path, dir + "/a.bin");
+  EXPECT_EQ(m.path(), dir + "/a.bin");
   answers.file(std::nullopt);
   ui::qt::FileChooser cancelled(m, nullptr);
   EXPECT_EQ(cancelled.run(), ui::kCancel);
-  EXPECT_EQ(m.path, "");
+  EXPECT_EQ(m.path(), "");
+}
+
+// Every mode tells its choice the same way: all of it in chosen(), its
+// first in path(), nothing after Cancel.
+TEST(FileChooser, EveryModeTellsItsChoiceInBothForms) {
+  const std::string dir = folder();
+  std::ofstream(dir + "/one.c") << "x";
+  std::ofstream(dir + "/two.c") << "x";
+  fs::create_directories(dir + "/sub");
+  using Mode = ui::FileChooserModel::Mode;
+  struct Case {
+    Mode mode;
+    std::string typed;
+    std::vector<std::string> chosen;
+  } const cases[] = {
+      {Mode::kOpen, "one.c", {dir + "/one.c"}},
+      {Mode::kSave, "new.c", {dir + "/new.c"}},
+      {Mode::kFolder, "sub", {dir + "/sub"}},
+      {Mode::kOpenMany, "one.c", {dir + "/one.c"}},
+      {Mode::kOpenMany, "\"two.c\" \"one.c\"", {dir + "/two.c", dir + "/one.c"}},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    m.mode = c.mode;
+    m.directory = dir;
+    ui::TestAnswers answers;
+    answers.modal(ui::kFileChooserTemplate, [&](const ui::ModalUnderTest& d) {
+      ui::qt::set_control_text(widget(d), ui::kFileNameControl, QString::fromStdString(c.typed));
+      return ui::kOk;
+    });
+    ui::qt::FileChooser chooser(m, nullptr);
+    EXPECT_EQ(chooser.run(), ui::kOk) << c.typed;
+    EXPECT_EQ(m.chosen(), c.chosen) << c.typed;
+    EXPECT_EQ(m.path(), c.chosen.front()) << c.typed;
+    answers.file(std::nullopt);
+    ui::qt::FileChooser cancelled(m, nullptr);
+    EXPECT_EQ(cancelled.run(), ui::kCancel);
+    EXPECT_TRUE(m.chosen().empty()) << c.typed;
+    EXPECT_EQ(m.path(), "") << c.typed;
+  }
 }
 
 TEST(FileChooser, AnExistingFileIsWrittenOverOnlyAfterAYes) {

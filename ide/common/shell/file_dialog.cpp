@@ -20,9 +20,9 @@ void set_chooser_runner(ChooserRunner run) { g_run = run; }
 
 std::vector<std::string> choose_files(CUviCmnFileDialog& dialog) {
   if (g_run) {
-    dialog.paths.clear();
+    dialog.clear_chosen();
     if (g_run(dialog) != ui::kOk) return {};
-    return dialog.paths;
+    return dialog.chosen();
   }
   ui::FileRequest request;
   request.filter = dialog.filter;

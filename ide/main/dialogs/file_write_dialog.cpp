@@ -21,8 +21,8 @@ CFileWriteDlg::CFileWriteDlg(unsigned context, std::string extension, std::strin
 
 std::optional<std::string> CFileWriteDlg::Run() {
   if (std::optional<int> button = ui::show_dialog(kFileWriteDialogName, *this)) {
-    if (*button != ui::kOk || path.empty()) return std::nullopt;
-    return path;
+    if (*button != ui::kOk || path().empty()) return std::nullopt;
+    return path();
   }
   ui::FileRequest request;
   request.save = true;
@@ -32,7 +32,7 @@ std::optional<std::string> CFileWriteDlg::Run() {
   request.overwrite_prompt = true;
   std::optional<std::string> chosen = ui::runner().file_dialog(request);
   if (!chosen || chosen->empty()) return std::nullopt;
-  path = *chosen;
+  set_chosen_path(*chosen);
   return chosen;
 }
 

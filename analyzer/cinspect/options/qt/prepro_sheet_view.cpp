@@ -95,7 +95,7 @@ class FolderPageView : public ui::qt::PageView {
     c.title = std::string(ui::text(3033));
     c.directory = m_.folder_text.empty() ? std::string("/") : m_.folder_text;
     ui::qt::FileChooser chooser(c, this);
-    if (chooser.run() == ui::kOk && !c.path.empty()) m_.folder_text = c.path;
+    if (chooser.run() == ui::kOk && !c.path().empty()) m_.folder_text = c.path();
   }
   PreproSheetModel& m_;
   QListWidget* list_;

@@ -70,8 +70,8 @@ void NewProjectDialog::browse() {
   m.title = ui::text(ids::kBrowseFolderTitle);
   m.directory = model_.parent();
   ui::qt::FileChooser chooser(m, this);
-  if (chooser.run() != ui::kOk || m.path.empty()) return;
-  model_.browsed(m.path);
+  if (chooser.run() != ui::kOk || m.path().empty()) return;
+  model_.browsed(m.path());
   folder_edit()->setText(ui::qt::text(model_.folder()));
 }
 

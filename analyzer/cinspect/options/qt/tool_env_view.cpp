@@ -96,7 +96,7 @@ class ToolEnvDialog : public ui::qt::Dialog {
         c.title = std::string(ui::text(3033));
         c.directory = m_.folder;
         ui::qt::FileChooser chooser(c, this);
-        m_.browsed(chooser.run() == ui::kOk ? c.path : std::string());
+        m_.browsed(chooser.run() == ui::kOk ? c.path() : std::string());
         break;
       }
       case kHelp: help_on_keyword(3689); break;

@@ -391,7 +391,7 @@ bool ImportIdeProject(const std::string& ide_project_file, ProjectSession& sessi
   if (const std::optional<bool> dof = ide_project::ReadDefaultOptionSwitch(dat))
     f.set_int(std::string("Options\\CompOptQcc") + kSeries[family], "DefaultOptionFile", *dof ? 1 : 0);
   if (!f.save()) {
-    ui::message_box(ui::format_text(ids::kProjectFileUnwritable, st.file), ui::Icon::kError);
+    if (app.on_file_error) app.on_file_error(st.file, f.save_error());
     return false;
   }
 

@@ -74,7 +74,6 @@ inline constexpr int kChipListUnreadable = 65381;
 // Our own: a file that is no project, a rename onto another file.
 inline constexpr int kNotAProject = 65450;
 inline constexpr int kRenameTaken = 65451;
-inline constexpr int kProjectFileUnwritable = 65452;
 inline constexpr int kOpenedUnwritable = 65454;
 
 }  // namespace cverify::project::ids

@@ -10,6 +10,7 @@
 #include "checker/cverify/model/compile_options/app_host.h"
 #include "checker/cverify/model/compile_options/compile_option_store.h"
 #include "checker/cverify/model/compile_options/default_options.h"
+#include "checker/cverify/model/file_error_texts.h"
 #include "checker/cverify/model/project/ids.h"
 #include "checker/cverify/model/project/paths.h"
 #include "common/ui/model/prompts.h"
@@ -82,7 +83,7 @@ bool ProjectSession::save_project(const std::function<void(plat::ProfileFile&)>&
   // closes without a word).
   if (is_file(st_.file) && f.text().serialize() == before) return true;
   if (f.save()) return true;
-  ui::message_box(ui::format_text(ids::kProjectFileUnwritable, st_.file), ui::Icon::kError);
+  report(st_.file, f.save_error());
   return false;
 }
 
@@ -134,7 +135,7 @@ bool ProjectSession::CreateProjectFiles(bool no_ask) {
                                    ui::Buttons::kYesNo) != ui::kYes)
       return fail();
     if (!make_folder(st_.folder)) {
-      ui::message_box(text_of(ids::kFolderFailed) + "\n" + st_.folder, ui::Icon::kError);
+      ui::message_box(folder_error_text(ids::kFolderFailed, st_.folder, errno), ui::Icon::kError);
       return fail();
     }
   }
@@ -144,7 +145,7 @@ bool ProjectSession::CreateProjectFiles(bool no_ask) {
   st_.out_dir = join(st_.folder, "Output");
   for (const std::string* d : {&st_.sum_dir, &st_.summaries.sources, &st_.summaries.headers, &st_.out_dir})
     if (!make_folder(*d)) {
-      ui::message_box(text_of(ids::kFolderFailed) + "\n" + *d, ui::Icon::kError);
+      ui::message_box(folder_error_text(ids::kFolderFailed, *d, errno), ui::Icon::kError);
       return fail();
     }
   st_.mem_l_file = join(st_.folder, kMemberLongFile);
@@ -175,9 +176,7 @@ bool ProjectSession::CreateProjectFiles(bool no_ask) {
         f.set_string(kBaseSection, "SumFile", st_.sum_file);
       }))
     return fail();
-  int t = app_.profile().get_int("Options", "Target", kDefaultFamily);
-  if (t < 0 || t >= kFamilyCount) t = kDefaultFamily;
-  app_.m_nTarget = t;
+  app_.m_nTarget = family_or_default(app_.profile().get_int("Options", "Target", kDefaultFamily));
   option_file_paths(st_.folder);
   ensure_option_files();
   ui::message_box(text_of(ids::kCreated) + st_.name + "\n" + text_of(ids::kCreatedFile) + "\n" + st_.file,
@@ -312,7 +311,7 @@ bool ProjectSession::OpenProject(const std::string& path) {
   auto save_if_changed = [&](const std::string& before) {
     if (!writable || f.text().serialize() == before) return true;
     if (f.save()) return true;
-    ui::message_box(ui::format_text(ids::kProjectFileUnwritable, path), ui::Icon::kError);
+    report(path, f.save_error());
     return false;
   };
   if (!save_if_changed(loaded)) return false;
@@ -348,12 +347,12 @@ bool ProjectSession::OpenProject(const std::string& path) {
     store.write_compile_option_file(i);
   }
   st_.cpu_kind.clear();
-  int t = f.get_int("Options", "Target", 0);
-  app_.m_nTarget = t >= 0 && t < kFamilyCount ? t : 0;
+  // Both the project's target and the one closing returns to are the 513
+  // family when none is stored, as at start.
+  app_.m_nTarget = family_or_default(f.get_int("Options", "Target", kDefaultFamily));
   app_.m_strCheckOptFile = app_.m_strCheckOptFiles[app_.m_nTarget];
   app_.m_strCompileOptFile = app_.m_strCompileOptFiles[app_.m_nTarget];
-  t = app_.profile().get_int("Options", "Target", 0);
-  app_.m_nSavedTarget = t >= 0 && t < kFamilyCount ? t : 0;
+  app_.m_nSavedTarget = family_or_default(app_.profile().get_int("Options", "Target", kDefaultFamily));
   notify();
   return true;
 }
@@ -373,7 +372,7 @@ void ProjectSession::CloseProject() {
   st_.members.clear();
   st_.mem_l_file.clear();
   st_.mem_s_file.clear();
-  app_.m_nTarget = app_.m_nSavedTarget >= 0 && app_.m_nSavedTarget < kFamilyCount ? app_.m_nSavedTarget : 0;
+  app_.m_nTarget = family_or_default(app_.m_nSavedTarget);
   app_.m_strCheckOptFile = app_.m_strCheckOptFiles[app_.m_nTarget];
   app_.m_strCompileOptFile = app_.m_strCompileOptFiles[app_.m_nTarget];
   st_.cpu_kind.clear();
@@ -553,7 +552,10 @@ bool ProjectSession::add_member(const std::string& path, const std::string& shor
 }
 
 bool ProjectSession::WriteCheckList(int mode) {
+  errno = 0;
   st_.check_list_ok = frame_.source_tree().WriteCheckList(app_.m_strCheckListFile, mode, st_.last_summary);
+  // A run that cannot start says why rather than doing nothing.
+  if (!st_.check_list_ok) report(app_.m_strCheckListFile, errno != 0 ? errno : EIO);
   return st_.check_list_ok;
 }
 

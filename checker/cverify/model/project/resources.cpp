@@ -55,7 +55,6 @@ constexpr StringEntry kStrings[] = {
     {ids::kChipListUnreadable, "The chip list cannot be read; the family's default chip is taken.", "ﾁｯﾌﾟ一覧を読めません。ﾌｧﾐﾘのﾃﾞﾌｫﾙﾄのﾁｯﾌﾟを使います。"},
     {ids::kNotAProject, "%s\nis no checker project.", "%s\nはﾁｪｯｶﾌﾟﾛｼﾞｪｸﾄではありません。"},
     {ids::kRenameTaken, "%s\nexists already; the project keeps its name.", "%s\nは既にあります。ﾌﾟﾛｼﾞｪｸﾄの名前は変わりません。"},
-    {ids::kProjectFileUnwritable, "%s\ncannot be written.", "%s\nに書き込めません。"},
     {ids::kOpenedUnwritable, "%s cannot be written: the project is opened as it is, without what opening adds to it.",
      "%s に書き込めません。ﾌﾟﾛｼﾞｪｸﾄは開くときに加えるものなしで、そのまま開きます。"},
 

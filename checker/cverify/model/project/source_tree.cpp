@@ -1,6 +1,7 @@
 #include "checker/cverify/model/project/source_tree.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/output_file.h"
@@ -150,7 +151,11 @@ TreeItem CPrjSrcTree::visual_neighbour(TreeItem item, bool down) const {
 
 bool CPrjSrcTree::WriteCheckList(const std::string& path, int mode, std::string& last_summary) const {
   plat::OutputFile out;
-  if (!out.open(path, "wb")) return false;
+  if (!out.open(path, "wb")) {
+    // A folder or a device in the list's place: errno says nothing of it.
+    if (out.error() == plat::OutputFile::Error::kNotRegular) errno = EISDIR;
+    return false;
+  }
   for_each_visible(tree_, root_, [&](TreeItem i) {
     const SrcFileEntry* e = entry(i);
     if (e == nullptr) return;

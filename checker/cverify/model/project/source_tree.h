@@ -74,8 +74,8 @@ class CPrjSrcTree : public srcgui::ProjectTree<SrcFileEntry> {
 
   // The check list: mode 1 the marked files, 0 every C source, as the
   // tree shows them (nothing inside a closed folder). The summary of the
-  // last file listed comes back in last_summary; false when the file
-  // cannot be written.
+  // last file listed comes back in last_summary; false (errno set) when
+  // the file cannot be written.
   bool WriteCheckList(const std::string& path, int mode, std::string& last_summary) const;
 
   // Input as the view hands it on. A press, double click or key the tree

@@ -10,6 +10,7 @@
 
 #include "checker/cverify/model/check_options/app_host.h"
 #include "checker/cverify/model/check_options/check_option_file.h"
+#include "checker/cverify/model/file_error_texts.h"
 #include "checker/cverify/model/project/project_session.h"
 #include "checker/cverify/model/project/summary.h"
 #include "checker/cverify/model/run/run_ids.h"
@@ -331,7 +332,7 @@ FileOutcome CheckRun::RunCheck(const RunSettings& s, const std::string& given) {
       f.set_int(project::kSummarySection, "Information", outcome.counts.informations);
       f.set_int(project::kSummarySection, "SourceSteps", steps.lines);
       f.set_int(project::kSummarySection, "CommentSteps", steps.comment_lines);
-      if (!f.save()) log(ui::format_text(ids::kSummaryUnwritable, summary));
+      if (!f.save()) log(ui::format_text(ids::kSummaryUnwritable, log_line_of(file_error_text(summary, f.save_error()))));
     }
   }
   std::remove(run_messages.c_str());

@@ -11,6 +11,7 @@
 #include "checker/cverify/model/compile_options/command_text.h"
 #include "checker/cverify/model/compile_options/families.h"
 #include "checker/cverify/model/compile_options/option_file.h"
+#include "checker/cverify/model/file_error_texts.h"
 #include "checker/cverify/model/project/project_session.h"
 #include "checker/cverify/model/run/compile_ids.h"
 #include "checker/cverify/model/run/run_ids.h"
@@ -137,8 +138,9 @@ bool CompileRun::EnterCompileFolder(const CompileSettings& s) {
   // was opened is made again rather than blamed on the compiler's start.
   if (is_directory(s.folder)) return true;
   if (::mkdir(s.folder.c_str(), 0777) == 0 || is_directory(s.folder)) return true;
-  log(text_of(ids::kCompileFolderFailed) + " " + s.folder);
-  show(text_of(ids::kCompileFolderFailed) + "\n" + s.folder);
+  const int error = errno == EEXIST ? ENOTDIR : errno;
+  log(log_line_of(folder_error_text(ids::kCompileFolderFailed, s.folder, error)));
+  show(folder_error_text(ids::kCompileFolderFailed, s.folder, error));
   return false;
 }
 

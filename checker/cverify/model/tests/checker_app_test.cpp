@@ -1,8 +1,13 @@
 #include "checker/cverify/model/checker_app.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <fstream>
+#include <set>
 
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/resources.h"
@@ -142,13 +147,72 @@ TEST_F(Startup, TwoCheckersKeepApartScratchFoldersThatGoAtExit) {
   EXPECT_FALSE(fs::exists(second.m_strTempDir));
 }
 
+// The scratch folders in the settings folder, by name.
+std::set<std::string> scratch_folders(const std::string& settings) {
+  std::set<std::string> out;
+  for (const auto& e : fs::directory_iterator(settings))
+    if (e.is_directory() && e.path().filename().string().starts_with("tmp")) out.insert(e.path().filename().string());
+  return out;
+}
+
+// A checker that a signal ends at once after its start, with a file of
+// its own left in its folder or none; the folder's name.
+std::string killed_checker(plat::RegistryStore* store, const std::string& settings, bool leave_a_file) {
+  const std::set<std::string> before = scratch_folders(settings);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    CheckerApp doomed(store);
+    doomed.step_temp_folder();
+    if (leave_a_file) std::ofstream(doomed.m_strTempDir + "/~checkRep") << "/w/a.c\n";
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  for (const std::string& n : scratch_folders(settings))
+    if (!before.contains(n)) return n;
+  ADD_FAILURE() << "the checker made no folder";
+  return {};
+}
+
+// What a signal left behind goes at the next start: only the empty
+// folders checkers made and none holds; a user's folder of the same form,
+// a running checker's and one with a file in it stay.
+TEST_F(Startup, ScratchFoldersASignalLeftGoAtTheNextStart) {
+  ASSERT_TRUE(app->step_temp_folder());
+  const std::string running = fs::path(app->m_strTempDir).filename().string();
+  fs::create_directory(settings() + "tmpUser01");
+  // (A start clears what came before it: the empty one comes last.)
+  const std::string with_a_file = killed_checker(store.get(), settings(), true);
+  const std::string left = killed_checker(store.get(), settings(), false);
+  ASSERT_EQ(scratch_folders(settings()), (std::set<std::string>{running, "tmpUser01", left, with_a_file}));
+  CheckerApp next(store.get());
+  ASSERT_TRUE(next.step_temp_folder());
+  const std::string made = fs::path(next.m_strTempDir).filename().string();
+  EXPECT_EQ(scratch_folders(settings()), (std::set<std::string>{running, "tmpUser01", with_a_file, made}));
+  EXPECT_TRUE(fs::exists(settings() + with_a_file + "/~checkRep"));
+  // Ended as a checker ends, a folder goes with its name; the one that
+  // held a file stays listed until a start finds it gone.
+  next.ExitInstance();
+  app->ExitInstance();
+  EXPECT_EQ(slurp(settings() + kScratchList), with_a_file + "\n");
+  fs::remove_all(settings() + with_a_file);
+  CheckerApp last(store.get());
+  ASSERT_TRUE(last.step_temp_folder());
+  last.ExitInstance();
+  EXPECT_EQ(scratch_folders(settings()), std::set<std::string>{"tmpUser01"});
+  EXPECT_EQ(slurp(settings() + kScratchList), "");
+}
+
 TEST_F(Startup, ScratchFolderThatCannotBeMadeStopsWithItsMessage) {
   fs::create_directories(dir / "cfg" / "meridax513");
   { std::ofstream(dir / "cfg" / "meridax513" / "cverify"); }
-  int said = 0;
-  app->on_message = [&](int id) { said = id; };
+  std::string folder;
+  int error = 0;
+  app->on_folder_error = [&](const std::string& f, int e) { folder = f, error = e; };
   EXPECT_FALSE(app->step_temp_folder());
-  EXPECT_EQ(said, ids::kTempFolderFailed);
+  EXPECT_EQ(folder, settings());
+  EXPECT_EQ(error, ENOTDIR) << "a file in the folder's way";
 }
 
 TEST_F(Startup, FindHistoriesComeBackNewestFirst) {

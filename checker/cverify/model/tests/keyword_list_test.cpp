@@ -170,7 +170,9 @@ TEST_F(KeywordDialog, AWriteThatFailsLeavesTheFileAsItWas) {
   CKeywordListDlg again;
   again.m_strFile = dlg.m_strFile;
   again.OnInitDialog();
-  EXPECT_EQ(answers.asked().size(), 1u);
+  ASSERT_EQ(answers.asked().size(), 1u);
+  // In the interface's own words of the cause.
+  EXPECT_EQ(answers.messages()[0], ui::format_text(keyword_ids::kUnreadable, dlg.m_strFile) + "\nAccess was denied.");
   EXPECT_TRUE(again.words().empty());
 }
 

@@ -62,8 +62,8 @@ class FolderPageView : public ui::qt::PageView {
       m.mode = ui::FileChooserModel::Mode::kFolder;
       m.directory = start;
       ui::qt::FileChooser chooser(m, this);
-      if (chooser.run() != ui::kOk || m.path.empty()) return std::nullopt;
-      return m.path;
+      if (chooser.run() != ui::kOk || m.path().empty()) return std::nullopt;
+      return m.path();
     };
   }
   void push() override {

@@ -92,8 +92,8 @@ class CompilerEnvView : public ui::qt::Dialog {
     chooser_model.mode = ui::FileChooserModel::Mode::kFolder;
     chooser_model.directory = m_.folder_text;
     ui::qt::FileChooser chooser(chooser_model, this);
-    if (chooser.run() != ui::kOk || chooser_model.path.empty()) return;
-    m_.OnBrowse(chooser_model.path);
+    if (chooser.run() != ui::kOk || chooser_model.path().empty()) return;
+    m_.OnBrowse(chooser_model.path());
   }
   static void show_list(QListWidget* list, const std::vector<std::string>& rows) {
     bool same = list->count() == static_cast<int>(rows.size());

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "checker/cverify/model/messages/message_ids.h"
+#include "checker/cverify/model/messages/row_wrap.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
 
@@ -34,28 +35,21 @@ QString print_line(const MsgRecord& r) {
   return ui::qt::text(r.file + " " + r.line + " " + r.code + " " + r.text + " " + r.folder);
 }
 
-// A line wider than the page goes on in pieces: a piece ends where the
-// next character would pass the width, and a piece that would end in a
-// character that is no letter or digit gives it to the next piece.
+// A line wider than the page goes on in the pieces of WrapRow.
 void wrap(const QString& line, const QFontMetrics& fm, int width, std::vector<QString>& out) {
   if (fm.horizontalAdvance(line) <= width) {
     out.push_back(line);
     return;
   }
-  QString piece;
-  for (const QChar c : line) {
-    if (!piece.isEmpty() && fm.horizontalAdvance(piece + c) > width) {
-      QString carry;
-      if (piece.size() > 1 && !piece.back().isLetterOrNumber()) {
-        carry = piece.back();
-        piece.chop(1);
-      }
-      out.push_back(piece);
-      piece = carry;
-    }
-    piece += c;
+  const auto q = [](size_t n) { return static_cast<qsizetype>(n); };
+  size_t at = 0;
+  for (const size_t end : WrapRow(
+           static_cast<size_t>(line.size()),
+           [&](size_t from, size_t n) { return fm.horizontalAdvance(line.mid(q(from), q(n))) <= width; },
+           [&](size_t i) { return line[q(i)].isLetterOrNumber(); })) {
+    out.push_back(line.mid(q(at), q(end - at)));
+    at = end;
   }
-  if (!piece.isEmpty()) out.push_back(piece);
 }
 
 struct Metrics {

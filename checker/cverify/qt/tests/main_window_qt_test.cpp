@@ -22,6 +22,8 @@
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/import_notice.h"
 #include "checker/cverify/model/keyword_list.h"
+#include "checker/cverify/model/project/ids.h"
+#include "checker/cverify/model/project/project_session.h"
 #include "checker/cverify/model/resources.h"
 #include "checker/cverify/model/run/check_run.h"
 #include "checker/cverify/model/run/compile_run.h"
@@ -84,6 +86,7 @@ class CheckerViews : public QObject {
   void customize_sheet_fonts_reach_the_open_panes();
   void customize_sheet_editor_page_and_keyword_list();
   void small_dialogs_and_the_sources_check_on_return();
+  void open_project_command_opens_the_chosen_file();
 };
 
 void CheckerViews::bars_follow_their_commands_and_checks() {
@@ -516,6 +519,53 @@ void CheckerViews::small_dialogs_and_the_sources_check_on_return() {
   caret.reset();
   QTest::qWait(250);
   QCOMPARE(p.window->caret_pane()->text(), QStringLiteral("Ln 5, Col 9"));
+}
+
+// A closed checker project in folder/name, as the program leaves one.
+std::string closed_project(const fs::path& folder, const std::string& name) {
+  fs::create_directories(folder / "Summary" / "c");
+  fs::create_directories(folder / "Summary" / "h");
+  fs::create_directories(folder / "Output");
+  std::ofstream(folder / "~PrjMemL.tmp");
+  std::ofstream(folder / "~PrjMemS.tmp");
+  const fs::path file = folder / (name + ".cpj");
+  std::ofstream(file) << "[BaseSection]\nVersion=V30L14\nPrjName=" << name << "\nPrjPath=" << folder.string()
+                      << "\nSumDir=" << (folder / "Summary").string() << "\nOutDir=" << (folder / "Output").string()
+                      << "\nMemLFile=" << (folder / "~PrjMemL.tmp").string()
+                      << "\nMemSFile=" << (folder / "~PrjMemS.tmp").string()
+                      << "\nSumFile=" << (folder / "Summary" / (name + ".sum")).string() << "\n";
+  return file.string();
+}
+
+void CheckerViews::open_project_command_opens_the_chosen_file() {
+  const fs::path dir = m513_test::unique_dir("cverify_open_project");
+  Program p(dir);
+  QVERIFY(p.app->step_temp_folder());
+  const std::string board = closed_project(dir / "board", "board"), other = closed_project(dir / "other", "other");
+  project::ProjectSession& s = p.window->project_session();
+  {
+    // No project open: the chooser answered with a file and OK.
+    ui::TestAnswers answers;
+    answers.file(board);
+    p.window->command(project::ids::kOpenProject);
+    QCOMPARE(answers.pending(), size_t{0});
+    QVERIFY(s.open());
+    QCOMPARE(s.state().name, std::string("board"));
+    QCOMPARE(p.app->m_strProjectFile, board);
+  }
+  {
+    // One open: closed first at OK, then the chosen one opens.
+    ui::TestAnswers answers;
+    answers.message(ui::kOk);
+    answers.file(other);
+    p.window->command(project::ids::kOpenProject);
+    QCOMPARE(answers.pending(), size_t{0});
+    QVERIFY(s.open());
+    QCOMPARE(s.state().name, std::string("other"));
+    QCOMPARE(p.app->m_strProjectFile, other);
+  }
+  s.CloseProject();
+  p.app->ExitInstance();
 }
 
 }  // namespace cverify

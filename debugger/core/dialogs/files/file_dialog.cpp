@@ -81,7 +81,7 @@ int CDebFileDialog::RunOnHost(ide::FileChooserRequest& request) {
     request.path.clear();
     return ide::kAnswerCancel;
   }
-  path = request.path;
+  set_chosen_path(request.path);
   return ide::kAnswerOk;
 }
 
@@ -93,13 +93,13 @@ int CDebFileDialog::DoModal() {
   request.default_extension = default_extension;
   request.directory = directory;
   request.help_id = static_cast<uint32_t>(help_id_);
-  path.clear();
+  clear_chosen();
   const int answer = DebShowFileChooser(request, *this);
   if (answer != ide::kAnswerOk || request.path.empty()) {
-    path.clear();
+    clear_chosen();
     return 0;
   }
-  path = request.path;
+  set_chosen_path(request.path);
   return 1;
 }
 

@@ -61,18 +61,18 @@ std::string start_folder(DialogDir which, bool test) {
 bool run(CDebFileDialog& d, DialogDir which, Store store, bool test, std::string& path) {
   d.directory = start_folder(which, test);
   const bool chosen = d.DoModal() == 1;
-  path = chosen ? d.path : std::string();
+  path = chosen ? d.path() : std::string();
   // A Cancel that stores keeps what the chooser started from.
   if (CDebSetup* s = setup(); s && (chosen || store == Store::kAlways))
-    s->set_initial_dir(which, chosen ? DebDirectoryPart(d.path) : d.directory);
+    s->set_initial_dir(which, chosen ? DebDirectoryPart(d.path()) : d.directory);
   return chosen;
 }
 
 bool run_generic(CDebFileDialog& d, std::string& path, std::string& directory) {
   d.directory = directory;
   const bool chosen = d.DoModal() == 1;
-  path = chosen ? d.path : std::string();
-  if (chosen) directory = DebDirectoryPart(d.path);
+  path = chosen ? d.path() : std::string();
+  if (chosen) directory = DebDirectoryPart(d.path());
   return chosen;
 }
 
@@ -260,7 +260,7 @@ int DebBrowseForFolder(const std::string& title, const std::string& start, std::
   d.mode = CDebFileDialog::Mode::kFolder;
   d.title = title;
   d.directory = start;
-  out = d.DoModal() == 1 ? d.path : std::string();
+  out = d.DoModal() == 1 ? d.path() : std::string();
   return 0;
 }
 

@@ -58,11 +58,11 @@ void DebRegisterFileDialogViews() {
   DebRegisterFileChooser([](ide::FileChooserRequest& r, CDebFileDialog& d) {
     d.overwrite_text = ui::translated(d.overwrite_text);
     DebChooserView view(d, DebDialogParent());
-    if (view.run() != ui::kOk || d.path.empty()) {
+    if (view.run() != ui::kOk || d.path().empty()) {
       r.path.clear();
       return ide::kAnswerCancel;
     }
-    r.path = d.path;
+    r.path = d.path();
     return ide::kAnswerOk;
   });
 }

@@ -179,8 +179,8 @@ bool FindFilesView::press(int button) {
     chooser.title = FindText(kStrChooseFindFolder);
     chooser.directory = model_.folder;
     ui::qt::FileChooser dialog(chooser, this);
-    if (dialog.run() == ui::kOk && !chooser.path.empty()) {
-      model_.FolderChosen(chooser.path);
+    if (dialog.run() == ui::kOk && !chooser.path().empty()) {
+      model_.FolderChosen(chooser.path());
       show_model();
     }
   }

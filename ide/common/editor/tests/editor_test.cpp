@@ -753,8 +753,7 @@ struct ChooserAnswer {
   static inline ui::FileChooserModel seen;
   static int run(ui::FileChooserModel& m) {
     seen = m;
-    m.paths = files;
-    if (!files.empty()) m.path = files.front();
+    m.set_chosen(files);
     return files.empty() ? ui::kCancel : ui::kOk;
   }
 };

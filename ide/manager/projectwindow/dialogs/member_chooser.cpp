@@ -179,7 +179,7 @@ void CManGuiPrjMbr::OnPlaceChosen(int index) {
 
 int CManGuiPrjMbr::AddSelectedFiles() {
   std::vector<std::string> accepted;
-  for (const std::string& path : paths) {
+  for (const std::string& path : chosen()) {
     ManGetHost().dispatch_paint();
     if (path.empty()) continue;
     struct stat st {};
@@ -226,7 +226,9 @@ int ManRunAddMemberDialog(ManTreeItem item) {
     chooser.OnInitDialog();
     ManFileDialogRequest r = ManCustomFileDialog(true, {}, {}, true, chooser.filter);
     r.request.initial = chooser.directory;
-    if (!ManGetHost().file_dialog(r, chooser.paths)) return 0;
+    std::vector<std::string> chosen;
+    if (!ManGetHost().file_dialog(r, chosen)) return 0;
+    chooser.set_chosen(std::move(chosen));
     answer = kManAnswerOk;
   }
   if (*answer != kManAnswerOk) return 0;
@@ -271,14 +273,15 @@ int ManRunAddExistingProjectDialog() {
     r.request.initial = chooser.directory;
     std::vector<std::string> chosen;
     if (!ManGetHost().file_dialog(r, chosen) || chosen.empty()) return 0;
-    chooser.path = chosen.front();
+    chooser.set_chosen_path(chosen.front());
     answer = kManAnswerOk;
   }
-  if (*answer != kManAnswerOk || chooser.path.empty()) return 0;
-  ManSetManagerPath(kProjectFolderSlot, ManSplitPathParts(chooser.path, kManPartsDriveFolder));
-  if (!ManAddExistingProject(chooser.path, 1, 0)) return 0;
+  const std::string path = chooser.path();
+  if (*answer != kManAnswerOk || path.empty()) return 0;
+  ManSetManagerPath(kProjectFolderSlot, ManSplitPathParts(path, kManPartsDriveFolder));
+  if (!ManAddExistingProject(path, 1, 0)) return 0;
   if (chooser.dependency == 1 && !chooser.dependency_project.empty())
-    ManLinkSubProjectByName(chooser.dependency_project, chooser.path);
+    ManLinkSubProjectByName(chooser.dependency_project, path);
   return 1;
 }
 

@@ -177,8 +177,8 @@ int ManModuleHost::browse_for_folder(const std::string& title, std::string& fold
   chooser.directory = folder;
   ui::NoModel request;
   const std::optional<int> answer = ui::show_dialog("ManBrowseForFolder", &chooser, request);
-  if (!answer || *answer != ui::kOk || chooser.path.empty()) return 0;
-  folder = chooser.path;
+  if (!answer || *answer != ui::kOk || chooser.path().empty()) return 0;
+  folder = chooser.path();
   return 1;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace cverify::messages {
 namespace {
 
@@ -22,6 +24,28 @@ TEST(CellFit, TheLongestHeadThatFitsWithTheEllipsis) {
       {8, 61, 12, 4},  // 40 + 12 + 9 = 61
   };
   for (const Case& c : cases) EXPECT_EQ(FitCellLength(c.length, c.column, c.offset, 9, width), c.kept) << c.column;
+}
+
+// A finding's text of many thousands of characters is fitted at every
+// paint: a few dozen measures of short heads, not one a character.
+TEST(CellFit, ALongTextIsFittedInAFewShortMeasures) {
+  size_t calls = 0, longest = 0;
+  const auto width = [&](size_t n) {
+    ++calls;
+    longest = std::max(longest, n);
+    return static_cast<int>(n) * 10;
+  };
+  for (const size_t length : {size_t{12000}, size_t{70000}, size_t{1} << 24}) {
+    calls = longest = 0;
+    EXPECT_EQ(FitCellLength(length, 500, 12, 9, width), 47u) << length;  // 470 + 12 + 9 <= 500
+    EXPECT_LE(calls, 40u) << length;
+    EXPECT_LE(longest, 128u) << length;
+  }
+  // A text that fits is measured whole once it is reached.
+  calls = longest = 0;
+  EXPECT_EQ(FitCellLength(48, 500, 12, 9, width), 48u);
+  EXPECT_EQ(longest, 48u);
+  EXPECT_LE(calls, 12u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "checker/cverify/model/file_error_texts.h"
 #include "checker/cverify/model/project/ids.h"
 #include "checker/cverify/model/project/paths.h"
 #include "checker/cverify/model/project/project_dialogs.h"
@@ -139,6 +140,14 @@ TEST_F(ProjectTest, CheckListHoldsTheMarkedOrAllSources) {
   t.tree().expand(t.src_folder(), false);
   ASSERT_TRUE(session.WriteCheckList(0));
   EXPECT_TRUE(lines(app->m_strCheckListFile).empty());
+  // A list that cannot be written is named with its cause; no run starts.
+  std::vector<std::pair<std::string, int>> reported;
+  app->on_file_error = [&](const std::string& p, int e) { reported.emplace_back(p, e); };
+  fs::remove(app->m_strCheckListFile);
+  fs::create_directory(app->m_strCheckListFile);
+  EXPECT_FALSE(session.WriteCheckList(0));
+  EXPECT_EQ(reported, (std::vector<std::pair<std::string, int>>{{app->m_strCheckListFile, EISDIR}}));
+  fs::remove(app->m_strCheckListFile);
 }
 
 TEST(StepCount, LinesAndCommentLines) {
@@ -215,6 +224,26 @@ TEST_F(ProjectTest, ReopenedProjectHasItsMembersAndTarget) {
 // Opening writes only what it is there for: no compiler folder the
 // project never recorded, no family the project holds nothing of, and
 // once a project holds its defaults, nothing at all.
+// Without a project the target is the settings' (the 513 family when
+// none is stored), also after one was open; a project that holds none
+// opens on the 513 family too.
+TEST_F(ProjectTest, ClosingGivesBackTheTargetOfTheSettings) {
+  make();
+  const std::string file = session.state().file;
+  session.CloseProject();
+  plat::write_private_profile_string("Options", "Target", nullptr, file);
+  for (const int stored : {-1, 2, 7}) {
+    if (stored >= 0) app->profile().write_int("Options", "Target", stored);
+    ASSERT_TRUE(session.OpenProject(file));
+    EXPECT_EQ(app->m_nTarget, kDefaultFamily) << "a project without a target of its own";
+    app->m_nTarget = 3;
+    session.CloseProject();
+    EXPECT_EQ(app->m_nTarget, stored == 2 ? 2 : kDefaultFamily) << stored;
+    EXPECT_EQ(app->m_strCompileOptFile, app->m_strCompileOptFiles[static_cast<size_t>(app->m_nTarget)]);
+    plat::write_private_profile_string("Options", "Target", nullptr, file);
+  }
+}
+
 TEST_F(ProjectTest, OpeningWritesNothingItNeedNot) {
   make();
   const std::string file = session.state().file;
@@ -268,6 +297,36 @@ TEST_F(ProjectTest, AProjectInAReadOnlyFolderOpensAsItIs) {
   EXPECT_FALSE(option_file_made);
   EXPECT_EQ(slurp(file), bytes);
   EXPECT_EQ(logged, std::vector<std::string>{ui::format_text(ids::kOpenedUnwritable, file)});
+}
+
+// A project's folder or file that cannot be written is named with its
+// cause, in the words of the file-error table.
+TEST_F(ProjectTest, AFolderOrProjectFileThatCannotBeWrittenIsNamedWithItsCause) {
+  if (m513_test::ran_unprivileged()) return;
+  app->on_file_error = report_file_error;
+  const fs::perms no_write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::create_directories(dir / "locked");
+  fs::permissions(dir / "locked", no_write, fs::perm_options::remove);
+  next_new.name = "demo";
+  next_new.folder = (dir / "locked" / "prj").string();
+  answers.message(ui::kYes);  // make the folder
+  answers.message(ui::kOk);   // it cannot be made
+  session.OnNewProject();     // the dialog again, cancelled
+  fs::permissions(dir / "locked", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_FALSE(session.open());
+  ASSERT_EQ(answers.messages().size(), 2u);
+  EXPECT_EQ(answers.messages()[1],
+            std::string(ui::text(ids::kFolderFailed)) + "\n" + (dir / "locked" / "prj").string() + "\nAccess was denied.");
+
+  // Closing writes the target into a project whose folder has become
+  // read-only.
+  make();
+  const std::string file = session.state().file;
+  fs::permissions(dir / "prj", no_write, fs::perm_options::remove);
+  answers.message(ui::kOk);
+  session.CloseProject();
+  fs::permissions(dir / "prj", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(answers.messages().back(), file + "\nAccess was denied.");
 }
 
 TEST_F(ProjectTest, OlderVersionIsUpgradedAndOneWithoutV30Converted) {

@@ -141,7 +141,9 @@ TEST_F(CompileRunTest, CompileAllLogsTheCompilersDiagnosticsPerFile) {
   answers.message(ui::kOk);
   runner.OnCompileAll();
   finish();
-  EXPECT_EQ(answers.messages().back(), text(ids::kCompileFolderFailed) + "\n" + (out / "rp").string());
+  // Named with its cause: a file is in the way.
+  EXPECT_EQ(answers.messages().back(), text(ids::kCompileFolderFailed) + "\n" + (out / "rp").string() +
+                                           "\nThe path is not valid.");
   EXPECT_FALSE(logged_start(text(ids::kCompiled)));
   EXPECT_FALSE(app->m_bCompileRunning);
   EXPECT_TRUE(runner.OnUpdateCompileAll().enabled);

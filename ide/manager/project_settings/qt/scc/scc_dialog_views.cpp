@@ -20,6 +20,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/text_fit.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
 #include "common/ui/model/template_registry.h"
@@ -191,9 +192,12 @@ class OperationView : public ui::qt::Dialog {
         const QString t = comment_->toPlainText();
         if (ui::qt::to_bytes(t).size() <= static_cast<size_t>(m_.comment_limit)) return;
         QSignalBlocker quiet(comment_);
-        QString cut = t;
-        while (!cut.isEmpty() && ui::qt::to_bytes(cut).size() > static_cast<size_t>(m_.comment_limit)) cut.chop(1);
-        comment_->setPlainText(cut);
+        // A long text pasted is cut in halving steps, not a character at a
+        // time with the whole text converted each time.
+        const size_t keep = ui::longest_fitting_head(static_cast<size_t>(t.size()), [&](size_t n) {
+          return ui::qt::to_bytes(t.left(static_cast<qsizetype>(n))).size() <= static_cast<size_t>(m_.comment_limit);
+        });
+        comment_->setPlainText(t.left(static_cast<qsizetype>(keep)));
         comment_->moveCursor(QTextCursor::End);
       });
     }

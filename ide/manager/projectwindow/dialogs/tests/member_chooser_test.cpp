@@ -60,7 +60,7 @@ TEST_F(MemberChooserTest, FilesAreAddedWithTheChosenKindToTheChosenProject) {
   const int lib = chooser.places.find_exact("\"lib\"");
   ASSERT_GE(lib, 0);
   chooser.OnPlaceChosen(lib);
-  chooser.paths = {c, s};
+  chooser.set_chosen({c, s});
   EXPECT_EQ(chooser.AddSelectedFiles(), 2);
   const auto names = members(ManFindProjectByName("lib.prj"));
   EXPECT_NE(std::find_if(names.begin(), names.end(), [](const std::string& n) { return n.ends_with("main.c"); }),
@@ -75,7 +75,7 @@ TEST_F(MemberChooserTest, AMissingFileIsCreatedOnYesAndCancelAddsNone) {
   {
     CManGuiPrjMbr chooser;
     chooser.OnInitDialog();
-    chooser.paths = {other, missing};
+    chooser.set_chosen({other, missing});
     host.answer(kManAnswerCancel);
     EXPECT_EQ(chooser.AddSelectedFiles(), 0);
     EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4242W"});
@@ -83,7 +83,7 @@ TEST_F(MemberChooserTest, AMissingFileIsCreatedOnYesAndCancelAddsNone) {
   }
   CManGuiPrjMbr chooser;
   chooser.OnInitDialog();
-  chooser.paths = {missing};
+  chooser.set_chosen({missing});
   host.answer(kManAnswerYes);
   EXPECT_EQ(chooser.AddSelectedFiles(), 1);
   EXPECT_TRUE(fs::exists(missing));
@@ -93,7 +93,7 @@ TEST_F(MemberChooserTest, AThousandFilesAddNone) {
   CManGuiPrjMbr chooser;
   chooser.OnInitDialog();
   const std::string f = write("one.c", "\n");
-  chooser.paths.assign(1000, f);
+  chooser.set_chosen(std::vector<std::string>(1000, f));
   EXPECT_EQ(chooser.AddSelectedFiles(), 0);
   EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4243W"});
 }

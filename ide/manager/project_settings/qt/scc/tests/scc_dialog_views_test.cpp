@@ -73,7 +73,11 @@ TEST_F(SccViewTest, CheckOutWithoutCommentsIsShortenedAndTakesTheCheckedFiles) {
     EXPECT_FALSE(at(u, ids::kComment)->isHidden());
     EXPECT_TRUE(at(u, ids::kKeep)->isHidden());
     EXPECT_GT(static_cast<QWidget*>(u.widget)->height(), full_height);
-    qobject_cast<QPlainTextEdit*>(at(u, ids::kComment))->setPlainText("because");
+    auto* comment = qobject_cast<QPlainTextEdit*>(at(u, ids::kComment));
+    // A long text pasted is cut to the provider's limit at once.
+    comment->setPlainText(QString(200000, QLatin1Char('x')));
+    EXPECT_EQ(comment->toPlainText(), QString(64, QLatin1Char('x')));
+    comment->setPlainText("because");
     return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
   });
   ManPtrMapPair again = files({"a.c"});

@@ -131,7 +131,7 @@ TEST_F(DialogViewTest, TheFolderPickerIsTheChooserInFolderMode) {
   });
   ui::NoModel request;
   ASSERT_EQ(ui::show_dialog("ManBrowseForFolder", &chooser, request), std::optional<int>(ui::kOk));
-  EXPECT_EQ(chooser.path, folder);
+  EXPECT_EQ(chooser.path(), folder);
 }
 
 void save_screenshot(QWidget* w, const char* name) {
