@@ -44,6 +44,23 @@ function(m513_gtest name)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endif()
+  # The run of each program as a whole (tests/whole_programs.sh) keeps the
+  # locks and fixtures its cases take from ctest.
+  set(pairs "")
+  while(G_PROPERTIES)
+    list(POP_FRONT G_PROPERTIES property value)
+    list(APPEND pairs "${property}=${value}")
+  endwhile()
+  list(JOIN pairs " " pairs)
+  set_property(GLOBAL APPEND PROPERTY M513_GTEST_PROGRAMS "$<TARGET_FILE:${name}>\t${pairs}")
+endfunction()
+
+# Writes the build's GoogleTest programs to file, one a line: the program
+# and, after a tab, its ctest properties as NAME=VALUE words.
+function(m513_write_gtest_programs file)
+  get_property(programs GLOBAL PROPERTY M513_GTEST_PROGRAMS)
+  list(JOIN programs "\n" content)
+  file(GENERATE OUTPUT ${file} CONTENT "${content}\n")
 endfunction()
 
 # A data file copied into the tool root's lib/513/ and installed beside it.

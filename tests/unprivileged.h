@@ -7,23 +7,21 @@
 // As root, that runs the same test again in a new process of the test
 // program as the unused user and group 65534 without supplementary groups
 // (what `setpriv --reuid=65534 --regid=65534 --clear-groups` does), fixture
-// and all, with a home and settings folder of its own, and takes its
-// result for this one's. Where that user cannot reach the program (a
-// folder above the build is closed to others, as root's home is) or the
-// scratch folder, the new process stays root without the capabilities by
-// which root passes over permissions (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH,
-// CAP_FOWNER): the permissions then bind it as they bind the files' owner.
-// As any other user, or as a root already without them, it returns false
-// and the test goes on in this process.
+// and all, and takes its result for this one's (tests/rerun.h). The new
+// process has a home, settings and temporary folder of its own and starts
+// in that home: the temporary folder of the run may be root's alone to
+// write in, and the folder the test program stands in may be closed to
+// that user, or one an earlier test made and removed. Where that user
+// cannot reach the program (a folder above the build is closed to others,
+// as root's home is) or the scratch folder, the new process stays root
+// without the capabilities by which root passes over permissions
+// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER): the permissions then
+// bind it as they bind the files' owner. As any other user, or as a root
+// already without them, it returns false and the test goes on in this
+// process.
 #pragma once
 
-#include <fcntl.h>
-#include <grp.h>
-#include <linux/capability.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -34,142 +32,70 @@
 #include <string>
 #include <vector>
 
+#include "tests/rerun.h"
 #include "tests/scratch.h"
 
 namespace m513_test {
 
-inline constexpr uid_t kUnprivilegedId = 65534;
+inline constexpr uid_t kUnprivilegedId = rerun::kUnusedId;
 
 namespace unprivileged_detail {
 
-// Exit codes of the child before the test program ran.
-inline constexpr int kCannotDrop = 120, kCannotReach = 121;
+// The folders of the new process's own in its home.
+inline constexpr const char* kOwnFolders[] = {"config", "tmp"};
 
-// The environment of the child: this one's with HOME, XDG_CONFIG_HOME and
-// XDG_RUNTIME_DIR in the child's own folder (the build's settings folder
-// and root's home are closed to that user).
+// The environment of the new process: this one's with HOME,
+// XDG_CONFIG_HOME, XDG_RUNTIME_DIR and TMPDIR in its own folder (the
+// build's settings folder, root's home and a temporary folder of root's
+// are closed to that user).
 inline std::vector<std::string> child_environment(const std::string& home) {
   std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
+  for (const std::string& entry : rerun::this_environment()) {
     const std::string name = entry.substr(0, entry.find('='));
-    if (name != "HOME" && name != "XDG_CONFIG_HOME" && name != "XDG_RUNTIME_DIR") env.push_back(entry);
+    if (name != "HOME" && name != "XDG_CONFIG_HOME" && name != "XDG_RUNTIME_DIR" && name != "TMPDIR")
+      env.push_back(entry);
   }
   env.push_back("HOME=" + home);
   env.push_back("XDG_CONFIG_HOME=" + home + "/config");
   env.push_back("XDG_RUNTIME_DIR=" + home);
+  env.push_back("TMPDIR=" + home + "/tmp");
   return env;
-}
-
-inline std::vector<char*> pointers(std::vector<std::string>& strings) {
-  std::vector<char*> out;
-  for (std::string& s : strings) out.push_back(s.data());
-  out.push_back(nullptr);
-  return out;
-}
-
-// The capabilities by which a process passes over files' permissions.
-inline constexpr int kBypasses[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
-
-// Whether this process holds one of them (root ordinarily holds all).
-inline bool passes_over_permissions() {
-  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-  if (::syscall(SYS_capget, &header, data) != 0) return ::geteuid() == 0;
-  for (int cap : kBypasses)
-    if (data[cap / 32].effective & (1u << (cap % 32))) return true;
-  return false;
-}
-
-// How the new process runs the test.
-enum class Drop { kToUnusedUser, kBypasses };
-
-// Runs the one test of the program in a new process after the drop, its
-// output into log: its wait status, or -1 when none started.
-inline int run_dropped(Drop how, const std::string& program, const std::string& name, const std::string& home,
-                       const std::string& log) {
-  std::vector<std::string> args = {program, "--gtest_filter=" + name, "--gtest_color=no"};
-  std::vector<std::string> env = child_environment(home);
-  std::vector<char*> argv = pointers(args), envp = pointers(env);
-  const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (out < 0) return -1;
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    // Only calls that are safe between fork and exec in a program with
-    // threads.
-    ::dup2(out, 1);
-    ::dup2(out, 2);
-    if (how == Drop::kToUnusedUser) {
-      if (::setgroups(0, nullptr) != 0 || ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
-          ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0)
-        ::_exit(kCannotDrop);
-      // The folders above the program (and its libraries and fixtures
-      // beside it) and its home must be open to the user.
-      if (::access(argv[0], X_OK) != 0 || ::access(home.c_str(), W_OK | X_OK) != 0) ::_exit(kCannotReach);
-    } else {
-      // Out of the bounding set, the exec gives them back no more.
-      for (int cap : kBypasses)
-        if (::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0) ::_exit(kCannotDrop);
-    }
-    ::execve(argv[0], argv.data(), envp.data());
-    ::_exit(kCannotReach);
-  }
-  ::close(out);
-  int status = 0;
-  return pid > 0 && ::waitpid(pid, &status, 0) == pid ? status : -1;
 }
 
 }  // namespace unprivileged_detail
 
 inline bool ran_unprivileged() {
   namespace d = unprivileged_detail;
-  if (::geteuid() != 0 || !d::passes_over_permissions()) return false;
-  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  std::error_code ec;
-  const std::string program = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-  if (ec) {
+  if (::geteuid() != 0 || !rerun::passes_over_permissions()) return false;
+  const std::string program = rerun::program_path();
+  if (program.empty()) {
     ADD_FAILURE() << "the test program's path cannot be read";
     return true;
   }
   const std::filesystem::path home = unique_dir("m513-unprivileged.");
-  const std::filesystem::path log = home / "output";
+  rerun::Run run{rerun::Drop::kToUnusedUser, program, rerun::test_name(), d::child_environment(home.string()),
+                 home.string(), (home / "output").string()};
   auto home_for = [&](uid_t id) {
-    return ::chown(home.c_str(), id, id) == 0 && ::chown((home / "config").c_str(), id, id) == 0;
-  };
-  auto started = [](int status) {
-    return status != -1 && !(WIFEXITED(status) && (WEXITSTATUS(status) == d::kCannotDrop ||
-                                                   WEXITSTATUS(status) == d::kCannotReach));
+    bool all = ::chown(home.c_str(), id, id) == 0;
+    for (const char* folder : d::kOwnFolders) all = all && ::chown((home / folder).c_str(), id, id) == 0;
+    return all;
   };
   int status = -1;
-  if (::mkdir((home / "config").c_str(), 0700) != 0) {
-    ADD_FAILURE() << "the settings folder cannot be made: " << std::strerror(errno);
-  } else {
-    if (home_for(kUnprivilegedId))
-      status = d::run_dropped(d::Drop::kToUnusedUser, program, name, home.string(), log.string());
-    if (!started(status) && home_for(0))
-      status = d::run_dropped(d::Drop::kBypasses, program, name, home.string(), log.string());
+  bool made = true;
+  for (const char* folder : d::kOwnFolders)
+    if (made && ::mkdir((home / folder).c_str(), 0700) != 0) {
+      ADD_FAILURE() << "the folder " << folder << " of the new process cannot be made: " << std::strerror(errno);
+      made = false;
+    }
+  if (made) {
+    if (home_for(kUnprivilegedId)) status = rerun::start(run);
+    run.how = rerun::Drop::kBypasses;
+    if (!rerun::started(status) && home_for(0)) status = rerun::start(run);
   }
-  std::string output;
-  if (FILE* f = std::fopen(log.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) output.append(buffer, n);
-    std::fclose(f);
-  }
+  const std::string output = rerun::read_log(run.log);
+  std::error_code ec;
   std::filesystem::remove_all(home, ec);
-  const int code = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (code == d::kCannotDrop) {
-    ADD_FAILURE() << "root could neither become user " << kUnprivilegedId << " nor give up its bypasses";
-  } else if (code == d::kCannotReach) {
-    ADD_FAILURE() << "the test program cannot be started again: " << program;
-  } else {
-    // The test ran, once, and passed: a filter that matched nothing, or a
-    // skip there, is no pass here.
-    EXPECT_EQ(code, 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
-    EXPECT_EQ(output.find("[  SKIPPED ]"), std::string::npos) << output;
-  }
+  if (made) rerun::take_result(status, output, program);
   return true;
 }
 

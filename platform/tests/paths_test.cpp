@@ -172,7 +172,8 @@ TEST(Paths, ReplaceDirectory) {
 TEST(Paths, MakeAbsoluteDir) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  const std::string here = std::string(cwd) + "/";
+  // One slash after the folder, started in / as anywhere else.
+  const std::string here = std::string(cwd) + (std::string(cwd) == "/" ? "" : "/");
   EXPECT_EQ(plat::make_absolute_dir("/abs"), "/abs/");
   EXPECT_EQ(plat::make_absolute_dir("\\abs\\"), "\\abs\\");
   EXPECT_EQ(plat::make_absolute_dir("rel"), here + "rel/");

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -422,4 +423,5 @@ class CDebSetup : public CDebSetupFile {
   WindowDisplay display_;
   CDebBookmarks bookmarks_;
   plat::AppProfile* profile_ = nullptr;
+  std::shared_ptr<plat::AppProfile> own_profile_;
 };

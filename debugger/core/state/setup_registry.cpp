@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "debugger/core/state/setup_fonts.h"
@@ -95,9 +96,11 @@ void write_window_font(plat::AppProfile& p, const std::string& face_key, const s
 
 plat::AppProfile& CDebSetup::profile() {
   if (!profile_) {
-    // The host's usual key, when the host has named no profile of its own.
-    static plat::AppProfile host("Kelvora\\Meridax", "Meridax513");
-    profile_ = &host;
+    // The host's usual key, when the host has named no profile of its own,
+    // read by each core anew: a module the host ends and starts again
+    // reads the profile as it is then, not as its first start found it.
+    own_profile_ = std::make_shared<plat::AppProfile>("Kelvora\\Meridax", "Meridax513");
+    profile_ = own_profile_.get();
   }
   return *profile_;
 }

@@ -39,6 +39,24 @@ class CallDialogs : public fixture::ExecFixture {
     call_func_set_mode(1);
     ExecFixture::TearDown();
   }
+  // The call g(1, 2) typed into the call dialog and made, to its end. A
+  // call that fails would keep the dialog open: the second time the user
+  // cancels.
+  void call_g() {
+    int opened = 0;
+    host_.on_dialog = [&opened](ide::DialogRequest& d) {
+      if (d.name != CFuncCallDlg::kName) return ide::kAnswerOk;
+      if (++opened > 1) return ide::kAnswerCancel;
+      d.texts = {"g(1, 2)"};
+      return ide::kAnswerOk;
+    };
+    {
+      CDebStateGuard guard;
+      ASSERT_EQ(CFuncCallDlg().DoModal(), ide::kAnswerOk) << box_texts();
+    }
+    wait_for_stop();
+    host_.on_dialog = nullptr;
+  }
   // The call dialog's requests as the host saw them.
   std::vector<ide::DialogRequest> asked(const char* name) const {
     std::vector<ide::DialogRequest> out;
@@ -51,20 +69,7 @@ class CallDialogs : public fixture::ExecFixture {
 TEST_F(CallDialogs, ACallThatReturnsIsRememberedAndItsResultShown) {
   // The result dialog's labels as the Japanese interface has them.
   const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
-  // A call that fails would keep the dialog open: the second time the
-  // user cancels.
-  int opened = 0;
-  host_.on_dialog = [&opened](ide::DialogRequest& d) {
-    if (d.name != CFuncCallDlg::kName) return ide::kAnswerOk;
-    if (++opened > 1) return ide::kAnswerCancel;
-    d.texts = {"g(1, 2)"};
-    return ide::kAnswerOk;
-  };
-  {
-    CDebStateGuard guard;
-    ASSERT_EQ(CFuncCallDlg().DoModal(), ide::kAnswerOk) << box_texts();
-  }
-  wait_for_stop();
+  ASSERT_NO_FATAL_FAILURE(call_g());
   const std::vector<ide::DialogRequest> results = asked(CFuncResultDlg::kName);
   ASSERT_EQ(results.size(), 1u) << box_texts();
   ASSERT_EQ(results[0].texts.size(), 2u);
@@ -79,6 +84,15 @@ TEST_F(CallDialogs, ACallThatReturnsIsRememberedAndItsResultShown) {
   const std::vector<ide::DialogRequest> calls = asked(CFuncCallDlg::kName);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1].texts, std::vector<std::string>{"g(1, 2)"});
+}
+
+TEST_F(CallDialogs, ASessionsEndForgetsTheLastCallsResult) {
+  ASSERT_NO_FATAL_FAILURE(call_g());
+  ASSERT_NE(call_func_name(), nullptr);
+  DebGetCore()->EndSession();
+  ASSERT_EQ(DebGetCore()->StartSession(0, write_setup("again.sup", kSimulator).c_str()), 0) << box_texts();
+  EXPECT_EQ(call_func_name(), nullptr);
+  EXPECT_EQ(call_func_result_text(), nullptr);
 }
 
 TEST_F(CallDialogs, ACallThatDoesNotParseKeepsTheDialogOpenAndTheLastText) {

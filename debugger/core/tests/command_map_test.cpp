@@ -90,12 +90,12 @@ const char kEmulator[] =
 
 class CommandMap : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = m513_test::unique_dir("cmdmap_");
-    fs::create_directories(dir_ / "bin");
-    setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
-    // The module finds its targets beside itself, and the data files in
-    // the tool root's lib.
+  // The module finds its targets beside itself, and the data files in the
+  // tool root's lib. It stays loaded from the first test's tool root to the
+  // program's end, and that root with it.
+  static void SetUpTestSuite() {
+    root_ = m513_test::unique_dir("cmdmap_root_");
+    fs::create_directories(root_ / "bin");
     const fs::path build = fs::path(here()).parent_path().parent_path();
     const std::pair<fs::path, std::string> modules[] = {
         {M513_DEBUGGER_MODULE, "UxD513.so"},
@@ -103,9 +103,15 @@ class CommandMap : public ::testing::Test {
         {build / "bin/UxUSB.so", "UxUSB.so"},
         {fs::path(here()) / "scripted_emulator.so", "Wd513e1.so"},
     };
-    for (const auto& [from, to] : modules) fs::create_symlink(from, dir_ / "bin" / to);
-    fs::create_symlink(build / "lib", dir_ / "lib");
-    setenv("LUMTRA", (dir_.string() + "/").c_str(), 1);
+    for (const auto& [from, to] : modules) fs::create_symlink(from, root_ / "bin" / to);
+    fs::create_symlink(build / "lib", root_ / "lib");
+  }
+  static void TearDownTestSuite() { fs::remove_all(root_); }
+
+  void SetUp() override {
+    dir_ = m513_test::unique_dir("cmdmap_");
+    setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+    setenv("LUMTRA", (root_.string() + "/").c_str(), 1);
     common_ = dlopen((here() + "stand_in_common.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     manager_ = dlopen((here() + "stand_in_manager.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(common_, nullptr) << dlerror();
@@ -151,7 +157,7 @@ class CommandMap : public ::testing::Test {
     // The module stays mapped after the test's dlclose, as it does in the IDE
     // until the process ends: what it registered with the user-interface
     // layer stays reachable instead of being reported as leaked.
-    module_ = dlopen((dir_ / "bin/UxD513.so").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    module_ = dlopen((root_ / "bin/UxD513.so").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     ASSERT_NE(module_, nullptr) << dlerror();
     for (const char* name : {"ﾌｧｲﾙ", "編集", "表示", "設定"})
       host_.menu.items.push_back({0, name, false, {{1, "x", false, {}}}});
@@ -214,6 +220,7 @@ class CommandMap : public ::testing::Test {
     return false;
   }
 
+  static inline fs::path root_;
   fs::path dir_;
   void* common_ = nullptr;
   void* manager_ = nullptr;

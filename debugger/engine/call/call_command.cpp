@@ -220,6 +220,13 @@ void call_command_ended(bool restored) {
   }
 }
 
+void call_command_session_end() {
+  CallCommandState& s = state();
+  s.result_available = false;
+  s.name.clear();
+  s.result_text.clear();
+}
+
 const char* call_func_result_text() { return state().result_available ? state().result_text.c_str() : nullptr; }
 
 int call_func_result_value(typed_value* out) {

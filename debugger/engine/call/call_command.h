@@ -42,3 +42,6 @@ void call_command_take_result(int32_t form, const typed_value& value, bool taken
 // When the frame is restored: a client waiting for a result that never
 // came is told with nothing.
 void call_command_ended(bool restored);
+// At the session's end: the last call's function and result went with
+// its program, and the next session has none to show.
+void call_command_session_end();

@@ -6,6 +6,8 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/breaks/events.h"
+#include "debugger/engine/breaks/guard_areas.h"
+#include "debugger/engine/call/call_command.h"
 #include "debugger/engine/call/call_frame.h"
 #include "debugger/engine/command/expand.h"
 #include "debugger/engine/command/name_tables.h"
@@ -107,6 +109,10 @@ int dbg_session_init() {
 
 int dbg_session_end() {
   brk_reset_session();
+  // The guarded areas are cancelled in the target they were set in: the
+  // next session's target never had them, and may refuse to cancel them.
+  guard_reset();
+  call_command_session_end();
   evt_reset_all();
   dbg_unload();
   dasm_tables_free();

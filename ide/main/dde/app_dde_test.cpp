@@ -8,6 +8,7 @@
 
 #include "ide/main/dde/dde_server.h"
 #include "ide/main/tests/ide_fixture.h"
+#include "tests/scratch.h"
 
 namespace hq_test {
 namespace {
@@ -19,15 +20,18 @@ class AppDde : public Ide {
  protected:
   void SetUp() override {
     Ide::SetUp();
-    const fs::path run = dir_ / "run";
-    fs::create_directories(run);
-    fs::permissions(run, fs::perms::owner_all, fs::perm_options::replace);
-    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    // The service's socket, whose path a deep temporary folder would make
+    // too long.
+    run_ = m513_test::short_dir("m513-dde-run.");
+    setenv("XDG_RUNTIME_DIR", run_.c_str(), 1);
   }
   void TearDown() override {
     Ide::TearDown();
     unsetenv("XDG_RUNTIME_DIR");
+    std::error_code ignored;
+    fs::remove_all(run_, ignored);
   }
+  fs::path run_;
 };
 
 TEST_F(AppDde, TheFramesNoticesWaitWhileAPostWaits) {

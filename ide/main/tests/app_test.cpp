@@ -493,10 +493,10 @@ TEST_F(Ide, FileArgumentsOpenTheLastWorkspaceAndTheOtherFiles) {
   // The common module and the manager take each file and let the debugger
   // be asked too; the debugger's 0 leaves it to the editor, with the path
   // of the folder the program started in.
-  const std::string here = std::filesystem::current_path().string();
+  const std::filesystem::path here = std::filesystem::current_path();
   EXPECT_EQ(log_of("common UviCmnOpenFile"),
-            (std::vector<std::string>{"common UviCmnOpenFile(\"" + here + "/main.c\")",
-                                      "common UviCmnOpenFile(\"" + here + "/Makefile\")"}));
+            (std::vector<std::string>{"common UviCmnOpenFile(\"" + (here / "main.c").string() + "\")",
+                                      "common UviCmnOpenFile(\"" + (here / "Makefile").string() + "\")"}));
   EXPECT_EQ(log_of("debugger DisposeFileParameter").size(), 2u);
   EXPECT_EQ(DebArgListFirst(), nullptr) << "the list is emptied";
   EXPECT_EQ(app_->file_arguments().workspaceArgumentGiven, 0);

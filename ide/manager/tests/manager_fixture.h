@@ -4,7 +4,9 @@
 // model left over from another test.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,7 @@
 class ManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    start_ = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     root_ = m513_test::unique_dir("m513_manager_");
     dir = root_.string() + "/";
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) saved_xdg_ = xdg;
@@ -38,6 +41,14 @@ class ManagerTest : public ::testing::Test {
       ::setenv("XDG_CONFIG_HOME", saved_xdg_->c_str(), 1);
     else
       ::unsetenv("XDG_CONFIG_HOME");
+    // The model makes a project's folder the process's, as the program
+    // does: the next test starts where this one did, not in a folder that
+    // is gone.
+    if (start_ >= 0) {
+      [[maybe_unused]] const int rc = ::fchdir(start_);
+      ::close(start_);
+      start_ = -1;
+    }
     std::error_code ignored;
     std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(root_, ignored);
@@ -65,4 +76,5 @@ class ManagerTest : public ::testing::Test {
  private:
   std::filesystem::path root_;
   std::optional<std::string> saved_xdg_;
+  int start_ = -1;
 };

@@ -29,8 +29,7 @@ TEST_F(CommonSettings, StatusKinds) {
   EXPECT_EQ(call("WvdiEnvGetStatus", {5, ptr(&out), ptr(&out2)}), 0);
   EXPECT_EQ(out, 42);
   EXPECT_EQ(out2, 5);
-  EXPECT_EQ(call("WvdiEnvGetStatus", {0, ptr(&out), 0}), 0);
-  EXPECT_EQ(out, 100000);  // the go budget at load
+  EXPECT_EQ(go_budget_at_load_, 100000);
   EXPECT_EQ(call("WvdiEnvSendCommand", {0, 250, 0}), 0);
   EXPECT_EQ(call("WvdiEnvGetStatus", {0, ptr(&out), 0}), 0);
   EXPECT_EQ(out, 250);
@@ -59,6 +58,7 @@ TEST_F(CommonSettings, AnalyzerErrorsCarryTheCode) {
 }
 
 TEST_F(CommonSettings, ChangeInformation) {
+  EXPECT_EQ(call("WvdiChangeInfClearRegister"), 0);  // an earlier test's registers
   EXPECT_EQ(call("WvdiChangeInfSetPC"), 0);
   EXPECT_EQ(call("WvdiChangeInfGetPC"), 1);
   EXPECT_EQ(call("WvdiChangeInfGetRegister"), 0);

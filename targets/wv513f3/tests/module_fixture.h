@@ -18,6 +18,10 @@ class ModuleTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(module_.load(WV513F3_MODULE, error)) << error;
     binding_ = simrun::bind(module_);
+    // The tests of the program share the module: what one sets, the next
+    // finds.
+    int32_t unused = 0;
+    call("WvdiEnvGetStatus", {0, ptr(&go_budget_at_load_), ptr(&unused)});
   }
   void SetUp() override { simrun::clear_stand_in_results(); }
 
@@ -59,4 +63,5 @@ class ModuleTest : public ::testing::Test {
 
   static inline simrun::TargetModule module_;
   static inline simrun::Binding binding_;
+  static inline int32_t go_budget_at_load_ = 0;
 };

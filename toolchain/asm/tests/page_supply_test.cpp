@@ -16,6 +16,13 @@ namespace {
 // is watched, and the lead is asked for within blocks and across them.
 constexpr size_t kFill = size_t{40} << 20;
 
+// Each test starts as a run of its own, with a thread that starts at the
+// next huge block: an earlier test of the program may have stopped it.
+void start_supply() {
+  pages::start_run();
+  pages::start_now_for_tests();
+}
+
 uint8_t pattern(size_t i) { return static_cast<uint8_t>(i * 7 + (i >> 13) + 1); }
 
 // The first byte of [p, p + n) that is not the pattern from `at`, or n.
@@ -29,7 +36,7 @@ size_t first_off_pattern(const uint8_t* p, size_t n, size_t at) {
 // through the phase ends, which give the lead back: a page the fill had
 // reached but the supply still counted as lead would come back zeroed.
 TEST(PageSupply, PiecesAreZeroWhenHandedOutAndKeepTheirBytesAcrossPhaseEnds) {
-  pages::start_now_for_tests();
+  start_supply();
   ByteArena arena;
   std::vector<uint8_t*> pieces;
   // Odd sizes, so that pieces straddle the supply's marks and page ends.
@@ -68,7 +75,7 @@ TEST(PageSupply, RecordsAcrossPageEndsKeepTheirFields) {
     uint32_t c;
   };
   static_assert(pages::kPage % sizeof(Record) != 0);
-  pages::start_now_for_tests();
+  start_supply();
   RecordArena<Record> arena;
   std::vector<Record*> made;
   const size_t count = kFill / sizeof(Record);
@@ -98,7 +105,7 @@ TEST(PageSupply, EarlyAsksComeWithAPagesFirstRecordLateOnesNearItsEnd) {
     uint64_t d;
   };
   static_assert(pages::kPage % sizeof(Record) == 0, "records start each page");
-  pages::start_now_for_tests();
+  start_supply();
   RecordArena<Record> arena;
   std::vector<Record*> made;
   const size_t count = kFill / sizeof(Record);
@@ -139,7 +146,7 @@ TEST(PageSupply, EarlyAsksComeWithAPagesFirstRecordLateOnesNearItsEnd) {
 // The lead never grows past its bound, a freed block leaves it, and after
 // stop nothing more is asked for while blocks still work.
 TEST(PageSupply, LeadIsBoundedForgottenWithItsBlockAndEndsWithStop) {
-  pages::start_now_for_tests();
+  start_supply();
   if (!pages::block_taken()) GTEST_SKIP() << "no supply here";
   const size_t bytes = (pages::kMaxLead + 4) * pages::kPage;
   auto* block = static_cast<uint8_t*>(arena_block(bytes));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace scripted {
@@ -78,10 +79,14 @@ void parse_script(const std::string& text, Script& out) {
 
 Script& script() {
   static Script s;
-  static bool read = false;
-  if (read) return s;
-  read = true;
+  static std::optional<std::string> read_from;
+  // The module may stay loaded over several sessions of one process (a
+  // test program's), each with a script of its own: one the variable names
+  // anew is read from its start.
   const char* path = std::getenv("M513_SCRIPTED_EMULATOR");
+  if (read_from && *read_from == (path ? path : "")) return s;
+  read_from = path ? path : "";
+  s = Script{};
   if (!path || !*path) {
     s.fault = "M513_SCRIPTED_EMULATOR names no script";
     return s;

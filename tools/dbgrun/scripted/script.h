@@ -38,7 +38,8 @@ struct Script {
   std::string fault;  // why the script could not be read
 };
 
-// Reads the script once; later calls give the same.
+// Reads the script M513_SCRIPTED_EMULATOR names once; later calls give
+// the same until the variable names another.
 Script& script();
 // The record for the next call of name, or null.
 const Record* next_record(std::string_view name);

@@ -43,7 +43,7 @@ TEST(ListUtils, NormalizePathMakesSlashesAndAnAbsolutePath) {
   ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
   p = "sub\\f.c";
   NormalizePath(p);
-  EXPECT_EQ(p, std::string(cwd) + "/sub/f.c");
+  EXPECT_EQ(p, (std::filesystem::path(cwd) / "sub/f.c").string());
 }
 
 TEST(ListUtils, LookupsInListsAndProjectFiles) {

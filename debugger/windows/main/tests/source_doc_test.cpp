@@ -303,10 +303,15 @@ TEST_F(SourceDocTest, AReloadThatCannotFindTheFileClosesOnlyItsWindow) {
   fake_.found.erase("main.asm");
   fake_.choices = {""};
   fake_.settings.ask_mode = false;
+  // The PC stands where the windows last followed it: no window opens to
+  // show it. Where an earlier test of the process left the simulator's PC,
+  // the session's start may have opened one.
+  fake_.pc = holder()->last_pc();
+  const size_t framed = frames_.framed.size();
   holder()->Update({kEventReload, 0});
   ASSERT_EQ(holder()->documents().size(), 1u);
   EXPECT_EQ(static_cast<CSrcDoc&>(*holder()->documents()[0]).requested_name(), "/src/other.asm");
-  EXPECT_EQ(frames_.framed.size(), 1u);
+  EXPECT_EQ(frames_.framed.size(), framed - 1);
 }
 
 TEST_F(SourceDocTest, TheOpenWindowsAreWalkedByHandleAndTheActiveOneNamed) {

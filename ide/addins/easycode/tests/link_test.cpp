@@ -118,7 +118,10 @@ class LinkTest : public ::testing::Test {
   void SetUp() override {
     dir_ = m513_test::unique_dir("easycode_");
     fs::create_directories(dir_);
-    ::setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+    // The endpoints' sockets, whose paths a deep temporary folder would
+    // make too long.
+    run_ = m513_test::short_dir("easycode_run_");
+    ::setenv("XDG_RUNTIME_DIR", run_.c_str(), 1);
     addins::use_profile(addins::ini_profile((dir_ / "ide.ini").string()));
     g_dbg = &dbg_;
     ide::register_host(&host_);
@@ -140,6 +143,7 @@ class LinkTest : public ::testing::Test {
     addins::use_profile(nullptr);
     g_dbg = nullptr;
     fs::remove_all(dir_);
+    fs::remove_all(run_);
   }
   // A record from the partner, as it would come.
   int64_t from_partner(uint32_t type, uint32_t p1 = 0, uint32_t p3 = 0, std::string data = {}, uint32_t size = 0) {
@@ -166,7 +170,7 @@ class LinkTest : public ::testing::Test {
     sent_.clear();
   }
 
-  fs::path dir_;
+  fs::path dir_, run_;
   Debugger dbg_;
   Host host_;
   CDllManage m_;

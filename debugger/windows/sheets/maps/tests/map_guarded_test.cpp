@@ -88,6 +88,17 @@ TEST_F(GuardedPage, TheLastCheckIsPutBackAndAddWithoutAttributeCancels) {
   EXPECT_EQ(guard_area_count(), 0) << box_texts();
 }
 
+TEST_F(GuardedPage, TheAreasEndWithTheSession) {
+  {
+    CSetupMapSheet s;
+    ASSERT_TRUE(s.Open());
+    add(s.guarded, "H'1000", "H'1FFF", "1", "0", "0");
+  }
+  ASSERT_EQ(guard_area_count(), 1) << box_texts();
+  DebGetCore()->EndSession();
+  EXPECT_EQ(guard_area_count(), 0) << "left to be cancelled in the next session's target";
+}
+
 TEST_F(GuardedPage, CloseAsksAboutAnAreaNotYetAdded) {
   CSetupMapSheet s;
   ASSERT_TRUE(s.Open());

@@ -61,6 +61,12 @@ TEST_F(ShellTest, FontSlotsHoldTheFacesAndSizes) {
 // The bars and the update rules in each state of the workspace.
 class BarStateTest : public ShellTest {
  protected:
+  // The recent list shows a name below the current folder relative to it:
+  // the tests stand in their scratch folder, which holds none they add.
+  void SetUp() override {
+    ShellTest::SetUp();
+    std::filesystem::current_path(dir);
+  }
   bool update(unsigned id, bool before = true) {
     ide::CommandUpdate u;
     u.id = id;

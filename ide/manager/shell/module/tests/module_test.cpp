@@ -3,6 +3,7 @@
 // the exports called in the host's order on the C example built with the
 // suite's own tools.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -34,11 +35,21 @@ class ModuleTest : public ::testing::Test {
     ::setenv("PATH", path_.c_str(), 1);
     common_ = ::dlopen(common_module(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(common_, nullptr) << ::dlerror();
+    // Loaded by an earlier test of the program, it still holds that test's
+    // lines.
+    fn<void (*)()>(common_, "StandInReset")();
+    // Without a folder of its own the manager makes its work files in the
+    // current one, which the user running the tests need not be able to
+    // write; the builds enter the project's folder.
+    start_ = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    fs::current_path(root_);
   }
   void TearDown() override {
     if (started_) fn<void (*)()>(manager_, "ExitDLL")();
-    // The builds enter the project's folder.
-    if (::chdir("/") != 0) ADD_FAILURE();
+    if (start_ >= 0) {
+      if (::fchdir(start_) != 0) ADD_FAILURE();
+      ::close(start_);
+    }
     std::error_code ignored;
     fs::remove_all(root_, ignored);
   }
@@ -147,6 +158,7 @@ class ModuleTest : public ::testing::Test {
   }
 
   fs::path root_;
+  int start_ = -1;
   std::string dir_, path_;
   void* common_ = nullptr;
   void* manager_ = nullptr;
