@@ -100,3 +100,26 @@ void err_clear() {
 }
 
 int32_t err_ignore(int32_t) { return 0; }
+
+int32_t err_drop_not_offered(int32_t since, NotOfferedDrop which) {
+  const int32_t first = since < 0 ? 0 : since, count = err_count();
+  if (first >= count) return 0;
+  switch (which) {
+    case NotOfferedDrop::kNewest:
+      if (err_number_at(count - 1) != kErrNotOffered) return 0;
+      err_remove(count - 1);
+      return 1;
+    case NotOfferedDrop::kWhenAlone:
+      for (int32_t i = first; i < count; ++i)
+        if (err_number_at(i) != kErrNotOffered) return 0;
+      break;
+    case NotOfferedDrop::kEvery: break;
+  }
+  int32_t removed = 0;
+  for (int32_t i = count - 1; i >= first; --i)
+    if (err_number_at(i) == kErrNotOffered) {
+      err_remove(i);
+      ++removed;
+    }
+  return removed;
+}

@@ -53,3 +53,16 @@ int32_t err_remove_notices();
 void err_clear();
 // The fourth place of the error table: takes one word, does nothing.
 int32_t err_ignore(int32_t word);
+
+// The number a target module pushes for a function it does not offer. A
+// caller that calls such functions on targets that may lack them takes
+// these answers back from what its call pushed (since: err_count() before
+// the call); which of them depends on what the caller makes of the lack.
+inline constexpr uint32_t kErrNotOffered = 1;
+enum class NotOfferedDrop {
+  kEvery,      // each of them, the other entries staying in order
+  kWhenAlone,  // all of them, only when the call pushed nothing else
+  kNewest,     // the newest entry, only when it is one
+};
+// How many entries were removed.
+int32_t err_drop_not_offered(int32_t since, NotOfferedDrop which);

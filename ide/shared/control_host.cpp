@@ -29,9 +29,12 @@ CreatedControl create_control(const std::string& progid, QWidget* parent, uxo::D
   CreatedControl out;
   const std::optional<uxo::Registration> r = registered(progid);
   if (!r) {
+    out.fault = ControlFault::kNotRegistered;
     out.error = "the control " + progid + " is not registered";
     return out;
   }
+  out.module = r->module_path;
+  out.fault = ControlFault::kNotLoaded;
   std::string why;
   // Kept loaded for the life of the process: its objects may outlive a host's window.
   void* lib = plat::open_library(r->module_path, why);
@@ -39,6 +42,7 @@ CreatedControl create_control(const std::string& progid, QWidget* parent, uxo::D
     out.error = r->module_path + ": " + why;
     return out;
   }
+  out.fault = ControlFault::kNotMade;
   auto get = reinterpret_cast<uxo::DllGetClassObjectFn>(plat::library_symbol(lib, "DllGetClassObject"));
   if (!get) {
     out.error = r->module_path + ": no DllGetClassObject";
@@ -52,6 +56,7 @@ CreatedControl create_control(const std::string& progid, QWidget* parent, uxo::D
   }
   out.control.reset(static_cast<uxo::ControlClassObject*>(factory)->CreateControl(parent, sink));
   if (!out.control) out.error = r->module_path + ": the control could not be made";
+  else out.fault = ControlFault::kNone;
   return out;
 }
 

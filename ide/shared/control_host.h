@@ -20,9 +20,19 @@ struct ControlDeleter {
 };
 using ControlPtr = std::unique_ptr<uxo::ControlInstance, ControlDeleter>;
 
+// Why there is no control, for a host to word in its own language.
+enum class ControlFault {
+  kNone,
+  kNotRegistered,  // no registration, or its file is not there
+  kNotLoaded,      // the file does not load (the loader's reason in error)
+  kNotMade,        // it loads but makes no control
+};
+
 struct CreatedControl {
   ControlPtr control;
-  std::string error;  // why there is none
+  ControlFault fault = ControlFault::kNone;
+  std::string module;  // the file registered for the control
+  std::string error;   // why there is none, in the loader's and the host's English
 };
 
 // The control registered for progid, with its window a child of parent

@@ -177,6 +177,8 @@ inline constexpr int kMenuCompile = 200008;
 inline constexpr int kMenuAnalysis = 200009;
 // Menu item texts of commands ("&Text\tAccel"): the command id plus this.
 inline constexpr int kMenuTextBase = 100000;
+// The separator in a view's context menu given as a list of command ids.
+inline constexpr int kMenuSeparator = 0;
 
 // Menus, tool bars, icons, dialogs.
 inline constexpr int kMainMenu = 152;

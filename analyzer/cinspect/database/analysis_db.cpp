@@ -10,6 +10,8 @@
 
 #include "analyzer/format/db_format.h"
 #include "analyzer/cinspect/database/project_file.h"
+#include "common/srcgui/model/file_errors.h"
+#include "common/ui/model/resources.h"
 #include "platform/input_file.h"
 
 namespace cinspect {
@@ -23,6 +25,12 @@ bool is_prime(int n) {
   for (int d = 2; d * d <= n; ++d)
     if (n % d == 0) return false;
   return true;
+}
+
+// The analyser's text naming a file and the cause of errno.
+int file_error_text_of(int error) {
+  const int cause = srcgui::cause_of_errno(error != 0 ? error : EIO);
+  return srcgui::kAnalyserFileErrorTexts.report[static_cast<size_t>(cause)];
 }
 
 // Reads the whole file into one block with a zero byte after it.
@@ -251,7 +259,9 @@ int AnalysisDatabase::scan(const LoadRequest& request, LoadReport& report, std::
     names.push_back(name);
   }
   if (ec || names.empty()) {
-    report.messages.push_back({kTextNoDatabase, request.outputFolder, ec ? ec.message() : std::string()});
+    // Why the folder could not be listed, in the interface's words.
+    const std::string why = ec ? ui::format_text(file_error_text_of(ec.value()), request.outputFolder) : std::string();
+    report.messages.push_back({kTextNoDatabase, request.outputFolder, why});
     return -1;
   }
   // By name, so that every machine lists and lays out alike.
@@ -264,9 +274,10 @@ int AnalysisDatabase::scan(const LoadRequest& request, LoadReport& report, std::
     const std::string full = folder + name;
     if (!wanted.count(full)) continue;
     struct stat st;
-    if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool stated = ::stat(full.c_str(), &st) == 0;
+    if (!stated || !S_ISREG(st.st_mode)) {
       // A pipe or a device is never opened: reading it could wait forever.
-      report.messages.push_back({kTextFileError, full, std::strerror(errno ? errno : EINVAL)});
+      report.messages.push_back({file_error_text_of(stated ? EINVAL : errno), full, {}});
       report.unusable.push_back(full);
       continue;
     }
@@ -281,7 +292,7 @@ int AnalysisDatabase::scan(const LoadRequest& request, LoadReport& report, std::
     uint32_t size = 0;
     int error = 0;
     if (!read_whole(full, buffer, size, error)) {
-      report.messages.push_back({kTextFileError, full, std::strerror(error)});
+      report.messages.push_back({file_error_text_of(error), full, {}});
       report.unusable.push_back(full);
       continue;
     }

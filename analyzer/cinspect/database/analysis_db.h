@@ -120,7 +120,7 @@ int BucketCountFor(size_t fileCount);
 struct LoadMessage {
   int textId = 0;
   std::string insert;  // the file or folder the message names
-  std::string detail;  // where in the file, for the curious
+  std::string detail;  // where in the file, or why, for the curious
 };
 struct LoadReport {
   std::vector<LoadMessage> messages;
@@ -129,7 +129,6 @@ struct LoadReport {
 
 inline constexpr int kTextNoDatabase = 3094;
 inline constexpr int kTextBadDatabase = 3067;
-inline constexpr int kTextFileError = 3238;
 // The question that offers the databases that cannot be used for deletion.
 inline constexpr int kTextDeleteDamaged = 3990;
 

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "analyzer/cinspect/app/ids.h"
 #include "analyzer/cinspect/reports/function_list.h"
 #include "common/ui/model/command.h"
 
@@ -20,7 +21,7 @@ inline constexpr int kFlowChart = 33446;
 inline constexpr int kExportCsv = 33611;
 inline constexpr int kPrint = 57607;
 inline constexpr int kPrintPreview = 57609;
-inline constexpr int kSeparator = 0;
+inline constexpr int kSeparator = ids::kMenuSeparator;
 }  // namespace list_ids
 
 // Every command the list answers.

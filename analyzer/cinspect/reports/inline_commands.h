@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/cinspect/app/ids.h"
 #include "analyzer/cinspect/reports/inline_candidates.h"
 #include "common/ui/model/command.h"
 
@@ -21,7 +22,7 @@ inline constexpr int kEditOption = 33617;
 inline constexpr int kEditHeader = 33618;
 inline constexpr int kExportCsv = 33619;
 inline constexpr int kColumns = 33620;
-inline constexpr int kSeparator = 0;
+inline constexpr int kSeparator = ids::kMenuSeparator;
 }  // namespace inline_ids
 
 // Every command the view answers, and its context menu (kSeparator

@@ -53,6 +53,32 @@ bool reads_as_english(std::string_view utf8) {
   return false;
 }
 
+namespace {
+
+std::vector<std::string> system_reasons() {
+  std::vector<std::string> out;
+  auto add = [&out](const char* text) {
+    const std::string s = text ? text : "";
+    if (s.find(' ') == std::string::npos || s.rfind("Unknown ", 0) == 0 || s.rfind("Real-time signal", 0) == 0) return;
+    out.push_back(s);
+  };
+  for (int e = 1; e < 134; ++e) add(std::strerror(e));
+  for (int s = 1; s < 32; ++s) add(strsignal(s));
+  return out;
+}
+
+}  // namespace
+
+std::string system_reason_in(std::string_view text) {
+  static const std::vector<std::string> kReasons = system_reasons();
+  auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  for (const std::string& r : kReasons)
+    for (size_t at = 0; (at = text.find(r, at)) != std::string_view::npos; ++at)
+      if ((at == 0 || !letter(text[at - 1])) && (at + r.size() == text.size() || !letter(text[at + r.size()])))
+        return r;
+  return {};
+}
+
 TextAudit::TextAudit(Language lang) : lang_(lang), previous_(ui::language()) { ui::set_language(lang); }
 
 TextAudit::~TextAudit() { ui::set_language(previous_); }
@@ -68,6 +94,14 @@ void TextAudit::check(std::string_view where, std::string_view bytes, bool inter
   const DecodedText d = interface_text ? decode_interface(bytes) : decode_shown(bytes, lang_);
   if (d.undecodable != 0) fault(where, "bytes that do not read", d.utf8);
   check_utf8(where, d.utf8, english_source);
+  // A table's own words are the program's, whatever they look like.
+  if (!interface_text) check_reason(where, d.utf8);
+}
+
+void TextAudit::check_reason(std::string_view where, const std::string& utf8) {
+  if (!japanese()) return;
+  if (const std::string reason = system_reason_in(utf8); !reason.empty())
+    fault(where, "the system's English reason \"" + reason + "\" in the Japanese interface", utf8);
 }
 
 void TextAudit::check_utf8(std::string_view where, const std::string& utf8, bool english_source) {
@@ -100,6 +134,7 @@ void TextAudit::decoded(std::string_view where, std::string_view utf8, bool japa
     return;
   }
   check_utf8(where, std::string(utf8), japanese_owed);
+  check_reason(where, std::string(utf8));
 }
 
 void TextAudit::text(std::string_view where, std::string_view bytes) { check(where, bytes, true, false); }

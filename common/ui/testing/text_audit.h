@@ -71,6 +71,8 @@ class TextAudit {
  private:
   void check(std::string_view where, std::string_view bytes, bool interface_text, bool english_source);
   void check_utf8(std::string_view where, const std::string& utf8, bool english_source);
+  // A shown text of the Japanese interface holds no system reason.
+  void check_reason(std::string_view where, const std::string& utf8);
   void fault(std::string_view where, std::string_view what, std::string_view utf8);
 
   Language lang_;
@@ -95,5 +97,13 @@ class LanguageScope {
 // Whether a text reads as English words (a word of two small letters or
 // more), so that a Japanese interface owes its own form.
 bool reads_as_english(std::string_view utf8);
+
+// The system's own description of an errno value or a signal ("Permission
+// denied", "Segmentation fault") that stands in the text as whole words,
+// or "" when none does: the system words it in English whatever the
+// interface, so a program tells such a cause in words of its own. Only
+// the descriptions of two words or more are sought, a lone word being too
+// common in other texts.
+std::string system_reason_in(std::string_view text);
 
 }  // namespace ui::testing

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
 #include <string>
 
 #include "common/ui/model/resources.h"
@@ -128,6 +132,36 @@ TEST(TextAudit, AnAllowedNameExcusesItselfInsideALongerTextAsAWholeWord) {
   ja.decoded("other", "Ch1\n[counters]", true);
   ASSERT_EQ(ja.problems().size(), 1u) << ja.report();
   EXPECT_NE(ja.problems()[0].find("other: English in the Japanese interface"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A model's text of the Japanese interface that carries the system's own
+// English description of an errno value or a signal is a fault; a table's
+// own words are not, nor a word that merely holds one.
+TEST(TextAudit, FindsTheSystemsEnglishReasonsInWhatTheJapaneseInterfaceShows) {
+  struct Case {
+    const char* text;
+    std::string reason;
+  } cases[] = {
+      {"/a/b.c: Permission denied", std::strerror(EACCES)},
+      {"*** チェッカを起動できません: /bin/chkdrv: No such file or directory", std::strerror(ENOENT)},
+      {"signal 11 (Segmentation fault)", strsignal(SIGSEGV)},
+      {"/bin/chkdrv が見つかりません。", ""},
+      {"Killed", ""},  // one word: too common to tell
+      {"Permission deniedly", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ui::testing::system_reason_in(c.text), c.reason) << c.text;
+  ui::testing::TextAudit ja(ui::Language::kJapanese);
+  ja.shown("log", cases[1].text);
+  ja.text("string 8034", "Too many open files.");
+  ASSERT_EQ(ja.problems().size(), 1u) << ja.report();
+  EXPECT_NE(ja.problems()[0].find("log: the system's English reason"), std::string::npos);
+  ui::testing::TextAudit en(ui::Language::kEnglish);
+  en.shown("log", "/a/b.c: Permission denied");
+  EXPECT_EQ(en.report(), "");
 }
 
 }  // namespace

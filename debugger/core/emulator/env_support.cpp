@@ -45,10 +45,7 @@ bool keeps_multi_keys(const CDebSetupFile& f) {
 }
 
 void drop_not_offered(int32_t since) {
-  constexpr uint32_t kNotOffered = 1;
-  if (DebInfoGetDebugType() != kDebugSimulator) return;
-  for (int32_t i = err_count() - 1; i >= since; --i)
-    if (err_number_at(i) == kNotOffered) err_remove(i);
+  if (DebInfoGetDebugType() == kDebugSimulator) err_drop_not_offered(since, NotOfferedDrop::kEvery);
 }
 
 std::string format(const char* pattern, ...) {

@@ -128,9 +128,6 @@ bool cov_mem_mode_quiet(int32_t* mode) {
 
 namespace {
 
-// The number a target module pushes for a function it does not offer.
-inline constexpr uint32_t kErrNotOffered = 1;
-
 // The simulators lack parts of what the resets address; a step such a
 // target answers with "not offered" alone is no failure of the session's
 // start or end, and leaves no message.
@@ -138,11 +135,8 @@ template <class Step>
 int offered(Step step) {
   const int32_t before = err_count();
   const int r = step();
-  if (r == 0 || DebInfoGetDebugType() != kDebugSimulator || err_count() == before) return r;
-  for (int32_t i = before; i < err_count(); ++i)
-    if (err_number_at(i) != kErrNotOffered) return r;
-  while (err_count() > before) err_remove(before);
-  return 0;
+  if (r == 0 || DebInfoGetDebugType() != kDebugSimulator) return r;
+  return err_drop_not_offered(before, NotOfferedDrop::kWhenAlone) > 0 ? 0 : r;
 }
 
 }  // namespace

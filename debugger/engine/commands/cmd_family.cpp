@@ -14,8 +14,6 @@
 namespace {
 
 inline constexpr uint32_t kErrCommandName = 1;
-// The number a target module pushes for a function it does not offer.
-inline constexpr uint32_t kErrNotOffered = 1;
 
 inline constexpr CommandHandlerRow kCmdHandlers[] = {
     {31, cmd_cmd},  // CMD
@@ -57,8 +55,7 @@ int cmd_cmd(const cmd_args* args) {
   // command no error.
   const int32_t before = err_count();
   const int result = CmdSubcommandTable[row].function(mode, value.c_str());
-  for (int32_t i = err_count() - 1; i >= before; --i)
-    if (err_number_at(i) == kErrNotOffered) err_remove(i);
+  err_drop_not_offered(before, NotOfferedDrop::kEvery);
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,38 @@ TEST_F(ErrorStack, ALongTextIsCutTo2048Characters) {
   EXPECT_EQ(std::string(err_entry_at(0)->text).size(), 2048u);
   err_push_text(515, nullptr);
   EXPECT_STREQ(err_entry_at(1)->text, "");
+}
+
+// An entry before the call's start is never the call's, whatever its number.
+TEST_F(ErrorStack, TheNotOfferedAnswersOfACallAreTakenBackAsTheCallerAsks) {
+  using D = NotOfferedDrop;
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> before, pushed;
+    D which;
+    int32_t removed;
+    std::vector<uint32_t> left;
+  } cases[] = {
+      {"every: the others stay in order", {1}, {1, 6, 1, 515}, D::kEvery, 2, {1, 6, 515}},
+      {"every: the call pushed none", {1, 6}, {}, D::kEvery, 0, {1, 6}},
+      {"alone: all taken", {6}, {1, 1}, D::kWhenAlone, 2, {6}},
+      {"alone: another failure keeps them all", {}, {1, 6, 1}, D::kWhenAlone, 0, {1, 6, 1}},
+      {"alone: the call pushed none", {1}, {}, D::kWhenAlone, 0, {1}},
+      {"newest: taken", {1}, {6, 1}, D::kNewest, 1, {1, 6}},
+      {"newest: only the newest", {}, {1, 1}, D::kNewest, 1, {1}},
+      {"newest: another failure is the newest", {}, {1, 6}, D::kNewest, 0, {1, 6}},
+      {"newest: the call pushed none", {1}, {}, D::kNewest, 0, {1}},
+  };
+  for (const Case& c : cases) {
+    err_clear();
+    for (uint32_t n : c.before) err_push(n);
+    const int32_t since = err_count();
+    for (uint32_t n : c.pushed) err_push(n);
+    EXPECT_EQ(err_drop_not_offered(since, c.which), c.removed) << c.name;
+    std::vector<uint32_t> left;
+    for (int32_t i = 0; i < err_count(); ++i) left.push_back(err_number_at(i));
+    EXPECT_EQ(left, c.left) << c.name;
+  }
 }
 
 }  // namespace

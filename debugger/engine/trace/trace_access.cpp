@@ -41,13 +41,9 @@ int ensure_refreshed() { return g_trace.refreshed ? 0 : trc_refresh(); }
 int32_t search_adjust() { return !emulator() || known_model(model()) ? 1 : 0; }
 
 // Whether the call just made answered that the target does not offer it
-// (error 1, the newest on the stack); the answer is then taken back.
-inline constexpr uint32_t kErrNotOffered = 1;
+// (its newest error); the answer is then taken back.
 bool not_offered(int32_t result, int32_t errors_before) {
-  const int32_t n = err_count();
-  if (result == 0 || n <= errors_before || err_number_at(n - 1) != kErrNotOffered) return false;
-  err_remove(n - 1);
-  return true;
+  return result != 0 && err_drop_not_offered(errors_before, NotOfferedDrop::kNewest) > 0;
 }
 
 // A target that does not offer the instruction reader gives its

@@ -129,7 +129,7 @@ bool editor_start(const CDllManage& manage) {
   // A settings file that is there but is no file of settings (a device, a
   // FIFO, a folder, one of many megabytes) is told, and left as it is.
   if (!file.Load() && file.fault() != plat::InputFault::kMissing)
-    ui::message_box(m->settings_path + "\n" + plat::input_fault_reason(file.fault(), file.error()), ui::Icon::kWarning);
+    ui::message_box(text_with(kStrSettingsNotRead, m->settings_path), ui::Icon::kWarning);
   m->store.LoadSettings(file, m->context);
   m->docs->set_modes(modes_of(manage));
   return true;

@@ -89,6 +89,10 @@ inline constexpr TextRow kTexts[] = {
     {kStrInfoTime, "更新日時:", "Modified:"},
     {kStrInfoTab, "ﾀﾌﾞｻｲｽﾞ:", "Tab size:"},
     {kStrFontsCaption, "ﾌｫﾝﾄの設定", "Fonts"},
+    {kStrSettingsNotRead, "%s\nｴﾃﾞｨﾀの設定を読み込めません。", "%s\nThe editor settings could not be read."},
+    {kStrControlNotRegistered, "ｴﾃﾞｨﾀｺﾝﾄﾛｰﾙ %s は登録されていません。", "The editor control %s is not registered."},
+    {kStrControlNotLoaded, "%s\nを読み込めません。", "%s\ncannot be loaded."},
+    {kStrControlNotMade, "%s\nはｴﾃﾞｨﾀｺﾝﾄﾛｰﾙを作成できません。", "%s\ncannot make the editor control."},
 };
 static_assert(std::is_sorted(std::begin(kTexts), std::end(kTexts),
                              [](const TextRow& a, const TextRow& b) { return a.id < b.id; }));

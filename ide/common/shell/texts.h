@@ -76,6 +76,10 @@ enum TextId : int {
   kStrInfoTime = 8925,
   kStrInfoTab = 8926,
   kStrFontsCaption = 8927,
+  kStrSettingsNotRead = 8928,
+  kStrControlNotRegistered = 8929,
+  kStrControlNotLoaded = 8930,
+  kStrControlNotMade = 8931,
 };
 
 void set_japanese(bool japanese);

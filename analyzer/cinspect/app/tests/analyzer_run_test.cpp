@@ -6,6 +6,8 @@
 #include "analyzer/cinspect/app/list_utils.h"
 #include "analyzer/cinspect/app/reanalysis.h"
 #include "common/srcgui/model/details_box.h"
+#include "common/srcgui/model/file_errors.h"
+#include "common/ui/testing/text_audit.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "analyzer/cinspect/app/application.h"
@@ -29,6 +31,7 @@
 #include "analyzer/cinspect/graph/analysis_doc.h"
 #include "analyzer/cinspect/graph/call_tree.h"
 #include "analyzer/cinspect/app/document_templates.h"
+#include "tests/unprivileged.h"
 
 namespace cinspect {
 namespace {
@@ -950,6 +953,31 @@ TEST(AnalysisDocument, ADamagedCDatabaseIsNotCalledOneOfCpp) {
   EXPECT_EQ(answers.texts[1].find(ui::text(3715)), 0u) << answers.texts[1];
   EXPECT_NE(answers.texts[1].find(cpp), std::string::npos) << answers.texts[1];
   EXPECT_EQ(answers.texts[1].find(cut), std::string::npos) << answers.texts[1];
+}
+
+// A database that cannot be read is named with its cause in the words of
+// the interface, the Japanese one too: never with the system's English.
+TEST(AnalysisDocument, AnUnreadableDatabaseIsNamedWithItsCauseInTheInterfacesLanguage) {
+  if (m513_test::ran_unprivileged()) return;
+  ControlFixture f;
+  Answers answers;
+  f.app.tool_root = M513_BIN_DIR "/..";
+  ASSERT_TRUE(f.control->Analyse());
+  f.settle();
+  const std::string locked = BuildDatabasePath(f.dir.out, f.dir.src + "/a.c");
+  ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+  answers.texts.clear();
+  {
+    ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+    f.control->ShowResultView(kCmdCallGraphView);
+    ASSERT_FALSE(answers.texts.empty());
+    const std::string& refused = answers.texts[0];
+    EXPECT_EQ(refused.find(format_text(srcgui::kAnalyserFileErrorTexts.report[srcgui::kCauseAccessDenied], locked)), 0u)
+        << refused;
+    EXPECT_EQ(ui::testing::system_reason_in(refused), "") << refused;
+  }
+  ::chmod(locked.c_str(), 0644);
+  TheAnalysisDatabase().FreeAnalysisDatabase();
 }
 
 // A program without a function: the run ends, and neither result view's

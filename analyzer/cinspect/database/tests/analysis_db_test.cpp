@@ -11,6 +11,7 @@
 
 #include "analyzer/cinspect/database/tests/db_builder.h"
 #include "analyzer/cinspect/database/tests/db_fixture.h"
+#include "common/srcgui/model/file_errors.h"
 
 namespace cinspect {
 namespace {
@@ -323,6 +324,7 @@ TEST(AnalysisDatabase, BrokenFilesAreNamedAndSkipped) {
   }
 }
 
+// Named by the file-error text of its cause.
 TEST(AnalysisDatabase, UnreadableFileNamedByTheFileError) {
   testing::DbFolder dir;
   ASSERT_EQ(::mkfifo((dir.out + "/a.q").c_str(), 0600), 0);
@@ -330,7 +332,7 @@ TEST(AnalysisDatabase, UnreadableFileNamedByTheFileError) {
   LoadReport report;
   EXPECT_EQ(db.LoadAnalysisDatabase(dir.request(), report, nullptr), -1);
   ASSERT_GE(report.messages.size(), 1u);
-  EXPECT_EQ(report.messages[0].textId, kTextFileError);
+  EXPECT_EQ(report.messages[0].textId, srcgui::kAnalyserFileErrorTexts.report[srcgui::kCauseInvalidFile]);
   EXPECT_EQ(report.messages[0].insert, dir.out + "/a.q");
 }
 

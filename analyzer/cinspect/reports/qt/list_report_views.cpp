@@ -37,12 +37,12 @@ QFont fixed_font() {
   return f;
 }
 
-// A context menu of command ids (0 a separator): each entry reads as its
+// A context menu of command ids (with separators): each entry reads as its
 // command's menu text, or as its rule names it, and takes the rule's state.
 QMenu* command_menu(QWidget* owner, std::span<const int> entries, const ui::CommandTarget& commands) {
   auto* menu = new QMenu(owner);
   for (const int id : entries) {
-    if (id == 0) {
+    if (id == ids::kMenuSeparator) {
       menu->addSeparator();
       continue;
     }

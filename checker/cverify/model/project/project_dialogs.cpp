@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 
+#include "checker/cverify/model/file_error_texts.h"
 #include "checker/cverify/model/project/ids.h"
 #include "checker/cverify/model/project/paths.h"
 
@@ -83,7 +83,7 @@ int active_entry(const std::vector<std::string>& entries, const std::string& act
 
 std::pair<std::string, std::string> file_info_texts(const std::string& path) {
   struct stat st{};
-  if (::stat(path.c_str(), &st) != 0) return {path, std::strerror(errno)};
+  if (::stat(path.c_str(), &st) != 0) return {path, file_error_cause(errno)};
   std::tm tm{};
   const time_t t = st.st_mtime;
   ::localtime_r(&t, &tm);

@@ -270,13 +270,10 @@ bool ProjectSession::OpenProject(const std::string& path) {
   plat::ProfileFile f(path);
   if (!f.load()) {
     // A device, a FIFO, a folder or a file far past any project is told
-    // as what it is, not as a file that is not there.
+    // as what it is, not as a file that is not there: none is a file
+    // that can be used.
     const plat::InputFault fault = f.load_fault();
-    if (fault == plat::InputFault::kUnreadable || fault == plat::InputFault::kReadFailed ||
-        fault == plat::InputFault::kMissing)
-      report(path, f.load_error() != 0 ? f.load_error() : ENOENT);
-    else
-      ui::message_box(path + "\n" + plat::input_fault_reason(fault, f.load_error()), ui::Icon::kWarning);
+    report(path, fault == plat::InputFault::kTooLarge ? EINVAL : plat::input_fault_errno(fault, f.load_error()));
     return false;
   }
   // A project that cannot be written (its folder or its file read-only)

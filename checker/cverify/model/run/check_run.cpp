@@ -5,7 +5,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 
 #include "checker/cverify/model/check_options/app_host.h"
@@ -14,6 +13,7 @@
 #include "checker/cverify/model/project/project_session.h"
 #include "checker/cverify/model/project/summary.h"
 #include "checker/cverify/model/run/run_ids.h"
+#include "checker/cverify/model/run/run_resources.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "platform/input_file.h"
@@ -225,7 +225,7 @@ FileOutcome CheckRun::RunCheck(const RunSettings& s, const std::string& given) {
   const std::string run_messages = plat::join(s.temp_dir, "~msgfile.tmp");
   std::remove(result.c_str());
   if (is_directory(s.option_file)) {
-    const std::string why = ui::format_text(ids::kDriverFailed, s.option_file + ": " + std::strerror(EISDIR));
+    const std::string why = ui::format_text(ids::kDriverFailed, log_line_of(file_error_text(s.option_file, EISDIR)));
     log(why);
     list_failure(source, why);
     return outcome;
@@ -244,17 +244,14 @@ FileOutcome CheckRun::RunCheck(const RunSettings& s, const std::string& given) {
   spawn.own_group = true;
   const plat::ProgramEnd end = plat::run_program(s.driver, args, &said, plat::Streams::kOutputAndErrors, spawn);
   if (end.how == plat::ProgramEnd::How::kNotStarted) {
-    const std::string why = ui::format_text(ids::kDriverNotStarted, s.driver + ": " + std::strerror(end.value));
+    const std::string why = ui::format_text(ids::kDriverNotStarted, log_line_of(file_error_text(s.driver, end.value)));
     log(why);
     list_failure(source, why);
     return outcome;
   }
   // 2: a tool crashed or the source was not checked; 3: the run failed.
   if (end.how == plat::ProgramEnd::How::kSignalled || end.value == 2 || end.value == 3) {
-    const std::string how = end.how == plat::ProgramEnd::How::kSignalled
-                                ? "signal " + std::to_string(end.value) + " (" + strsignal(end.value) + ")"
-                                : "status " + std::to_string(end.value);
-    const std::string failed = ui::format_text(ids::kDriverFailed, source + ": " + how);
+    const std::string failed = ui::format_text(ids::kDriverFailed, source + ": " + end_text(end));
     log(failed);
     std::string why;
     std::vector<std::string> told;

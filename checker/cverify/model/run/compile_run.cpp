@@ -5,7 +5,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 
 #include "checker/cverify/model/compile_options/command_text.h"
@@ -15,6 +14,7 @@
 #include "checker/cverify/model/project/project_session.h"
 #include "checker/cverify/model/run/compile_ids.h"
 #include "checker/cverify/model/run/run_ids.h"
+#include "checker/cverify/model/run/run_resources.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "platform/input_file.h"
@@ -173,14 +173,14 @@ bool CompileRun::RunCompile(const CompileSettings& s, const std::string& given) 
     const std::string text = ui::format_text(ids::kNoCompiler, s.compiler);
     log(text);
     show(text);
-    list_failure(source, {}, ui::format_text(ids::kCompilerNotRun, s.compiler + ": " + std::strerror(ENOENT)));
+    list_failure(source, {}, ui::format_text(ids::kCompilerNotRun, log_line_of(file_error_text(s.compiler, ENOENT))));
     app_.m_bContinueRun = 0;
     return false;
   }
   int error = 0;
   const std::optional<std::string> shown = shown_line(s, source, &error);
   if (!shown) {
-    const std::string why = ui::format_text(ids::kCompilerNotRun, s.option_file + ": " + std::strerror(error));
+    const std::string why = ui::format_text(ids::kCompilerNotRun, log_line_of(file_error_text(s.option_file, error)));
     log(why);
     log(source + text_of(ids::kNotCompiled));
     list_failure(source, {}, why);
@@ -227,7 +227,7 @@ bool CompileRun::RunCompile(const CompileSettings& s, const std::string& given) 
     list_failure(source, lines, text);
     return false;
   };
-  if (end.how == plat::ProgramEnd::How::kNotStarted) return not_compiled(s.picker + ": " + std::strerror(end.value));
+  if (end.how == plat::ProgramEnd::How::kNotStarted) return not_compiled(log_line_of(file_error_text(s.picker, end.value)));
   for (size_t pos = 0; pos < said.size();) {
     size_t eol = said.find('\n', pos);
     if (eol == std::string::npos) eol = said.size();
@@ -239,12 +239,11 @@ bool CompileRun::RunCompile(const CompileSettings& s, const std::string& given) 
     }
     pos = eol + 1;
   }
-  if (end.how == plat::ProgramEnd::How::kSignalled)
-    return not_compiled(s.compiler + ": signal " + std::to_string(end.value) + " (" + strsignal(end.value) + ")");
+  if (end.how == plat::ProgramEnd::How::kSignalled) return not_compiled(s.compiler + ": " + end_text(end));
   std::ifstream out(s.output, std::ios::binary);
   if (!out) {
     // The picker made no output: it said why above.
-    return not_compiled(s.compiler + ": " + "status " + std::to_string(end.value));
+    return not_compiled(s.compiler + ": " + end_text(end));
   }
   std::string line;
   while (std::getline(out, line)) {
@@ -261,7 +260,7 @@ bool CompileRun::RunCompile(const CompileSettings& s, const std::string& given) 
   std::remove(s.output.c_str());
   // The compiler's own status tells: what it said is in the log already.
   if (end.value != 0) {
-    const std::string why = ui::format_text(ids::kCompilerNotRun, s.compiler + ": status " + std::to_string(end.value));
+    const std::string why = ui::format_text(ids::kCompilerNotRun, s.compiler + ": " + end_text(end));
     log(source + text_of(ids::kNotCompiled));
     list_failure(source, lines, why);
     return false;

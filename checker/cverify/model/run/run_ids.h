@@ -32,5 +32,7 @@ inline constexpr int kNoCheckItem = 65463;
 inline constexpr int kCloseWhileRunning = 65466;
 inline constexpr int kResultUnreadable = 65467;
 inline constexpr int kSummaryUnwritable = 65468;
+inline constexpr int kEndedBySignal = 65465;
+inline constexpr int kEndedWithStatus = 65471;
 
 }  // namespace cverify::run::ids

@@ -4,6 +4,7 @@
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/messages/message_ids.h"
 #include "checker/cverify/model/run/run_ids.h"
+#include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 
 namespace cverify::run {
@@ -40,6 +41,8 @@ constexpr StringEntry kStrings[] = {
      "チェック中です。チェック中のファイルの終了後に中止して終了しますか?"},
     {ids::kResultUnreadable, "*** The checker's result cannot be read: %s", "*** チェック結果を読めません: %s"},
     {ids::kSummaryUnwritable, "*** The summary file cannot be written: %s", "*** サマリファイルに書き込めません: %s"},
+    {ids::kEndedBySignal, "signal %s", "シグナル %s"},
+    {ids::kEndedWithStatus, "status %s", "終了コード %s"},
 
     {m::kColumnFile, "File", "ファイル"},
     {m::kColumnLine, "Line", "行"},
@@ -134,6 +137,11 @@ void register_run_resources() {
   ui::register_commands(kCommands);
   ui::register_menu({m::kMessageMenu, kMessageMenuEntries});
   ui::register_menu({m::kLogMenu, kLogMenuEntries});
+}
+
+std::string end_text(const plat::ProgramEnd& end) {
+  const bool signalled = end.how == plat::ProgramEnd::How::kSignalled;
+  return ui::format_text(signalled ? ids::kEndedBySignal : ids::kEndedWithStatus, std::to_string(end.value));
 }
 
 }  // namespace cverify::run

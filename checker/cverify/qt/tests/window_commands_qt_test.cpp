@@ -27,6 +27,7 @@
 #include "checker/cverify/qt/main_window.h"
 #include "checker/cverify/qt/project/project_dialogs.h"
 #include "checker/cverify/qt/source/source_windows.h"
+#include "checker/cverify/qt/tests/checker_program.h"
 #include "common/srcgui/editor/qt/editor_window.h"
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/srcgui/qt/bar_widget.h"
@@ -43,29 +44,14 @@ namespace s = source_ids;
 
 namespace {
 
-struct Program {
-  explicit Program(const fs::path& d) : dir(d) {
-    ::setenv("XDG_CONFIG_HOME", (dir / "cfg").c_str(), 1);
-    store = std::make_unique<plat::RegistryStore>(kRegistryRoot, (dir / "c_verifier.reg").string());
-    app = std::make_unique<CheckerApp>(store.get());
-    app->m_strInstallDir = dir.string();
-    app->step_option_files();
-    app->step_target();
-    app->step_temp_folder();
-    app->m_pEditorSettings = std::make_unique<srcgui::CExtEditorSettings>();
-    window = std::make_unique<MainWindow>(*app);
-    window->resize(900, 640);
-    window->show();
-    QApplication::processEvents();
+struct Program : testing::CheckerProgram {
+  explicit Program(const fs::path& d) : CheckerProgram(d) {
+    show();
     fs::create_directories(dir / "src");
   }
   ~Program() {
     // The windows' edits are dropped, not asked about.
     for (srcgui::qt::EditorWindow* w : window->source_windows().editors().windows()) w->doc().SetModifiedFlag(false);
-    window.reset();
-    app->ExitInstance();
-    store->flush();
-    fs::remove_all(dir);
   }
   std::string source(const std::string& name, const std::string& text = "int a;\nint b;\nint c;\nint d;\n") {
     const std::string path = (dir / "src" / name).string();
@@ -84,11 +70,6 @@ struct Program {
     return {a->isEnabled(), a->isChecked(), std::nullopt};
   }
   QMdiArea& area() { return *window->findChild<QMdiArea*>(QStringLiteral("mdiClient")); }
-
-  fs::path dir;
-  std::unique_ptr<plat::RegistryStore> store;
-  std::unique_ptr<CheckerApp> app;
-  std::unique_ptr<MainWindow> window;
 };
 
 // A runner whose message boxes hand the log more lines while they show, as

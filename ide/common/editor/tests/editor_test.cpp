@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/testing/text_audit.h"
 #include "ide/common/docking/dock_prj.h"
 #include "ide/common/docking/file_dialogs.h"
 #include "ide/common/editor/editor_docs.h"
@@ -23,11 +24,16 @@
 #include "ide/common/editor/editor_settings.h"
 #include "ide/common/editor/file_checks.h"
 #include "ide/common/editor/settings_push.h"
+#include "ide/common/editor/uxoed.h"
 #include "ide/common/editor/setup_file.h"
 #include "ide/common/module/exports.h"
 #include "ide/common/shell/dll_manage.h"
 #include "ide/common/shell/file_dialog.h"
 #include "ide/common/shell/module_shell.h"
+#include "ide/common/shell/profile.h"
+#include "ide/common/shell/texts.h"
+#include "ide/editor/control/registration.h"
+#include "platform/registry_store.h"
 #include "ide/common/shell/window_fonts.h"
 #include "ide/common/tests/cmn_fixture.h"
 #include "ide/editor/control/tests/control_fixture.h"
@@ -132,6 +138,56 @@ TEST(SetupFile, UnwritableFolderLeavesTheOldFile) {
   fs::permissions(d.path(), fs::perms::owner_all);
   EXPECT_EQ(read(p), "[Common\\UxoEdCustomize]\nTabNum=00000008\n");
   EXPECT_EQ(fs::directory_iterator(d.path())->path().filename(), "UxCmn.csf") << "no work file left behind";
+}
+
+// A settings file that is no file of settings (here a folder) is told at
+// the start in the interface's language, without the system's English.
+TEST(SetupFile, ASettingsFileThatIsNoFileIsToldInTheInterfacesLanguage) {
+  TempDir d;
+  const std::string p = d.file("UxCmn.csf");
+  fs::create_directories(p);
+  ui::TestAnswers answers;
+  cmn::InitDLL("513", cmn::kJapaneseLanguage);
+  cmn::profile().write_int(cmn::kSectionCommon, "UxoEdCheckVer", 0);
+  cmn::profile().write_string(cmn::kSectionCommon, "SettingFile", p);
+  answers.message(ui::kOk);
+  cmn::InitInstance();
+  cmn::profile().write_string(cmn::kSectionCommon, "SettingFile", "");
+  cmn::ExitDLL();
+  ASSERT_EQ(answers.messages().size(), 1u);
+  EXPECT_EQ(answers.messages()[0], p + "\nｴﾃﾞｨﾀの設定を読み込めません。");
+  EXPECT_EQ(ui::testing::system_reason_in(answers.messages()[0]), "") << answers.messages()[0];
+}
+
+// The editor control that cannot be made is told in the Japanese
+// interface in its words: not registered, or a file that does not load
+// (here one its user cannot read), never with the loader's English.
+TEST(EditorControl, WhyThereIsNoControlIsToldInTheInterfacesLanguage) {
+  if (m513_test::ran_unprivileged()) return;
+  TempDir d;
+  const char* const kept = std::getenv("XDG_CONFIG_HOME");
+  const std::string before = kept ? kept : "";
+  ::setenv("XDG_CONFIG_HOME", d.path().c_str(), 1);
+  cmn::set_japanese(true);
+  std::string error;
+  cmn::CUxoEd control;
+  EXPECT_FALSE(control.Create(nullptr, nullptr, error));
+  EXPECT_EQ(error, std::string("ｴﾃﾞｨﾀｺﾝﾄﾛｰﾙ ") + cmn::kEditorProgId + " は登録されていません。");
+  const std::string module = d.file("UxoEd3.so");
+  write(module, "no shared object");
+  ::chmod(module.c_str(), 0);
+  {
+    plat::RegistryStore store(uxo::kClassRoot);
+    ASSERT_EQ(uxo::RegisterControl(store, module), uxo::kSOk);
+  }
+  EXPECT_FALSE(control.Create(nullptr, nullptr, error));
+  EXPECT_EQ(error, module + "\nを読み込めません。");
+  EXPECT_EQ(ui::testing::system_reason_in(error), "") << error;
+  cmn::set_japanese(false);
+  EXPECT_FALSE(control.Create(nullptr, nullptr, error));
+  EXPECT_NE(error.find(module), std::string::npos) << error;
+  if (kept) ::setenv("XDG_CONFIG_HOME", before.c_str(), 1);
+  else ::unsetenv("XDG_CONFIG_HOME");
 }
 
 // --- the store ------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "checker/cverify/model/project/tests/project_fixture.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/testing/text_audit.h"
 #include "platform/profile_file.h"
 #include "tests/unprivileged.h"
 
@@ -501,7 +502,32 @@ TEST_F(ProjectTest, FileInformationGivesTheTimeOfChangeOrTheReasonThereIsNone) {
   EXPECT_TRUE(std::regex_match(time, std::regex(R"(\d\d:\d\d 2001/09/(09|10) [A-Z][a-z]+day)"))) << time;
   const auto [gone, reason] = file_info_texts((dir / "gone.c").string());
   EXPECT_EQ(gone, (dir / "gone.c").string());
-  EXPECT_EQ(reason, std::strerror(ENOENT));
+  EXPECT_EQ(reason, "was not found.");
+  ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+  EXPECT_EQ(file_info_texts((dir / "gone.c").string()).second, "が見つかりません。");
+}
+
+// A project file that is no file of projects (a FIFO, a folder, one far
+// too large) is named with its cause, in the interface's words.
+TEST_F(ProjectTest, AProjectThatIsNoFileIsNamedWithItsCauseInTheInterfacesLanguage) {
+  app->on_file_error = report_file_error;
+  fs::create_directories(dir / "p");
+  ASSERT_EQ(::mkfifo((dir / "p" / "fifo.cpj").c_str(), 0600), 0);
+  fs::create_directories(dir / "p" / "folder.cpj");
+  {
+    std::ofstream big(dir / "p" / "big.cpj");
+    big.seekp(std::streamoff{32} << 20);
+    big << '\n';
+  }
+  ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+  for (const char* name : {"fifo.cpj", "folder.cpj", "big.cpj"}) {
+    const std::string path = (dir / "p" / name).string();
+    answers.message(ui::kOk);
+    EXPECT_FALSE(session.OpenProject(path)) << name;
+    ASSERT_FALSE(answers.messages().empty()) << name;
+    EXPECT_EQ(answers.messages().back(), path + "\n使用できるファイルではありません。") << name;
+    EXPECT_EQ(ui::testing::system_reason_in(answers.messages().back()), "") << answers.messages().back();
+  }
 }
 
 }  // namespace

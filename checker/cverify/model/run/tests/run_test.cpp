@@ -16,8 +16,7 @@
 #include "checker/cverify/model/run/run_ids.h"
 #include "checker/cverify/model/run/run_resources.h"
 #include "common/ui/model/resources.h"
-
-#include <cstring>
+#include "common/ui/testing/text_audit.h"
 
 namespace cverify::run {
 namespace {
@@ -199,7 +198,7 @@ TEST_F(RunTest, FilesThatCannotBeCheckedAreLoggedAndTheRunGoesOn) {
   fs::remove(files[2]);
   runner.OnCheckAll();
   finish();
-  const std::string crashed = ui::format_text(ids::kDriverFailed, files[0] + ": signal 11 (Segmentation fault)");
+  const std::string crashed = ui::format_text(ids::kDriverFailed, files[0] + ": signal 11");
   const std::string fatal = ui::format_text(ids::kDriverFailed, files[1] + ": status 3");
   EXPECT_TRUE(logged(crashed)) << ::testing::PrintToString(log);
   EXPECT_TRUE(logged(fatal));
@@ -228,10 +227,38 @@ TEST_F(RunTest, FilesThatCannotBeCheckedAreLoggedAndTheRunGoesOn) {
   runner.OnCheckAll();
   finish();
   const std::string not_started =
-      ui::format_text(ids::kDriverNotStarted, (dir / "bin" / "chkdrv").string() + ": " + std::strerror(ENOENT));
-  EXPECT_TRUE(logged(not_started));
+      ui::format_text(ids::kDriverNotStarted, (dir / "bin" / "chkdrv").string() + " was not found.");
+  EXPECT_TRUE(logged(not_started)) << ::testing::PrintToString(log);
   ASSERT_EQ(list.count(), 5u);
   EXPECT_EQ(lines_of({list.rows()[0]}), lines_of({{"broken.c", "0", "F0000", not_started, folder}}));
+}
+
+// What a failed check tells is in the interface's words, the Japanese
+// interface's too: the system's reasons and signal names are English.
+TEST_F(RunTest, InJapaneseAFailedCheckTellsWhyInJapanese) {
+  ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+  make();
+  const std::vector<std::string> files = {src("crash.c"), src("good.c")};
+  session.AddSourceFiles(files);
+  runner.project = &session;
+  runner.OnCheckAll();
+  finish();
+  const std::string option = app->m_strCheckOptFiles[static_cast<size_t>(app->m_nTarget)];
+  fs::remove(option);
+  fs::create_directories(option);
+  runner.OnCheckAll();
+  finish();
+  fs::remove(option);
+  fs::remove(dir / "bin" / "chkdrv");
+  runner.OnCheckAll();
+  finish();
+  const std::string driver = (dir / "bin" / "chkdrv").string();
+  for (const std::string& want : {ui::format_text(ids::kDriverFailed, files[0] + ": シグナル 11"),
+                                  ui::format_text(ids::kDriverFailed, option + " 使用できるファイルではありません。"),
+                                  ui::format_text(ids::kDriverNotStarted, driver + " が見つかりません。")})
+    EXPECT_TRUE(logged(want)) << want << "\n" << ::testing::PrintToString(log);
+  for (const std::string& l : log) EXPECT_EQ(ui::testing::system_reason_in(l), "") << l;
+  for (const messages::MsgRecord& r : list.rows()) EXPECT_EQ(ui::testing::system_reason_in(r.text), "") << r.text;
 }
 
 TEST_F(RunTest, BadResultFilesAndABadOptionFile) {
@@ -255,9 +282,10 @@ TEST_F(RunTest, BadResultFilesAndABadOptionFile) {
   log.clear();
   runner.OnCheckCurrent();
   finish();
-  EXPECT_TRUE(logged(ui::format_text(ids::kDriverFailed, option + ": " + std::strerror(EISDIR))));
+  const std::string refused = ui::format_text(ids::kDriverFailed, option + " This is not a file that can be used.");
+  EXPECT_TRUE(logged(refused)) << ::testing::PrintToString(log);
   ASSERT_EQ(list.count(), 1u);
-  EXPECT_EQ(list.rows()[0].text, ui::format_text(ids::kDriverFailed, option + ": " + std::strerror(EISDIR)));
+  EXPECT_EQ(list.rows()[0].text, refused);
   fs::remove(option);
 }
 

@@ -24,6 +24,7 @@
 #include "checker/cverify/qt/log/log_view.h"
 #include "checker/cverify/qt/main_window.h"
 #include "checker/cverify/qt/source/source_windows.h"
+#include "checker/cverify/qt/tests/checker_program.h"
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
@@ -37,28 +38,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Program {
-  explicit Program(const fs::path& d) : dir(d) {
-    ::setenv("XDG_CONFIG_HOME", (dir / "cfg").c_str(), 1);
-    store = std::make_unique<plat::RegistryStore>(kRegistryRoot, (dir / "c_verifier.reg").string());
-    app = std::make_unique<CheckerApp>(store.get());
-    app->m_strInstallDir = dir.string();
-    app->step_option_files();
-    app->step_target();
-    app->step_temp_folder();
-    app->m_pEditorSettings = std::make_unique<srcgui::CExtEditorSettings>();
-    app->set_target(compopt::k513);
-  }
-  ~Program() {
-    window.reset();
-    app->ExitInstance();
-    store->flush();
-    fs::remove_all(dir);
-  }
-  fs::path dir;
-  std::unique_ptr<plat::RegistryStore> store;
-  std::unique_ptr<CheckerApp> app;
-  std::unique_ptr<MainWindow> window;
+// The window opens in the test, after the compiler is set up.
+struct Program : testing::CheckerProgram {
+  explicit Program(const fs::path& d) : CheckerProgram(d) { app->set_target(compopt::k513); }
 };
 
 // What failed inside a modal dialog's step, told after it closed.
@@ -162,10 +144,7 @@ void CompileViews::a_compiler_error_in_the_log_opens_its_line() {
   fs::create_directories(p.dir / "src");
   const std::string source = (p.dir / "src" / "bad.c").string();
   std::ofstream(source) << "int a;\nint b(void) {\n  return 1\n}\n";
-  p.window = std::make_unique<MainWindow>(*p.app);
-  p.window->resize(900, 640);
-  p.window->show();
-  QApplication::processEvents();
+  p.show();
   QVERIFY(p.window->source_windows().open_at(source, 1, false) != nullptr);
   p.window->compile_run().OnCompileCurrent();
   QTRY_VERIFY_WITH_TIMEOUT(!p.app->m_bCompileRunning, 20000);

@@ -26,6 +26,7 @@
 #include <QFile>
 #include "checker/cverify/model/find_in_files.h"
 #include "checker/cverify/qt/source/source_windows.h"
+#include "checker/cverify/qt/tests/checker_program.h"
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
@@ -37,29 +38,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Program {
-  explicit Program(const fs::path& d) : dir(d) {
-    ::setenv("XDG_CONFIG_HOME", (dir / "cfg").c_str(), 1);
-    store = std::make_unique<plat::RegistryStore>(kRegistryRoot, (dir / "c_verifier.reg").string());
-    app = std::make_unique<CheckerApp>(store.get());
-    app->m_strInstallDir = dir.string();
-    app->step_option_files();
-    app->step_target();
-    app->step_temp_folder();
-    app->m_pEditorSettings = std::make_unique<srcgui::CExtEditorSettings>();
-    window = std::make_unique<MainWindow>(*app);
-    window->resize(900, 640);
-    window->show();
-    QApplication::processEvents();
+struct Program : testing::CheckerProgram {
+  explicit Program(const fs::path& d) : CheckerProgram(d) {
+    show();
     fs::create_directories(dir / "src");
     source = (dir / "src" / "a.c").string();
     std::ofstream(source) << "int a;\nint b;\nint f(int x, int y) {\n  if (x = y) return 1;\n  return 0;\n}\n";
-  }
-  ~Program() {
-    window.reset();
-    app->ExitInstance();
-    store->flush();
-    fs::remove_all(dir);
   }
   messages::qt::MessageView& view() { return *static_cast<messages::qt::MessageView*>(window->message_list()); }
   messages::MessageList& list() { return window->messages(); }
@@ -68,11 +52,7 @@ struct Program {
   }
   srcgui::qt::EditorWindow* active() { return window->source_windows().editors().active(); }
 
-  fs::path dir;
   std::string source;
-  std::unique_ptr<plat::RegistryStore> store;
-  std::unique_ptr<CheckerApp> app;
-  std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 # log, then a double click on the first finding, which opens its source
 # at the marked line; then the compiler environment dialog set to the
 # build's own compiler and Compile All, its diagnostics in the log; once
-# more with the Japanese texts.
+# more with the Japanese texts, and a compile without its compiler.
 #
 #   smoke.sh CVERIFY SHOT_DIR
 set -u
@@ -102,4 +102,32 @@ keywords
 script sjis _sjis demo_sjis
 LUMLANG=SJIS run sjis 0
 shot_ok cverify_check_all_sjis.png cverify_source_marked_sjis.png
+
+# A compile whose compiler is not where the settings say, in Japanese:
+# the message list and the log say so in Japanese words, the system's
+# English nowhere.
+mkdir -p "$work/nowhere"
+sed -i "/CompOptQcc513\]\$/,/^\$/s|^\"CompInsDir\"=.*|\"CompInsDir\"=\"$work/nowhere\"|" "$store"
+grep -q "nowhere" "$store" || { echo "the settings name no compiler folder to change"; fail=1; }
+cat > "$work/compile_sjis.txt" << EOF2
+answer dialog 829 ok
+wait 1500
+answer message ok
+command 32807
+wait 3000
+shot $shots/cverify_compile_missing_sjis.png
+answer file $work/missing_sjis.cmg
+command 32851
+wait 300
+quit
+EOF2
+LUMLANG=SJIS run compile_sjis 0 "$work/demo_sjis/demo_sjis.cpj"
+shot_ok cverify_compile_missing_sjis.png
+# The row the picture cuts short, whole: the cause in Japanese.
+row=$(iconv -f CP932 -t UTF-8 "$work/missing_sjis.cmg" 2> /dev/null)
+case $row in
+  *"$work/nowhere/bin/qcc513s が見つかりません。"*) ;;
+  *) echo "the compile's row does not name the missing compiler in Japanese: $row"; fail=1 ;;
+esac
+case $row in *"No such file"*) echo "the compile's row holds the system's English: $row"; fail=1 ;; esac
 exit $fail

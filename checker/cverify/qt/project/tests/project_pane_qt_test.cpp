@@ -251,7 +251,7 @@ class ProjectPaneViews : public QObject {
     f.click("x.h");
     QCOMPARE(f.pane->file_info()->path_text(), QString::fromStdString((f.dir / "src/x.h").string()));
     const auto [path, time] = file_info_texts((f.dir / "gone.c").string());
-    QCOMPARE(QString::fromStdString(time), QString::fromLatin1(std::strerror(ENOENT)));
+    QCOMPARE(QString::fromStdString(time), QStringLiteral("was not found."));
   }
 };
 
