@@ -2,13 +2,13 @@
 #include "checker/cverify/model/resources.h"
 
 #include "checker/cverify/model/check_options/check_option_ids.h"
-#include "checker/cverify/model/editor_page.h"
-#include "checker/cverify/model/ext_editors.h"
+#include "checker/cverify/model/customize/editor_page.h"
+#include "checker/cverify/model/customize/ext_editors.h"
 #include "checker/cverify/model/file_dialogs.h"
 #include "checker/cverify/model/file_error_texts.h"
 #include "checker/cverify/model/import_notice.h"
 #include "checker/cverify/model/ids.h"
-#include "checker/cverify/model/keyword_list.h"
+#include "checker/cverify/model/customize/keyword_list.h"
 // The project menu's ids only: its texts are the project library's.
 #include "checker/cverify/model/project/ids.h"
 #include "checker/cverify/model/project/resources.h"

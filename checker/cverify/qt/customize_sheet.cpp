@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "checker/cverify/model/customize_sheet.h"
+#include "checker/cverify/model/customize/customize_sheet.h"
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/qt/keyword_list_dialog.h"
 #include "common/srcgui/editor/qt/colour_button.h"

@@ -5,7 +5,7 @@
 #include <QFont>
 
 #include "checker/cverify/model/checker_app.h"
-#include "checker/cverify/model/font_page.h"
+#include "checker/cverify/model/customize/font_page.h"
 
 class QWidget;
 

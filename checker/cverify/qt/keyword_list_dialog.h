@@ -1,7 +1,7 @@
 // The keyword list dialog (819) as Qt shows it, over its model.
 #pragma once
 
-#include "checker/cverify/model/keyword_list.h"
+#include "checker/cverify/model/customize/keyword_list.h"
 
 class QWidget;
 

@@ -16,8 +16,8 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "checker/cverify/model/customize_sheet.h"
-#include "checker/cverify/model/ext_editors.h"
+#include "checker/cverify/model/customize/customize_sheet.h"
+#include "checker/cverify/model/customize/ext_editors.h"
 #include "checker/cverify/model/file_dialogs.h"
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/placement.h"

@@ -2,7 +2,7 @@
 
 #include "checker/cverify/model/check_options/check_option_file.h"
 #include "checker/cverify/model/check_options/check_option_ids.h"
-#include "checker/cverify/model/customize_sheet.h"
+#include "checker/cverify/model/customize/customize_sheet.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 

@@ -1,4 +1,4 @@
-#include "checker/cverify/model/editor_page.h"
+#include "checker/cverify/model/customize/editor_page.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "checker/cverify/model/customize_sheet.h"
+#include "checker/cverify/model/customize/customize_sheet.h"
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/resources.h"
 #include "checker/cverify/model/tests/fixture.h"

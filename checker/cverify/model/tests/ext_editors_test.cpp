@@ -2,7 +2,7 @@
 // checks in its order with its messages, the checker itself refused as its
 // editor, and the notice of dropped editors naming their programs; the
 // start of the editor in use.
-#include "checker/cverify/model/ext_editors.h"
+#include "checker/cverify/model/customize/ext_editors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "checker/cverify/model/font_page.h"
+#include "checker/cverify/model/customize/font_page.h"
 
 #include <gtest/gtest.h>
 

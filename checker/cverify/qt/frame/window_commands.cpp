@@ -3,7 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "checker/cverify/model/customize_sheet.h"
+#include "checker/cverify/model/customize/customize_sheet.h"
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/source_commands.h"
 #include "checker/cverify/qt/main_window.h"

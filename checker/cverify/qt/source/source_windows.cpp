@@ -5,7 +5,7 @@
 #include <QMdiArea>
 #include <QMimeData>
 
-#include "checker/cverify/model/editor_page.h"
+#include "checker/cverify/model/customize/editor_page.h"
 #include "checker/cverify/model/save_sources.h"
 #include "checker/cverify/model/source_commands.h"
 #include "common/srcgui/editor/qt/interim_editor.h"

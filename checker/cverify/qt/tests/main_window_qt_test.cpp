@@ -16,12 +16,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checker/cverify/model/ext_editors.h"
-#include "checker/cverify/model/font_page.h"
+#include "checker/cverify/model/customize/ext_editors.h"
+#include "checker/cverify/model/customize/font_page.h"
 #include "checker/cverify/model/file_dialogs.h"
 #include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/import_notice.h"
-#include "checker/cverify/model/keyword_list.h"
+#include "checker/cverify/model/customize/keyword_list.h"
 #include "checker/cverify/model/project/ids.h"
 #include "checker/cverify/model/project/project_session.h"
 #include "checker/cverify/model/resources.h"

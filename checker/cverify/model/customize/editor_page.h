@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "checker/cverify/model/keyword_list.h"
+#include "checker/cverify/model/customize/keyword_list.h"
 #include "common/srcgui/editor/display_settings.h"
 #include "common/srcgui/editor/editor_document.h"
 #include "common/ui/model/property_sheet.h"

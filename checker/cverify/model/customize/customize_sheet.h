@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "checker/cverify/model/editor_page.h"
-#include "checker/cverify/model/font_page.h"
+#include "checker/cverify/model/customize/editor_page.h"
+#include "checker/cverify/model/customize/font_page.h"
 #include "common/ui/model/property_sheet.h"
 
 namespace cverify {

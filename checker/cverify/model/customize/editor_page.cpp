@@ -1,4 +1,4 @@
-#include "checker/cverify/model/editor_page.h"
+#include "checker/cverify/model/customize/editor_page.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

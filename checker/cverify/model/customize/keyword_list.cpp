@@ -1,4 +1,4 @@
-#include "checker/cverify/model/keyword_list.h"
+#include "checker/cverify/model/customize/keyword_list.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "checker/cverify/model/customize_sheet.h"
+#include "checker/cverify/model/customize/customize_sheet.h"
 
 #include "checker/cverify/model/ids.h"
 #include "common/ui/model/help.h"

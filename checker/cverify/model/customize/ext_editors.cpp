@@ -1,5 +1,5 @@
 // Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
-#include "checker/cverify/model/ext_editors.h"
+#include "checker/cverify/model/customize/ext_editors.h"
 
 #include <sys/stat.h>
 
