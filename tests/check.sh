@@ -133,6 +133,28 @@ if [ -n "$watcher" ]; then
   cp "$names.sorted" "$record"
 fi
 
+# What a test printed, from ctest's log of the run.
+said() {
+  awk -v name="$1" '
+    $0 ~ /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); inside = ($0 == name); next }
+    inside && /^<end of output>$/ { exit }
+    inside { print }
+  ' "$test_dir/Testing/Temporary/LastTest.log"
+}
+# The last lines of what the first failed tests printed, again at the end,
+# where a reader of only the run's last lines (a CI summary) sees why.
+failures() {
+  local name shown=0
+  sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (\(.*\))$/\1 \2/p' "$log" | while read -r name how; do
+    [ "$how" != Skipped ] || continue
+    shown=$((shown + 1))
+    [ "$shown" -le 3 ] || { echo "make check: (more failed: $log has them all)"; break; }
+    echo "make check: $name ($how) ended with:"
+    said "$name" | grep -v '^[[:space:]]*$' | tail -n 8 | cut -c1-300 | sed 's/^/make check: | /'
+  done
+}
+[ "$status" = 0 ] || failures
+
 # The skipped tests: ctest lists them after the run as "N - NAME (Skipped)".
 skipped=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$log")
 total=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$log" | tail -1)
@@ -144,14 +166,6 @@ if [ -z "$skipped" ]; then
   left_out
   exit "$status"
 fi
-# What a skipped test printed, from ctest's log of the run.
-said() {
-  awk -v name="$1" '
-    $0 ~ /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); inside = ($0 == name); next }
-    inside && /^<end of output>$/ { exit }
-    inside { print }
-  ' "$test_dir/Testing/Temporary/LastTest.log"
-}
 # The package a skip names, by the words of its message.
 want() {
   case $1 in
