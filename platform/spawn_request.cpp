@@ -133,9 +133,20 @@ pid_t start_program(const SpawnRequest& r, int* error) {
   return pid;
 }
 
+bool wait_ended(pid_t pid) {
+  siginfo_t info{};
+  for (;;) {
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
 ProgramEnd wait_program(pid_t pid) {
   ProgramEnd end;
   int status = 0;
+  // The signals passed on stop before the end is taken: once it is, the
+  // group's id may name another program's group.
+  if (wait_ended(pid)) stop_forwarding(pid);
   for (;;) {
     if (::waitpid(pid, &status, 0) == pid) break;
     if (errno != EINTR) {

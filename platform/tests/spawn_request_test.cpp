@@ -123,6 +123,34 @@ TEST(SpawnRequest, StartReturnsAtOnceAndTheWaitTellsTheSignal) {
   EXPECT_EQ(end.value, SIGTERM);
 }
 
+// Until its end is taken the ended child keeps its id and its group's:
+// what is done to the group's rest by that id reaches no other program.
+TEST(SpawnRequest, AnEndSeenIsNotTakenUntilTheWait) {
+  plat::SpawnRequest r;
+  r.program = "/bin/sh";
+  r.args = {"sh", "-c", "exit 7"};
+  r.process_group = plat::SpawnRequest::kOwnGroup;
+  int error = 0;
+  const pid_t pid = plat::start_program(r, &error);
+  ASSERT_GT(pid, 0) << error;
+  ASSERT_TRUE(plat::wait_ended(pid));
+  const auto state = [pid] {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t close = line.rfind(')');
+    return close == std::string::npos || close + 2 >= line.size() ? '?' : line[close + 2];
+  };
+  EXPECT_EQ(state(), 'Z');
+  EXPECT_EQ(::kill(-pid, 0), 0) << "the group's id is still this child's";
+  EXPECT_TRUE(plat::wait_ended(pid)) << "seen again";
+  const plat::ProgramEnd end = plat::wait_program(pid);
+  EXPECT_EQ(end.how, How::kExited);
+  EXPECT_EQ(end.value, 7);
+  EXPECT_EQ(state(), '?') << "taken";
+  EXPECT_FALSE(plat::wait_ended(pid));
+}
+
 // A child of its own group gets the signals this program catches while it
 // waits, and afterwards nothing is passed on: a started and a waited child
 // alike (the picker's way).

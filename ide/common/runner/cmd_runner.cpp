@@ -142,12 +142,19 @@ int CCmdRunner::Run(const std::string& command, const std::string& output_file, 
       Stop();
     }
     if (launcher_running) {
-      int status = 0;
-      const pid_t done = ::waitpid(pid, &status, WNOHANG);
-      if (done == pid) {
-        code = exit_code_of(status);
+      // The end is seen, the signals passed on stop, and only then is the
+      // end taken: once it is, the group's id may name another program's.
+      siginfo_t info{};
+      const int seen = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+      if (seen == 0 && info.si_pid == pid) {
+        plat::stop_forwarding(pid);
+        int status = 0;
+        pid_t done;
+        while ((done = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+        }
+        code = done == pid ? exit_code_of(status) : -1;
         launcher_running = false;
-      } else if (done < 0 && errno != EINTR) {
+      } else if (seen < 0 && errno != EINTR) {
         launcher_running = false;
       }
     }

@@ -207,15 +207,22 @@ void ManToolJobs::read_output(Block& b, int which) {
 }
 
 void ManToolJobs::reap(Block& b, bool wait) {
-  int status = 0;
-  pid_t done;
-  while ((done = ::waitpid(b.pid, &status, wait ? 0 : WNOHANG)) < 0 && errno == EINTR) {
+  // The end is seen first and taken last: until it is taken the tool's
+  // process id, and its group's, name no other program's.
+  siginfo_t info{};
+  int seen;
+  while ((seen = ::waitid(P_PID, static_cast<id_t>(b.pid), &info, WEXITED | WNOWAIT | (wait ? 0 : WNOHANG))) < 0 &&
+         errno == EINTR) {
   }
-  if (done == 0) return;
+  if (seen == 0 && info.si_pid == 0) return;
   plat::stop_forwarding(b.pid);
   // A stopped tool's group goes with it: what it left running in the
   // background (which ignores the interrupt) would outlive the run.
-  if (stopped_tools_ || run_aborted()) plat::end_group_rest(b.pid);
+  if (seen == 0 && (stopped_tools_ || run_aborted())) plat::end_group_rest(b.pid);
+  int status = 0;
+  pid_t done;
+  while ((done = ::waitpid(b.pid, &status, 0)) < 0 && errno == EINTR) {
+  }
   // What the tool wrote before it ended; a program it left running that
   // still holds the pipes is not waited for.
   for (int which : {kOut, kErr}) {

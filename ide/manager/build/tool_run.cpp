@@ -19,6 +19,7 @@
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "platform/signals.h"
+#include "platform/spawn_group.h"
 #include "platform/spawn_request.h"
 
 namespace {
@@ -68,7 +69,12 @@ pid_t start_alone(const std::string& exe, const std::string& args, const std::st
   request.working_folder = dir;
   request.process_group = plat::SpawnRequest::kOwnGroup;
   int error = 0;
-  return plat::start_program(request, &error);
+  const pid_t pid = plat::start_program(request, &error);
+  // A tool that runs beside the manager is none of its steps: the stop
+  // signals the manager catches do not reach it, and once it has ended
+  // they go to no group by its id.
+  if (pid > 0) plat::stop_forwarding(pid);
+  return pid;
 }
 
 }  // namespace

@@ -106,11 +106,14 @@ int ManDefaultExecCommand(const std::string& command, int stdout_fd) {
   if (pid < 0) return -1;
   g_group_stopped = false;
   g_running_group = pid;
-  const plat::ProgramEnd end = plat::wait_program(pid);
+  // The end is taken only after the group is no longer stopped or ended
+  // by its id: once taken, the id may name another program's group.
+  plat::wait_ended(pid);
   g_running_group = 0;
   // A stopped tool's group goes with it: what it left running in the
   // background (which ignores the interrupt) would outlive the run.
   if (g_group_stopped || plat::abort_requested()) plat::end_group_rest(pid);
+  const plat::ProgramEnd end = plat::wait_program(pid);
   switch (end.how) {
     case plat::ProgramEnd::How::kExited: return end.value;
     case plat::ProgramEnd::How::kSignalled: return 128 + end.value;
