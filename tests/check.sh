@@ -114,15 +114,7 @@ if [ -n "$watcher" ]; then
     echo "make check: the temporary folder's names came too fast to be taken: some are not compared"
   grep -v '^#overflow$' "$names" | LC_ALL=C sort -u > "$names.sorted"
   if [ -f "$record" ]; then
-    # The tools' work files are made by mkstemp, whose six letters and
-    # digits two runs of thousands of them may well both draw: a name of
-    # both runs counts only when no other name of the runs takes the
-    # same place with other six.
-    LC_ALL=C comm -12 "$record" "$names.sorted" > "$names.both"
-    LC_ALL=C sort -u "$record" "$names.sorted" > "$names.union"
-    both=$(sed -E 's/[A-Za-z0-9]{6}(\.[A-Za-z0-9]+)?$/*\1/' "$names.union" | paste "$names.union" - |
-      awk -F '\t' 'NR == FNR { both[$0]; next } { kind[$1] = $2; n[$2]++ }
-                   END { for (name in both) if (n[kind[name]] == 1) print name }' "$names.both" - | LC_ALL=C sort)
+    both=$(bash "$(dirname "$0")/fixed_names.sh" "$record" "$names.sorted")
     if [ -n "$both" ]; then
       echo "make check: the last run made these names in its temporary folder too: fixed names, on which"
       echo "make check: two users or two runs at once clash (a test makes its folder by mkdtemp, tests/scratch.h):"
