@@ -140,9 +140,17 @@ TEST(SetupFile, UnwritableFolderLeavesTheOldFile) {
   EXPECT_EQ(fs::directory_iterator(d.path())->path().filename(), "UxCmn.csf") << "no work file left behind";
 }
 
+// The interface's language is the process's: a test that chooses one gives
+// the one before back, whichever way it ends.
+struct LanguageKept {
+  const bool japanese = cmn::japanese();
+  ~LanguageKept() { cmn::set_japanese(japanese); }
+};
+
 // A settings file that is no file of settings (here a folder) is told at
 // the start in the interface's language, without the system's English.
 TEST(SetupFile, ASettingsFileThatIsNoFileIsToldInTheInterfacesLanguage) {
+  LanguageKept language;
   TempDir d;
   const std::string p = d.file("UxCmn.csf");
   fs::create_directories(p);
@@ -164,6 +172,7 @@ TEST(SetupFile, ASettingsFileThatIsNoFileIsToldInTheInterfacesLanguage) {
 // (here one its user cannot read), never with the loader's English.
 TEST(EditorControl, WhyThereIsNoControlIsToldInTheInterfacesLanguage) {
   if (m513_test::ran_unprivileged()) return;
+  LanguageKept language;
   TempDir d;
   const char* const kept = std::getenv("XDG_CONFIG_HOME");
   const std::string before = kept ? kept : "";
