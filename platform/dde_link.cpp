@@ -13,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/tempfile.h"
+
 namespace plat::dde {
 namespace {
 
@@ -97,8 +99,7 @@ std::string service_folder() {
   if (runtime && *runtime) {
     dir = std::string(runtime) + "/meridax513";
   } else {
-    const char* tmp = std::getenv("TMPDIR");
-    dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/meridax513-" + std::to_string(::getuid());
+    dir = system_temp_dir() + "/meridax513-" + std::to_string(::getuid());
   }
   return private_folder(dir) ? dir : std::string();
 }

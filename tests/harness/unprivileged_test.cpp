@@ -5,6 +5,8 @@
 // earlier test made and removed.
 #include "tests/unprivileged.h"
 
+#include "platform/paths.h"
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -31,7 +33,7 @@ class LeftByAnEarlierTest {
   enum class What { kRootOnlyTemporaryFolder, kRemovedFolder };
   explicit LeftByAnEarlierTest(What what) : start_(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {
     if (what == What::kRootOnlyTemporaryFolder) {
-      if (const char* tmp = std::getenv("TMPDIR")) tmpdir_ = tmp;
+      tmpdir_ = plat::env("TMPDIR");
       root_only_ = m513_test::unique_dir("m513-root-only.");
       fs::permissions(*root_only_, fs::perms(0755));
       ::setenv("TMPDIR", root_only_->c_str(), 1);

@@ -19,6 +19,7 @@
 
 #include "common/omf/string_table_writer.h"
 #include "tests/omf_builder/abs_module.h"
+#include "tests/scratch.h"
 
 extern char** environ;
 
@@ -44,12 +45,7 @@ void write_file(const fs::path& p, std::string_view bytes) {
 class Damage : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("TMPDIR");
-    std::string t = std::string(base && *base ? base : "/tmp") + "/m513_damage.XXXXXX";
-    std::vector<char> name(t.begin(), t.end());
-    name.push_back(0);
-    ASSERT_NE(mkdtemp(name.data()), nullptr) << t;
-    dir_ = name.data();
+    dir_ = m513_test::unique_dir("m513_damage.");
     setenv("TMP", dir_.c_str(), 1);
 
     abs_fixture::Layout layout;

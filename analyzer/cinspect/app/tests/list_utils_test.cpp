@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "analyzer/cinspect/app/inline_check.h"
+#include "platform/paths.h"
 #include "tests/scratch.h"
 
 namespace cinspect {
@@ -90,7 +91,7 @@ class InlineCheckTest : public ::testing::Test {
     root_ = m513_test::unique_dir("cinspect_inline");
     std::filesystem::create_directories(root_ / "lib" / "513");
     std::filesystem::create_directories(root_ / "tmp");
-    old_tmp_ = std::getenv("TMP") ? std::getenv("TMP") : "";
+    old_tmp_ = plat::env("TMP").value_or("");
     ::setenv("TMP", (root_ / "tmp").string().c_str(), 1);
   }
   void TearDown() override {
