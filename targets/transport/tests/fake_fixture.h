@@ -36,6 +36,14 @@ inline int thread_count() {
   return n;
 }
 
+// The thread count once it is `expected`, or after two seconds: a thread
+// that was joined may still be listed for a moment as it leaves, longer
+// on a loaded machine. One left after that is one that stays.
+inline int thread_count_settled(int expected) {
+  for (int waited = 0; thread_count() != expected && waited < 2000; waited += 10) ::usleep(10000);
+  return thread_count();
+}
+
 class FakeDevice {
  public:
   enum class Kind { kPty, kTcp, kUsb };
@@ -107,11 +115,7 @@ class TransportTest : public ::testing::Test {
     TransClose();
     trans::reset_front_end();
     wvdi::forget_callback_tables();
-    // A thread that has been told to end may still be leaving on a loaded
-    // machine: one left is one that stays.
-    for (int waited = 0; thread_count() != threads_ && waited < 2000; waited += 10)
-      ::usleep(10000);
-    EXPECT_EQ(thread_count(), threads_) << "a thread of the transport is left";
+    EXPECT_EQ(thread_count_settled(threads_), threads_) << "a thread of the transport is left";
   }
 
   static std::unique_ptr<TransFrame> frame(std::vector<uint8_t> bytes) {

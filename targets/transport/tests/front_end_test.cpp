@@ -126,7 +126,7 @@ TEST_F(FrontEndTest, FailedOpenLeavesTheWorkerUntilTheCloseEndsIt) {
   EXPECT_EQ(TransOpenRS("/nonexistent/tty", 9600, 1), trans::kOpenFailed);
   EXPECT_EQ(thread_count(), before + 1);
   EXPECT_EQ(TransClose(), trans::kNoDevice);
-  EXPECT_EQ(thread_count(), before);
+  EXPECT_EQ(thread_count_settled(before), before);
 }
 
 TEST_F(FrontEndTest, SendAndReceiveDumpTheirOwnLines) {

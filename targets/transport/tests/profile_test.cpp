@@ -86,7 +86,7 @@ TEST_F(TransportTest, FailedOpenEndsTheWorkerOnlyWhereTheRowSaysSo) {
   const int before = thread_count();
   ASSERT_EQ(trans::use_profile(trans::kProfileMonload), 0);
   EXPECT_NE(TransOpenRS("/nonexistent/tty", 9600, 1), 0);
-  EXPECT_EQ(thread_count(), before);
+  EXPECT_EQ(thread_count_settled(before), before);
   EXPECT_EQ(TransClose(), trans::kAlreadyOpen);  // no worker to close
 
   trans::reset_front_end();
