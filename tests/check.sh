@@ -23,6 +23,7 @@
 # which tests/unprivileged.h tells apart from an ordinary user, and says
 # so.
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/jobs.sh" || exit 1
 as_user=0
 if [ "${1-}" = --as-user ]; then
   as_user=1
@@ -36,7 +37,7 @@ scratch=${TMPDIR:-/tmp}
 own=$(mktemp -d "$scratch/m513-check.XXXXXX")
 watcher=""
 cleanup() {
-  [ -z "$watcher" ] || kill "$watcher" 2> /dev/null
+  signal_job TERM "$watcher"
   rm -rf "$own"
 }
 trap cleanup EXIT
@@ -97,7 +98,7 @@ if [ -x "$build/tests/temp_names" ]; then
   "$build/tests/temp_names" "$names" "$run_tmp" &
   watcher=$!
   for _ in $(seq 100); do
-    [ -e "$names" ] || ! kill -0 "$watcher" 2> /dev/null || sleep 0.05
+    [ -e "$names" ] || ! running_job "$watcher" || sleep 0.05
   done
   [ -e "$names" ] || watcher=""
 fi
@@ -106,7 +107,7 @@ fi
 status=${PIPESTATUS[0]}
 
 if [ -n "$watcher" ]; then
-  kill "$watcher" 2> /dev/null
+  signal_job TERM "$watcher"
   wait "$watcher" 2> /dev/null
   watcher=""
   record=$build/temp-names.txt

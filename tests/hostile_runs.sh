@@ -31,6 +31,7 @@ build=$(cd "${1:-build}" && pwd) || exit 2
 rounds=${2:-20}
 RANDOM=${3:-88}
 src=$(cd "$(dirname "$0")/.." && pwd)
+. "$src/tests/jobs.sh" || exit 1
 bin=$build/bin tests=$build/tests
 for p in "$bin/ccrun" "$bin/ccpp" "$bin/ccores" "$bin/qasm513s" "$bin/qlnk513s" "$bin/qlib513s" "$bin/simrun" \
   "$tests/simdiff" "$tests/e2e_harness" "$build/bench/cc_bench_gen"; do
@@ -40,7 +41,7 @@ scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
 work=$(mktemp -d "$scratch/hostile_runs.XXXXXX") || exit 2
 writer=
-trap '[ -n "$writer" ] && kill "$writer" 2> /dev/null; rm -rf "$work"' EXIT
+trap 'end_job "$writer"; rm -rf "$work"' EXIT
 cd "$work" || exit 2
 export LUMTRA=$build/ TZ=UTC
 unset TMPDIR
@@ -69,14 +70,7 @@ delay() { printf '%d.%03d' $((RANDOM % ${1%.*})) $((RANDOM % 1000)); }
 
 # The processes of a run carry a mark in their environment, so that every
 # one is found, whatever group it is in and whoever its parent is now.
-alive_marked() {  # MARK: the pids that carry it and have not ended
-  local f pid
-  for f in $(grep -lzx "HOSTILE_MARK=$1" /proc/[0-9]*/environ 2> /dev/null); do
-    pid=${f#/proc/}
-    pid=${pid%/environ}
-    [ "$(awk '{print $3}' "/proc/$pid/stat" 2> /dev/null)" = Z ] || echo "$pid"
-  done
-}
+alive_marked() { marked_processes "HOSTILE_MARK=$1"; }  # MARK: the pids that carry it and have not ended
 # The name of the step a run's program is waiting for, else the program
 # (from /proc: the names here hold no blank).
 step_now() {  # PID
@@ -123,8 +117,8 @@ signalled() {
   step=$(step_now "$pid")
   sent=$(now)
   case $how in
-    INT) kill -INT -- -"$pid" 2> /dev/null ;;
-    *) kill -"$how" "$pid" 2> /dev/null ;;
+    INT) running_job "$pid" && kill -INT -- -"$pid" 2> /dev/null ;;
+    *) signal_job "$how" "$pid" ;;
   esac || step=ended
   wait "$pid"
   status=$?
@@ -141,7 +135,11 @@ signalled() {
   if [ "$status" != 3 ] && [ "$status" != "$normal" ]; then
     fault "$probe" "SIG$how during $step: exit $status ($(head -c 200 run.err | tr '\n' ' '))"
   fi
-  [ -z "$(ls -A "$TMP")" ] || fault "$probe" "SIG$how during $step: left in TMP: $(ls -A "$TMP" | tr '\n' ' ')"
+  # A run the signal missed that failed keeps its work files for the user,
+  # and says where.
+  [ -z "$(ls -A "$TMP")" ] || { [ "$status" = "$normal" ] && [ "$status" != 0 ] &&
+    grep -q "work files are kept in" run.out run.err; } ||
+    fault "$probe" "SIG$how during $step: left in TMP: $(ls -A "$TMP" | tr '\n' ' ')"
   if [ -n "$output" ] && [ -e "$output" ] && [ "$status" != 0 ]; then
     fault "$probe" "SIG$how during $step: $output left after exit $status"
   fi
@@ -172,7 +170,7 @@ for ((i = 0; i < rounds / 4 + 1; ++i)); do
   signalled "signals: ccpp and ccrun (a FIFO that never speaks)" "$sig" 1 0 silent.i "$bin/ccpp" silent.c silent.i
   signalled "signals: ccpp and ccrun (a FIFO that never speaks)" "$sig" 1 0 "" "$bin/ccrun" silent.c
 done
-kill "$writer" 2> /dev/null
+signal_job TERM "$writer"
 wait "$writer" 2> /dev/null
 writer=
 

@@ -150,7 +150,7 @@ done
 # namespace of its own hides them under empty folders. What the run needs
 # of the source tree goes with it.
 mkdir -p "$kit/tests" "$kit/cmake" "$kit/examples/tests" "$kit/shots"
-cp "$src/tests/installed_suite.sh" "$src/tests/xvfb_session.sh" "$kit/tests/"
+cp "$src/tests/installed_suite.sh" "$src/tests/xvfb_session.sh" "$src/tests/jobs.sh" "$kit/tests/"
 cp "$src/cmake/lsan_gui.supp" "$kit/cmake/"
 cp "$src"/examples/Makefile "$src"/examples/*.* "$kit/examples/"
 cp -r "$src/examples/c" "$kit/examples/"

@@ -10,7 +10,7 @@
 #   installed_suite.sh PREFIX KIT GUI SHOT_DIR PROGRAM...
 #
 # KIT holds copies of what the run needs of the source tree: examples/,
-# tests/xvfb_session.sh, cmake/lsan_gui.supp. GUI is 1 when the desktop
+# tests/xvfb_session.sh with the tests/jobs.sh it sources, cmake/lsan_gui.supp. GUI is 1 when the desktop
 # programs are built.
 set -u
 prefix=$1 kit=$2 gui=$3 shots=$4

@@ -16,8 +16,9 @@
 command -v Xvfb > /dev/null || { echo "no Xvfb: skipped"; exit 77; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/${smoke:-smoke}.XXXXXX")
 xvfb=
+. "$(dirname "${BASH_SOURCE[0]}")/jobs.sh" || exit 1
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
+  end_job "$xvfb"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,11 +33,11 @@ for attempt in 1 2 3 4 5; do
   xvfb=$!
   for _ in $(seq 400); do
     [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2> /dev/null || break
+    running_job "$xvfb" || break
     sleep 0.05
   done
   [ -s "$work/display" ] && break
-  kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
+  end_job "$xvfb"
   xvfb=
   sleep "0.$((RANDOM % 5 + attempt))"
 done

@@ -13,6 +13,7 @@
 #
 #   bench/emu_analysis/emu_analysis.sh [BUILD_DIR]
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../tests/jobs.sh" || exit 1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../bench_timing.sh"
 build=$(cd "${1:-build}" && pwd)
@@ -24,7 +25,7 @@ runs=${RUNS:-5}
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_emu_analysis_XXXXXX")
 pid=
 cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2> /dev/null || true; wait "$pid" 2> /dev/null || true; fi
+  end_job "$pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -47,7 +48,7 @@ start() {
     usb) device="device usb" ;;
   esac
 }
-stop() { kill "$pid" 2> /dev/null || true; wait "$pid" 2> /dev/null || true; pid=; }
+stop() { end_job "$pid"; pid=; }
 # one LINK-WORK: the work's line "WORK MS FIGURE".
 one() {
   local link=${1%%-*} what=${1#*-}

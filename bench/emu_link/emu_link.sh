@@ -14,6 +14,7 @@
 #
 #   bench/emu_link/emu_link.sh [BUILD_DIR]
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../tests/jobs.sh" || exit 1
 build=$(cd "${1:-build}" && pwd)
 calls=$(cd "$(dirname "$0")/../../tools/simrun/tests/cases/wv513f1_calls/files" && pwd)/calls.asm
 runs=${RUNS:-5}
@@ -21,7 +22,7 @@ repeat=${REPEAT:-10}
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_emu_link_XXXXXX")
 pid=
 cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2> /dev/null || true; wait "$pid" 2> /dev/null || true; fi
+  end_job "$pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -55,7 +56,7 @@ start() {
   for _ in $(seq 200); do [ -s "$out" ] && break; sleep 0.05; done
   addr=$(head -1 "$out")
 }
-stop() { kill "$pid" 2> /dev/null || true; wait "$pid" 2> /dev/null || true; pid=; }
+stop() { end_job "$pid"; pid=; }
 device() {
   case $1 in
     pty) echo "device rs $addr 115200" ;;

@@ -9,6 +9,7 @@
 #
 #   bench/montools/monload_bench.sh [BUILD_DIR]
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../tests/jobs.sh" || exit 1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../bench_timing.sh"
 build=$(cd "${1:-build}" && pwd)
@@ -21,7 +22,7 @@ runs=${RUNS:-5}
 work=$(mktemp -d)
 fake_pid=
 stop_fake() {
-  if [ -n "$fake_pid" ]; then kill "$fake_pid" 2> /dev/null || true; wait "$fake_pid" 2> /dev/null || true; fi
+  end_job "$fake_pid"
   fake_pid=
 }
 trap 'stop_fake; rm -rf "$work"' EXIT

@@ -11,6 +11,10 @@
 # ones: assembled and linked with and without debug information, and
 # compiled from C by ccrun where Debian's cpp is there.
 set -eu
+# A command that fails ends the script, and says which it was (in a
+# function too: -E), where a bare exit code would say nothing of it.
+set -E
+trap 'echo "seeds.sh: ${target-}: line $LINENO ended with $?" >&2' ERR
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 target=${1:?usage: seeds.sh TARGET SEEDS BUILD}

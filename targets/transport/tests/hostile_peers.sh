@@ -12,7 +12,8 @@ set -u
 bin=$1 tests=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_hostile_peers.XXXXXX")
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2> /dev/null; done; rm -rf "$work"' EXIT
+. "$(dirname "$0")/../../../tests/jobs.sh" || exit 1
+trap 'end_job "${pids[@]}"; rm -rf "$work"' EXIT
 cd "$work" || exit 1
 fail=0
 bounded=()
@@ -45,7 +46,7 @@ signalled() {
   local name=$1 sig=$2 bound=$3 sent code took
   sleep 1
   sent=$(now)
-  kill -"$sig" "$host"
+  signal_job "$sig" "$host"
   wait "$host"
   code=$?
   took=$(ms_since "$sent")
@@ -146,7 +147,7 @@ peer stall $d
 host=$!
 sleep 1
 sent=$(now)
-kill -TERM $host
+signal_job TERM "$host"
 wait $host
 code=$?
 took=$(ms_since "$sent")

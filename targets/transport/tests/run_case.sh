@@ -14,11 +14,12 @@
 # ... where the case has them, and its exit code that of `status.expect`
 # (0 without one). Every stand-in is ended before the end.
 set -u
+. "$(dirname "$0")/../../../tests/jobs.sh" || exit 1
 transrun=$1 fakeice=$2 modules=$3 case=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_transport_XXXXXX")
 pids=()
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2> /dev/null; wait "$p" 2> /dev/null; done
+  end_job "${pids[@]}"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -57,10 +58,8 @@ sed "${back_args[@]}" output.run > output
 
 # The stand-ins end when their link closes; a bounded wait, then they are
 # ended.
-for p in "${pids[@]}"; do
-  for _ in $(seq 100); do kill -0 "$p" 2> /dev/null || break; sleep 0.05; done
-done
-for p in "${pids[@]}"; do kill "$p" 2> /dev/null; wait "$p" 2> /dev/null; done
+for p in "${pids[@]}"; do wait_job_end "$p" 100; done
+end_job "${pids[@]}"
 pids=()
 
 # KEEP=DIR keeps what the run made, for a look at a new case.

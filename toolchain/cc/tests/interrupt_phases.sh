@@ -4,10 +4,11 @@
 # and no work file, an older output kept.
 #   interrupt_phases.sh CCORES CC_BENCH_GEN [FUNCTIONS]
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../../tests/jobs.sh" || exit 1
 ccores=$1 gen=$2 functions=${3:-8000}
 work=$(mktemp -d "${TMPDIR:-/tmp}/cc_interrupt.XXXXXX") || exit 1
 pid=
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2> /dev/null; rm -rf "$work"' EXIT
+trap 'signal_job KILL "$pid"; rm -rf "$work"' EXIT
 cd "$work" || exit 1
 # A source of some seconds in each phase (8000 functions: about 3 s of
 # parser and 8 s of code output in the ordinary build; the sanitizer
@@ -33,7 +34,7 @@ interrupt() {
     # The parser of the sanitizer build takes longer: wait up to a minute.
     for ((ticks = 0; ticks < 6000; ++ticks)); do
       compgen -G 'out.s.??????' > /dev/null && break
-      kill -0 "$pid" 2> /dev/null || break
+      running_job "$pid" || break
       sleep 0.01
     done
     compgen -G 'out.s.??????' > /dev/null || { bad "co: the code output never began"; return; }
@@ -41,7 +42,7 @@ interrupt() {
   sleep 1
   if [ "$phase" = parser ] && compgen -G 'out.s.??????' > /dev/null; then
     echo "parser: the phase was over within a second; not tested"
-    kill -KILL "$pid"
+    signal_job KILL "$pid"
     wait "$pid" 2> /dev/null
     pid=
     # A killed run cannot remove its work file: left, the next phase would
@@ -50,7 +51,7 @@ interrupt() {
     return
   fi
   sent=$(now)
-  kill -INT "$pid" || { bad "$phase: the compile was over before the signal"; return; }
+  signal_job INT "$pid" || { bad "$phase: the compile was over before the signal"; return; }
   wait "$pid"
   status=$?
   ended=$(now)

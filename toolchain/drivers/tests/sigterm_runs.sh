@@ -5,6 +5,7 @@
 # its code for an interrupted run.
 #   sigterm_runs.sh BIN
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../../tests/jobs.sh" || exit 1
 bin=$1
 scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
@@ -49,10 +50,10 @@ stopped() {
   "$@" > out.txt 2>&1 &
   local pid=$!
   for _ in $(seq 100); do [ -s "$PIDS" ] && break; sleep 0.05; done
-  [ -s "$PIDS" ] || { bad "$name: the stand-in never ran: $(cat out.txt)"; kill -KILL "$pid"; return; }
+  [ -s "$PIDS" ] || { bad "$name: the stand-in never ran: $(cat out.txt)"; signal_job KILL "$pid"; return; }
   local start
   start=$(date +%s%N)
-  kill -TERM "$pid"
+  signal_job TERM "$pid"
   wait "$pid"
   local got=$?
   local took=$(( ($(date +%s%N) - start) / 1000000 ))

@@ -5,12 +5,13 @@
 # work folder or output is left behind.
 #   ccrun_signals.sh CCRUN CCPP CC_BENCH_GEN RUNTIME_E2E
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../../tests/jobs.sh" || exit 1
 ccrun=$1 ccpp=$2 gen=$3 e2e=$4
 scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
 work=$(mktemp -d "$scratch/ccrun_signals.XXXXXX") || exit 1
 writer=
-trap '[ -n "$writer" ] && kill "$writer" 2> /dev/null; rm -rf "$work"' EXIT
+trap 'end_job "$writer"; rm -rf "$work"' EXIT
 cd "$work" || exit 1
 mkdir tmp
 fail=0
@@ -61,7 +62,7 @@ interrupt() {
   # The step's group: its own, or the run's when the step has none.
   group=$(awk '{ print $5 }' "/proc/$child/stat")
   sent=$(now)
-  if [ "$sig" = TERM ]; then kill -TERM "$pid"; else kill -"$sig" -- -"$pid"; fi
+  if [ "$sig" = TERM ]; then signal_job TERM "$pid"; elif running_job "$pid"; then kill -"$sig" -- -"$pid"; fi
   wait "$pid"
   status=$?
   ms=$((($(now) - sent) / 1000000))
@@ -91,7 +92,7 @@ interrupt ccpp_int INT cpp "$ccpp" silent.c silent.i
 interrupt ccpp_term TERM cpp "$ccpp" silent.c silent.i
 [ ! -e silent.i ] || bad "ccpp: an output was written"
 interrupt ccrun_driver_hup HUP qcc513s "$ccrun" silent.c
-kill "$writer" 2> /dev/null
+signal_job TERM "$writer"
 wait "$writer" 2> /dev/null
 writer=
 

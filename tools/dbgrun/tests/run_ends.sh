@@ -7,6 +7,7 @@
 #
 #   run_ends.sh BIN_DIR SPIN_ASM
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../../tests/jobs.sh" || exit 1
 bin=$1 spin=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_run_ends.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -33,7 +34,7 @@ interrupted() {
   until grep -q W1202S "$name.out" 2> /dev/null || ((++tries > 600)); do sleep 0.1; done
   sleep 0.5
   sent=$(now)
-  kill -"$sig" "$pid"
+  signal_job $sig "$pid"
   wait "$pid"
   code=$?
   ended=$(now)

@@ -74,7 +74,7 @@ wait 200
 quit
 SCRIPT
 run sequencer 0 --answer yes --mcu KQ51339 --setup "$work/e2.sup" Wd513e2
-kill "$ice" 2> /dev/null
+signal_job TERM "$ice"
 wait "$ice" 2> /dev/null
 shot_ok dbgwin_sequencer_probe.png
 
@@ -87,7 +87,7 @@ ice_run() {  # ice_run NAME ARGS...
   printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n'"${ice_sup:-}" \
     "$(head -1 ice.addr)" > "$name.sup"
   run "$name" 0 --answer yes --mcu KQ51339 --setup "$work/$name.sup" Wd513e2 "$@"
-  kill "$ice" 2> /dev/null
+  signal_job TERM "$ice"
   wait "$ice" 2> /dev/null
   rm -f ice.addr
 }

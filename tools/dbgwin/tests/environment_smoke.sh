@@ -85,7 +85,7 @@ shot_ok dbgwin_env_go_sjis.png
 # TCP; its first line is its address.
 ice=
 stop_ice() {
-  [ -n "$ice" ] && kill "$ice" 2> /dev/null && wait "$ice" 2> /dev/null
+  end_job "$ice"
   ice=
 }
 trap 'stop_ice; cleanup' EXIT

@@ -138,7 +138,7 @@ wait 200
 quit
 SCRIPT
 run e2map 0 --answer yes --mcu KQ51339 --setup "$work/e2.sup" Wd513e2
-kill "$ice" 2> /dev/null
+signal_job TERM "$ice"
 wait "$ice" 2> /dev/null
 shot_ok dbgwin_map_sheet_e2.png dbgwin_map_add_inrom.png
 

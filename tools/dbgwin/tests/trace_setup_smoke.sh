@@ -22,7 +22,7 @@ probe_run() {  # probe_run NAME
   printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
     "$(head -1 ice.addr)" > e2.sup
   run "$name" 0 --answer yes --mcu KQ51339 --setup "$work/e2.sup" Wd513e2
-  kill "$ice" 2> /dev/null
+  signal_job TERM "$ice"
   wait "$ice" 2> /dev/null
 }
 cat > trigger.txt << SCRIPT
@@ -121,7 +121,7 @@ probe_trace() {
     "$(head -1 ice.addr)" > e2trace.sup
   run "$@" --answer yes --mcu KQ51242 --setup "$work/e2trace.sup" Wd513e2 -c "LOAD main_road.abs" \
     -c "SET BREAK FF800C" -c "GO" -c "GO" -c "GO" -c ".window 1009"
-  kill "$ice" 2> /dev/null
+  signal_job TERM "$ice"
   wait "$ice" 2> /dev/null
 }
 cat > trace_e2.txt << SCRIPT

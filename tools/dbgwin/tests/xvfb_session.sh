@@ -14,7 +14,7 @@ fakeice_start() {
   ice=$!
   for _ in $(seq 1200); do
     [ -s ice.addr ] && [ -z "$(tail -c 1 ice.addr)" ] && return 0
-    kill -0 "$ice" 2> /dev/null || break
+    running_job "$ice" || break
     sleep 0.05
   done
   echo "the stand-in did not start: $(cat ice.err)"

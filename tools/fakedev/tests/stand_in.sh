@@ -2,10 +2,11 @@
 #   . stand_in.sh PREFIX
 # makes a work folder (removed at the end, with the stand-in), enters it,
 # and gives launch and stop_stand_in.
+. "$(dirname "${BASH_SOURCE[0]}")/../../../tests/jobs.sh" || exit 1
 work=$(mktemp -d "${TMPDIR:-/tmp}/$1_XXXXXX")
 pid=
 stop_stand_in() {
-  if [ -n "$pid" ]; then kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null; fi
+  end_job "$pid"
   pid=
 }
 cleanup() {

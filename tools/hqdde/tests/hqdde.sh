@@ -6,11 +6,12 @@
 #
 #   hqdde.sh HQDDE HQRUN BUILD_DIR
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../../tests/jobs.sh" || exit 1
 hqdde=$1 hqrun=$2 build=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/hqdde.XXXXXX")
 server=
 cleanup() {
-  [ -n "$server" ] && kill "$server" 2> /dev/null && wait "$server" 2> /dev/null
+  end_job "$server"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -33,7 +34,7 @@ serve() {  # serve SECONDS: hqrun serving in the background (at most SECONDS), u
   # A loaded machine may take long to start it; one that ended says why.
   for _ in $(seq 1200); do
     grep -q '^dde: ' "$work/server.out" && [ -z "$(tail -c 1 "$work/server.out")" ] && break
-    kill -0 "$server" 2> /dev/null || break
+    running_job "$server" || break
     sleep 0.05
   done
   grep -qx 'dde: serving' "$work/server.out" || { echo "the server did not start"; cat "$work/server.out"; exit 1; }
@@ -59,7 +60,7 @@ check 2 "" --topic X "DUMP 0"
 check 0 "CTRL = END" --topic ctrl --request CTRL
 check 2 "" --service Nobody "DUMP 0"
 check 3 "" --answer maybe
-kill "$server"
+signal_job TERM "$server"
 wait "$server" 2> /dev/null
 server=
 

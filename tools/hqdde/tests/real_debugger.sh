@@ -5,10 +5,11 @@
 #
 #   real_debugger.sh HQDDE HQRUN BIN_DIR STAND_INS SOURCE_DIR
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../../tests/jobs.sh" || exit 1
 hqdde=$1 hqrun=$2 bin=$3 stand_ins=$4 src=$5
 work=$(mktemp -d "${TMPDIR:-/tmp}/hqdde_e2e.XXXXXX")
 server=
-trap '[ -n "$server" ] && kill "$server" 2> /dev/null; rm -rf "$work"' EXIT
+trap 'end_job "$server"; rm -rf "$work"' EXIT
 work=$(cd "$work" && pwd -P)
 mkdir -p "$work/run" && chmod 700 "$work/run"
 export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run"
@@ -39,7 +40,7 @@ server=$!
 # the server's "dde: " may be read before the rest of it.
 for _ in $(seq 1200); do
   grep -q '^dde: ' server.out && [ -z "$(tail -c 1 server.out)" ] && break
-  kill -0 "$server" 2> /dev/null || break
+  running_job "$server" || break
   sleep 0.05
 done
 grep -qx 'dde: serving' server.out || { echo "the server did not start"; cat server.out; exit 1; }

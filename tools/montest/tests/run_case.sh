@@ -15,10 +15,11 @@
 set -u
 montest=$(realpath "$1") fakeice=$(realpath "$2") case=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../../tests/jobs.sh" || exit 1
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_montest_XXXXXX")
 pid=
 cleanup() {
-  [ -n "$pid" ] && { kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null; }
+  end_job "$pid"
   if [ -n "${MONTEST_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
@@ -58,8 +59,8 @@ for link in $links; do
   "$montest" $(sed "s|@LINK@|$opts|g" args) > "output.$link" 2> "errors.$link"
   status=$?
   # It ends when the host has closed the link (or after its idle time).
-  for _ in $(seq 300); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
-  kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null
+  wait_job_end "$pid" 300
+  end_job "$pid"
   pid=
   want=expect; [ -f "expect.$link" ] && want=expect.$link
   if ! diff -u "$want" "output.$link"; then echo "($link: the output differs; errors: $(cat "errors.$link"))"; fail=1; fi

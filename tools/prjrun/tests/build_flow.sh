@@ -6,6 +6,7 @@
 # missing tool, a source with an error, a tool that crashes.
 #   build_flow.sh PRJRUN BIN_DIR SOURCE_DIR FIXED_CLOCK_LIBRARY
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../../tests/jobs.sh" || exit 1
 PRJRUN=$1 BIN=$2 SRC=$3 FIXED_CLOCK=$4
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -194,7 +195,7 @@ for jobs in 1 4; do
   "$PRJRUN" -j $jobs build app.prj > "$WORK/out" 2> "$WORK/err" &
   pid=$!
   for _ in $(seq 200); do [ "$(cat "$WORK/tool.pids" 2> /dev/null | wc -l)" = $running ] && break; sleep 0.05; done
-  kill -INT $pid
+  signal_job INT "$pid"
   began=$SECONDS
   wait $pid
   code=$?

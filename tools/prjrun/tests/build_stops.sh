@@ -9,9 +9,14 @@
 set -u
 PRJRUN=$1 BIN=$2 SRC=$3
 WORK=$(mktemp -d)
+. "$(dirname "$0")/../../../tests/jobs.sh" || exit 1
+# Every process of the test carries its mark: a stand-in still running (a
+# failed check) must not outlive the test, and the pids the stand-ins
+# wrote may be other programs' by the end.
+export M513_BUILD_STOPS=$WORK
 cleanup() {
-  # A stand-in still running (a failed check) must not outlive the test.
-  for p in $(cat "$WORK"/*.pid 2> /dev/null); do kill -KILL "$p" 2> /dev/null; done
+  local p
+  for p in $(marked_processes "M513_BUILD_STOPS=$WORK"); do [ "$p" = $$ ] || kill -KILL "$p" 2> /dev/null; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -62,7 +67,7 @@ for how in signal failure; do
     "$PRJRUN" make app.prj > "$WORK/out" 2> "$WORK/err" &
     pid=$!
     wait_lines "$WORK/qlnk513s.pid" 1 || fail "the linker did not start"
-    kill -TERM $pid
+    signal_job TERM "$pid"
     wait $pid
     code=$?
   else
@@ -98,7 +103,7 @@ for sig in TERM INT; do
   "$PRJRUN" --module make app.prj > "$WORK/out" 2> "$WORK/err" &
   pid=$!
   wait_lines "$WORK/qcc513s.pid" 1 || fail "--module: the compiler did not start"
-  kill -$sig $pid
+  signal_job $sig "$pid"
   began=$SECONDS
   wait $pid
   code=$?
@@ -123,11 +128,11 @@ for jobs in 1 4; do
   "$PRJRUN" -j $jobs build app.prj > "$WORK/out" 2> "$WORK/err" &
   pid=$!
   wait_lines "$WORK/qcc513s.pid" $running || fail "-j $jobs: the compiles did not start"
-  kill -INT $pid
+  signal_job INT "$pid"
   wait_lines "$WORK/ints" $running || fail "-j $jobs: SIGINT did not reach every compiler"
-  kill -TERM $pid
-  for _ in $(seq 200); do kill -0 $pid 2> /dev/null || break; sleep 0.05; done
-  kill -0 $pid 2> /dev/null && { fail "-j $jobs: SIGTERM after SIGINT did not end prjrun"; kill -KILL $pid; }
+  signal_job TERM "$pid"
+  for _ in $(seq 200); do running_job "$pid" || break; sleep 0.05; done
+  running_job "$pid" && { fail "-j $jobs: SIGTERM after SIGINT did not end prjrun"; signal_job KILL "$pid"; }
   wait $pid
   code=$?
   [ "$code" = 255 ] || fail "-j $jobs: SIGINT then SIGTERM gave $code"
@@ -145,9 +150,9 @@ for how in "-j 1" "-j 4" "--module"; do
   "$PRJRUN" $how build app.prj > "$WORK/out" 2> "$WORK/err" &
   pid=$!
   wait_lines "$WORK/bg.pid" 1 || fail "$how: the compiler's background job did not start"
-  kill -INT $pid
-  for _ in $(seq 200); do kill -0 $pid 2> /dev/null || break; sleep 0.05; done
-  kill -0 $pid 2> /dev/null && { fail "$how: SIGINT did not end prjrun"; kill -KILL $pid; }
+  signal_job INT "$pid"
+  for _ in $(seq 200); do running_job "$pid" || break; sleep 0.05; done
+  running_job "$pid" && { fail "$how: SIGINT did not end prjrun"; signal_job KILL "$pid"; }
   wait $pid
   code=$?
   [ "$code" = 255 ] || fail "$how: SIGINT gave $code"

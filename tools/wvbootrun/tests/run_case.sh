@@ -14,12 +14,13 @@
 # given (the work folder written @WORK@ in the output), the exit code 0.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../../tests/jobs.sh" || exit 1
 export MONTEST_TESTS=$here/../../montest/tests
 run=$(realpath "$1") fakeice=$(realpath "$2") standins=$(realpath "$3") case=$(realpath "$4")
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_wvboot_XXXXXX")
 pid=
 cleanup() {
-  [ -n "$pid" ] && { kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null; }
+  end_job "$pid"
   if [ -n "${WVBOOT_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
@@ -62,8 +63,8 @@ status=$?
 # The work folder's name changes from run to run.
 sed -i "s|$work|@WORK@|g" output
 if [ -n "$pid" ]; then
-  for _ in $(seq 300); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
-  kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null
+  wait_job_end "$pid" 300
+  end_job "$pid"
   pid=
 fi
 fail=0

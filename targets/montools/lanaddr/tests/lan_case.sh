@@ -8,11 +8,12 @@
 #
 #   lan_case.sh LANADDR FAKEICE
 set -u
+. "$(dirname "$0")/../../../../tests/jobs.sh" || exit 1
 lanaddr=$(realpath "$1") fakeice=$(realpath "$2")
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_lanaddr_XXXXXX")
 pid=
 cleanup() {
-  [ -n "$pid" ] && { kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null; }
+  end_job "$pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -33,9 +34,8 @@ start() {
   [ -s addr ] || { echo "the stand-in did not start: $(cat err)"; exit 1; }
 }
 stop() {
-  for _ in $(seq 300); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
-  kill "$pid" 2> /dev/null
-  wait "$pid" 2> /dev/null
+  wait_job_end "$pid" 300
+  end_job "$pid"
   pid=
 }
 # The series list of one emulator, with its LAN-setting method.

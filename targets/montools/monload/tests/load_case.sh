@@ -6,11 +6,12 @@
 #
 #   load_case.sh MONLOAD FAKEICE FIXTURE_ROOT MONTEST_CASE
 set -u
+. "$(dirname "$0")/../../../../tests/jobs.sh" || exit 1
 monload=$(realpath "$1") fakeice=$(realpath "$2") root=$(realpath "$3") case=$(realpath "$4")
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_monload_XXXXXX")
 pid=
 cleanup() {
-  [ -n "$pid" ] && { kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null; }
+  end_job "$pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -46,7 +47,7 @@ printf 'answer dialog 1003 ok\ncommand 32768\nquit\n' > script.txt
 LUMTRA=$root XDG_CONFIG_HOME=$work/cfg XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen M513_UI_SCRIPT=$work/script.txt \
   timeout 60 "$monload" > out 2>&1
 status=$?
-for _ in $(seq 300); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
+wait_job_end "$pid" 300
 fail=0
 [ "$status" -eq 0 ] || { echo "monload: exit status $status"; cat out; fail=1; }
 diff -u "$case/log.expect" log || { echo "the frames differ from montest's"; fail=1; }

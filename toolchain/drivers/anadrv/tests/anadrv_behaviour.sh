@@ -3,6 +3,7 @@
 # outside programs and anacom (the built one when there is one), each
 # behind a wrapper that logs its words.
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../../../tests/jobs.sh" || exit 1
 anadrv=$1
 helpers=$2
 messages=$3
@@ -201,7 +202,7 @@ for sig in INT TERM; do
   ANADRV_SLEEP=$work/started "$drv" -c a.c >"sig.txt" &
   pid=$!
   for _ in $(seq 100); do [[ -e $work/started ]] && break; sleep 0.05; done
-  kill -$sig $pid
+  signal_job $sig "$pid"
   wait $pid; rc=$?
   expected="2 "
   [[ $sig == TERM ]] && expected="15 anadrv: error: ended due to SIGTERM"
@@ -216,7 +217,7 @@ rm -f a.q "$work/started"
 (trap '' TERM; ANADRV_SLEEP=$work/started exec "$drv" -c a.c >sig.txt) &
 pid=$!
 for _ in $(seq 100); do [[ -e $work/started ]] && break; sleep 0.05; done
-kill -TERM $pid
+signal_job TERM "$pid"
 wait $pid; rc=$?
 check "ignored SIGTERM" "0 a.q" "$rc $(ls a.q 2>/dev/null)"
 

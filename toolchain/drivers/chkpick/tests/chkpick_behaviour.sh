@@ -4,6 +4,7 @@
 # and exit code pass through; without a program nothing happens.
 #   chkpick_behaviour.sh CHKPICK
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../../../tests/jobs.sh" || exit 1
 chkpick=$1
 scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
@@ -74,7 +75,7 @@ ls "$work" | grep -q '^\(out\|big\).txt\.' && bad "a work file was left"
 "$chkpick" sig.txt sh -c 'echo started; exec sleep 30' & pid=$!
 for _ in $(seq 50); do [ -n "$(ls "$work" | grep '^sig.txt\.')" ] && break; sleep 0.1; done
 sleep 0.2
-kill -TERM "$pid"
+signal_job TERM "$pid"
 start=$(date +%s%N)
 wait "$pid"; got=$?
 took=$(( ($(date +%s%N) - start) / 1000000 ))

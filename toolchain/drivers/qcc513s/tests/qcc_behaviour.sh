@@ -6,6 +6,7 @@
 # response files, the work files and the end by an event or a signal.
 #   qcc_behaviour.sh QCC DRIVER_EVENT QLNK SIMRUN LIBDIR OMFDUMP
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../../../../tests/jobs.sh" || exit 1
 qcc=$1 event_tool=$2 qlnk=$3 simrun=$4 lib=$5 omfdump=$6
 scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
@@ -273,7 +274,7 @@ rm -f "$STUB_LOG"
 STUB_ccores=sleep "$qcc" -cpu KQ51254 "${Y[@]}" a.c > out 2>&1 &
 pid=$!
 sleep 0.5
-kill -INT "$pid"
+signal_job INT "$pid"
 wait "$pid"
 rc=$?
 [ "$rc" = 3 ] || bad "interrupt: exit status $rc, expected 3"
@@ -283,7 +284,7 @@ tmp_empty interrupt
 STUB_ccores=sleep "$qcc" -cpu KQ51254 "${Y[@]}" a.c > out 2>&1 &
 pid=$!
 sleep 0.5
-kill -SEGV "$pid"
+signal_job SEGV "$pid"
 wait "$pid"
 rc=$?
 [ "$rc" = 3 ] || bad "crash: exit status $rc, expected 3"

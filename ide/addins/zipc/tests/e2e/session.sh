@@ -70,8 +70,7 @@ run zipc 0
 unset M513_STAND_IN_MANAGER
 # The emulator left unconnected waits for a connection that never comes.
 sleep 0.3
-kill "$zipc_a" "$zipc_b" "$zipc_trace" 2> /dev/null
-wait "$zipc_a" "$zipc_b" "$zipc_trace" 2> /dev/null
+end_job "$zipc_a" "$zipc_b" "$zipc_trace"
 shot_ok hq513s_zipc_menu.png hq513s_zipc_connect.png hq513s_zipc_about.png hq513s_zipc_options.png \
   hq513s_zipc_output.png
 cp zipc_trace.out "$shots/hq513s_zipc_trace.txt"
