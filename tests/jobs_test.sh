@@ -5,8 +5,10 @@
 set -u
 . "$(dirname "$0")/jobs.sh" || exit 2
 work=$(mktemp -d "${TMPDIR:-/tmp}/jobs_test.XXXXXX") || exit 2
-other=
-trap 'end_job "$other"; [ -s "$work/stranger" ] && kill -KILL "$(cat "$work/stranger")" 2> /dev/null; rm -rf "$work"' EXIT
+other= stranger=
+# The other process is ended by its pid only while its parent, a job of
+# this shell that waits for it, runs: its pid is its own till then.
+trap 'running_job "$other" && [ -n "$stranger" ] && kill -KILL "$stranger" 2> /dev/null; end_job "$other"; rm -rf "$work"' EXIT
 fail=0
 bad() { echo "$*"; fail=1; }
 
@@ -35,6 +37,7 @@ marked=$(marked_processes "M513_JOBS_TEST=$work" | sort -n | tr '\n' ' ')
 [ "$marked" = "$(printf '%s\n' "$other" "$stranger" | sort -n | tr '\n' ' ')" ] ||
   bad "marked_processes: '$marked', not the job and its child ($other $stranger)"
 kill -KILL "$stranger"
+stranger=
 end_job "$other"
 other=
 [ -z "$(marked_processes "M513_JOBS_TEST=$work")" ] || bad "marked_processes names ended processes"
