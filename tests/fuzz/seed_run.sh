@@ -6,7 +6,7 @@
 set -u
 target=$1 binary=$2 build=$3 seeds=$4
 here=$(cd "$(dirname "$0")" && pwd)
-bash "$here/seeds.sh" "$target" "$seeds" "$build" || { echo "seed_run: the seeds of $target cannot be made"; exit 1; }
+bash "$here/seeds.sh" "$target" "$seeds" "$build" || { echo "seed_run: the seeds of $target cannot be made (exit $?)"; exit 1; }
 count=$(find "$seeds" -type f | wc -l)
 ((count > 0)) || { echo "seed_run: $target has no seed"; exit 1; }
 export LUMTRA=$build/
