@@ -143,7 +143,7 @@ failures() {
     shown=$((shown + 1))
     [ "$shown" -le 3 ] || { echo "make check: (more failed: $log has them all)"; break; }
     echo "make check: $name ($how) ended with:"
-    said "$name" | grep -v '^[[:space:]]*$' | tail -n 8 | cut -c1-300 | sed 's/^/make check: | /'
+    said "$name" | grep -av '^[[:space:]]*$' | tail -n 8 | cut -c1-300 | sed 's/^/make check: | /'
   done
 }
 [ "$status" = 0 ] || failures

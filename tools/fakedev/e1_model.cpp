@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/fakedev/go_limit.h"
 #include "tools/fakedev/reply_bytes.h"
 #include "tools/fakedev/sim_registers.h"
 
@@ -22,8 +23,6 @@ inline constexpr uint8_t kHardAccess = 4;
 inline constexpr uint16_t kFrameStatus = 0x88C0;
 inline constexpr size_t kTraceFrames = 65536;
 inline constexpr uint32_t kSizes[3] = {1, 2, 4};
-// The longest a go runs before it stops as if aborted.
-inline constexpr long kLongestGo = 50'000'000;
 
 // The register codes 0-14 as the simulator's fields: A USP SSP PS PC DPR
 // PCB DTB USB SSB ADB, then RL0-RL3 (the low field of each pair).
@@ -113,7 +112,8 @@ void E1Model::go_loop(uint8_t code) {
   bool first = true;
   bool over_call = false;
   uint32_t usp = 0, ssp = 0;
-  for (long n = 0; n < kLongestGo && !abort_; ++n) {
+  const GoLimit limit;
+  for (long n = 0; !limit.reached(n) && !abort_; ++n) {
     std::lock_guard<std::mutex> hold(lock_);
     const simdiff::Registers& r = side_.registers();
     const uint32_t pc = program_counter(r);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/fakedev/prl_adapter.h"
+#include "tools/fakedev/go_limit.h"
 #include "tools/fakedev/reply_bytes.h"
 #include "tools/fakedev/sim_registers.h"
 
@@ -26,9 +27,6 @@ inline constexpr uint32_t kAdapterAddress = 0x41000000;
 inline constexpr uint8_t kMonitorKind = 0x80;
 // How long a poll waits for a packet the port's reader is still on.
 inline constexpr int kPacketWaitMs = 100;
-// The longest a go runs before it stops as if aborted: a program that
-// never reaches a break must not keep the thread forever.
-inline constexpr long kLongestGo = 50'000'000;
 
 // The emulator's register codes by set index, as the simulator's fields:
 // A USP SSP PS PC DPR PCB DTB USB SSB ADB, then RL0-RL3 (the low field
@@ -212,7 +210,8 @@ void E2Model::go_loop(bool range_step) {
   uint8_t detail = 0;
   bool first = true;
   uint32_t start = 0, end = 0xFFFFFF;
-  for (long n = 0; n < kLongestGo && !abort_; ++n) {
+  const GoLimit limit;
+  for (long n = 0; !limit.reached(n) && !abort_; ++n) {
     std::lock_guard<std::mutex> hold(lock_);
     const simdiff::Registers& r = side_.registers();
     const uint32_t pc = program_counter(r);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tools/fakedev/go_limit.h"
 #include "tools/fakedev/reply_bytes.h"
 #include "tools/fakedev/sim_registers.h"
 
@@ -22,7 +23,6 @@ inline constexpr uint8_t kPointHardware = 0x00;
 inline constexpr uint8_t kPointSoftware = 0x80;
 inline constexpr uint32_t kEvaChipId = 0x00070980;
 inline constexpr char kText[] = "EQ7098";
-inline constexpr long kLongestGo = 50'000'000;
 inline constexpr int kBlock = 16;
 inline constexpr int kNoField = -1;
 inline constexpr size_t kTraceFrames = 65536;
@@ -128,7 +128,8 @@ void E4Model::go_loop(bool step, bool ranged, uint32_t start, uint32_t end) {
   uint32_t cause = 0;
   uint8_t flags = kFlagAbort;
   bool first = true;
-  for (long n = 0; n < kLongestGo && !abort_; ++n) {
+  const GoLimit limit;
+  for (long n = 0; !limit.reached(n) && !abort_; ++n) {
     std::lock_guard<std::mutex> hold(lock_);
     const simdiff::Registers& r = side_.registers();
     const uint32_t pc = program_counter(r);
