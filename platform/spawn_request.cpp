@@ -133,13 +133,16 @@ pid_t start_program(const SpawnRequest& r, int* error) {
   return pid;
 }
 
-bool wait_ended(pid_t pid) {
-  siginfo_t info{};
+EndSeen look_for_end(pid_t pid, bool wait) {
   for (;;) {
-    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) == 0) return true;
-    if (errno != EINTR) return false;
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | (wait ? 0 : WNOHANG)) == 0)
+      return info.si_pid == pid ? EndSeen::kEnded : EndSeen::kRunning;
+    if (errno != EINTR) return EndSeen::kNoChild;
   }
 }
+
+bool wait_ended(pid_t pid) { return look_for_end(pid, true) == EndSeen::kEnded; }
 
 ProgramEnd wait_program(pid_t pid) {
   ProgramEnd end;

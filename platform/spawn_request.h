@@ -67,11 +67,14 @@ pid_t start_program(const SpawnRequest& request, int* error);
 // Waits for the child's end, through interrupts, as run_program does.
 ProgramEnd wait_program(pid_t pid);
 
-// Waits for the child's end, through interrupts, without taking it: the
+// Looks for the child's end, through interrupts, without taking it: the
 // child stays a zombie, so its process id, and the id of the group it
 // led, name no other process until wait_program takes the end. What is
-// to be done to the rest of that group is done in between. False when
-// there is no such child.
+// to be done to the rest of that group is done in between. With wait,
+// until the end comes.
+enum class EndSeen { kRunning, kEnded, kNoChild };
+EndSeen look_for_end(pid_t pid, bool wait);
+// look_for_end waiting: false when there is no such child.
 bool wait_ended(pid_t pid);
 
 // start_program, then wait_program.

@@ -41,9 +41,12 @@ bool is_executable_file(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-int exit_code_of(int status) {
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+int exit_code_of(const plat::ProgramEnd& end) {
+  switch (end.how) {
+    case plat::ProgramEnd::How::kExited: return end.value;
+    case plat::ProgramEnd::How::kSignalled: return 128 + end.value;
+    case plat::ProgramEnd::How::kNotStarted: break;
+  }
   return -1;
 }
 
@@ -144,17 +147,11 @@ int CCmdRunner::Run(const std::string& command, const std::string& output_file, 
     if (launcher_running) {
       // The end is seen, the signals passed on stop, and only then is the
       // end taken: once it is, the group's id may name another program's.
-      siginfo_t info{};
-      const int seen = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
-      if (seen == 0 && info.si_pid == pid) {
-        plat::stop_forwarding(pid);
-        int status = 0;
-        pid_t done;
-        while ((done = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-        }
-        code = done == pid ? exit_code_of(status) : -1;
+      const plat::EndSeen seen = plat::look_for_end(pid, false);
+      if (seen == plat::EndSeen::kEnded) {
+        code = exit_code_of(plat::wait_program(pid));
         launcher_running = false;
-      } else if (seen < 0 && errno != EINTR) {
+      } else if (seen == plat::EndSeen::kNoChild) {
         launcher_running = false;
       }
     }

@@ -209,20 +209,13 @@ void ManToolJobs::read_output(Block& b, int which) {
 void ManToolJobs::reap(Block& b, bool wait) {
   // The end is seen first and taken last: until it is taken the tool's
   // process id, and its group's, name no other program's.
-  siginfo_t info{};
-  int seen;
-  while ((seen = ::waitid(P_PID, static_cast<id_t>(b.pid), &info, WEXITED | WNOWAIT | (wait ? 0 : WNOHANG))) < 0 &&
-         errno == EINTR) {
-  }
-  if (seen == 0 && info.si_pid == 0) return;
+  const plat::EndSeen seen = plat::look_for_end(b.pid, wait);
+  if (seen == plat::EndSeen::kRunning) return;
   plat::stop_forwarding(b.pid);
   // A stopped tool's group goes with it: what it left running in the
   // background (which ignores the interrupt) would outlive the run.
-  if (seen == 0 && (stopped_tools_ || run_aborted())) plat::end_group_rest(b.pid);
-  int status = 0;
-  pid_t done;
-  while ((done = ::waitpid(b.pid, &status, 0)) < 0 && errno == EINTR) {
-  }
+  if (seen == plat::EndSeen::kEnded && (stopped_tools_ || run_aborted())) plat::end_group_rest(b.pid);
+  const plat::ProgramEnd end = plat::wait_program(b.pid);
   // What the tool wrote before it ended; a program it left running that
   // still holds the pipes is not waited for.
   for (int which : {kOut, kErr}) {
@@ -233,10 +226,10 @@ void ManToolJobs::reap(Block& b, bool wait) {
   b.tool_ended();
   b.running = false;
   b.ended = true;
-  if (done == b.pid && WIFEXITED(status))
-    b.tool_result = WEXITSTATUS(status);
-  else if (done == b.pid && WIFSIGNALED(status))
-    b.tool_result = 128 + WTERMSIG(status);
+  if (end.how == plat::ProgramEnd::How::kExited)
+    b.tool_result = end.value;
+  else if (end.how == plat::ProgramEnd::How::kSignalled)
+    b.tool_result = 128 + end.value;
   else
     b.tool_result = -1;
   if (ManStopsBuild(b.tool_result)) stop_seen_ = true;
