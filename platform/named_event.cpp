@@ -56,6 +56,12 @@ std::unique_ptr<NamedEvent> NamedEvent::create(const std::string& name) {
   return std::unique_ptr<NamedEvent>(new NamedEvent(new Handle{sem}));
 }
 
+std::unique_ptr<NamedEvent> NamedEvent::create_new(const std::string& name) {
+  sem_t* sem = sem_open(event_semaphore_name(name).c_str(), O_CREAT | O_EXCL, 0600, 0);
+  if (sem == SEM_FAILED) return nullptr;
+  return std::unique_ptr<NamedEvent>(new NamedEvent(new Handle{sem}));
+}
+
 void NamedEvent::unlink(const std::string& name) { sem_unlink(event_semaphore_name(name).c_str()); }
 
 void NamedEvent::set() {

@@ -28,6 +28,12 @@ class NamedEvent {
   // Creates the event (not signalled) or opens it when it exists; the owner
   // removes it with unlink().
   static std::unique_ptr<NamedEvent> create(const std::string& name);
+  // Creates the event only when no event of that name exists; nullptr
+  // when one does (an event another program made, or one left behind by a
+  // program that died, whose name a process id made: ids come round, and
+  // another user's event cannot even be opened). A program that names its
+  // own events by its id makes them by this and tries the next name.
+  static std::unique_ptr<NamedEvent> create_new(const std::string& name);
   static void unlink(const std::string& name);
 
   // Signals the event; it stays signalled until reset.

@@ -6,7 +6,8 @@
 #   check.sh [--as-user] BUILD_DIR JOBS [CTEST_OPTION...]
 #
 # The ctest options choose a share of the tests (CI's sanitizer tree runs
-# those of its label, -L sanitize).
+# those of its label, -L sanitize). M513_TEST_TIMEOUT (600) is the time-out
+# in seconds of a test that sets none of its own.
 #
 # A run has a temporary folder of its own (TMPDIR), removed at its end.
 # The names made straight in it are kept in BUILD_DIR/temp-names.txt, and
@@ -103,11 +104,22 @@ if [ -x "$build/tests/temp_names" ]; then
   [ -e "$names" ] || watcher=""
 fi
 
-"${run[@]}" TMPDIR="$run_tmp" ctest --test-dir "$test_dir" --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$log"
+# A test without a time-out of its own gets this one: a test that hangs,
+# or leaves a process behind that holds its output open (ctest waits for
+# that too), then fails by its name instead of holding up the whole run.
+timeout=${M513_TEST_TIMEOUT:-600}
+"${run[@]}" TMPDIR="$run_tmp" ctest --test-dir "$test_dir" --output-on-failure --timeout "$timeout" -j"$jobs" "$@" 2>&1 |
+  tee "$log"
 status=${PIPESTATUS[0]}
 
 if [ -n "$watcher" ]; then
   signal_job TERM "$watcher"
+  # Its end is waited for only so long: a watcher that missed its signal
+  # must not hold up the run.
+  wait_job_end "$watcher" 200 || {
+    echo "make check: the temporary folder's watcher did not end at its signal: its names may be cut short"
+    signal_job KILL "$watcher"
+  }
   wait "$watcher" 2> /dev/null
   watcher=""
   record=$build/temp-names.txt

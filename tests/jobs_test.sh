@@ -29,8 +29,11 @@ wait_job_end "$ended" 100 || bad "wait_job_end: a job of 50 ms did not end withi
 # the stand-in for a process given an ended job's pid.
 M513_JOBS_TEST=$work bash -c 'sleep 30 & echo $! > "$1"; wait' sh "$work/stranger" 2> /dev/null &
 other=$!
-for _ in $(seq 100); do [ -s "$work/stranger" ] && break; sleep 0.05; done
-stranger=$(cat "$work/stranger")
+# (Up to a minute: on a loaded machine a new shell may take seconds to
+# start its child.)
+for _ in $(seq 1200); do [ -s "$work/stranger" ] && break; sleep 0.05; done
+stranger=$(cat "$work/stranger" 2> /dev/null)
+[ -n "$stranger" ] || { echo "the other process did not start within a minute"; exit 1; }
 ! signal_job TERM "$stranger" || bad "a process that is no job of the shell was signalled"
 [ -d "/proc/$stranger" ] || bad "the other process was ended"
 marked=$(marked_processes "M513_JOBS_TEST=$work" | sort -n | tr '\n' ' ')

@@ -39,6 +39,17 @@ TEST_F(NamedEventTest, OpenNeverCreates) {
   EXPECT_EQ(plat::NamedEvent::open(name_), nullptr);
 }
 
+TEST_F(NamedEventTest, CreateNewTakesNoEventThatIsThere) {
+  auto first = plat::NamedEvent::create_new(name_);
+  ASSERT_NE(first, nullptr);
+  first->set();
+  EXPECT_EQ(plat::NamedEvent::create_new(name_), nullptr) << "an event of that name is there";
+  plat::NamedEvent::unlink(name_);
+  auto second = plat::NamedEvent::create_new(name_);
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->is_set()) << "a new event, not the one left behind";
+}
+
 TEST_F(NamedEventTest, ManualResetStaysSetUntilReset) {
   auto owner = plat::NamedEvent::create(name_);
   ASSERT_NE(owner, nullptr);

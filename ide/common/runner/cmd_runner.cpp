@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "ide/manager/util/line_splitter.h"
@@ -50,6 +51,14 @@ int exit_code_of(const plat::ProgramEnd& end) {
   return -1;
 }
 
+// A part of a name no other program can foresee.
+std::string random_suffix() {
+  static std::mt19937_64 draw{std::random_device{}() ^ static_cast<uint64_t>(::getpid())};
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(draw()));
+  return text;
+}
+
 }  // namespace
 
 CCmdRunner::CCmdRunner() : launcher_dir_(plat::program_dir()) {}
@@ -79,17 +88,29 @@ int CCmdRunner::Run(const std::string& command, const std::string& output_file, 
   WorkFile file;
   if (!output_file.empty()) file.open(output_file);
 
-  if (!event_) {
-    // The event is this runner's own: its name goes to the launcher in the
-    // environment.
-    static std::atomic<unsigned> runners{0};
-    event_name_ = std::string(kAbortEventName) + "." + std::to_string(::getpid()) + "." + std::to_string(runners++);
-    event_ = plat::NamedEvent::create(event_name_);
+  // The event is this run's own, made new for it and removed at its end:
+  // its name goes to the launcher in the environment. A name already taken
+  // (an event a program that died left behind, maybe another user's, which
+  // could not even be opened, and whose Stop would then reach nothing) is
+  // passed over for the next.
+  static std::atomic<unsigned> events{0};
+  const std::string own = std::string(kAbortEventName) + "." + std::to_string(::getpid()) + "." +
+                          std::to_string(events++);
+  event_name_ = own;
+  event_ = plat::NamedEvent::create_new(event_name_);
+  for (int tries = 1; !event_ && tries < kEventNameTries; ++tries) {
+    event_name_ = own + "." + random_suffix();
+    event_ = plat::NamedEvent::create_new(event_name_);
   }
   if (event_) {
-    event_->reset();
     plat::set_child_variable(plat::kAbortEventVariable, event_name_);
+  } else {
+    plat::remove_child_variable(plat::kAbortEventVariable);
   }
+  struct EventOfTheRun {
+    CCmdRunner* runner;
+    ~EventOfTheRun() { runner->CloseEvent(); }
+  } event_of_the_run{this};
 
   const std::string launcher = FindLauncher();
   if (launcher.empty()) {

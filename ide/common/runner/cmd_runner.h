@@ -26,6 +26,8 @@ class CCmdRunner {
   // Read size per read of the pipe and the poll's wait.
   static constexpr size_t kReadSize = 512;
   static constexpr int kPollMs = 10;
+  // Names tried for a run's event before it runs without one.
+  static constexpr int kEventNameTries = 64;
 
   CCmdRunner();
   ~CCmdRunner();
@@ -47,10 +49,10 @@ class CCmdRunner {
   // reports it (255: the tool did not start; 128 + the signal that ended
   // it); -1 when nothing could be started or a run is in progress.
   int Run(const std::string& command, const std::string& output_file, bool show);
-  // Requests an abort of the current run; nothing before the first run.
+  // Requests an abort of the current run; nothing when none runs.
   void Stop();
   bool running() const { return pid_ > 0; }
-  // ExitInstance: the event goes.
+  // The run's event goes (at the run's end, and at ExitInstance).
   void CloseEvent();
 
   // The launcher this run would start: beside the IDE, else on PATH; empty

@@ -1,7 +1,10 @@
 #include "ide/common/runner/cmd_runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +14,7 @@
 
 #include "ide/manager/util/line_splitter.h"
 #include "platform/child_environment.h"
+#include "platform/named_event.h"
 #include "platform/tests/test_dir.h"
 
 namespace {
@@ -107,6 +111,31 @@ TEST_F(Runner, AnotherRunnersStopLeavesThisRunsToolAlone) {
   };
   EXPECT_EQ(run("write a\\n b\\n"), 0);
   EXPECT_EQ(shown, (Lines{"a\r\n", "b\r\n"}));
+}
+
+// A run's event is made new for it and goes at its end: events left
+// behind under the names this process would take (by a program that died
+// with this process id, maybe another user's, which could not be opened)
+// are not taken, and a run leaves none behind.
+TEST_F(Runner, EachRunHasAnEventOfItsOwnAndLeavesNoneBehind) {
+  std::vector<std::string> left;
+  for (int n = 0; n < 200; ++n) {
+    left.push_back(std::string(cmn::kAbortEventName) + "." + std::to_string(::getpid()) + "." + std::to_string(n));
+    // Set, and not to be opened by its owner (root passes over the mode).
+    const std::string path = "/dev/shm/sem" + plat::event_semaphore_name(left.back()).replace(0, 1, ".");
+    if (auto e = plat::NamedEvent::create(left.back())) e->set();
+    ::chmod(path.c_str(), 0);
+  }
+  for (int round = 0; round < 2; ++round) {
+    shown.clear();
+    EXPECT_EQ(run("env M513_ABORT_EVENT"), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string name = shown[0].substr(0, shown[0].find('\r'));
+    EXPECT_NE(name, "unset") << "the tool is told an event";
+    EXPECT_EQ(std::find(left.begin(), left.end(), name), left.end()) << name << " was left behind by another";
+    EXPECT_EQ(plat::NamedEvent::open(name), nullptr) << name << " is still there after the run";
+  }
+  for (const std::string& name : left) plat::NamedEvent::unlink(name);
 }
 
 TEST_F(Runner, TheToolsExitCodeComesBack) {
