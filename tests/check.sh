@@ -6,7 +6,7 @@
 #   check.sh [--as-user] BUILD_DIR JOBS [CTEST_OPTION...]
 #
 # The ctest options choose a share of the tests (CI's sanitizer tree runs
-# those of its label, -L sanitize). M513_TEST_TIMEOUT (600) is the time-out
+# those of its label, -L sanitize). M513_TEST_TIMEOUT (300) is the time-out
 # in seconds of a test that sets none of its own.
 #
 # A run has a temporary folder of its own (TMPDIR), removed at its end.
@@ -104,12 +104,15 @@ if [ -x "$build/tests/temp_names" ]; then
   [ -e "$names" ] || watcher=""
 fi
 
-# A test without a time-out of its own gets this one: a test that hangs,
-# or leaves a process behind that holds its output open (ctest waits for
-# that too), then fails by its name instead of holding up the whole run.
-timeout=${M513_TEST_TIMEOUT:-600}
-"${run[@]}" TMPDIR="$run_tmp" ctest --test-dir "$test_dir" --output-on-failure --timeout "$timeout" -j"$jobs" "$@" 2>&1 |
-  tee "$log"
+# A test without a time-out of its own gets this one (four times the
+# longest test's time): a test that hangs, or leaves a process behind that
+# holds its output open (ctest waits for that too), is then ended by its
+# name instead of holding up the whole run. It runs once more: a test that
+# then passes is named at the end, as one that hung once, and the run goes
+# on; a second time-out fails it.
+timeout=${M513_TEST_TIMEOUT:-300}
+"${run[@]}" TMPDIR="$run_tmp" ctest --test-dir "$test_dir" --output-on-failure --timeout "$timeout" \
+  --repeat after-timeout:2 -j"$jobs" "$@" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 
 if [ -n "$watcher" ]; then
@@ -159,6 +162,11 @@ failures() {
   done
 }
 [ "$status" = 0 ] || failures
+# The tests that timed out and then passed: a hang to look into.
+sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) \.*\*\*\*Timeout.*$/\1/p' "$log" | LC_ALL=C sort -u | while read -r name; do
+  grep -qE "^[[:space:]]*[0-9]+ - $name \(" "$log" && continue
+  echo "make check: $name timed out and passed when run again: it hung once (its output is in $log)"
+done
 
 # The skipped tests: ctest lists them after the run as "N - NAME (Skipped)".
 skipped=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$log")

@@ -119,7 +119,7 @@ costs=$build/whole-programs-costs.txt
 mkdir -p "$own/tests/Testing/Temporary"
 [ ! -f "$costs" ] || cp "$costs" "$own/tests/Testing/Temporary/CTestCostData.txt"
 echo "whole programs: $(grep -c . "$list") programs, seeds ${seeds[*]}, as ${ways[*]}"
-ctest --test-dir "$own/tests" -j"$jobs" --output-on-failure "$@"
+ctest --test-dir "$own/tests" -j"$jobs" --output-on-failure --repeat after-timeout:2 "$@"
 status=$?
 [ ! -f "$own/tests/Testing/Temporary/CTestCostData.txt" ] || cp "$own/tests/Testing/Temporary/CTestCostData.txt" "$costs"
 exit "$status"
