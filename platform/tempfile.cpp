@@ -65,8 +65,14 @@ bool replace_file(const std::string& tmp, const std::string& target, int mode) {
   // the mode an ordinary new file gets, unless the caller keeps another.
   mode_t mask = ::umask(0);
   ::umask(mask);
+  const std::string path = resolve_links(target);
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
   ::chmod(tmp.c_str(), mode >= 0 ? static_cast<mode_t>(mode) : 0666 & ~mask);
-  return std::rename(tmp.c_str(), resolve_links(target).c_str()) == 0;
+  return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 
 bool rename_no_replace(const std::string& from, const std::string& target) {

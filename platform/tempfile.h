@@ -33,7 +33,9 @@ std::optional<std::string> make_unique_file(const std::string& prefix, const std
 // Moves tmp over target with rename(2), so target is never left half
 // written; target gets the mode given, or (-1) that of an ordinary new
 // file. A target that is a symbolic link stays one: the file it names is
-// replaced. False (and tmp kept) when the rename fails.
+// replaced. False (and tmp kept) when the rename fails, or when the target
+// stands there as no regular file: a device, a FIFO or a folder keeps its
+// place (a plain file put over it would, as root, replace /dev/null).
 bool replace_file(const std::string& tmp, const std::string& target, int mode = -1);
 
 // Renames without replacing: fails when target exists.

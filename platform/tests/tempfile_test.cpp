@@ -100,6 +100,16 @@ TEST(TempFile, ReplaceAndRenameWithoutReplacing) {
   EXPECT_FALSE(plat::replace_file(t.file("tmp2"), t.file("nodir/target")));
   EXPECT_TRUE(plat_test::exists(t.file("tmp2")));
 
+  // A target that is no regular file keeps its place.
+  ASSERT_EQ(::mkfifo(t.file("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(t.file("folder").c_str(), 0700), 0);
+  for (const char* name : {"fifo", "folder"}) {
+    EXPECT_FALSE(plat::replace_file(t.file("tmp2"), t.file(name))) << name;
+    EXPECT_TRUE(plat_test::exists(t.file("tmp2"))) << name;
+    ASSERT_EQ(::lstat(t.file(name).c_str(), &st), 0) << name;
+    EXPECT_FALSE(S_ISREG(st.st_mode)) << name << " was replaced";
+  }
+
   t.write("backup", "b");
   EXPECT_FALSE(plat::rename_no_replace(t.file("target"), t.file("backup")));
   ASSERT_TRUE(plat::read_text_file(t.file("backup"), text));

@@ -8,6 +8,7 @@
 #include "analyzer/cinspect/graph/graph_view_model.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "platform/tempfile.h"
 
 namespace cinspect {
 
@@ -185,7 +186,7 @@ bool GraphViewModel::ExportBitmap(const std::string& path) {
   out.close();
   if (!out) return fail(work);
   release_tiles();
-  if (std::rename(work.c_str(), path.c_str()) != 0) return fail(work);
+  if (!plat::replace_file(work, path)) return fail(work);
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include <QPrinterInfo>
 
 #include "common/ui/model/prompts.h"
+#include "platform/tempfile.h"
 
 namespace ui::qt {
 
@@ -199,8 +200,9 @@ std::unique_ptr<QPrinter> choose_printer(QWidget* parent, const QString& title, 
 bool finish_printing(QPrinter& printer, const PrintChoice& choice, bool ok) {
   if (!choice.work_file.isEmpty()) {
     if (ok) {
-      // rename(2) puts the whole file in the place of an old one at once.
-      ok = std::rename(choice.work_file.toLocal8Bit().constData(), choice.pdf_file.toLocal8Bit().constData()) == 0;
+      // The whole file in the place of an old one at once, never in that of
+      // a device or a FIFO.
+      ok = plat::replace_file(choice.work_file.toLocal8Bit().toStdString(), choice.pdf_file.toLocal8Bit().toStdString());
     }
     if (!ok) QFile::remove(choice.work_file);
   }

@@ -1,5 +1,6 @@
 #include "ide/common/runner/cmd_runner.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,6 +137,30 @@ TEST_F(Runner, EachRunHasAnEventOfItsOwnAndLeavesNoneBehind) {
     EXPECT_EQ(plat::NamedEvent::open(name), nullptr) << name << " is still there after the run";
   }
   for (const std::string& name : left) plat::NamedEvent::unlink(name);
+}
+
+// A name that stands for no regular file (a FIFO, a folder) is no output
+// file: it stays as it was, and the output goes to the window, as for a
+// file that cannot be made.
+TEST_F(Runner, AnOutputNameThatIsNoFileStaysAndTheWindowGetsTheOutput) {
+  plat_test::TestDir dir;
+  const std::string fifo = dir.file("fifo"), folder = dir.file("folder");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  for (const std::string& name : {fifo, folder}) {
+    shown.clear();
+    EXPECT_EQ(run("write shown\\n", name), 0) << name;
+    EXPECT_EQ(shown, Lines{"shown\r\n"}) << name;
+    struct stat st {};
+    ASSERT_EQ(::lstat(name.c_str(), &st), 0) << name;
+    EXPECT_TRUE(name == fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode)) << name << " was replaced";
+  }
+  size_t names = 0;
+  if (DIR* d = ::opendir(dir.path().c_str())) {
+    while (const dirent* e = ::readdir(d)) names += e->d_name[0] != '.';
+    ::closedir(d);
+  }
+  EXPECT_EQ(names, 2u) << "no work file is left";
 }
 
 TEST_F(Runner, TheToolsExitCodeComesBack) {

@@ -20,6 +20,7 @@
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
+#include "platform/tempfile.h"
 
 namespace {
 
@@ -42,10 +43,8 @@ bool copy_whole(const std::string& from, const std::string& to) {
     fs::remove(work, ec);
     return false;
   }
-  fs::rename(work, to, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(work, ignored);
+  if (!plat::replace_file(work, to)) {
+    fs::remove(work, ec);
     return false;
   }
   return true;
