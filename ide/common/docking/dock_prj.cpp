@@ -1,5 +1,7 @@
 #include "ide/common/docking/dock_prj.h"
 
+#include <cstdio>
+
 #include <cstring>
 
 #include "common/ui/model/prompts.h"
@@ -65,7 +67,7 @@ CDockPrj::~CDockPrj() {
   output_.view.set_observer(nullptr);
   prj_.frame.set_observer(nullptr);
   views_.reset();
-  log_.finish();
+  log_.finish(true);
 }
 
 void CDockPrj::LoadSettings(plat::AppProfile& p) {
@@ -155,13 +157,13 @@ void CDockPrj::AddString(const std::string& text) {
   log_pending_ += text;
   const size_t end = log_pending_.rfind("\r\n");
   if (end == std::string::npos) return;
-  log_.write(log_pending_.data(), end + 2);
+  std::fwrite(log_pending_.data(), 1, end + 2, log_.stream());
   log_pending_.erase(0, end + 2);
 }
 
 bool CDockPrj::StartLog(const std::string& path) {
   if (log_.is_open() || path.empty()) return false;
-  if (!log_.open(path)) {
+  if (!log_.open(path, "wb")) {
     ui::message_box(text_with(kStrLogOpenError, path), ui::Icon::kError);
     return false;
   }
@@ -176,7 +178,7 @@ void CDockPrj::ToggleLog() {
 
 void CDockPrj::EndLog() {
   log_pending_.clear();
-  log_.finish();
+  log_.finish(true);
   logging_ = false;
 }
 

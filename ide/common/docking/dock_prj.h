@@ -19,7 +19,7 @@
 #include "ide/common/docking/output_window.h"
 #include "ide/common/docking/prj_frame.h"
 #include "ide/common/docking/resize_bar.h"
-#include "ide/common/shell/work_file.h"
+#include "platform/output_file.h"
 
 namespace plat {
 class AppProfile;
@@ -176,7 +176,7 @@ class CDockPrj {
   COutputBar output_;
   DockBarState prj_state_, output_state_;
   bool created_ = false;
-  WorkFile log_;
+  plat::OutputFile log_;
   std::string log_pending_;
   bool logging_ = false;
   std::unique_ptr<DockViews> views_;

@@ -17,6 +17,7 @@
 #include "ide/common/shell/texts.h"
 #include "ide/shared/file_list_box.h"
 #include "ide/shared/host_link.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/shared_library.h"
 #include "platform/version_block.h"
@@ -215,11 +216,11 @@ int save_output_log() {
   request.overwrite_prompt = true;
   const std::optional<std::string> path = ui::runner().file_dialog(request);
   if (!path || path->empty()) return 0;
-  cmn::WorkFile file;
-  if (!file.open(*path)) return 0;
+  plat::OutputFile file;
+  if (!file.open(*path, "wb")) return 0;
   const std::string text = d->output().GetSelectAllString(true);
-  file.write(text);
-  if (!file.finish()) return 0;
+  std::fwrite(text.data(), 1, text.size(), file.stream());
+  if (!file.finish(true)) return 0;
   m->log_dir = plat::directory_of(*path);
   return text.empty() ? 0 : 1;
 }

@@ -18,10 +18,10 @@
 
 #include "ide/manager/util/line_splitter.h"
 #include "ide/common/shell/texts.h"
-#include "ide/common/shell/work_file.h"
 #include "ide/manager/util/command_text.h"
 #include "platform/child_environment.h"
 #include "platform/named_event.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/signals.h"
 #include "platform/spawn_group.h"
@@ -36,6 +36,9 @@ using Clock = std::chrono::steady_clock;
 // are served again: a tool that writes fast is drained at the pipe's pace,
 // and the window still repaints and takes the Stop command.
 constexpr auto kReadSlice = std::chrono::milliseconds(10);
+
+// Names tried for a run's event before it runs without one.
+constexpr int kEventNameTries = 64;
 
 bool is_executable_file(const std::string& path) {
   struct stat st;
@@ -85,8 +88,8 @@ int CCmdRunner::Run(const std::string& command, const std::string& output_file, 
   ::fcntl(read_end, F_SETFL, ::fcntl(read_end, F_GETFL) | O_NONBLOCK);
 
   // An output file that cannot be made sends the output to the window.
-  WorkFile file;
-  if (!output_file.empty()) file.open(output_file);
+  plat::OutputFile file;
+  if (!output_file.empty()) file.open(output_file, "wb");
 
   // The event is this run's own, made new for it and removed at its end:
   // its name goes to the launcher in the environment. A name already taken
@@ -186,7 +189,7 @@ int CCmdRunner::Run(const std::string& command, const std::string& output_file, 
       if (n <= 0) break;
       found = true;
       if (file.is_open()) {
-        file.write(buffer, static_cast<size_t>(n));
+        std::fwrite(buffer, 1, static_cast<size_t>(n), file.stream());
       } else {
         // The text of a read ends at its first NUL.
         const size_t size = ::strnlen(buffer, static_cast<size_t>(n));
@@ -203,7 +206,7 @@ int CCmdRunner::Run(const std::string& command, const std::string& output_file, 
   }
   plat::stop_forwarding(pid);
   ::close(read_end);
-  file.finish();
+  file.finish(true);
   pid_ = 0;
   if (pump_) pump_();
   return code;

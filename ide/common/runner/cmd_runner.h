@@ -26,8 +26,6 @@ class CCmdRunner {
   // Read size per read of the pipe and the poll's wait.
   static constexpr size_t kReadSize = 512;
   static constexpr int kPollMs = 10;
-  // Names tried for a run's event before it runs without one.
-  static constexpr int kEventNameTries = 64;
 
   CCmdRunner();
   ~CCmdRunner();
