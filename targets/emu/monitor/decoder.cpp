@@ -87,7 +87,14 @@ struct Decoder {
     if (t.decoder.bank_override) bank = callback_register(t.decoder.bank_override) << 16 & 0xFF0000;
     return bank | (own_register(system ? 4 : 3) & 0xFFFF);
   }
-  uint32_t far_pointer(uint32_t a) { return (byte(advance(a, 2)) << 16 | word(a)) & kTop; }
+  // A 24-bit address from a bank byte and an offset word, read in that
+  // order: each read is a command, and the order of the operands of an
+  // expression is the compiler's, not ours.
+  uint32_t far(uint32_t byte_at, uint32_t word_at) {
+    const uint32_t bank = byte(byte_at);
+    return (bank << 16 | word(word_at)) & kTop;
+  }
+  uint32_t far_pointer(uint32_t a) { return far(advance(a, 2), a); }
 
   // The operand of an indirect jump or call (0x73: a 16-bit offset, 0x71:
   // a 32-bit value) by its effective-address code.
@@ -100,12 +107,15 @@ struct Decoder {
       at = bank_for_rw(j) | rw(j);
     } else if (e < 0x18) {
       const int i = e & 7;
-      at = bank_for_rw(i) | ((rw(i) + static_cast<uint32_t>(signed_byte(advance(insn, 2)))) & 0xFFFF);
+      const uint32_t base = rw(i);
+      at = bank_for_rw(i) | ((base + static_cast<uint32_t>(signed_byte(advance(insn, 2)))) & 0xFFFF);
     } else if (e < 0x1C) {
       const int j = e & 3;
-      at = bank_for_rw(j) | ((rw(j) + word(advance(insn, 2))) & 0xFFFF);
+      const uint32_t base = rw(j);
+      at = bank_for_rw(j) | ((base + word(advance(insn, 2))) & 0xFFFF);
     } else if (e < 0x1E) {
-      at = bank_of_register(kRegDtb) | ((rw(e & 1) + rw(7)) & 0xFFFF);
+      const uint32_t base = rw(e & 1);
+      at = bank_of_register(kRegDtb) | ((base + rw(7)) & 0xFFFF);
     } else if (e == 0x1E) {
       at = in_bank(insn, (insn & 0xFFFF) + 4 + word(advance(insn, 2)));
     } else {
@@ -161,7 +171,7 @@ struct Decoder {
       } else if (b == 0x6F && s == 0x29) {
         d.has_target = true;
         const uint32_t sp = system_stack();
-        target = (byte(advance(sp, 4)) << 16 | word(advance(sp, 2))) & kTop;
+        target = far(advance(sp, 4), advance(sp, 2));
       }
     } else {
       next = advance(a, entry);
@@ -173,10 +183,10 @@ struct Decoder {
       if (b == 0x60 || b >= 0xF0) set(advance(a, 2 + signed_byte(advance(a, 1))));
       else if (b == 0x2A) set(advance(a, 3 + signed_byte(advance(a, 2))));
       else if (b == 0x3A) set(advance(a, 4 + signed_byte(advance(a, 3))));
-      else if (b == 0x01) set(byte(0xFFFFDA) << 16 | word(0xFFFFD8));
+      else if (b == 0x01) set(far(0xFFFFDA, 0xFFFFD8));
       else if (b == 0x13) {
         const uint32_t x = (callback_register(kRegDtb) << 16 & 0xFF0000) | (callback_register(kRegAccumulator) & 0xFFFF);
-        set(byte(advance(x, 4)) << 16 | word(advance(x, 2)));
+        set(far(advance(x, 4), advance(x, 2)));
       } else if (b == 0x61) set(bank | (callback_register(kRegAccumulator) & 0xFFFF));
       else if (b == 0x62 || b == 0x64) set(bank | word(advance(a, 1)));
       else if (b == 0x63 || b == 0x65) set(lword(advance(a, 1)));
@@ -184,14 +194,14 @@ struct Decoder {
       else if (b == 0x67) set(bank | word(current_stack()));
       else if (b == 0x68) {
         const uint32_t n = byte(advance(a, 1));
-        set(byte(0xFFFFFE - 4 * n) << 16 | word(0xFFFFFC - 4 * n));
+        set(far(0xFFFFFE - 4 * n, 0xFFFFFC - 4 * n));
       } else if (b == 0x69) set(0xFF0000 | word(advance(a, 1)));
       else if (b == 0x6A) {
-        set(byte(advance(a, 3)) << 16 | word(advance(a, 1)));
+        set(far(advance(a, 3), advance(a, 1)));
         d.far_interrupt = true;
       } else if (b == 0x6B) {
         const uint32_t sp = system_stack();
-        set(byte(advance(sp, 4)) << 16 | word(advance(sp, 2)));
+        set(far(advance(sp, 4), advance(sp, 2)));
       } else if (b >= 0xE0 && b <= 0xEF) set(bank | word(bank | (0xFFFE - 2u * (b & 0xF))));
     }
     d.common_bank = false;
