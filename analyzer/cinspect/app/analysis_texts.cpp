@@ -26,8 +26,8 @@ constexpr StringEntry kAnalysisStrings[] = {
     {ids::kDependencyScan + M, "&Dependency Scan", "依存関係の検索(&D)"},
     {ids::kCallTreeView, "Show the call tree of the analysed program\nCall Tree", "解析したプログラムのコールツリーを表示します\nコールツリー"},
     {ids::kCallTreeView + M, "Call &Tree", "コールツリー(&T)"},
-    {ids::kArgumentCheckReport, "Check the arguments of every call of the analysed program\nArgument Check", "解析したプログラムのすべての呼び出しの引数をチェックします\n引数チェック"},
-    {ids::kArgumentCheckReport + M, "Argument &Check", "引数チェック(&C)"},
+    {ids::kArgumentCheck, "Check the arguments of every call of the analysed program\nArgument Check", "解析したプログラムのすべての呼び出しの引数をチェックします\n引数チェック"},
+    {ids::kArgumentCheck + M, "Argument &Check", "引数チェック(&C)"},
     // The databases.
     {3067, "%s is not an analysis database that can be read; it is left out.",
      "%s は読み込める解析データベースではないため、除外しました。"},
@@ -83,7 +83,7 @@ constexpr ui::CommandInfo kAnalysisCommands[] = {
     {ids::kStopAnalysis, ids::kStopAnalysis, ids::kStopAnalysis + M, nullptr, nullptr, 0, false},
     {ids::kDependencyScan, ids::kDependencyScan, ids::kDependencyScan + M, nullptr, nullptr, 0, false},
     {ids::kCallTreeView, ids::kCallTreeView, ids::kCallTreeView + M, nullptr, nullptr, 0, false},
-    {ids::kArgumentCheckReport, ids::kArgumentCheckReport, ids::kArgumentCheckReport + M, nullptr, nullptr, 0, false},
+    {ids::kArgumentCheck, ids::kArgumentCheck, ids::kArgumentCheck + M, nullptr, nullptr, 0, false},
 };
 
 // The words of the analysis windows and dialogs.

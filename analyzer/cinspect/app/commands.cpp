@@ -35,7 +35,8 @@ constexpr CommandRow kRows[] = {
     {33503, R::kAlways},
     // Result and report views. The third result view and 33554 name
     // views the program never makes: they stay disabled. The argument
-    // check reads the loaded analysis that the call views show.
+    // check's window comes through 33594; 33442, which would make a
+    // second one beside it, stays off.
     {33580, R::kResultView},
     {33581, R::kResultView},
     {33582, R::kNever},
@@ -48,7 +49,7 @@ constexpr CommandRow kRows[] = {
     {33612, R::kAlways},
     {33467, R::kAlways},
     {33597, R::kFamily513or318},
-    {33442, R::kGraphViewOpen},
+    {33442, R::kNever},
     {33554, R::kNever},
     {33485, R::kNever},
     {33609, R::kNever},

@@ -83,7 +83,10 @@ inline constexpr int kDependencyScan = 33572;
 inline constexpr int kAnalyseAgain = 33573;
 inline constexpr int kCallGraphView = 33580;
 inline constexpr int kCallTreeView = 33581;
-inline constexpr int kArgumentCheckReport = 33442;
+// The argument check's window, brought to the front when it is open; and
+// the form that always makes a new one, which no menu offers.
+inline constexpr int kArgumentCheck = 33594;
+inline constexpr int kArgumentCheckNew = 33442;
 inline constexpr int kStopCompile = 33557;
 inline constexpr int kToolEnvironment = 33558;
 // The application's.

@@ -257,7 +257,7 @@ const srcgui::MainMenu& main_menu() {
                                 command(id::kToolEnvironment)})
       .popup(id::kMenuAnalysis, {command(id::kAnalyse), command(id::kAnalyseAgain), command(id::kStopAnalysis),
                                  kSeparator, command(id::kDependencyScan), kSeparator, command(id::kCallGraphView),
-                                 command(id::kCallTreeView), command(id::kArgumentCheckReport), kSeparator,
+                                 command(id::kCallTreeView), command(id::kArgumentCheck), kSeparator,
                                  command(33449), command(33481), command(33482), command(33612), kSeparator,
                                  command(33467), command(33597), command(33595), command(33608)})
       .tools({command(id::kStartEditor), command(id::kExtEditorSettings), command(id::kEditorSettings)})

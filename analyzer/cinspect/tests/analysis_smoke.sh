@@ -250,8 +250,8 @@ command 33450
 command 33464
 wait 400
 shot $shots/cinspect_xref_report.png
-command 33442
-wait 800
+command 33594
+until 10000 line 4: warning
 shot $shots/cinspect_argument_check.png
 quit
 EOF2

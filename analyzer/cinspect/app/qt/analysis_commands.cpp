@@ -227,7 +227,17 @@ void MainWindow::install_analysis_commands() {
   t.set_body(kCmdDependencyScan, [this] { analysis_->DependencyScan(true); });
   t.set_body(kCmdCallTreeView, [this] { analysis_->OpenResult(kCmdCallTreeView); });
   t.set_body(kCmdCallGraphView, [this] { analysis_->OpenResult(kCmdCallGraphView); });
-  t.set_body(ids::kArgumentCheckReport, [this] { OpenArgumentCheck(report_host(), TheAnalysisDatabase()); });
+  // The argument check's window, when one is open, comes to the front
+  // rather than the check running again beside it.
+  t.set_body(ids::kArgumentCheck, [this] {
+    for (QMdiSubWindow* w : mdi_->subWindowList())
+      if (w->objectName() == QLatin1String("argumentCheckFrame")) {
+        mdi_->setActiveSubWindow(w);
+        return;
+      }
+    OpenArgumentCheck(report_host(), TheAnalysisDatabase());
+  });
+  t.set_body(ids::kArgumentCheckNew, [this] { OpenArgumentCheck(report_host(), TheAnalysisDatabase()); });
 }
 
 }  // namespace cinspect

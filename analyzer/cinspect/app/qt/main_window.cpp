@@ -209,6 +209,8 @@ MainWindow::~MainWindow() {
   // The focus moves while the window's parts go: nothing reaches the
   // half-destroyed window.
   disconnect(qApp, nullptr, this, nullptr);
+  // Nor do the sub-windows, whose going activates one after another.
+  if (mdi_) disconnect(mdi_, nullptr, this, nullptr);
   closed_ = true;
   // The bar's lists read their model until they go.
   delete combo_bar_;

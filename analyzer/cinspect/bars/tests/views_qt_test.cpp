@@ -2,6 +2,7 @@
 // offscreen over a settings store of the test's own.
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -90,6 +91,7 @@ class CinspectViews : public QObject {
   void close_is_refused_while_a_run_goes_on();
   void stop_notice_and_the_question_to_analyse_again();
   void help_asks_the_analysers_help_file_and_says_when_it_is_missing();
+  void the_argument_check_window_is_one_and_comes_to_the_front();
 };
 
 void CinspectViews::message_lines_bold_red_then_default() {
@@ -360,6 +362,31 @@ void CinspectViews::help_asks_the_analysers_help_file_and_says_when_it_is_missin
   QVERIFY(answers.messages().empty());
   QCOMPARE(ui::last_help_request().kind, ui::HelpRequest::Kind::kContents);
   QCOMPARE(ui::last_help_request().file, file);
+}
+
+void CinspectViews::the_argument_check_window_is_one_and_comes_to_the_front() {
+  const std::filesystem::path dir = scratch("argument_check");
+  Program p(dir);
+  QMdiArea* mdi = p.window->mdi();
+  auto checks = [mdi] {
+    int n = 0;
+    for (QMdiSubWindow* w : mdi->subWindowList()) n += w->objectName() == QLatin1String("argumentCheckFrame");
+    return n;
+  };
+  // Offered whatever window is open, with no analysis loaded too.
+  p.window->actions().update_all();
+  QVERIFY(p.window->actions().action(ids::kArgumentCheck)->isEnabled());
+  p.window->command(ids::kArgumentCheck);
+  QCOMPARE(checks(), 1);
+  p.window->command(ids::kStartEditor);
+  QVERIFY(mdi->activeSubWindow() != nullptr);
+  QVERIFY(mdi->activeSubWindow()->objectName() != QLatin1String("argumentCheckFrame"));
+  p.window->command(ids::kArgumentCheck);
+  QCOMPARE(checks(), 1);
+  QCOMPARE(mdi->activeSubWindow()->objectName(), QStringLiteral("argumentCheckFrame"));
+  // The form that would open a second one beside it is never offered.
+  p.window->command(ids::kArgumentCheckNew);
+  QCOMPARE(checks(), 1);
 }
 
 }  // namespace cinspect
