@@ -362,7 +362,19 @@ int apply_member(int code, std::vector<OperandPtr>& stack) {
   result->has_address = 1;
   const bool own_storage = m->storage == kStorageGlobal && (result->info.base_type & 0x7FFF) != kBaseBitField;
   const uint32_t at = own_storage ? static_cast<uint32_t>(m->value) : address + static_cast<uint32_t>(m->value + offset);
-  if (int32_t vb = member_vbase_pointer_offset(); vb >= 0 && !own_storage) {
+  if (member_is_vbase_pointer(m)) {
+    // The pointer to a virtual base stands for the base object it points at.
+    typed_value p{};
+    const deb_addr pa{at & 0xFFFFFF, 0, 0};
+    if (int r = value_read_pointer(&pa, 4, false, &p); r) return r;
+    result->address = deb_addr{p.value.low & 0xFFFFFF, 0, 0};
+    if (const char* base_name = type_tag_name(m->type_record)) result->info.name = base_name;
+    result->info.display_name = nullptr;
+    result->info.base_type &= static_cast<uint16_t>(~kBaseHasFunction);
+    result->info.derivations = nullptr;
+    result->info.leading_derivations = 0;
+    result->info.step_count = 0;
+  } else if (int32_t vb = member_vbase_pointer_offset(); vb >= 0 && !own_storage) {
     typed_value p{};
     const deb_addr pa{(address + static_cast<uint32_t>(vb)) & 0xFFFFFF, 0, 0};
     if (int r = value_read_pointer(&pa, 4, false, &p); r) return r;

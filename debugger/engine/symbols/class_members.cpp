@@ -199,13 +199,36 @@ const dbg_symbol* type_name_find(const char* name) {
       if (e->found) return e->found;
       dbg_module* m = dbg_module_at(static_cast<uint32_t>(e->module));
       if (!mod_ready(m)) return nullptr;
-      const auto it = std::lower_bound(m->type_names.begin(), m->type_names.end(), e->name,
-                                       [](const dbg_symbol* s, const char* n) { return std::strcmp(s->name, n) < 0; });
-      if (it != m->type_names.end() && same((*it)->name, e->name)) e->found = *it;
+      e->found = const_cast<dbg_symbol*>(mod_type_name_find(m, e->name));
       return e->found;
     }
   }
   return nullptr;
+}
+
+const dbg_symbol* mod_type_name_find(const dbg_module* m, const char* name) {
+  if (!m || !name) return nullptr;
+  const auto it = std::lower_bound(m->type_names.begin(), m->type_names.end(), name,
+                                   [](const dbg_symbol* s, const char* n) { return std::strcmp(s->name, n) < 0; });
+  return it != m->type_names.end() && same((*it)->name, name) ? *it : nullptr;
+}
+
+const dbg_base* member_listed_base(const dbg_symbol* member, const dbg_type* holder) {
+  const char* n = member ? member->name : nullptr;
+  if (!n || !holder || std::strncmp(n, "__", 2) != 0) return nullptr;
+  const bool any_base = !std::strncmp(n, "__b_", 4) || !std::strncmp(n, "__p_", 4);
+  if (!any_base && std::strncmp(n, "__v_", 4) != 0) return nullptr;
+  for (const dbg_base* b = holder->bases; b; b = b->next)
+    if ((any_base || !b->is_virtual) && same(tag_name(b->base_type), n + 4)) return b;
+  return nullptr;
+}
+
+const char* type_tag_name(const dbg_type* t) { return tag_name(t); }
+
+bool member_is_vbase_pointer(const dbg_symbol* member) {
+  if (!member || !member->name || std::strncmp(member->name, "__p_", 4) != 0) return false;
+  const dbg_type* t = body_of(member);
+  return t && (same(member->name + 4, tag_name(t)) || (t->tag && same(member->name + 4, t->tag->name)));
 }
 
 const dbg_symbol* qualified_member(const char* text, int32_t* base_offset) {

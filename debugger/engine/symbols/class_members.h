@@ -26,3 +26,14 @@ int32_t member_vbase_pointer_offset();
 const dbg_symbol* qualified_member(const char* text, int32_t* base_offset);
 // The global type name (tag) of a name, or null.
 const dbg_symbol* type_name_find(const char* name);
+// The type name (kind 4) of that name in a module that is read, or null.
+const dbg_symbol* mod_type_name_find(const dbg_module* m, const char* name);
+// The base a listed pseudo member stands for: "__b_" or "__p_" and the
+// name of one of the holder's bases, or "__v_" and a non-virtual one's;
+// null for any other member.
+const dbg_base* member_listed_base(const dbg_symbol* member, const dbg_type* holder);
+// The member is a class's pointer to a virtual base: "__p_" and the
+// name of the class its own type names.
+bool member_is_vbase_pointer(const dbg_symbol* member);
+// The tag name of a type: its display name, else its name; null when none.
+const char* type_tag_name(const dbg_type* t);

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "debugger/engine/debug_info/loader.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/symbols/class_members.h"
+#include "debugger/engine/symbols/engine_queries.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/name_search.h"
 #include "debugger/engine/symbols/symbol_texts.h"
+#include "debugger/engine/target/target_queries.h"
 
 namespace {
 
@@ -81,6 +85,57 @@ void take_member(SymbolInfo* d, const dbg_symbol* member, int32_t offset) {
   d->member_offset = member->value + offset;
 }
 
+// The 4-byte pointer stored at the object's address plus an offset, in
+// the target's byte order. A lookup pushes no error: a read that fails
+// only makes the path unknown.
+bool read_object_pointer(const SymbolInfo* d, const sym_ref* r, int32_t offset, uint32_t* out) {
+  deb_addr at{};
+  if (!var_addr_of(d, r, &at)) return false;
+  at = deb_addr{(at.address + static_cast<uint32_t>(offset)) & 0xFFFFFF, 0, 0};
+  uint8_t b[4] = {};
+  const int32_t pending = err_count();
+  const bool read = mem_read(&at, 1, 4, b) == 4;
+  while (err_count() > pending) err_remove(pending);
+  if (!read) return false;
+  uint32_t word = 0;
+  for (int i = 0; i < 4; ++i) word |= uint32_t{b[tgt_big_endian() ? 3 - i : i]} << (8 * i);
+  *out = word & 0xFFFFFF;
+  return true;
+}
+
+// A path's value is an absolute address once it went through a pointer.
+void at_address(SymbolInfo* d, uint32_t address) {
+  d->value = static_cast<int32_t>(address);
+  if (d->storage == kStorageFrame || d->storage == kStorageRegister) d->storage = kStorageStatic;
+  d->reg = kNoRegister;
+}
+
+// The part is a class's pointer to its virtual base: the path goes on in
+// the base object it points at.
+bool follow_vbase_pointer(SymbolInfo* d, const sym_ref* r, const dbg_symbol* member) {
+  uint32_t pointer = 0;
+  if (!read_object_pointer(d, r, 0, &pointer)) return false;
+  at_address(d, pointer);
+  if (const char* base = type_tag_name(member->type_record)) d->name = base;
+  d->display_name = nullptr;
+  d->base_type &= static_cast<uint16_t>(~kBaseHasFunction);
+  d->derivations = nullptr;
+  d->leading_derivations = 0;
+  d->step_count = 0;
+  return true;
+}
+
+// A data member of a virtual base lies where the class's pointer to that
+// base points, not at an offset in the object itself.
+bool take_vbase_member(SymbolInfo* d, const sym_ref* r, const dbg_symbol* member, int32_t pointer_offset,
+                       int32_t offset) {
+  uint32_t base = 0;
+  if (!read_object_pointer(d, r, pointer_offset, &base)) return false;
+  take_member(d, member, offset);
+  at_address(d, (base + static_cast<uint32_t>(member->value + offset)) & 0xFFFFFF);
+  return true;
+}
+
 int path_lookup(SymbolInfo* d, sym_ref* r, int kind, bool fallback) {
   if (!r->name || g_lookup.path_busy) return 0;
   g_lookup.path_busy = true;
@@ -92,9 +147,10 @@ int path_lookup(SymbolInfo* d, sym_ref* r, int kind, bool fallback) {
     if (s->display_name) sym_ref_set(&r->extra, s->display_name);
     const dbg_symbol* cls = s;
     found = 1;
-    for (size_t i = 1; i < parts.size(); ++i) {
+    for (size_t i = 1; i < parts.size() && found; ++i) {
       int32_t base = 0;
       const dbg_symbol* m = member_search(cls, parts[i].c_str(), &base, nullptr);
+      const int32_t vbase_pointer = member_vbase_pointer_offset();
       if (!m) {
         found = 0;
         break;
@@ -116,8 +172,15 @@ int path_lookup(SymbolInfo* d, sym_ref* r, int kind, bool fallback) {
         cls = m;
         continue;
       }
-      take_member(d, m, base);
       cls = m;
+      if (member_is_vbase_pointer(m)) {
+        take_member(d, m, base);
+        found = follow_vbase_pointer(d, r, m) ? 1 : 0;
+      } else if (vbase_pointer >= 0 && sym_kind(m) == kSymMember) {
+        found = take_vbase_member(d, r, m, vbase_pointer, base) ? 1 : 0;
+      } else {
+        take_member(d, m, base);
+      }
     }
   }
   g_lookup.path_busy = false;
@@ -133,9 +196,35 @@ struct EnumState {
   size_t module_index = 0;
   uint32_t generation = 0;
   const char* name = nullptr;
+  const dbg_type* holder = nullptr;  // the type whose members are listed
   std::string tag;
 };
 EnumState g_enum;
+
+// A listed pseudo member of a base class stands for that base.
+void report(SymbolInfo* d, const dbg_symbol* s) {
+  sym_info_from_symbol(d, s);
+  const dbg_base* b = member_listed_base(s, s->owner_type ? s->owner_type : g_enum.holder);
+  if (!b || !b->base_type) {
+    const char* tag = s->type_record && !is_basic_type(s->type) ? type_tag_name(s->type_record) : nullptr;
+    g_enum.tag = tag ? tag : "";
+    return;
+  }
+  const char* name = type_tag_name(b->base_type);
+  g_enum.tag = name ? name : "";
+  if (const dbg_symbol* tag = b->base_type->tag) {
+    d->name = tag->name;
+    d->display_name = tag->display_name;
+    d->kind = sym_kind(tag);
+    d->storage = tag->storage;
+  } else {
+    d->name = name;
+    d->display_name = nullptr;
+  }
+  d->base_type = static_cast<uint16_t>(kBaseClass | (d->base_type & kBaseHasFunction));
+  d->type_description = b->base_type;
+  d->has_children = b->base_type->first_member ? 1 : 0;
+}
 
 bool reports_local(const dbg_symbol* s) {
   if (s->flags & kFlagHidden) return false;
@@ -152,16 +241,25 @@ bool reports_local(const dbg_symbol* s) {
 
 bool ends_locals(const dbg_symbol* s) { return !(s->flags & 0x03); }
 
+// The body a symbol's members are listed from: a base's pseudo member
+// opens on the members of that base.
+const dbg_type* listed_body(const dbg_symbol* s) {
+  if (!s || is_basic_type(s->type)) return nullptr;
+  if (const dbg_base* b = member_listed_base(s, s->owner_type)) return b->base_type;
+  return s->type_record;
+}
+
 void set_tag(const dbg_symbol* s) {
-  const dbg_type* t = s ? s->type_record : nullptr;
+  const dbg_type* t = listed_body(s);
   g_enum.tag = t && t->tag && t->tag->name ? t->tag->name : "";
 }
 
 int start_members(const dbg_symbol* s, int mode) {
-  const dbg_type* t = s && !is_basic_type(s->type) ? s->type_record : nullptr;
+  const dbg_type* t = listed_body(s);
   if (!t || !t->first_member) return kEnumNone;
   g_enum.mode = mode;
   g_enum.cursor = t->first_member;
+  g_enum.holder = t;
   return mode;
 }
 
@@ -250,6 +348,7 @@ int sym_lookup_text(SymbolInfo* d, const sym_ref* r) {
   e.cursor = nullptr;
   e.module = nullptr;
   e.index = e.module_index = 0;
+  e.holder = nullptr;
   dbg_info* info = dbg_model();
   if (!info) return kEnumNone;
   sym_ref ref{};
@@ -365,7 +464,7 @@ int sym_enum_next(SymbolInfo* d) {
             const uint8_t k = sym_kind(s);
             if ((k <= kSymConstant || k == kSymBit) && s->storage == kStorageGlobal) {
               ++e.index;
-              sym_info_from_symbol(d, s);
+              report(d, s);
               return 1;
             }
           }
@@ -393,7 +492,7 @@ int sym_enum_next(SymbolInfo* d) {
               break;
             }
         }
-        if (n->found) sym_info_from_symbol(d, n->found);
+        if (n->found) report(d, n->found);
         else sym_info_from_entry(d, n);
         return 1;
       }
@@ -405,7 +504,7 @@ int sym_enum_next(SymbolInfo* d) {
         const uint8_t k = sym_kind(s);
         if (s->storage == kStorageStatic5 || k <= kSymConstant || k == kSymEnumerator || k == kSymBit) {
           ++e.index;
-          sym_info_from_symbol(d, s);
+          report(d, s);
           return 1;
         }
       }
@@ -422,13 +521,13 @@ int sym_enum_next(SymbolInfo* d) {
         e.cursor = s->next;
         if (!first && !reports_local(s)) continue;
         sym_mark_overloads(const_cast<dbg_symbol*>(s));
-        sym_info_from_symbol(d, s);
+        report(d, s);
         return 1;
       }
       return 0;
     case kEnumOverloads:
       if (!e.cursor) return 0;
-      sym_info_from_symbol(d, e.cursor);
+      report(d, e.cursor);
       e.cursor = sym_chain_next_variable(e.cursor->next, e.name);
       return 1;
     case kEnumMembers:
@@ -438,21 +537,31 @@ int sym_enum_next(SymbolInfo* d) {
         e.cursor = (s->kind & kLastOfBody) ? nullptr : s->next;
         const uint8_t k = sym_kind(s);
         if (e.mode == kEnumTypeMembers && k != kSymMember && k != kSymEnumerator) continue;
-        sym_info_from_symbol(d, s);
+        report(d, s);
         return 1;
       }
       return 0;
     case kEnumTypeNames: {
       if (!(info->flags & kOnDemand)) {
         if (e.index >= info->names.size()) return 0;
-        sym_info_from_symbol(d, info->names[e.index++]);
+        report(d, info->names[e.index++]);
         return 1;
       }
-      if (e.index >= info->name_entries_by_name.size()) return 0;
-      dbg_name_entry* n = info->name_entries_by_name[e.index++];
-      if (const dbg_symbol* t = n->found ? n->found : nullptr) sym_info_from_symbol(d, t);
-      else sym_info_from_entry(d, n);
-      return 1;
+      while (e.index < info->name_entries_by_name.size()) {
+        dbg_name_entry* n = info->name_entries_by_name[e.index++];
+        const dbg_module* m = dbg_module_at(static_cast<uint32_t>(n->module));
+        if (!m || m->load_state != kLoaded) {
+          sym_info_from_entry(d, n);
+          g_enum.tag.clear();
+          return 1;
+        }
+        // Read already: a name that is no type name there is not listed.
+        if (!n->found) n->found = const_cast<dbg_symbol*>(mod_type_name_find(m, n->name));
+        if (!n->found) continue;
+        report(d, n->found);
+        return 1;
+      }
+      return 0;
     }
     default: return 0;
   }

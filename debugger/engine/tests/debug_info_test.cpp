@@ -19,6 +19,7 @@
 #include "debugger/engine/symbols/class_members.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/name_search.h"
+#include "debugger/engine/symbols/symbol_lookup.h"
 #include "debugger/engine/symbols/symbol_texts.h"
 #include "debugger/engine/tests/debug_fixture.h"
 #include "debugger/engine/tests/fake_target.h"
@@ -579,6 +580,54 @@ TEST_F(OnDemand, AClassOfAModuleNotReadIsANameUntilTheModuleIs) {
   ASSERT_EQ(mod_load(1), 0);
   position = 0;
   EXPECT_EQ(class_next(&position, &e), 0);
+}
+
+// The global type names in on-demand mode: a module not read yet gives
+// the name alone and stays unread; a module read gives its type name.
+TEST_F(OnDemand, TypeNamesListTheTypesOfModulesRead) {
+  Abs2 a("030100");
+  a.start().header(2);
+  a.module("a", 1, {"a.c"}).section(0x1000, 0x10).directory({{"sa", 2}});
+  a.module("b", 1, {"b.c"}).section(0x1010, 0x10).directory({{"T", 3}, {"sb", 2}});
+  for (const char* n : {"a", "a.c", "b", "b.c", "sa", "sb", "T", "S", "prog", "V3QN-16L", "C_V3QN-16"}) a.name(n);
+  const Abs2 head = a;
+  auto debug = [&](const std::vector<int32_t>& offsets, std::vector<int32_t>* found) {
+    Abs2 d = head;
+    d.debug_start().module_offsets(offsets);
+    for (uint32_t n = 0; n < 2; ++n) {
+      if (found) found->push_back(static_cast<int32_t>(d.bytes().size()));
+      d.module_start(n);
+      for (const char* s : {n ? "sb" : "sa", "T", "t"}) d.debug_name(s);
+      d.debug_strings().basic(5, 2);
+      if (n) {
+        d.raw_record(0xC3, Body().u8(0).u32(16).u16(2).u8(1));
+        d.raw_record(0xB4, Body().u8(5).u32(0x80000005).u32(d.debug_name("t")).u8(0).u16(0).u16(2));
+        d.raw_record(0xC3, Body().u8(1));
+        d.raw_record(0xB4, Body().u8(4).u32(16).u32(d.debug_name("T")).u8(3));
+      }
+      d.variable(n ? "sb" : "sa", kBasicTypeBit | 5, 4, 0, 4);
+    }
+    return d.end();
+  };
+  std::vector<int32_t> offsets;
+  debug({0, 0}, &offsets);
+  ASSERT_EQ(load(debug(offsets, nullptr).bytes(), kLoadDebugOnly | kLoadOnDemand), 0) << err_number_at(0);
+  SymbolInfo d{};
+  ASSERT_EQ(sym_type_names_start(&d), kEnumTypeNames);
+  ASSERT_EQ(sym_enum_next(&d), 1);
+  EXPECT_STREQ(d.name, "T");
+  EXPECT_EQ(d.module, 1);
+  EXPECT_EQ(d.symbol, nullptr);
+  EXPECT_EQ(sym_enum_next(&d), 0);
+  EXPECT_EQ(mod_load_state(1), kNotLoaded);
+  ASSERT_EQ(mod_load(1), 0);
+  ASSERT_EQ(sym_type_names_start(&d), kEnumTypeNames);
+  ASSERT_EQ(sym_enum_next(&d), 1);
+  EXPECT_STREQ(d.name, "T");
+  ASSERT_NE(d.symbol, nullptr);
+  EXPECT_EQ(d.kind, kSymTypeName);
+  EXPECT_EQ(d.has_children, 1);
+  EXPECT_EQ(sym_enum_next(&d), 0);
 }
 
 TEST(DebugPool, BlocksOfThePool) {

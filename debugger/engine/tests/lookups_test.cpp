@@ -12,6 +12,7 @@
 
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/symbols/class_members.h"
@@ -343,6 +344,138 @@ TEST_F(Loaded, ClassMembersAndTheirBases) {
   // A qualified name: a member must be its last part.
   EXPECT_EQ(qualified_member("C::c", &offset)->value, 6);
   EXPECT_EQ(qualified_member("C::c::x", &offset), nullptr);
+}
+
+// Classes with bases reached three ways: C holds its base A embedded
+// ("__b_A"), E holds a pointer to its virtual base V ("__p_V" at 2), F
+// holds its base A as "__v_A". Objects c at 0x1000, e at 0x1010 (its
+// V at 0x1020), f at 0x1030.
+Bytes base_classes() {
+  Abs2 a("030100");
+  a.start().header(1).module("k", 1, {"k.cc"}).section(0x1000, 0x40).directory({});
+  for (const char* n : {"k", "k.cc", "S", "prog", "V3QN-16L", "C_V3QN-16"}) a.name(n);
+  a.debug_start().module_start(0);
+  for (const char* n : {"A", "V", "C", "E", "F", "a", "v", "w", "__b_A", "c", "e", "__p_V", "__v_A", "f", "_c", "_e", "_f"})
+    a.debug_name(n);
+  a.debug_strings().basic(5, 2);
+  auto group = [&](uint32_t index, uint32_t size) { a.raw_record(0xC3, Body().u8(0).u32(index).u16(size).u8(4)); };
+  auto end = [&] { a.raw_record(0xC3, Body().u8(1)); };
+  auto member = [&](const char* n, uint32_t type, uint32_t offset) {
+    a.raw_record(0xB4, Body().u8(5).u32(type).u32(a.debug_name(n)).u8(0).u16(offset).u16(2));
+  };
+  auto base = [&](uint32_t type, uint8_t is_virtual, uint8_t flag) {
+    a.raw_record(0xC4, Body().u32(type).u8(is_virtual).u8(flag).u16(0));
+  };
+  auto tag = [&](const char* n, uint32_t type) { a.raw_record(0xB4, Body().u8(4).u32(type).u32(a.debug_name(n)).u8(3)); };
+  group(16, 2);
+  member("a", 0x80000005, 0);
+  end();
+  tag("A", 16);
+  group(17, 4);
+  member("v", 0x80000005, 0);
+  member("w", 0x80000005, 2);
+  end();
+  tag("V", 17);
+  group(18, 4);
+  base(16, 0, 1);
+  member("__b_A", 16, 0);
+  member("c", 0x80000005, 2);
+  end();
+  tag("C", 18);
+  group(19, 6);
+  base(17, 1, 1);
+  member("e", 0x80000005, 0);
+  member("__p_V", 17, 2);
+  a.raw_record(0xC8, Body());
+  end();
+  tag("E", 19);
+  group(20, 4);
+  base(16, 0, 0);
+  member("__v_A", 16, 0);
+  member("f", 0x80000005, 2);
+  end();
+  tag("F", 20);
+  a.variable("c", 18, 2, 0, 0);
+  a.variable("e", 19, 2, 0, 0x10);
+  a.variable("f", 20, 2, 0, 0x30);
+  return a.end().bytes();
+}
+
+TEST_F(Loaded, PathsThroughAVirtualBaseFollowItsPointer) {
+  load(base_classes());
+  for (const int big : {0, 1}) {
+    fake::target().arch[9] = big;
+    fake::bind();
+    const uint8_t pointer[2][4] = {{0x20, 0x10, 0x00, 0x00}, {0x00, 0x00, 0x10, 0x20}};
+    std::memcpy(&fake::target().memory[0x1012], pointer[big], 4);
+    struct PathCase {
+      const char* path;
+      int32_t address;
+      const char* name;
+    } cases[] = {
+        {"e.e", 0x1010, "e"},    {"e.__p_V", 0x1020, "V"}, {"e.V", 0x1020, "V"}, {"e.__p_V.w", 0x1022, "w"},
+        {"e.w", 0x1022, "w"},    {"e.v", 0x1020, "v"},     {"c.a", 0x1000, "a"}, {"c.A.a", 0x1000, "a"},
+        {"c.c", 0x1002, "c"},    {"f.a", 0x1030, "a"},
+    };
+    for (const PathCase& c : cases) {
+      sym_ref r{};
+      sym_ref_set(&r.name, c.path);
+      SymbolInfo d{};
+      err_clear();
+      ASSERT_EQ(sym_lookup(&d, &r, kLookupScope, 0), 1) << c.path << " big " << big;
+      EXPECT_EQ(d.value, c.address) << c.path << " big " << big;
+      EXPECT_STREQ(d.name, c.name) << c.path;
+      EXPECT_EQ(err_count(), 0) << c.path;
+      sym_ref_free(&r);
+      // The evaluator's member operators reach the same object.
+      EvalResult e;
+      ASSERT_EQ(expr_parse(c.path, &e), 0) << c.path << " " << err_number_at(0);
+      EXPECT_EQ(e.has_address, 1) << c.path;
+      EXPECT_EQ(e.address.address, static_cast<uint32_t>(c.address)) << c.path << " big " << big;
+    }
+  }
+  // The base named through the pointer is the object, no pointer to it.
+  sym_ref r{};
+  sym_ref_set(&r.name, "e.__p_V");
+  SymbolInfo d{};
+  ASSERT_EQ(sym_lookup(&d, &r, kLookupScope, 0), 1);
+  EXPECT_EQ(d.step_count, 0);
+  EXPECT_EQ(d.derivations, nullptr);
+  EXPECT_EQ(d.base_type, kBaseClass);
+  sym_ref_free(&r);
+}
+
+TEST_F(Loaded, BasePseudoMembersAreListedAsTheirBase) {
+  load(base_classes());
+  struct ListCase {
+    const char* variable;
+    const char* listed;  // name and base-type code of each member
+    const char* tags;    // the tag name at the start and after each step
+  } cases[] = {
+      {"c", "A:14 c:3 ", "C|A||"},
+      {"e", "e:3 V:14 ", "E||V|"},
+      {"f", "A:14 f:3 ", "F|A||"},
+      {"c.__b_A", "a:3 ", "A||"},
+      {"e.__p_V", "v:3 w:3 ", "V|||"},
+  };
+  for (const ListCase& c : cases) {
+    sym_ref r{};
+    sym_ref_set(&r.name, c.variable);
+    SymbolInfo d{};
+    ASSERT_EQ(sym_lookup_text(&d, &r), kEnumMembers) << c.variable;
+    sym_ref_free(&r);
+    std::string listed, tags = std::string(sym_enum_tag_name()) + "|";
+    while (sym_enum_next(&d)) {
+      listed += std::string(d.name) + ":" + std::to_string(d.base_type & 0x7FFF) + " ";
+      tags += std::string(sym_enum_tag_name()) + "|";
+      if (d.base_type == kBaseClass) {
+        EXPECT_NE(d.type_description, nullptr);
+        EXPECT_EQ(d.has_children, 1) << c.variable;
+      }
+    }
+    EXPECT_EQ(listed, c.listed) << c.variable;
+    EXPECT_EQ(tags, c.tags) << c.variable;
+  }
 }
 
 }  // namespace
