@@ -74,6 +74,11 @@ int expr_to_uint(const char* text, uint32_t* out, int radix) {
 }
 
 int value_set_size(typed_value* v, int size) {
+  // Only a floating value changes its bytes with its size.
+  if (v->kind != kValueFloat) {
+    v->size = static_cast<uint32_t>(size);
+    return 0;
+  }
   const int code = size == 8 ? 1 : size == 12 ? 2 : 0;
   if (int r = value_convert(v, code); r) return err_push(static_cast<uint32_t>(r));
   return 0;

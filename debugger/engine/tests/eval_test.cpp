@@ -283,6 +283,18 @@ TEST_F(Eval, EntryPoints) {
   ASSERT_EQ(expr_to_int("10", &v, 10), 0);
   EXPECT_EQ(value_as_int64(v), 10);
   EXPECT_EQ(radix_get(), 16);
+  // An integer takes a new size as it is; a floating value is converted.
+  typed_value i = int_value(5, 4, true);
+  ASSERT_EQ(value_set_size(&i, 2), 0);
+  EXPECT_EQ(i.kind, kValueInteger);
+  EXPECT_EQ(i.size, 2u);
+  EXPECT_EQ(value_as_int64(i), 5);
+  ASSERT_EQ(float_from_text(0, "1.5", nullptr, &v), 0);
+  ASSERT_EQ(value_set_size(&v, 8), 0);
+  EXPECT_EQ(v.size, 8u);
+  char text[64];
+  ASSERT_EQ(float_to_text(&v, text, sizeof text), 0);
+  EXPECT_EQ(std::string(text).rfind("1.5", 0), 0u) << text;
   uint32_t u = 0;
   EXPECT_NE(expr_to_uint("1.5", &u, 0), 0);
   EXPECT_EQ(err_number_at(0), 7u);
