@@ -20,6 +20,7 @@
 #include "debugger/engine/registers/register_derived.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
+#include "debugger/engine/target/optional_features.h"
 #include "debugger/engine/text/numbers.h"
 #include "debugger/engine/text/value_text.h"
 #include "debugger/engine/tokens/tokens.h"
@@ -416,11 +417,13 @@ int clock_now(Call& c) { return put(c, deb_time_texts().now), 0; }
 int clock_start(Call& c) { return put(c, deb_time_texts().start), 0; }
 int clock_elapsed(Call& c) { return put(c, deb_time_texts().elapsed), 0; }
 
-// Only an emulator carries the chip set-up that holds the debug function;
-// the targets of this suite are simulators and a monitor.
-int debug_function(Call&) {
+// Only an emulator's chip can offer a choice of debug functions; the
+// answer is the one selected.
+int debug_function(Call& c) {
   if (DebInfoGetDebugType() != kDebugEmulator) return err_push(kErrWrongTarget);
-  return err_push_int(kErrNotSupported, 3);
+  if (opt_feature_count() <= 1) return err_push_int(kErrNotSupported, 3);
+  put_number(c, uint32_t(opt_feature_selected()));
+  return 0;
 }
 
 struct BuiltinRow {

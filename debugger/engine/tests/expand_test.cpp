@@ -12,6 +12,8 @@
 #include "debugger/engine/command/expand.h"
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/target/optional_features.h"
+#include "debugger/engine/tests/fake_target.h"
 #include "debugger/engine/text/numbers.h"
 
 namespace {
@@ -133,6 +135,48 @@ TEST_F(Expand, Builtins) {
     EXPECT_STREQ(out, c.expanded) << c.text;
   }
   builtin_set_errnum(0);
+}
+
+// The target kinds of DEBUGTYPE, and the debug function an emulator's chip
+// has selected among several.
+TEST_F(Expand, TheTargetKindAndTheDebugFunction) {
+  struct Case {
+    int32_t debug_type;
+    const char* features;  // the chip's feature text
+    int select;
+    const char* type;
+    const char* function;  // null: refused with the error
+    uint32_t error;
+  } cases[] = {
+      {1, "1:A,2:B", 0, "SIM", nullptr, 287},
+      {2, "1:A,2:B", 0, "MON", nullptr, 287},
+      {0, "1:A", 0, "EML", nullptr, 299},
+      {0, "1:A,2:B", 0, "EML", "H'00000000", 0},
+      {0, "1:A,2:B", 1, "EML", "H'00000001", 0},
+  };
+  radix_set(16);
+  for (const Case& c : cases) {
+    fake::reset_engine();
+    fake::target().debug_type = c.debug_type;
+    fake::bind();
+    opt_table_init(1);
+    opt_row_set_text(0, c.features);
+    if (c.select) opt_feature_select(c.select);
+    err_clear();
+    char out[2049];
+    ASSERT_EQ(cmd_expand_text("%DEBUGTYPE", out, out + sizeof out), 0);
+    EXPECT_STREQ(out, c.type);
+    const int r = cmd_expand_text("%DEBUGFUNCTION", out, out + sizeof out);
+    if (!c.function) {
+      EXPECT_NE(r, 0) << c.features;
+      EXPECT_EQ(err_number_at(0), c.error) << c.features << " type " << c.debug_type;
+    } else {
+      EXPECT_EQ(r, 0) << c.features << " " << err_number_at(0);
+      EXPECT_STREQ(out, c.function) << c.features;
+    }
+  }
+  opt_table_init(0);
+  fake::reset_engine();
 }
 
 }  // namespace
