@@ -126,6 +126,41 @@ int symbol_operand(const SymbolInfo& d, sym_ref& ref, OperandPtr& out) {
   return 0;
 }
 
+// A variable of the function's own frame, or one declared in its body.
+bool is_local(const SymbolInfo& d) {
+  return d.storage == kStorageFrame || d.storage == kStorageRegister || d.local != 0;
+}
+
+// Inside a member function a member of the current object hides a global
+// of its name: the name reads as "this->name" when "this" has such a
+// member. 1 with the operand, 0 when it has none, -1 after an error.
+int this_member(const sym_ref& ref, OperandPtr& out) {
+  const int32_t pending = err_count();
+  sym_ref path{}, self{};
+  sym_ref_set(&path.name, (std::string("this.") + ref.name).c_str());
+  sym_ref_set(&self.name, "this");
+  SymbolInfo member{}, object{};
+  const bool found = sym_lookup(&member, &path, kLookupScope, 0) && sym_lookup(&object, &self, kLookupScope, 0);
+  sym_ref_free(&path);
+  if (!found) {
+    sym_ref_free(&self);
+    while (err_count() > pending) err_remove(pending);
+    return 0;
+  }
+  std::vector<OperandPtr> stack(1);
+  const int r = symbol_operand(object, self, stack[0]);
+  sym_ref_free(&self);
+  if (r) return -1;
+  auto name = std::make_unique<Operand>();
+  name->kind = kSymbol;
+  name->member_name = true;
+  sym_ref_set(&name->ref.name, ref.name);
+  stack.push_back(std::move(name));
+  if (apply_member(kArrow, stack) != 0) return -1;
+  out = std::move(stack.back());
+  return 1;
+}
+
 // A symbol reference at the text: 1 with the operand, 0 when the text is
 // not a symbol, -1 after an error.
 int symbol_token(Parser& ps, OperandPtr& out) {
@@ -145,7 +180,16 @@ int symbol_token(Parser& ps, OperandPtr& out) {
     return 0;
   }
   SymbolInfo d{};
-  if (sym_lookup(&d, &ref, kLookupScope, 0)) {
+  const bool found = sym_lookup(&d, &ref, kLookupScope, 0) != 0;
+  const bool plain = ref.name && !ref.root && !ref.module && !ref.function && !ref.scoped;
+  if (plain && !(found && is_local(d))) {
+    if (const int r = this_member(ref, out); r != 0) {
+      sym_ref_free(&ref);
+      if (r > 0) ps.p = end;
+      return r;
+    }
+  }
+  if (found) {
     ps.p = end;
     const int r = symbol_operand(d, ref, out);
     sym_ref_free(&ref);

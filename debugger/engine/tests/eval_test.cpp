@@ -30,7 +30,8 @@ inline constexpr uint8_t kNear = 4;
 
 // Module m: CODE at FF0000, DATA at 1000; a structure pt (16), a
 // structure of 12 bytes (17), one with a 3-bit field at bit 5 of a byte
-// (18); f's frame holds a at +4 and x at -2.
+// (18); f's frame holds a at +4, x at -2 and, at +6, "this", a pointer
+// to s, whose member y hides the global y.
 Bytes program() {
   Abs1 a;
   a.start().header(1, 0, 0, 0).module("m", 2, {"m.c"}).section(0xFF0000, 0x40).section(0x1000, 0x100, 0x1F, 0x50);
@@ -46,8 +47,10 @@ Bytes program() {
   a.variable("bf", 18, 2, 1, 0x30);
   a.variable("m2", kInt, 2, 1, 0x40).array(2, {2, 3});
   a.variable("cp", kChar, 2, 1, 0x50).attribute(kNear).pointer().attribute(kNear);
+  a.variable("y", kInt, 2, 1, 0x60);
   a.simple_function("f", 0, 0, 0x20, {{"a", 4}});
   a.frame_variable(1, "x", kInt, -2).register_variable(1, "acc", kInt, "A");
+  a.frame_variable(1, "this", 16, 6).attribute(kNear).pointer().attribute(kNear);
   a.scope_end();
   a.lines({{0, 1, 0, 0}, {0, 3, 0, 0x10}});
   a.end();
@@ -86,6 +89,8 @@ class Eval : public ::testing::Test {
     fake::target().regs[0x28] = 0x0800u << 16;
     put16(0x0804, 3);
     put16(0x07FE, 0xFFF9);
+    put16(0x0806, 0x1010);
+    put16(0x1060, 0x99);
     const deb_addr at{0xFF0010, 0, 0};
     sym_set_current_position(&at);
     err_clear();
@@ -149,6 +154,10 @@ constexpr ValueCase kValueCases[] = {
     {"'\\q'", 'q', 0},
     {"m.c$3", 0xFF0010, 0},
     {"*(int *)0x1010", 7, 0},
+    {"y", 8, 0},
+    {"\\y", 0x99, 0},
+    {"this->x", 7, 0},
+    {"&y", 0x1012, 0},
     // Errors.
     {"1/0", 0, 12},
     {"gi % 0", 0, 12},
