@@ -12,6 +12,7 @@
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/callstack/call_stack.h"
 #include "debugger/engine/source/line_lookup.h"
+#include "debugger/engine/symbols/class_members.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
 #include "debugger/engine/target/target_queries.h"
@@ -194,6 +195,17 @@ int symbol_token(Parser& ps, OperandPtr& out) {
     const int r = symbol_operand(d, ref, out);
     sym_ref_free(&ref);
     return r ? -1 : 1;
+  }
+  if (plain) {
+    // A tag or typedef names a type, before a hexadecimal word is a number.
+    if (const dbg_symbol* t = type_name_find(ref.name)) {
+      SymbolInfo type{};
+      sym_info_from_symbol(&type, t);
+      ps.p = end;
+      const int r = symbol_operand(type, ref, out);
+      sym_ref_free(&ref);
+      return r ? -1 : 1;
+    }
   }
   sym_ref_free(&ref);
   // Hexadecimal digits alone are a number in radix 16.

@@ -158,6 +158,8 @@ constexpr ValueCase kValueCases[] = {
     {"\\y", 0x99, 0},
     {"this->x", 7, 0},
     {"&y", 0x1012, 0},
+    {"sizeof pt", 4, 0},
+    {"sizeof big", 12, 0},
     // Errors.
     {"1/0", 0, 12},
     {"gi % 0", 0, 12},
@@ -183,6 +185,7 @@ constexpr ValueCase kValueCases[] = {
     {"(struct pt)gi", 0, 7},
     {"(static int)gi", 0, 7},
     {"\"text\"", 0, 8},
+    {"pt", 0, 7},  // a type has no value
 };
 // clang-format on
 
