@@ -1,10 +1,11 @@
-// S-format and Intel HEX downloads over the fake target: what reaches
-// memory, and the download's start and end commands around it.
+// S-format, Intel HEX and binary-image downloads over the fake target:
+// what reaches memory, and the download's start and end commands around it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -81,6 +82,50 @@ TEST_F(HexLoad, StartAddressRecordSetsTheProgramCounter) {
   EXPECT_TRUE(load_state().has_entry);
   EXPECT_EQ(load_state().entry, 0xFE1234u);
   EXPECT_NE(fake::calls("RegWrite").find("RegWrite"), std::string::npos) << fake::calls();
+}
+
+// A binary image in units of a width: a unit cut by the start or the end
+// is completed with 0xFF, and a block that would pass the top of the
+// address space is refused before it is written.
+TEST_F(HexLoad, BinaryImagesGoInWholeUnits) {
+  struct Case {
+    uint32_t start;
+    uint32_t length;
+    int width;
+    int result;
+    uint32_t error;
+    uint32_t first;        // the first address to look at
+    const char* expected;  // its bytes from there on, in hex
+  } cases[] = {
+      {0x1001, 5, 2, 0, 0, 0x1000, "FF0102030405" "00"},
+      {0x1800, 3, 2, 0, 0, 0x1800, "010203FF" "00"},
+      {0x2000, 4, 4, 0, 0, 0x2000, "01020304" "00"},
+      {0x3003, 2, 4, 0, 0, 0x3000, "FFFFFF0102FFFFFF" "00"},
+      {0xFFFFFE, 4, 2, -1, 267, 0xFFFFFE, "0102"},
+  };
+  const std::string p = file("image.bin", "\x01\x02\x03\x04\x05\x06\x07\x08");
+  for (const Case& c : cases) {
+    err_clear();
+    const deb_addr start{c.start, 0, 0};
+    EXPECT_EQ(load_binary(p.c_str(), &start, 0, c.length, c.width), c.result) << std::hex << c.start;
+    EXPECT_EQ(first_error(), int(c.error)) << std::hex << c.start;
+    std::string got;
+    char hex[3];
+    for (size_t i = 0; i < std::strlen(c.expected) / 2; ++i) {
+      std::snprintf(hex, sizeof hex, "%02X", at(c.first + uint32_t(i)));
+      got += hex;
+    }
+    EXPECT_EQ(got, c.expected) << std::hex << c.start;
+  }
+  // The image is read from the offset on; a width the target cannot
+  // write is refused.
+  const deb_addr at_4000{0x4000, 0, 0};
+  EXPECT_EQ(load_binary(p.c_str(), &at_4000, 6, 2, 1), 0);
+  EXPECT_EQ(at(0x4000), 0x07);
+  EXPECT_EQ(at(0x4001), 0x08);
+  err_clear();
+  EXPECT_EQ(load_binary(p.c_str(), &at_4000, 0, 2, 3), -1);
+  EXPECT_EQ(first_error(), 6);
 }
 
 }  // namespace
