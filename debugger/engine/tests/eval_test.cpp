@@ -25,7 +25,7 @@ namespace {
 using dbgfix::Abs1;
 using dbgfix::Bytes;
 
-inline constexpr uint32_t kInt = 5, kShort = 3, kUchar = 2, kChar = 14;
+inline constexpr uint32_t kInt = 5, kShort = 3, kUchar = 2, kChar = 14, kFloat = 11;
 inline constexpr uint8_t kNear = 4;
 
 // Module m: CODE at FF0000, DATA at 1000; a structure pt (16), a
@@ -49,7 +49,7 @@ Bytes program() {
   a.variable("cp", kChar, 2, 1, 0x50).attribute(kNear).pointer().attribute(kNear);
   a.variable("y", kInt, 2, 1, 0x60);
   a.simple_function("f", 0, 0, 0x20, {{"a", 4}});
-  a.frame_variable(1, "x", kInt, -2).register_variable(1, "acc", kInt, "A");
+  a.frame_variable(1, "x", kInt, -2).register_variable(1, "acc", kInt, "A").register_variable(1, "fr", kFloat, "A");
   a.frame_variable(1, "this", 16, 6).attribute(kNear).pointer().attribute(kNear);
   a.scope_end();
   a.lines({{0, 1, 0, 0}, {0, 3, 0, 0x10}});
@@ -277,6 +277,24 @@ TEST_F(Eval, FloatingConstants) {
   ASSERT_EQ(eval_to_typed_value("(float)3", &v), 0);
   EXPECT_EQ(v.size, 4u);
   EXPECT_EQ(std::memcmp(v.bytes, "\x00\x00\x40\x40", 4), 0);
+}
+
+// A floating register variable holds the register's word as the target
+// stores it, in either byte order.
+TEST_F(Eval, AFloatingRegisterVariableInTheTargetsByteOrder) {
+  for (const int big : {0, 1}) {
+    fake::target().arch[9] = big;
+    fake::bind();
+    fake::target().regs[0] = 0x3FC00000;  // 1.5 in single precision
+    reg_refresh();
+    typed_value v{};
+    ASSERT_EQ(eval_to_typed_value("fr", &v), 0) << err_number_at(0);
+    ASSERT_EQ(v.kind, kValueFloat);
+    EXPECT_EQ(v.size, 4u);
+    char text[64];
+    ASSERT_EQ(float_to_text(&v, text, sizeof text), 0);
+    EXPECT_EQ(std::string(text).rfind("1.5", 0), 0u) << text << " big " << big;
+  }
 }
 
 TEST_F(Eval, EntryPoints) {

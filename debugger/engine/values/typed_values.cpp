@@ -10,6 +10,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/text/byte_order.h"
 #include "debugger/engine/services/string_tokens.h"
 #include "debugger/engine/target/target_queries.h"
 #include "debugger/engine/text/numbers.h"
@@ -298,7 +299,8 @@ int value_read_object(const deb_addr* address, int step, const SymbolInfo* d, ty
       if (from_register) {
         uint32_t r = 0;
         if (reg_read(d->reg, &r)) return -1;
-        std::memcpy(out->bytes, &r, 4);
+        // The register's word as the target would store it.
+        tgt_put32(r, out->bytes);
         return 0;
       }
       return read_bytes(address, size, out->bytes);
