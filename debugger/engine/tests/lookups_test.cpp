@@ -16,6 +16,7 @@
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/symbols/class_members.h"
+#include "debugger/engine/symbols/decl_printer.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/name_search.h"
 #include "debugger/engine/symbols/scope_walk.h"
@@ -471,6 +472,10 @@ TEST_F(Loaded, BasePseudoMembersAreListedAsTheirBase) {
       if (d.base_type == kBaseClass) {
         EXPECT_NE(d.type_description, nullptr);
         EXPECT_EQ(d.has_children, 1) << c.variable;
+        // The declaration printer shows the base as the class it is.
+        char decl[64];
+        ASSERT_EQ(type_print_decl(&d, decl, sizeof decl), 0);
+        EXPECT_EQ(std::string(decl), std::string("class ") + d.name) << c.variable;
       }
     }
     EXPECT_EQ(listed, c.listed) << c.variable;
