@@ -437,6 +437,7 @@ int sym_type_names_start(SymbolInfo*) {
   ++g_enum.generation;
   g_enum.mode = dbg_model() ? kEnumTypeNames : kEnumNone;
   g_enum.index = 0;
+  g_enum.holder = nullptr;
   return g_enum.mode;
 }
 
