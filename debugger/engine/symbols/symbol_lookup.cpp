@@ -14,7 +14,7 @@
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/name_search.h"
 #include "debugger/engine/symbols/symbol_texts.h"
-#include "debugger/engine/target/target_queries.h"
+#include "debugger/engine/text/byte_order.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ bool read_object_pointer(const SymbolInfo* d, const sym_ref* r, int32_t offset, 
   while (err_count() > pending) err_remove(pending);
   if (!read) return false;
   uint32_t word = 0;
-  for (int i = 0; i < 4; ++i) word |= uint32_t{b[tgt_big_endian() ? 3 - i : i]} << (8 * i);
+  tgt_get32(b, &word);
   *out = word & 0xFFFFFF;
   return true;
 }
