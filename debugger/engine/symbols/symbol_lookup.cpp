@@ -136,7 +136,9 @@ bool take_vbase_member(SymbolInfo* d, const sym_ref* r, const dbg_symbol* member
   return true;
 }
 
-int path_lookup(SymbolInfo* d, sym_ref* r, int kind, bool fallback) {
+// With addresses clear the path is resolved for its members alone (a
+// listing): nothing is read from the target.
+int path_lookup(SymbolInfo* d, sym_ref* r, int kind, bool fallback, bool addresses = true) {
   if (!r->name || g_lookup.path_busy) return 0;
   g_lookup.path_busy = true;
   const std::vector<std::string> parts = split_path(r->name);
@@ -173,7 +175,9 @@ int path_lookup(SymbolInfo* d, sym_ref* r, int kind, bool fallback) {
         continue;
       }
       cls = m;
-      if (member_is_vbase_pointer(m)) {
+      if (!addresses) {
+        take_member(d, m, base);
+      } else if (member_is_vbase_pointer(m)) {
         take_member(d, m, base);
         found = follow_vbase_pointer(d, r, m) ? 1 : 0;
       } else if (vbase_pointer >= 0 && sym_kind(m) == kSymMember) {
@@ -383,7 +387,8 @@ int sym_lookup_text(SymbolInfo* d, const sym_ref* r) {
     }
     if (dot != std::string::npos) {
       SymbolInfo last{};
-      if (!path_lookup(&last, &ref, ref.root ? kLookupGlobal : kLookupScope, true) || !last.symbol) return kEnumNone;
+      if (!path_lookup(&last, &ref, ref.root ? kLookupGlobal : kLookupScope, true, false) || !last.symbol)
+        return kEnumNone;
       *d = last;
       s = last.symbol;
     } else {

@@ -448,6 +448,8 @@ TEST_F(Loaded, PathsThroughAVirtualBaseFollowItsPointer) {
 
 TEST_F(Loaded, BasePseudoMembersAreListedAsTheirBase) {
   load(base_classes());
+  // A listing reads nothing from the target, not even a base's pointer.
+  fake::target().log.clear();
   struct ListCase {
     const char* variable;
     const char* listed;  // name and base-type code of each member
@@ -480,6 +482,7 @@ TEST_F(Loaded, BasePseudoMembersAreListedAsTheirBase) {
     }
     EXPECT_EQ(listed, c.listed) << c.variable;
     EXPECT_EQ(tags, c.tags) << c.variable;
+    EXPECT_EQ(fake::calls("MemRead"), "") << c.variable;
   }
 }
 
