@@ -575,7 +575,8 @@ int sym_enum_next(SymbolInfo* d) {
 
 const char* enum_constant_name(sym_ref* r, int32_t value) {
   SymbolInfo d{};
-  if (!path_lookup(&d, r, kLookupScope, true) || !d.type_description || d.type_description->type_kind != 3) return nullptr;
+  if (!path_lookup(&d, r, kLookupScope, true, false) || !d.type_description || d.type_description->type_kind != 3)
+    return nullptr;
   for (const dbg_symbol* m = d.type_description->first_member; m; m = m->next) {
     if (sym_kind(m) == kSymEnumerator && m->value == value) return m->name;
     if (m->kind & kLastOfBody) break;
