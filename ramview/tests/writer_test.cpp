@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "platform/profile_file.h"
 #include "ramview/model/settings/layout_file.h"
 #include "test_env.h"
 
@@ -247,6 +248,31 @@ TEST(LayoutFile, DefaultsEmptyValuesAndEveryKeyWritten) {
                           "STATUSBAR=1", "GRID=8421504"})
     EXPECT_NE(text.find(key), std::string::npos) << key;
   EXPECT_NE(text.find("\r\n"), std::string::npos);
+}
+
+// Each default colour as the layout file holds it: a Windows colour value
+// (0x00BBGGRR) in decimal, the bit colours repeating every eight bits.
+TEST(LayoutFile, DefaultColoursAreWrittenAsTheirDecimalValues) {
+  struct Row {
+    const char* key;
+    const char* decimal;
+  };
+  constexpr Row kNamed[] = {{"BACK", "0"},       {"GRID", "8421504"},    {"CURSOR", "65535"},   {"TRG", "255"},
+                            {"LOST", "8421504"}, {"STOPCPU", "4227327"}, {"ANALOG", "16777215"}};
+  constexpr const char* kBits[8] = {"65280", "16711680", "41215", "16711935", "16776960", "16777215", "255", "65535"};
+  ramview_test::Scratch s;
+  ASSERT_TRUE(ramview::save_layout(s.path("ramview.ini"), ramview::Layout{}));
+  plat::ProfileFile f(s.path("ramview.ini"));
+  ASSERT_TRUE(f.load());
+  for (const Row& r : kNamed) EXPECT_EQ(f.get_string("COLOR", r.key), r.decimal) << r.key;
+  for (int k = 0; k < 32; ++k)
+    EXPECT_EQ(f.get_string("COLOR", "BIT" + std::to_string(k)), kBits[k % 8]) << "BIT" << k;
+  // And read back, a file of the defaults gives the default table.
+  ramview::Layout again;
+  again.colours.fill(0x123456);
+  ASSERT_TRUE(ramview::load_layout(s.path("ramview.ini"), again));
+  for (int i = 0; i < ramview::kColours; ++i)
+    EXPECT_EQ(again.colours[static_cast<size_t>(i)], ramview::default_colour(i)) << i;
 }
 
 }  // namespace
