@@ -11,6 +11,8 @@ namespace {
 constexpr int kLevelNameIds[kLevels] = {65326, 65242, 65243, 65244, 65245, 65257, 65259};
 constexpr int kWarningNameIds[9] = {65326, 65242, 65243, 65244, 65245, 65246, 65247, 65248, 65249};
 constexpr int kModelNameIds[kMemoryModels] = {65258, 65250, 65226, 65241};
+constexpr size_t kInlineNameSlots = 256;
+constexpr size_t kInlineNameChars = 260;
 
 // Lines joined as the edit shows them, and the edit's lines back: a
 // final line break gives one more, empty line.
@@ -62,11 +64,14 @@ void level_out(const CCompOptLevelDlg& d, Level& l, bool detailed) {
   l.OptInlineFunc = d.inline_func;
   l.OptInlineLine = d.inline_line;
   l.OptSpecifyLine = d.line_limit;
-  // An empty edit is no name at all; otherwise every line is one.
-  if (d.names.empty())
-    l.OptSpecifyFunc.clear();
-  else
-    l.OptSpecifyFunc = lines_of(d.names);
+  // An empty edit is no name at all; otherwise every line is one, as far
+  // as a level's slots go: 256 names, a line read up to 260 characters.
+  l.OptSpecifyFunc.clear();
+  if (d.names.empty()) return;
+  l.OptSpecifyFunc = lines_of(d.names);
+  if (l.OptSpecifyFunc.size() > kInlineNameSlots) l.OptSpecifyFunc.resize(kInlineNameSlots);
+  for (std::string& name : l.OptSpecifyFunc)
+    if (name.size() > kInlineNameChars) name.resize(kInlineNameChars);
 }
 
 template <size_t N>

@@ -153,6 +153,25 @@ TEST_F(DialogTest, EachLevelKeepsItsOwnDetailsAndTheLevelJustChosenOpens) {
   EXPECT_EQ(d->store().m_opt513.OptLev[6], reload().m_opt513.OptLev[6]);
 }
 
+// A level keeps 256 inline names, each line read up to 260 characters:
+// more lines are not stored, a longer line is stored cut.
+TEST_F(DialogTest, InlineNamesKeepWithinTheLevelsSlots) {
+  auto d = open(k318);
+  d->OnSelChangeOptimizeLevel(1);
+  CCompOptLevelDlg l(*d);
+  l.OnInitDialog();
+  const std::string longest(300, 'f');
+  l.names = longest;
+  for (int i = 1; i < 300; ++i) l.names += "\r\ng" + std::to_string(i);
+  l.OnOK();
+  const TextList& names = d->store().m_opt318.OptLev[1].OptSpecifyFunc;
+  ASSERT_EQ(names.size(), 256u);
+  EXPECT_EQ(names[0], longest.substr(0, 260));
+  EXPECT_EQ(names[255], "g255");
+  ASSERT_TRUE(d->OnOK());
+  EXPECT_EQ(reload().m_opt318.OptLev[1].OptSpecifyFunc, names);
+}
+
 TEST_F(DialogTest, LevelZeroEditsOnlyTheRadioGroups) {
   auto d = open(k742);
   d->OnSelChangeOptimizeLevel(0);
