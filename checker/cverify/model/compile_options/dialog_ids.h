@@ -31,9 +31,12 @@ inline constexpr int kFloating = 232, kCodeAddress = 325, kDataAddress = 194, kS
                      kParamArea = 161, kEopt = 165, kAlias = 162, kSchedule = 171, kUnRoll = 174, kInlineStd = 166,
                      kNoInline = 163, kInlineFunc = 172, kFuncNames = 350, kInlineLine = 173, kLineLimit = 351,
                      kLineSpin = 352, kInlineFrame = 364;
+// Each family's detail and output dialog has a Help button of its own.
+inline constexpr int kLevelHelp318 = 400, kLevelHelp513 = 239, kLevelHelp742 = 242;
 
 // The output dialogs.
 inline constexpr int kAssembleList = 169, kCComment = 175;
+inline constexpr int kOutputHelp318 = 238, kOutputHelp513 = 240, kOutputHelp742 = 243;
 
 // The preprocessor sheet's boxes.
 inline constexpr int kCppComment = 406, kCommentIn = 164;

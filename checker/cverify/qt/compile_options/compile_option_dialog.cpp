@@ -100,7 +100,7 @@ constexpr int kLevelName = 221;
 // The 742 dialog has four more radio groups; the others move up into
 // their room.
 template <bool k742Rows>
-constexpr auto level_controls() {
+constexpr auto level_controls(int help) {
   constexpr int up = k742Rows ? 0 : 50;
   std::array<ui::ControlSpec, k742Rows ? 27 : 19> c{};
   size_t n = 0;
@@ -133,15 +133,16 @@ constexpr auto level_controls() {
   c[n++] = {K::kEdit, ids::kLineLimit, nullptr, 204, 212 - up, 60, 14};
   c[n++] = {K::kDefaultButton, 1, "OK", 150, 246 - up, 50, 14};
   c[n++] = {K::kButton, 2, "Cancel", 204, 246 - up, 50, 14};
-  c[n++] = {K::kButton, 239, "&Help", 258, 246 - up, 50, 14};
+  c[n++] = {K::kButton, help, "&Help", 258, 246 - up, 50, 14};
   return c;
 }
-constexpr auto kLevelControls742 = level_controls<true>();
-constexpr auto kLevelControls = level_controls<false>();
+constexpr auto kLevelControls742 = level_controls<true>(ids::kLevelHelp742);
+constexpr auto kLevelControls513 = level_controls<false>(ids::kLevelHelp513);
+constexpr auto kLevelControls318 = level_controls<false>(ids::kLevelHelp318);
 constexpr ui::DialogSpec kLevelSpecs[] = {
     {ids::kLevelDlg742, 0, "Optimisation Details", "Sans Serif", 9, 316, 266, kLevelControls742},
-    {ids::kLevelDlg513, 0, "Optimisation Details", "Sans Serif", 9, 316, 216, kLevelControls},
-    {ids::kLevelDlg318, 0, "Optimisation Details", "Sans Serif", 9, 316, 216, kLevelControls},
+    {ids::kLevelDlg513, 0, "Optimisation Details", "Sans Serif", 9, 316, 216, kLevelControls513},
+    {ids::kLevelDlg318, 0, "Optimisation Details", "Sans Serif", 9, 316, 216, kLevelControls318},
 };
 const ui::TemplateRegistration kLevelSpecsRegistered{kLevelSpecs};
 
@@ -160,7 +161,7 @@ constexpr std::array<SectionRow, 10> kRows513 = {{{"CODE", 176}, {"INIT", 250}, 
                                                   {"DIRCONST", 206}, {"DIRDATA", 209}, {"IO", 256}}};
 
 template <size_t N>
-constexpr std::array<ui::ControlSpec, 9 + 4 * N> output_controls(const std::array<SectionRow, N>& rows) {
+constexpr std::array<ui::ControlSpec, 9 + 4 * N> output_controls(const std::array<SectionRow, N>& rows, int help) {
   std::array<ui::ControlSpec, 9 + 4 * N> c{};
   size_t n = 0;
   c[n++] = {K::kCheck, ids::kAssembleList, "Assembly &list (-INF LIST)", 8, 8, 130, 10};
@@ -179,12 +180,12 @@ constexpr std::array<ui::ControlSpec, 9 + 4 * N> output_controls(const std::arra
   }
   c[n++] = {K::kDefaultButton, 1, "OK", 130, y + 6, 50, 14};
   c[n++] = {K::kButton, 2, "Cancel", 184, y + 6, 50, 14};
-  c[n++] = {K::kButton, 240, "&Help", 238, y + 6, 50, 14};
+  c[n++] = {K::kButton, help, "&Help", 238, y + 6, 50, 14};
   return c;
 }
-constexpr auto kOutControls742 = output_controls(kRows742);
-constexpr auto kOutControls318 = output_controls(kRows318);
-constexpr auto kOutControls513 = output_controls(kRows513);
+constexpr auto kOutControls742 = output_controls(kRows742, ids::kOutputHelp742);
+constexpr auto kOutControls318 = output_controls(kRows318, ids::kOutputHelp318);
+constexpr auto kOutControls513 = output_controls(kRows513, ids::kOutputHelp513);
 constexpr int out_height(size_t rows) { return 38 + 17 * static_cast<int>(rows) + 26; }
 constexpr ui::DialogSpec kOutSpec742 = {ids::kOutputDlg742, 0, "Output", "Sans Serif", 9, 296, out_height(5),
                                         kOutControls742};
@@ -382,7 +383,8 @@ class LevelDialog : public ui::qt::Dialog {
     return std::nullopt;
   }
   bool press_other(int b) override {
-    if (b == 239) show_help(0x20000u + static_cast<unsigned>(template_id()));
+    const int help = m_.family() == k742 ? ids::kLevelHelp742 : m_.family() == k513 ? ids::kLevelHelp513 : ids::kLevelHelp318;
+    if (b == help) show_help(0x20000u + static_cast<unsigned>(template_id()));
     return false;
   }
 
@@ -447,7 +449,8 @@ class OutputDialog : public ui::qt::Dialog {
     return std::nullopt;
   }
   bool press_other(int b) override {
-    if (b == 240) show_help(0x20000u + static_cast<unsigned>(template_id()));
+    const int help = m_.family() == k742 ? ids::kOutputHelp742 : m_.family() == k513 ? ids::kOutputHelp513 : ids::kOutputHelp318;
+    if (b == help) show_help(0x20000u + static_cast<unsigned>(template_id()));
     return false;
   }
 

@@ -94,6 +94,7 @@ class CompileOptionViews : public QObject {
   void a_sub_dialogs_ok_writes_the_record_only();
   void summary_follows_a_family_switch_and_closes_on_ok();
   void help_asks_the_checkers_help_file_and_says_when_it_is_missing();
+  void each_detail_and_output_dialog_has_its_own_help_button();
 };
 
 void CompileOptionViews::every_sub_dialog_opens_from_its_button_and_cancel_changes_nothing() {
@@ -211,6 +212,34 @@ void CompileOptionViews::help_asks_the_checkers_help_file_and_says_when_it_is_mi
   const ui::HelpRequest& r = ui::last_help_request();
   QCOMPARE(r.file, file + ">SUBW2");
   QCOMPARE(r.context, ids::kMainHelp);
+}
+
+// Each family's detail and output dialog answers Help on its own button
+// with its own topic (0x20000 plus its template).
+void CompileOptionViews::each_detail_and_output_dialog_has_its_own_help_button() {
+  struct Case {
+    int family, button, dialog, help;
+  };
+  const Case cases[] = {
+      {k742, ids::kLevelButton, ids::kLevelDlg742, 242},   {k513, ids::kLevelButton, ids::kLevelDlg513, 239},
+      {k318, ids::kLevelButton, ids::kLevelDlg318, 400},   {k742, ids::kOutputButton, ids::kOutputDlg742, 243},
+      {k513, ids::kOutputButton, ids::kOutputDlg513, 240}, {k318, ids::kOutputButton, ids::kOutputDlg318, 238},
+  };
+  for (const Case& c : cases) {
+    Place p;
+    bool clicked = false;
+    p.run(c.family, [&](CompileOptionDialog& d) {
+      p.answers.modal(c.dialog, [&](const ui::ModalUnderTest& m) {
+        p.answers.message(ui::kOk);  // no help file here: the notice
+        clicked = ui::qt::click_control(static_cast<QWidget*>(m.widget), c.help);
+        return int(ui::kCancel);
+      });
+      ui::qt::click_control(&d, c.button);
+      return int(ui::kCancel);
+    });
+    QVERIFY2(clicked, qPrintable(QStringLiteral("no Help button %1 in dialog %2").arg(c.help).arg(c.dialog)));
+    QCOMPARE(ui::last_help_request().context, 0x20000u + static_cast<unsigned>(c.dialog));
+  }
 }
 
 }  // namespace cverify::compopt
