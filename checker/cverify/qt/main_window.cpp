@@ -518,6 +518,7 @@ void MainWindow::make_pane(Pane& p, int id, const char* size_key, const char* vi
                                              {title, ids::kFloatingClose, ids::kFloatingClosePrompt});
   p.widget->setObjectName(QStringLiteral("bar%1").arg(id));
   p.widget->set_dock_areas(areas);
+  p.widget->first_float_at = QPoint(200, 200);
   p.widget->on_docked = [this](srcgui::CResizeBar* b) {
     // Docked again by its toggle: the layout settles first, then the
     // bar becomes the active one.

@@ -382,7 +382,8 @@ void ResizeBarWidget::toggle_docking(bool first, bool dockable) {
   const QPoint at = docked_top_left();
   const CResizeBar::Toggle t = bar_.toggle_docking(first || !have_float_pos_, {at.x(), at.y()});
   if (t.to_floating) {
-    float_at(QPoint(t.float_at.x, t.float_at.y), dockable);
+    const bool never_floated = !have_float_pos_ && !first;
+    float_at(never_floated && first_float_at ? *first_float_at : QPoint(t.float_at.x, t.float_at.y), dockable);
     return;
   }
   if (!allowedAreas()) return;

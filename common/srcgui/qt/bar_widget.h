@@ -10,6 +10,7 @@
 #include <QDockWidget>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 #include "common/srcgui/model/bar_frame.h"
 #include "common/srcgui/model/resize_bar.h"
@@ -104,6 +105,9 @@ class ResizeBarWidget : public QDockWidget {
   // it again) or docks a floating one at its last edge, then tells the
   // frame (message 2035).
   void toggle_docking(bool first, bool dockable = true);
+  // Where a bar that has not floated yet floats when toggled, in place of
+  // 10 pixels from its docked place (the checker's bars: 200, 200).
+  std::optional<QPoint> first_float_at;
   // What the model's edge is now (from Qt's placing).
   void sync_edge();
 

@@ -77,6 +77,7 @@ class CheckerViews : public QObject {
   void initTestCase() { register_resources(); }
   void bars_follow_their_commands_and_checks();
   void floating_pane_docks_back_where_it_was();
+  void a_pane_that_never_floated_floats_at_200_200();
   void target_combo_waits_for_the_run();
   void layout_comes_back();
   void tips_dialog_shows_the_next_tip();
@@ -128,6 +129,31 @@ void CheckerViews::floating_pane_docks_back_where_it_was() {
   QApplication::processEvents();
   QVERIFY(!bar->isFloating());
   QCOMPARE(p.window->dockWidgetArea(bar), Qt::RightDockWidgetArea);
+}
+
+// A double click on the gripper of a bar that has not floated before
+// floats it with its top-left corner at (200, 200); once it has floated,
+// it floats again where it was last.
+void CheckerViews::a_pane_that_never_floated_floats_at_200_200() {
+  Program p(m513_test::unique_dir("cverify_first_float"));
+  for (int id : {ids::kProjectBar, ids::kMessageBar, ids::kLogBar}) {
+    auto* bar = p.window->bar(id);
+    QApplication::processEvents();
+    QTest::mouseDClick(bar->gripper(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QApplication::processEvents();
+    QVERIFY2(bar->isFloating(), qPrintable(QString::number(id)));
+    QCOMPARE(bar->pos(), QPoint(200, 200));
+    bar->move(260, 240);
+    QApplication::processEvents();
+    bar->toggle_docking(false);
+    QApplication::processEvents();
+    QVERIFY(!bar->isFloating());
+    bar->toggle_docking(false);
+    QApplication::processEvents();
+    QCOMPARE(bar->pos(), QPoint(260, 240));
+    bar->toggle_docking(false);
+    QApplication::processEvents();
+  }
 }
 
 void CheckerViews::target_combo_waits_for_the_run() {
