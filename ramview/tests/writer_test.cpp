@@ -192,6 +192,30 @@ TEST(DisplayRecords, ARecordComesBackWhenItFits) {
   EXPECT_EQ(view.d.cursor, 0);
 }
 
+// Two logs whose names differ in letter case only are two files: each
+// keeps its own display record.
+TEST(DisplayRecords, NamesDifferingInCaseAreTwoFiles) {
+  Env env;
+  Display view;
+  env.doc.set_display_link(&view);
+  const std::string upper = env.scratch.write("Run.srl", ramview_test::raw_bytes(ramview_test::counting_log(1, 8)));
+  const std::string lower = env.scratch.write("run.srl", ramview_test::raw_bytes(ramview_test::counting_log(1, 8)));
+  ASSERT_TRUE(env.doc.on_open_document(upper));
+  view.d = {40, 20, 120, 0.5, 0};
+  env.doc.on_close_document();
+  view.d = {};
+  ASSERT_TRUE(env.doc.on_open_document(lower));
+  EXPECT_EQ(view.d.cursor, 0) << "the other file's display is not taken";
+  view.d = {7, 0, 60, 1.0, 0};
+  env.doc.on_close_document();
+  EXPECT_EQ(env.records.find(lower), 0);
+  EXPECT_EQ(env.records.find(upper), 1);
+  view.d = {};
+  ASSERT_TRUE(env.doc.on_open_document(upper));
+  EXPECT_EQ(view.d.cursor, 40);
+  EXPECT_EQ(view.d.zoom, 0.5);
+}
+
 TEST(DisplayRecords, AbsurdStoredValuesComeBackSafe) {
   Env env;
   Display view;

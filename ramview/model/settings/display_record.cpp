@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/nocase.h"
 
 namespace ramview {
 
@@ -55,7 +54,9 @@ int32_t range_from_zoom(double zoom) {
 int DisplayRecords::find(const std::string& path) const {
   for (int n = 0; n < kFileEntries; ++n) {
     const std::string name = profile_.get_string(section(n), "FileName");
-    if (!name.empty() && plat::equal_nocase(name, path)) return n;
+    // Names compare exactly, as Linux names do: Run.srl and run.srl are
+    // two logs, each with a display of its own.
+    if (!name.empty() && name == path) return n;
   }
   return -1;
 }
