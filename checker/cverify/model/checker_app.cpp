@@ -204,7 +204,7 @@ void CheckerApp::ExitInstance() {
 }
 
 void CheckerApp::LoadEditorSettings() {
-  m_pEditorSettings = std::make_unique<srcgui::CExtEditorSettings>();
+  m_pEditorSettings = std::make_unique<srcgui::CExtEditorSettings>("", "CurrentDir");
   m_pEditorSettings->Load(*store_);
 }
 

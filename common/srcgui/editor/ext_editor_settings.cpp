@@ -49,7 +49,9 @@ bool CExtEditorSettings::Load(const plat::RegistryStore& store) {
     e.name = store.get_string(sub, "Name").value_or("");
     e.path = store.get_string(sub, "Path").value_or("");
     if (e.name.empty() || e.path.empty()) break;
-    e.dir = store.get_string(sub, "Dir").value_or("");
+    // A list kept before the program had a folder name of its own holds
+    // the folder as Dir.
+    e.dir = store.get_string(sub, folder_value_).value_or(store.get_string(sub, "Dir").value_or(""));
     e.command_line = store.get_string(sub, "CommandLine").value_or("");
     entries.push_back(std::move(e));
   }
@@ -77,7 +79,7 @@ void CExtEditorSettings::Save(plat::RegistryStore& store) const {
     const ExtEditorEntry& e = entries[static_cast<size_t>(n)];
     store.set_string(sub, "Name", e.name);
     store.set_string(sub, "Path", e.path);
-    if (!e.dir.empty()) store.set_string(sub, "Dir", e.dir);
+    if (!e.dir.empty()) store.set_string(sub, folder_value_, e.dir);
     if (!e.command_line.empty()) store.set_string(sub, "CommandLine", e.command_line);
   }
 }

@@ -2,7 +2,8 @@
 // command-line template), the switch that turns external editing on and
 // the chosen one, with their registry form under a program's key:
 //   ExtEditor            Use, Num, SelectedEditor
-//   ExtEditor\EditorN    Name, Path, Dir, CommandLine (N from 0)
+//   ExtEditor\EditorN    Name, Path, Dir, CommandLine (N from 0; the
+//                        checker names the folder CurrentDir)
 // The template's words: %f the file, %l the line, %x the project folder,
 // %% a percent sign.
 #pragma once
@@ -27,8 +28,10 @@ struct ExtEditorEntry {
 class CExtEditorSettings {
  public:
   // base: the key below the store's root that holds ExtEditor ("" for the
-  // root itself), so each program keeps its own list.
-  explicit CExtEditorSettings(std::string base = {}) : base_(std::move(base)) {}
+  // root itself), so each program keeps its own list; folder_value: the
+  // name of an entry's working-folder value.
+  explicit CExtEditorSettings(std::string base = {}, std::string folder_value = "Dir")
+      : base_(std::move(base)), folder_value_(std::move(folder_value)) {}
 
   int use = 0;
   int selected = 0;
@@ -52,6 +55,7 @@ class CExtEditorSettings {
  private:
   std::string key(std::string_view sub) const;
   std::string base_;
+  std::string folder_value_;
 };
 
 // Every from in s replaced by to, left to right.

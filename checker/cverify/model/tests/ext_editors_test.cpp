@@ -141,5 +141,21 @@ TEST_F(CheckerEditorStart, AnEditorThatDoesNotStartIsNamedInTheInterfacesLanguag
   }
 }
 
+// The checker keeps an editor's working folder as CurrentDir, and reads
+// a list kept with Dir as well.
+TEST_F(CheckerEditorStart, TheWorkingFolderIsKeptAsCurrentDir) {
+  editors().AddEntry("ed", "/usr/bin/ed-stand-in", "/work/a", "%f");
+  editors().AddEntry("vi", "/usr/bin/vi-stand-in", "", "");
+  editors().Save(*store);
+  EXPECT_EQ(store->get_string("ExtEditor\\Editor0", "CurrentDir").value_or(""), "/work/a");
+  EXPECT_FALSE(store->get_string("ExtEditor\\Editor0", "Dir").has_value());
+  EXPECT_FALSE(store->get_string("ExtEditor\\Editor1", "CurrentDir").has_value());
+  store->set_string("ExtEditor\\Editor1", "Dir", "/work/b");
+  reopen().LoadEditorSettings();
+  ASSERT_EQ(app->m_pEditorSettings->Num(), 2);
+  EXPECT_EQ(app->m_pEditorSettings->entries[0].dir, "/work/a");
+  EXPECT_EQ(app->m_pEditorSettings->entries[1].dir, "/work/b");
+}
+
 }  // namespace
 }  // namespace cverify
