@@ -1,6 +1,5 @@
 #include "ramview/model/app_model.h"
 
-#include "platform/nocase.h"
 #include "platform/paths.h"
 
 namespace ramview {
@@ -14,8 +13,9 @@ void RecentFiles::load() {
 }
 
 void RecentFiles::add(const std::string& path) {
-  for (auto it = paths_.begin(); it != paths_.end();)
-    it = plat::equal_nocase(*it, path) ? paths_.erase(it) : std::next(it);
+  // Paths compare exactly, as Linux names do: Run.srl and run.srl are two
+  // files.
+  for (auto it = paths_.begin(); it != paths_.end();) it = *it == path ? paths_.erase(it) : std::next(it);
   paths_.insert(paths_.begin(), path);
   if (paths_.size() > static_cast<size_t>(kRecentFiles)) paths_.resize(kRecentFiles);
 }

@@ -197,6 +197,10 @@ TEST(Application, HelpFileRecentFilesAndStatusTexts) {
   ramview::RecentFiles again(env.profile);
   again.load();
   EXPECT_EQ(again.paths(), recent.paths());
+  // Names that differ in letter case are two files; the same one comes first.
+  ramview::RecentFiles cased(env.profile);
+  for (const char* p : {"/run.srl", "/Run.srl", "/x.srl", "/run.srl"}) cased.add(p);
+  EXPECT_EQ(cased.paths(), (std::vector<std::string>{"/run.srl", "/x.srl", "/Run.srl"}));
   env.store.set_dword("", "LostViewMode", 7);
   EXPECT_EQ(ramview::lost_view_mode(env.profile), 0);
   env.store.set_dword("", "LostViewMode", 1);
