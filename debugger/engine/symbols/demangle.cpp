@@ -160,7 +160,11 @@ class Demangler {
     return v;
   }
 
-  static std::string type_text(const Type& t) { return t.prefix + t.suffix; }
+  // An array or function type standing alone is a declarator after its
+  // element or return type, so a word before it is set off by a blank.
+  static std::string type_text(const Type& t) {
+    return t.compound && word_end(t.prefix) ? t.prefix + " " + t.suffix : t.prefix + t.suffix;
+  }
 
   // "Z" number ["_" level] "Z".
   std::string template_parameter(bool nontype) {
@@ -640,8 +644,9 @@ class Demangler {
         }
       }
     }
-    std::string text;
-    if (!signature_prefix.empty()) text = signature_prefix + " ";
+    // The name is the return type's declarator: "T *f", "int f".
+    std::string text = signature_prefix;
+    if (word_end(text)) text += " ";
     if (has_class) text += cls + "::";
     text += name_text(name, held_length, cls_last, has_class) + targs + signature_suffix;
     if (top_entity && !b->pairs.empty() && !b->pt_seen) {

@@ -31,6 +31,10 @@ constexpr DemangleCase kDemangleCases[] = {
     {"f__FUlSc", "f(unsigned long, signed char)"},
     {"f__FPFi_v", "f(void (*)(int))"},
     {"f__FRA3_i", "f(int (&)[3])"},
+    // An array or function type standing alone is set off from its word.
+    {"f__FA3_i", "f(int [3])"},
+    {"f__FA3_Pi", "f(int *[3])"},
+    {"f__FFi_v", "f(void (int))"},
     {"f__FiT1", "f(int, int)"},
     {"f__FdN21", "f(double, double, double)"},
     {"f__FT1", nullptr},
@@ -60,6 +64,8 @@ constexpr DemangleCase kDemangleCases[] = {
     {"Foo__pt__8_XCiL2n3", "Foo<(int)-3>"},
     {"Foo__pt__5_XL15", nullptr},
     {"f__tm__2_i__FZ1Z", "f<T1>(T1) [with T1=int]"},
+    {"f__tm__2_i__FZ1Z_PZ1Z", "T1 *f<T1>(T1) [with T1=int]"},
+    {"f__tm__2_i__FZ1Z_Z1Z", "T1 f<T1>(T1) [with T1=int]"},
     // The compiler's entities.
     {"__vtbl__3Foo", "virtual function table for Foo"},
     {"__vtbl__3Foo__3Bar", "virtual function table for Foo in Bar"},
