@@ -9,6 +9,7 @@
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/core/tests/test_kinds.h"
 #include "debugger/core/windows/change_flags.h"
+#include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/load/load_state.h"
 
 namespace {
@@ -121,6 +122,18 @@ TEST_F(WindowListTest, AllMinusOneLeavesTheReloadOutAndTheEngineFlagsCount) {
   list().RefreshAll(-1);
   EXPECT_TRUE(kinds_[kKindSymbol].events.empty());
   EXPECT_EQ(kinds_[kKindMemory].events, (std::vector<int32_t>{kEventPc}));
+}
+
+// A setting of the RAM checker (here its log file) reaches its window
+// once, and the refresh clears the flag.
+TEST_F(WindowListTest, ARamCheckerSettingReachesItsWindowOnce) {
+  kinds_.open(kKindRamCheck);
+  ramchk_set_log_name("ram.log");
+  EXPECT_EQ(list().RefreshAll(0), 1);
+  EXPECT_EQ(kinds_[kKindRamCheck].events, std::vector<int32_t>{kEventRamCheck});
+  kinds_[kKindRamCheck].events.clear();
+  EXPECT_EQ(list().RefreshAll(0), 1);
+  EXPECT_TRUE(kinds_[kKindRamCheck].events.empty());
 }
 
 TEST_F(WindowListTest, ARefusedUpdateAnswersZero) {

@@ -10,6 +10,7 @@
 #include "debugger/engine/callstack/call_stack.h"
 #include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/emulator/performance.h"
+#include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/load/load_state.h"
 #include "debugger/engine/timer/timer_texts.h"
 #include "debugger/engine/trace/trace_access.h"
@@ -17,8 +18,8 @@
 namespace {
 
 // One row a flag: its bit, how it is read and how it is cleared. The
-// second trace flag and the RAM checker's have no source here yet; their
-// bits come only from callers.
+// second trace flag has no source here yet; its bit comes only from
+// callers.
 struct ChangeFlag {
   uint32_t bit;
   int (*get)();
@@ -50,9 +51,10 @@ inline constexpr ChangeFlag kChangeFlags[] = {
     {kChangePerformance, performance, pfm_changed_clear},
     {kChangeSequencer, seq_get_changed, seq_clear_changed},
     {kChangeSelectedRegister, selected_register, clear_selected_register},
+    {kChangeRamCheck, ramchk_changed, ramchk_clear_changed},
     {kChangeTimer, timer_changed, timer_changed_clear},
 };
-static_assert(std::size(kChangeFlags) == 13);
+static_assert(std::size(kChangeFlags) == 14);
 
 }  // namespace
 

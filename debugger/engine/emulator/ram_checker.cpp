@@ -153,6 +153,9 @@ int ramchk_get_data(uint8_t* buffer, int32_t* length) {
   return CallWvdiRamChkGetData(buffer, length);
 }
 
+int ramchk_changed() { return g_ramchk.changed ? 1 : 0; }
+void ramchk_clear_changed() { g_ramchk.changed = 0; }
+
 int ramchk_set_overwrite(int32_t mode) {
   if (mode != 0 && mode != 1) return -1;
   g_ramchk.overwrite = mode;

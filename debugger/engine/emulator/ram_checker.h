@@ -48,6 +48,10 @@ const char* ramchk_get_log_name();
 int32_t ramchk_max_channel();
 int ramchk_get_data(uint8_t* buffer, int32_t* length);
 int ramchk_set_overwrite(int32_t mode);
+// Whether a setting changed since the last window refresh; the core
+// clears it after the refresh.
+int ramchk_changed();
+void ramchk_clear_changed();
 // A text of two characters or more gives the first two, else "01".
 void ramchk_set_bits(const char* text);
 void ramchk_copy16(uint8_t* out, const uint8_t* in, int32_t flags);
