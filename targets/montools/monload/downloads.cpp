@@ -35,7 +35,7 @@ void CMonLoader::DownloadMonitor() {
       }
     }
   }
-  image_ = std::fopen(image_path_.c_str(), "r");
+  image_ = open_image(image_path_);
   if (!image_) {
     Fail(8004);
     return;
@@ -97,7 +97,7 @@ void CMonLoader::RecoveryErase() {
 }
 
 void CMonLoader::DownloadConfiguration() {
-  image_ = std::fopen(image_path_.c_str(), "rb");
+  image_ = open_image(image_path_);
   if (!image_) {
     Fail(8004);
     return;
@@ -123,7 +123,7 @@ void CMonLoader::DownloadConfiguration() {
 }
 
 void CMonLoader::DownloadBinaryOld() {
-  image_ = std::fopen(image_path_.c_str(), "rb");
+  image_ = open_image(image_path_);
   if (!image_) {
     Fail(8004);
     return;
@@ -150,7 +150,7 @@ void CMonLoader::DownloadBinaryOld() {
 }
 
 void CMonLoader::DownloadHexOld() {
-  image_ = std::fopen(image_path_.c_str(), "r");
+  image_ = open_image(image_path_);
   if (!image_) {
     Fail(8004);
     return;
@@ -272,7 +272,7 @@ int CMonLoader::SrecordOld(const std::string& line) {
 void CMonLoader::RunCommandFile() {
   log_ = std::fopen(log_path_.c_str(), "w");
   if (!log_) Fail(8004);
-  std::FILE* f = std::fopen(image_path_.c_str(), "r");
+  std::FILE* f = open_image(image_path_);
   if (!f) {
     Fail(8004);
   } else {

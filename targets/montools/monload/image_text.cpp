@@ -1,8 +1,17 @@
 #include "targets/montools/monload/image_text.h"
 
+#include "platform/input_file.h"
 #include "targets/montools/monload/loader.h"
 
 namespace monload {
+
+std::FILE* open_image(const std::string& path) {
+  plat::InputFileOptions options;
+  options.note = false;
+  plat::InputFault fault = plat::InputFault::kNone;
+  return plat::open_input_stream(path, options, fault);
+}
+
 namespace {
 
 int hex_digit(char c) {

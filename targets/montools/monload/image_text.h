@@ -13,6 +13,12 @@ namespace monload {
 
 struct MonImageInfo;
 
+// An image or command file as the loaders open it: a readable regular
+// file alone. A FIFO under an image's name would hold the program in its
+// open, a device such as /dev/zero would be written into the flash without
+// end, so anything else is refused at once: nullptr.
+std::FILE* open_image(const std::string& path);
+
 // The program's line buffer.
 inline constexpr size_t kLineLimit = 262160;
 

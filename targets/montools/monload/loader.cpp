@@ -288,7 +288,7 @@ int CMonLoader::LoadImage() {
 }
 
 int CMonLoader::binary_image_refusal() const {
-  std::FILE* f = std::fopen(image_path_.c_str(), "rb");
+  std::FILE* f = open_image(image_path_);
   if (!f) return 8004;
   const bool empty = std::fgetc(f) == EOF;
   const bool unread = std::ferror(f) != 0;
@@ -315,7 +315,7 @@ int CMonLoader::ReadImageInfo(MonImageInfo* out) {
   bool mhx = ends_with_nocase(image_path_, ".mhx");
   bool hex = ends_with_nocase(image_path_, ".hex");
   bool bin = ends_with_nocase(image_path_, ".bin");
-  std::FILE* f = std::fopen(image_path_.c_str(), "r");
+  std::FILE* f = open_image(image_path_);
   if (!f) {
     failure_ = 1;
   } else {

@@ -174,7 +174,7 @@ int CBootEngine::ReadAreaList(AreaTable& table) {
 
 int CBootEngine::ReadImageInfo(const std::string& path, monload::MonImageInfo& info) {
   info = monload::MonImageInfo{};
-  std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "r");
+  std::FILE* f = path.empty() ? nullptr : monload::open_image(path);
   if (!f) return Fail(kFileMissing);
   bool ok = true;
   auto ends = [&path](const char* ext) {
@@ -240,7 +240,7 @@ int CBootEngine::LoadMonitorImage(const std::string& path, int area) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return Fail(kFileMissing);
   const long size = static_cast<long>(st.st_size);
-  std::FILE* f = std::fopen(path.c_str(), "r");
+  std::FILE* f = monload::open_image(path);
   if (!f) return Fail(kFileMissing);
   // Read whole before the erase: a bad image must leave the flash as it was.
   if (!monload::srecord_image_sound(f)) {
@@ -297,7 +297,7 @@ int CBootEngine::LoadMonitorImage(const std::string& path, int area) {
 int CBootEngine::DownloadBinary(const ConfigRecord& rec) {
   struct stat st;
   if (::stat(rec.path.c_str(), &st) != 0) return Fail(kFileMissing);
-  std::FILE* f = std::fopen(rec.path.c_str(), "rb");
+  std::FILE* f = monload::open_image(rec.path);
   if (!f) return Fail(kFileMissing);
   const long size = static_cast<long>(st.st_size);
   ui_.progress_open(std::string(kTextLoading) + "\n" + rec.path);

@@ -23,6 +23,7 @@
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
 #include "common/ui/model/template_registry.h"
+#include "platform/input_file.h"
 #include "platform/paths.h"
 #include "targets/montools/frame_qt/frame_commands.h"
 #include "targets/montools/monload/messages.h"
@@ -55,14 +56,20 @@ QString q(std::string_view s) { return ui::qt::text(s); }
 inline constexpr char kGuideSection[] = "monload-the-monitor-loader";
 
 // Whether a file opens for reading, as opening it as the document asks;
-// when not, the message box naming it.
+// when not, the message box naming it. A FIFO, a device or a folder is no
+// document: refused without waiting for it.
 bool opens(const std::string& path) {
-  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+  plat::InputFileOptions options;
+  options.note = false;
+  plat::InputFault fault = plat::InputFault::kNone;
+  if (std::FILE* f = plat::open_input_stream(path, options, fault)) {
     std::fclose(f);
     return true;
   }
   const int error = errno;
-  ui::message_box(path + (error == ENOENT ? " was not found." : " cannot be opened: " + std::string(std::strerror(error)) + "."),
+  ui::message_box(path + (fault == plat::InputFault::kMissing
+                              ? " was not found."
+                              : " cannot be opened: " + plat::input_fault_reason(fault, error) + "."),
                   ui::Icon::kWarning, ui::Buttons::kOk);
   return false;
 }

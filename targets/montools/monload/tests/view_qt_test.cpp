@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <sys/stat.h>
 #include <filesystem>
 
 #include "common/ui/model/help.h"
@@ -252,6 +253,20 @@ class MonloadViewTest : public QObject {
     answers_->message(ui::kOk);
     QVERIFY(!frame.initial_update());
     QCOMPARE(answers_->messages(), std::vector<std::string>{dir_->file("none.mhx") + " was not found."});
+    QVERIFY(frame.recent_files().paths().empty());
+  }
+
+  // A FIFO on the command line is no document: refused at once, not
+  // waited for in its open.
+  void aCommandLineFifoIsRefusedWithoutWaiting() {
+    const std::string fifo = dir_->file("pipe.mhx");
+    QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+    monload::ProgramStart start;
+    start.line.file = fifo;
+    monload::MainWindow frame(start, std::string(FIXTURE_ROOT) + "/", store_.get());
+    answers_->message(ui::kOk);
+    QVERIFY(!frame.initial_update());
+    QCOMPARE(answers_->messages(), std::vector<std::string>{fifo + " cannot be opened: Not a regular file."});
     QVERIFY(frame.recent_files().paths().empty());
   }
 
