@@ -11,6 +11,7 @@
 #include "debugger/core/windows/change_flags.h"
 #include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/load/load_state.h"
+#include "debugger/engine/target/target_env.h"
 
 namespace {
 
@@ -134,6 +135,16 @@ TEST_F(WindowListTest, ARamCheckerSettingReachesItsWindowOnce) {
   kinds_[kKindRamCheck].events.clear();
   EXPECT_EQ(list().RefreshAll(0), 1);
   EXPECT_TRUE(kinds_[kKindRamCheck].events.empty());
+}
+
+// SET SOURCE changes what the trace lines hold: the trace window draws
+// them again at the next refresh.
+TEST_F(WindowListTest, AChangedSourceModeRedrawsTheTraceWindow) {
+  kinds_.open(kKindTrace);
+  src_mode_set(0);
+  EXPECT_EQ(list().RefreshAll(0), 1);
+  src_mode_reset();
+  EXPECT_EQ(kinds_[kKindTrace].events, std::vector<int32_t>{kEventTraceCleared});
 }
 
 TEST_F(WindowListTest, ARefusedUpdateAnswersZero) {

@@ -4,6 +4,7 @@
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/engine/trace/trace_access.h"
 
 namespace {
 TargetEnvState g_env;
@@ -14,7 +15,7 @@ TargetEnvState& target_env_state() { return g_env; }
 
 int src_mode_set(int32_t mode) {
   g_env.source_mode = mode;
-  g_env.trace_refresh_due = true;
+  trc_view_cleared_set();
   return 0;
 }
 int32_t src_mode_get() { return g_env.source_mode; }

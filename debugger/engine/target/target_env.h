@@ -9,12 +9,13 @@
 
 struct TargetEnvState {
   int32_t source_mode = 1;
-  bool trace_refresh_due = false;
   int32_t load_option = 0;
   char dll_path[2052] = {};
 };
 TargetEnvState& target_env_state();
 
+// The mode, and the trace windows told to draw their lines again (with or
+// without source) at the next refresh.
 int src_mode_set(int32_t mode);
 int32_t src_mode_get();
 int src_mode_reset();
