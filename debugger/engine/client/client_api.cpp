@@ -16,6 +16,7 @@ inline constexpr uint32_t kErrCallRunning = 276, kErrSystemCall = 1283;
 inline constexpr uint32_t kRegProgramCounter = 0x4006;
 inline constexpr const char* kArgRegisters[] = {"AL", "AH", "ADB"};
 inline constexpr int32_t kNotOffered = -1;
+inline constexpr int32_t kModel320 = 320, kModel328 = 328;
 
 // The client's call goes the way a go does: started, then polled until
 // the target stops.
@@ -56,10 +57,16 @@ extern "C" {
 int32_t UxoDebuggerGetDataBreakInformation(int32_t* out) {
   if (!out) return 0;
   const int32_t type = DebInfoGetDebugType();
-  // No emulator of this suite reports model 320 or 328, the models whose
-  // data breaks are of the simulator's kind.
-  out[0] = type == kDebugSimulator ? 1 : 0;
-  out[1] = type == kDebugEmulator ? 1 : 0;
+  // The data breaks of emulator models 320 and 328 are of the simulator's
+  // kind; the other emulators have the second kind.
+  bool first = type == kDebugSimulator, second = false;
+  if (type == kDebugEmulator) {
+    const int32_t model = CallWvdiEnvGetMonitorID();
+    first = model == kModel320 || model == kModel328;
+    second = !first;
+  }
+  out[0] = first ? 1 : 0;
+  out[1] = second ? 1 : 0;
   return 0;
 }
 

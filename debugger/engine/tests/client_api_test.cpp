@@ -57,10 +57,26 @@ TEST_F(ClientApi, FeaturesThisDebuggerLacks) {
   EXPECT_EQ(UxoDebuggerGetPATable(1, 2, 3), -1);
   EXPECT_EQ(UxoDebuggerInitializePAParameter(), -1);
   EXPECT_EQ(UxoDebuggerGetCPUClock(5), 0);
-  int32_t kinds[2] = {7, 7};
-  EXPECT_EQ(UxoDebuggerGetDataBreakInformation(kinds), 0);
-  EXPECT_EQ(kinds[0], 1);  // a simulator
-  EXPECT_EQ(kinds[1], 0);
+}
+
+// The kinds of data break by the kind of target and the emulator model.
+TEST_F(ClientApi, DataBreakKindsByTargetAndModel) {
+  struct Case {
+    int32_t debug_type, model, first, second;
+  };
+  const Case cases[] = {
+      {1, 0, 1, 0}, {0, 320, 1, 0}, {0, 328, 1, 0}, {0, 336, 0, 1}, {0, 0, 0, 1}, {2, 328, 0, 0},
+  };
+  for (const Case& c : cases) {
+    fake::reset_engine();
+    fake::target().debug_type = c.debug_type;
+    fake::target().monitor_id = c.model;
+    fake::bind();
+    int32_t kinds[2] = {7, 7};
+    EXPECT_EQ(UxoDebuggerGetDataBreakInformation(kinds), 0);
+    EXPECT_EQ(kinds[0], c.first) << c.debug_type << " " << c.model;
+    EXPECT_EQ(kinds[1], c.second) << c.debug_type << " " << c.model;
+  }
 }
 
 }  // namespace
