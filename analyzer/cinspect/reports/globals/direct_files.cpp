@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <unordered_set>
+
+#include "platform/input_file.h"
 
 namespace cinspect {
 
@@ -14,6 +14,9 @@ bool IsAnonymousType(std::string_view type) {
 }
 
 namespace {
+
+// A list of some thousand variables is some hundred kilobytes.
+constexpr size_t kLargestDirectOptionFile = size_t{16} << 20;
 
 // A list that refuses a line it holds already, when asked to.
 struct Lines {
@@ -184,9 +187,10 @@ std::vector<DirectOptionEntry> ParseDirectOptionText(std::string_view text) {
 
 bool ReadDirectOptionFile(const std::string& path, std::vector<DirectOptionEntry>* entries) {
   entries->clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The user names this file: a FIFO or a device there is refused, not
+  // waited for, and a folder is no file that could be read.
+  std::string text;
+  if (plat::read_user_file(path, text, kLargestDirectOptionFile) != plat::InputFault::kNone) return false;
   *entries = ParseDirectOptionText(text);
   return true;
 }

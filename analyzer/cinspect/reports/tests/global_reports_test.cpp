@@ -20,6 +20,7 @@
 #include "analyzer/cinspect/reports/list_report_texts.h"
 #include "analyzer/cinspect/reports/globals/reference_list.h"
 #include "common/ui/model/resources.h"
+#include "tests/scratch.h"
 
 namespace cinspect {
 namespace {
@@ -470,6 +471,23 @@ TEST(DirectOptionReader, DamagedFilesKeepWhatCameBefore) {
   EXPECT_EQ(ParseDirectOptionText("<F>/x.c\n-df=s\n</F>\n")[0].blockFile, "");
   std::vector<DirectOptionEntry> e;
   EXPECT_FALSE(ReadDirectOptionFile("/nonexistent/x.dtf", &e));
+}
+
+// The reserve file is the user's choice: what stands there and is no file
+// is refused at once, never waited for, and reads as no option file.
+TEST(DirectOptionReader, AFifoOrAFolderIsNoOptionFile) {
+  m513_test::ScratchDir dir("cinspect_dtf");
+  const std::string fifo = dir.file("reserve.dtf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string good = dir.file("good.dtf");
+  std::ofstream(good, std::ios::binary) << "001 cmp_fullpath\r\n<F>\r\n-de=a\r\n</F>\r\n";
+  std::vector<DirectOptionEntry> e{{}};
+  EXPECT_FALSE(ReadDirectOptionFile(fifo, &e));
+  EXPECT_TRUE(e.empty());
+  EXPECT_FALSE(ReadDirectOptionFile(dir.path().string(), &e));
+  ASSERT_TRUE(ReadDirectOptionFile(good, &e));
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].name, "a");
 }
 
 class IncludeAdd : public ::testing::Test {
