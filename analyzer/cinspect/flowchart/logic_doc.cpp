@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -188,13 +189,32 @@ void CLogicDoc::closeFiles(int64_t above) {
     }
 }
 
+namespace {
+
+// A source's descriptor, or -1: a FIFO, a device or a folder under the
+// name is refused at once, as the platform's input rules refuse it, and
+// never waited for.
+int open_source(const std::string& path) {
+  plat::InputFileOptions options;
+  options.note = false;
+  options.stops_on_abort = false;
+  plat::InputFault fault = plat::InputFault::kNone;
+  std::FILE* in = plat::open_input_stream(path, options, fault);
+  if (in == nullptr) return -1;
+  const int fd = ::fcntl(::fileno(in), F_DUPFD_CLOEXEC, 0);
+  std::fclose(in);
+  return fd;
+}
+
+}  // namespace
+
 int CLogicDoc::openFlowSource(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open_source(path);
   if (fd < 0 && !host_.output_folder.empty()) {
     std::string other = host_.output_folder;
     if (other.back() != '/' && other.back() != '\\') other += '/';
     other += name_part(path);
-    fd = ::open(other.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = open_source(other);
   }
   if (fd < 0) {
     tell(kTextFlowSourceMissing, path);

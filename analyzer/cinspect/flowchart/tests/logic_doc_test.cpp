@@ -4,6 +4,7 @@
 #include "analyzer/cinspect/flowchart/logic_doc.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -286,6 +287,26 @@ TEST_F(FlowFixture, BadSectionsAndMissingSources) {
   open();
   EXPECT_FALSE(opened);
   EXPECT_EQ(messages, (std::vector<Message>{{kTextFlowNoLog, "prog.q"}}));
+}
+
+// A source that is a FIFO or a folder is no text to read: its rows are
+// left out as a missing one's, never waited for.
+TEST_F(FlowFixture, AFifoOrAFolderAsTheSourceIsNotOpened) {
+  const std::string path = source("a.c", "a; b;\n");
+  const std::string fifo = (dir / "pipe.h").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = (dir / "folder.h").string();
+  fs::create_directories(folder);
+  use(path, 1,
+      {{{1, path}, {2, fifo}, {3, folder}},
+       {{{at(ana::kLogStatement, 0, 1, 0, 1), at(ana::kLogStatement, 0, 5, 0, 1, 0, 2, 1),
+          at(ana::kLogStatement, 0, 1, 3, 4), at(ana::kLogStatement, 0, 6, 0, 1, 0, 3, 1),
+          at(ana::kLogStatement, 0, 1, 3, 4)}}}});
+  auto d = open();
+  EXPECT_EQ(texts(*d), (std::vector<std::string>{"a;", "b;", "b;"}));
+  EXPECT_TRUE(d->rows()[0].openFailed);
+  EXPECT_TRUE(d->rows()[1].openFailed);
+  EXPECT_EQ(messages, (std::vector<Message>{{kTextFlowSourceMissing, fifo}, {kTextFlowSourceMissing, folder}}));
 }
 
 TEST_F(FlowFixture, SourceFoundInTheOutputFolder) {
