@@ -165,7 +165,7 @@ AnalyzerCommandSetup project_setup(const CInspectApp& app) {
   s.messageSwitch = BuildMessageFileSwitch(s.toolRoot, family, app.english_messages, MessageSwitchForm::kAnalyzerDriver);
   s.warningLevel = app.project.warning_level;
   s.dirFolder = app.project.output_folder;
-  s.dialect = record.LanguageLevel;
+  s.dialect = record.StrictANSI;
   s.memoryModel = app.project.memory_model;
   s.extraOptions = app.project.option_text;
   std::string library;

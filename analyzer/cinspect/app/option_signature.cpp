@@ -27,7 +27,7 @@ void OptionSignature::Build(const CInspectApp& app) {
   bytes_.assign(20, 0);
   bytes_[0] = static_cast<uint8_t>((family & 7) | (p.tavro ? 8 : 0) | ((p.warning_level & 7) << 4) |
                                    (family == 1 && p.ramconst ? 0x80 : 0));
-  bytes_[1] = static_cast<uint8_t>((p.memory_model & 3) | ((r.LanguageLevel & 3) << 2));
+  bytes_[1] = static_cast<uint8_t>((p.memory_model & 3) | ((r.StrictANSI & 3) << 2));
   // KQ51304 compares equal under CPU type index 0 and 1.
   int cpu = r.CpuTypeIndex & 15;
   if (family == 1 && r.CpuTypeIndex == 1 && app.chip == "KQ51304") cpu = 0;

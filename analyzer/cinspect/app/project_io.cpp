@@ -133,7 +133,7 @@ void compose_project_file(plat::ProfileFile& f, const CAnaProject& p) {
   f.set_int("KEYMACRO", "MacroCnt", static_cast<int32_t>(cur.MacroList.size()));
   for (size_t i = 0; i < cur.MacroList.size(); ++i) f.set_string("KEYMACRO", "Macro" + std::to_string(i), cur.MacroList[i]);
   for (int i = 0; i < kFamilyCount; ++i) SaveCompOptSettings(i, p.options[i], f);
-  f.set_int(kOptInt, "DoubleSlashAsComment", cur.DoubleSlashAsComment);
+  f.set_int(kOptInt, "DoubleSlashAsComment", cur.PreproFlag);
   f.set_int(kOptInt, "StrictANSI", cur.StrictANSI);
 }
 
@@ -284,7 +284,7 @@ ProjectReadResult read_project_file(const std::string& path, CAnaProject& p, Pro
     take("UsrIncludeCnt", "IncludePath", "KEYINCLUDE", false);
     take("MacroCnt", "Macro", "KEYMACRO", true);
     // 14. The language options; an older version counted StrictANSI from 1.
-    cur.DoubleSlashAsComment = f.get_int(kOptInt, "DoubleSlashAsComment", 0);
+    cur.PreproFlag = f.get_int(kOptInt, "DoubleSlashAsComment", 0);
     cur.StrictANSI = f.get_int(kOptInt, "StrictANSI", 0);
     if (!current && !short_version && cur.StrictANSI != 0) cur.StrictANSI -= 1;
     if (cur_family == FAMILY_ANSI32) cur.StrictANSI = 1;

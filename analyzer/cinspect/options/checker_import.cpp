@@ -71,7 +71,7 @@ ImportResult ImportCheckerProject(const std::string& path, CAnaProject& p, Proje
   p.project_file = path;
   p.output_folder = folder;
   CCompOptSettings& s = p.options[family];
-  s.DoubleSlashAsComment = 0;
+  s.PreproFlag = 0;
   s.StrictANSI = 0;
   r.chip = s.Chip;
   r.cpu_macro = chip_macro_of(family, s.Chip).macro;

@@ -71,6 +71,9 @@ struct CPreproSettings {
   std::vector<std::string> PredefinedMacros;
   std::vector<std::string> MacroList;
   std::vector<std::string> IncludeList;
+  // Comments begun with "//" are taken (the analyser's "-B"); the check box
+  // of the preprocessor sheet, kept as DoubleSlashAsComment in the
+  // project's Option\Int section for the current family.
   int PreproFlag = 0;
   int LanguageLevel = -1;
   bool operator==(const CPreproSettings&) const = default;
@@ -101,8 +104,10 @@ struct CCompOptSettings : CPreproSettings {
   int LangSignChar = 0, LangSignBit = 0, LangIntLib = 0, LangVolatile = 0, LangITRON = 0;
   int OtherOptCnt = 0;
   std::vector<std::string> OtherOption;
-  // Kept in the project's Option\Int section for the current family.
-  int DoubleSlashAsComment = 0, StrictANSI = 0;
+  // The dialect the analyser is run in: 0 ANSI ("-X a"), 1 the extended
+  // one ("-X c"), any other none. Kept in the project's Option\Int
+  // section for the current family.
+  int StrictANSI = 0;
   // The chip series and CPU type the common section names.
   std::string Chip, CpuType;
   int ChipSubKind = 0;

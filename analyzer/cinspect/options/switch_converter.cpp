@@ -48,7 +48,7 @@ void convert(int family, const SwitchCollection& c, CCompOptSettings& s) {
       if (has(kModels[m])) s.ImportedMemoryModel = m;
     s.ImportedRamConst = has("-ramconst");
   }
-  s.DoubleSlashAsComment = has("-B");
+  s.PreproFlag = has("-B");
   s.LangSignChar = has("-K SCHAR");
   s.LangSignBit = has("-K SBIT");
   s.StrictANSI = has("-J c");

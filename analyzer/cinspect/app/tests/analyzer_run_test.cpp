@@ -14,11 +14,14 @@
 #include "analyzer/cinspect/app/main_frame.h"
 #include "analyzer/cinspect/app/resources.h"
 #include "analyzer/cinspect/app/tests/test_store.h"
+#include "analyzer/cinspect/app/project_io.h"
+#include "analyzer/cinspect/options/prepro_sheet.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
@@ -795,7 +798,7 @@ TEST(AnalyzerRun, LogModeWordsByTheEntrysKindAndTheDialect) {
       {kKindHeader, 0, {}},
   };
   for (const Case& c : cases) {
-    f.app.project.options[static_cast<size_t>(f.app.project.family)].LanguageLevel = c.dialect;
+    f.app.project.options[static_cast<size_t>(f.app.project.family)].StrictANSI = c.dialect;
     const CProjectFile entry(f.dir.src + "/a.c", c.kind);
     const std::vector<std::string> base = MakeLogModePlan(f.app, CProjectFile(f.dir.src + "/a.c", kKindOther), f.dir.out).jobs[0].words;
     const std::vector<std::string> w = MakeLogModePlan(f.app, entry, f.dir.out).jobs[0].words;
@@ -804,6 +807,56 @@ TEST(AnalyzerRun, LogModeWordsByTheEntrysKindAndTheDialect) {
         << c.kind << " " << c.dialect;
     EXPECT_EQ(w.back(), entry.path());
   }
+}
+
+// The dialect and the "//" comments a project holds reach the driver
+// whether they were read from its file or set in the preprocessor sheet,
+// and survive a save and an open.
+TEST(AnalyzerRun, TheProjectsLanguageSwitchesReachTheDriver) {
+  ControlFixture f;
+  const std::string path = f.dir.out + "/lang.anp";
+  auto words = [&] {
+    std::vector<const CProjectFile*> sources{f.app.project_files[0].get()};
+    return MakeAnalyzerPlan(f.app, sources).jobs.at(0).words;
+  };
+  auto holds = [](const std::vector<std::string>& w, std::initializer_list<const char*> run) {
+    const std::vector<std::string> want(run.begin(), run.end());
+    return std::search(w.begin(), w.end(), want.begin(), want.end()) != w.end();
+  };
+  auto open = [&](const std::string& text) {
+    if (!text.empty()) std::ofstream(path, std::ios::binary) << text;
+    ProjectFiles files;
+    ASSERT_EQ(read_project_file(path, f.app.project, files, {}).answer, 1);
+  };
+  struct Case {
+    int tool, strict, slash;
+    const char* dialect;
+    bool b;
+  } const cases[] = {
+      {1, 0, 0, "a", false}, {1, 1, 1, "c", true}, {0, 1, 0, "c", false}, {3, 0, 1, "c", true},
+  };
+  for (const Case& c : cases) {
+    open("[Header]\nVersionInfo=V3.0.0.0\nFullPathName=" + path + "\n[Option\\Int]\nSelectedTool=" +
+         std::to_string(c.tool) + "\nStrictANSI=" + std::to_string(c.strict) +
+         "\nDoubleSlashAsComment=" + std::to_string(c.slash) + "\n");
+    const std::vector<std::string> w = words();
+    EXPECT_TRUE(holds(w, {"-X", c.dialect})) << c.tool << " " << c.strict;
+    EXPECT_EQ(std::count(w.begin(), w.end(), "-B"), c.b ? 1 : 0) << c.tool << " " << c.slash;
+  }
+  // The sheet's check box, saved and read back.
+  open("[Header]\nVersionInfo=V3.0.0.0\nFullPathName=" + path + "\n[Option\\Int]\nSelectedTool=1\n");
+  PreproSheetModel sheet(f.app.project.options[FAMILY_513], FAMILY_513, kAnalysisOptOpener);
+  sheet.prepro_flag = 1;
+  sheet.apply();
+  auto slashes = [&] {
+    const std::vector<std::string> w = words();
+    return std::count(w.begin(), w.end(), "-B");
+  };
+  EXPECT_EQ(slashes(), 1);
+  ASSERT_TRUE(save_project_file(path, f.app.project));
+  f.app.project.options[FAMILY_513] = default_settings(FAMILY_513, true);
+  open("");
+  EXPECT_EQ(slashes(), 1);
 }
 
 // The flow chart asked for from a view: a document per database, brought
