@@ -75,7 +75,6 @@ std::string project_file_path(const std::string& folder, const std::string& name
 }
 
 void compose_project_file(plat::ProfileFile& f, const CAnaProject& p) {
-  f.text() = plat::ProfileText{};
   const int family = p.family >= 0 && p.family < kFamilyCount ? p.family : FAMILY_742;
   f.set_string(kHeader, "OutputDir", p.output_folder);
   f.set_string(kHeader, "FullPathName", p.project_file);
@@ -139,6 +138,8 @@ void compose_project_file(plat::ProfileFile& f, const CAnaProject& p) {
 
 bool save_project_file(const std::string& path, const CAnaProject& p) {
   plat::ProfileFile f(path);
+  // A file that is not there or cannot be read is composed afresh.
+  f.load();
   compose_project_file(f, p);
   return write_whole_file(path, f.text().serialize());
 }

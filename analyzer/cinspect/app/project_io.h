@@ -1,6 +1,6 @@
-// The analysis project file (.anp): composed whole from the project
-// object and written under a work name, and read back with the
-// corrections older and moved projects need.
+// The analysis project file (.anp): the project object written over the
+// file's own keys under a work name, and read back with the corrections
+// older and moved projects need.
 #pragma once
 
 #include <string>
@@ -20,8 +20,9 @@ namespace cinspect {
 inline constexpr std::array<long, 4> kProgramFileVersion = {3, 0, 0, 0};
 std::string project_version_text();
 
-// Every section of the project into the profile (its old text is
-// dropped: no stale key survives a save).
+// Every key of the project into the profile, over what it holds: a key
+// is never deleted, so the sections of other programs or versions and the
+// entries past a shortened list stay (the reader reads lists by count).
 void compose_project_file(plat::ProfileFile& f, const CAnaProject& p);
 // Composed and written; false after a reported file error (the old file
 // as it was).

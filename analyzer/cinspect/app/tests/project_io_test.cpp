@@ -100,13 +100,27 @@ TEST(ProjectFile, SaveAndReadBack) {
   EXPECT_EQ(back->p.options[FAMILY_513].StrictANSI, 1);
   EXPECT_EQ(back->p.analysis.DirectOption.size(), 3u);
 
-  // Another family has no memory-model keys; a save drops every stale key.
+  // A save deletes no key: another program's section and the entries past
+  // a shortened list stay, and the lists read back by their counts.
+  plat::ProfileFile own(p.project_file);
+  ASSERT_TRUE(own.load());
+  own.set_string("Elsewhere", "Kept", "yes");
+  ASSERT_TRUE(write_whole_file(p.project_file, own.text().serialize()));
+  p.options[FAMILY_513].MacroList = {"A=1", "B", "C", "D", "E"};
+  ASSERT_TRUE(save_project_file(p.project_file, p));
+  p.options[FAMILY_513].MacroList.resize(3);
   p.family = FAMILY_742;
   p.sources.resize(1);
   ASSERT_TRUE(save_project_file(p.project_file, p));
   ASSERT_TRUE(f.load());
-  EXPECT_FALSE(f.has("Option\\Int", "MemoryModel"));
-  EXPECT_FALSE(f.has("Elements\\Src", "File2"));
+  EXPECT_EQ(f.get_string("Elsewhere", "Kept"), "yes");
+  EXPECT_EQ(f.get_string("Options\\CompOptQcc513", "Macro4"), "E");
+  EXPECT_EQ(f.get_int("Options\\CompOptQcc513", "MacroCnt", -1), 3);
+  EXPECT_TRUE(f.has("Elements\\Src", "File2"));
+  const auto again = read(p.project_file);
+  EXPECT_EQ(again->p.family, FAMILY_742);
+  EXPECT_EQ(again->p.sources.size(), 1u);
+  EXPECT_EQ(again->p.options[FAMILY_513].MacroList, (std::vector<std::string>{"A=1", "B", "C"}));
 }
 
 // A full disk (a file-size limit stands in for it) and a folder that
