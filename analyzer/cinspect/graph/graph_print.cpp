@@ -2,13 +2,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <unordered_map>
 
 #include "analyzer/cinspect/graph/graph_view_model.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
-#include "platform/tempfile.h"
+#include "platform/output_file.h"
 
 namespace cinspect {
 
@@ -124,15 +123,21 @@ bool GraphViewModel::ExportBitmap(const std::string& path) {
   h = std::clamp<long long>(h, 1, L());
   const long long stride = (w + 3) / 4 * 4;
   const long long image = stride * h;
-  auto fail = [&](const std::string& work) {
-    if (!work.empty()) std::remove(work.c_str());
+  // Written under the platform's own work name, renamed over the target
+  // once whole: a file beside it is never taken for the work file, and a
+  // target that is a FIFO, a device or a folder is refused.
+  plat::OutputFile out;
+  auto fail = [&] {
+    out.discard();
     ui::message_box(ui::text(kTextExportFailed), ui::Icon::kNone, ui::Buttons::kOk);
     return false;
   };
-  if (image + 1078 > 0xFFFFFFFFLL) return fail({});
-  const std::string work = path + ".part";
-  std::ofstream out(work, std::ios::binary | std::ios::trunc);
-  if (!out) return fail({});
+  if (image + 1078 > 0xFFFFFFFFLL) return fail();
+  if (!out.open(path, "wb")) return fail();
+  bool written = true;
+  auto write = [&](const void* data, size_t n) {
+    written = written && std::fwrite(data, 1, n, out.stream()) == n;
+  };
   std::vector<uint8_t> head;
   head.reserve(1078);
   put16(head, 0x4D42);
@@ -155,7 +160,7 @@ bool GraphViewModel::ExportBitmap(const std::string& path) {
     head.push_back(p.red);
     head.push_back(0);
   }
-  out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
+  write(head.data(), head.size());
   // The graph in strips of about four million pixels, from the bottom:
   // the file's rows run bottom-up.
   const int width = static_cast<int>(w), height = static_cast<int>(h);
@@ -164,7 +169,7 @@ bool GraphViewModel::ExportBitmap(const std::string& path) {
   std::vector<char> row(static_cast<size_t>(stride), 0);
   try {
     COffscreenBitmap bitmap(tiles_factory());
-    for (int bottom = height; bottom > 0 && out; bottom -= strip) {
+    for (int bottom = height; bottom > 0 && written; bottom -= strip) {
       const int top = std::max(bottom - strip, 0);
       bitmap.setRect({0, top, width, bottom});
       bitmap.Create();
@@ -174,19 +179,16 @@ bool GraphViewModel::ExportBitmap(const std::string& path) {
       DrawGraph(s, false);
       s.RestoreAll();
       const BitmapBacking* b = bitmap.backing();
-      for (int y = bottom - top - 1; y >= 0 && out; --y) {
+      for (int y = bottom - top - 1; y >= 0 && written; --y) {
         for (int x = 0; x < width; ++x) row[static_cast<size_t>(x)] = static_cast<char>(palette_index(b->pixel(x, y), memo));
-        out.write(row.data(), static_cast<std::streamsize>(row.size()));
+        write(row.data(), row.size());
       }
     }
   } catch (const DrawError&) {
-    out.close();
-    return fail(work);
+    return fail();
   }
-  out.close();
-  if (!out) return fail(work);
+  if (!out.finish(written) || !written) return fail();
   release_tiles();
-  if (!plat::replace_file(work, path)) return fail(work);
   return true;
 }
 

@@ -728,6 +728,20 @@ TEST_F(GraphTest, ExportedBitmapSizeAndFailure) {
   EXPECT_EQ(answers.messages().size(), 1u);
   struct stat st;
   EXPECT_NE(::stat("/nonexistent-dir/graph.bmp.part", &st), 0);
+  // A file beside the target that is named like a work file is the user's
+  // and stays; a FIFO as the target is refused at once, never opened.
+  const std::string beside = dir.file("kept.bmp.part");
+  std::ofstream(beside, std::ios::binary) << "mine";
+  ASSERT_TRUE(model->ExportBitmap(dir.file("kept.bmp")));
+  std::ifstream kept(beside, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "mine");
+  const std::string fifo = dir.file("fifo.bmp");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  answers.message(ui::kOk);
+  EXPECT_FALSE(model->ExportBitmap(fifo));
+  EXPECT_EQ(answers.messages().size(), 2u);
+  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace
