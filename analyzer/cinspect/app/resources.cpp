@@ -103,6 +103,8 @@ constexpr StringEntry kStrings[] = {
     {id::kSelectionTooLong, "Too many files were chosen at once. Choose fewer files.", "一度に選んだファイルが多すぎます。ファイルを減らしてください。"},
     {id::kEmptyProjectName, "Type a name for the project.", "プロジェクト名を入力してください。"},
     {id::kProjectFolderExists, "The folder %s already exists. Choose a new folder for the project.", "フォルダ %s は既にあります。プロジェクト用に新しいフォルダを指定してください。"},
+    {id::kNoCurrentFolder, "The current folder cannot be found. Choose the folder for the project.", "カレントフォルダが見つかりません。プロジェクトのフォルダを指定してください。"},
+    {id::kProjectNameTooLong, "The project name is too long.", "プロジェクト名が長すぎます。"},
     {id::kOpenProjectFilter, "Analysis projects (*.anp)|*.anp|All files (*.*)|*.*||", "解析プロジェクト (*.anp)|*.anp|すべてのファイル (*.*)|*.*||"},
     {id::kTakeDroppedFiles, "Take the dropped files?", "ドロップされたファイルを取り込みますか?"},
     {id::kOpenDroppedProject, "Open the project %s?", "プロジェクト %s を開きますか?"},

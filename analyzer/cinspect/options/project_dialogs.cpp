@@ -12,9 +12,11 @@ namespace cinspect {
 
 CNewProjectDlg::CNewProjectDlg(std::string parent) : parent_(std::move(parent)), folder_(parent_) {}
 
-void CNewProjectDlg::set_name(const std::string& name) {
-  name_ = name;
-  folder_ = JoinPath(parent_, name_);
+bool CNewProjectDlg::set_name(const std::string& name) {
+  const bool fits = name.size() <= kNameLimit;
+  name_ = fits ? name : std::string();
+  folder_ = name_.empty() ? parent_ : JoinPath(parent_, name_);
+  return fits;
 }
 
 void CNewProjectDlg::browsed(const std::string& chosen) {
@@ -26,6 +28,7 @@ void CNewProjectDlg::browsed(const std::string& chosen) {
 int CNewProjectDlg::check_and_make() const {
   if (name_.find_first_of(kForbiddenNameChars) != std::string::npos) return ids::kBadProjectName;
   if (name_.empty()) return ids::kEmptyProjectName;
+  if (name_.size() > kNameLimit) return ids::kProjectNameTooLong;
   // One level only: the parent must be there, the folder must not.
   if (folder_.empty() || ::mkdir(folder_.c_str(), 0777) != 0) return ids::kProjectFolderExists;
   return 0;

@@ -21,14 +21,19 @@ class CNewProjectDlg {
   const std::string& parent() const { return parent_; }
   const std::string& name() const { return name_; }
   const std::string& folder() const { return folder_; }
-  // The name typed: the folder follows it, one separator between.
-  void set_name(const std::string& name);
+  // The longest name: the project file, the name and ".anp", is one name
+  // of the file system too.
+  static constexpr size_t kNameLimit = 251;
+  // The name typed: the folder follows it, one separator between. False,
+  // and the name emptied, for a name longer than the limit.
+  bool set_name(const std::string& name);
   // A folder typed into the folder field itself.
   void set_folder(const std::string& folder) { folder_ = folder; }
   // A folder chosen by Browse: the new parent, the name kept.
   void browsed(const std::string& chosen);
   // OK: 0 once the folder is made, else the id of the message to show
-  // (a forbidden character, an empty name, a folder that cannot be made).
+  // (a forbidden character, an empty or too long name, a folder that
+  // cannot be made).
   int check_and_make() const;
 
  private:

@@ -8,6 +8,7 @@
 #include "analyzer/cinspect/app/ids.h"
 #include "analyzer/cinspect/app/resources.h"
 #include "common/ui/model/file_chooser.h"
+#include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/text.h"
@@ -41,9 +42,13 @@ constexpr ui::DialogSpec kConfigTemplate = {kConfigDialog, 0, "Select Configurat
                                             kConfigControls};
 const ui::TemplateRegistration kConfigTemplateRegistered{kConfigTemplate};
 
+// The current folder; empty, said, when it cannot be found (removed
+// under the program).
 std::string current_folder() {
   char buffer[4096];
-  return ::getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string("/");
+  if (::getcwd(buffer, sizeof buffer) != nullptr) return buffer;
+  ui::message_box(ui::text(ids::kNoCurrentFolder), ui::Icon::kWarning, ui::Buttons::kOk);
+  return {};
 }
 
 }  // namespace
@@ -53,8 +58,11 @@ NewProjectDialog::NewProjectDialog(CNewProjectDlg& model, QWidget* parent)
   name_edit()->setText(ui::qt::text(model_.name()));
   folder_edit()->setText(ui::qt::text(model_.folder()));
   connect(name_edit(), &QLineEdit::textChanged, this, [this](const QString& t) {
-    model_.set_name(t.toLocal8Bit().toStdString());
+    const bool fits = model_.set_name(t.toLocal8Bit().toStdString());
     folder_edit()->setText(ui::qt::text(model_.folder()));
+    if (fits) return;
+    ui::message_box(ui::text(ids::kProjectNameTooLong), ui::Icon::kWarning, ui::Buttons::kOk);
+    name_edit()->clear();
   });
   connect(folder_edit(), &QLineEdit::textEdited, this,
           [this](const QString& t) { model_.set_folder(t.toLocal8Bit().toStdString()); });
@@ -90,7 +98,11 @@ ui::Exchange NewProjectDialog::exchange_ok() {
 }
 
 bool ask_new_project(QWidget* parent, std::string& folder, std::string& name) {
-  CNewProjectDlg model(current_folder());
+  const std::string here = current_folder();
+  CNewProjectDlg model(here);
+  // No current folder: the root stands in the folder field, the parent
+  // stays empty.
+  if (here.empty()) model.set_folder("/");
   NewProjectDialog dialog(model, parent);
   if (dialog.run() != ui::kOk) return false;
   folder = model.folder();

@@ -38,6 +38,18 @@ class ProjectDialogs : public QObject {
       QCOMPARE(answers.messages().back().substr(0, 10), std::string(ui::text(c.message)).substr(0, 10));
     }
     QVERIFY(!fs::exists(dir / "a:b"));
+    // A name whose project file could not be named is told as it is typed
+    // and emptied; one that fits stays.
+    answers.message(ui::kOk);
+    const size_t told = answers.messages().size();
+    dialog.name_edit()->setText(QString(static_cast<int>(CNewProjectDlg::kNameLimit) + 1, QLatin1Char('n')));
+    QCOMPARE(answers.messages().size(), told + 1);
+    QCOMPARE(answers.messages().back(), std::string(ui::text(3212)));
+    QVERIFY(dialog.name_edit()->text().isEmpty());
+    QCOMPARE(dialog.folder_edit()->text(), QString::fromStdString(dir.string()));
+    dialog.name_edit()->setText(QString(static_cast<int>(CNewProjectDlg::kNameLimit), QLatin1Char('n')));
+    QCOMPARE(answers.messages().size(), told + 1);
+    QCOMPARE(dialog.name_edit()->text().size(), static_cast<int>(CNewProjectDlg::kNameLimit));
     dialog.name_edit()->setText(QStringLiteral("fresh"));
     QCOMPARE(dialog.folder_edit()->text(), QString::fromStdString((dir / "fresh").string()));
     QVERIFY(dialog.press(ui::kOk));
