@@ -92,6 +92,8 @@ void CompileOptionsCommand::finish() {
   record.CpuTypeIndex = v.cpu_index;
   record.LanguageLevel = data.LanguageLevel;
   record.SeriesIndex = v.series_index;
+  // The chip family chosen is the one the project file names.
+  if (!v.series_text.empty()) record.Chip = v.series_text;
   app.english_messages = v.language != 0;
   set_message_language(app.tool_envs, app.english_messages);
   FillPredefinedCpuMacros(record, family, v.cpu_text, app.cpu_macro);
@@ -159,6 +161,7 @@ void AnalysisOptionsCommand::finish() {
   CCompOptSettings& record = p.options[static_cast<size_t>(family)];
   record.CpuTypeIndex = v.cpu_index;
   record.SeriesIndex = std::max(v.series_index, 0);
+  if (!v.series_text.empty()) record.Chip = v.series_text;
   if (v.language != record.StrictANSI) {
     record.StrictANSI = v.language;
     record.LanguageLevel = v.language;

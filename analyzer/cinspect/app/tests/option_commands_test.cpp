@@ -8,6 +8,7 @@
 
 #include "analyzer/cinspect/app/application.h"
 #include "analyzer/cinspect/app/main_frame.h"
+#include "analyzer/cinspect/app/project_io.h"
 #include "analyzer/cinspect/app/resources.h"
 #include "analyzer/cinspect/app/tests/test_store.h"
 #include "analyzer/cinspect/options/family_defaults.h"
@@ -110,6 +111,45 @@ TEST_F(OptionCommand, CancelUndoesTheDialogsEditsOfEveryFamily) {
   EXPECT_EQ(app.compilers[FAMILY_513]->OptimizeLevel, level);
   EXPECT_EQ(app.compilers[FAMILY_742]->DebugInfo, 0);
   EXPECT_FALSE(app.project.modified);
+}
+
+// The chip family chosen in either options dialog is the project's: its
+// file names it after a save, and it is read back with its sub-kind.
+TEST_F(OptionCommand, TheChosenChipFamilyIsSavedWithTheProject) {
+  const std::string path = (dir / "chip.anp").string();
+  app.project.project_file = path;
+  app.project.family = FAMILY_513;
+  {
+    AnalysisOptionsCommand c(app, frame);
+    CCompileOptionDlg& d = c.dialog();
+    d.OnInitDialog();
+    d.values.series_index = 4;
+    d.values.series_text = "RQN16LX";
+    ASSERT_FALSE(d.OnOK());
+    c.finish();
+  }
+  EXPECT_EQ(app.project.options[FAMILY_513].Chip, "RQN16LX");
+  app.project.family = FAMILY_318;
+  {
+    answers.message(ui::kOk);
+    CompileOptionsCommand c(app, frame);
+    CCompOptMainDlg& d = c.dialog();
+    d.OnInitDialog();
+    d.values.series_index = 1;
+    d.values.series_text = "RQN8FX";
+    ASSERT_TRUE(d.OnOK());
+    c.finish();
+  }
+  EXPECT_EQ(app.project.options[FAMILY_318].Chip, "RQN8FX");
+  ASSERT_TRUE(save_project_file(path, app.project));
+  CAnaProject back;
+  ProjectFiles files;
+  const ProjectReadResult r = read_project_file(path, back, files, {});
+  ASSERT_EQ(r.answer, 1);
+  EXPECT_EQ(back.options[FAMILY_513].Chip, "RQN16LX");
+  EXPECT_EQ(back.options[FAMILY_513].ChipSubKind, 4);
+  EXPECT_EQ(back.options[FAMILY_318].Chip, "RQN8FX");
+  EXPECT_EQ(back.options[FAMILY_318].ChipSubKind, 1);
 }
 
 TEST_F(OptionCommand, TheCompilerBarsMessageLanguageReachesEveryFamily) {
