@@ -171,7 +171,14 @@ std::optional<RangeRefusal> CCompileOptionDlg::OnOK() {
     const CCompOptSettings& w = working_[static_cast<size_t>(f)];
     r.IncludeList = w.IncludeList;
     r.MacroList = w.MacroList;
-    if (f == family) r.PreproFlag = w.PreproFlag;
+    if (f == family) {
+      r.PreproFlag = w.PreproFlag;
+      continue;
+    }
+    // A chip family chosen before the family was changed is kept too.
+    r.SeriesIndex = w.SeriesIndex;
+    if (w.SeriesIndex >= 0 && static_cast<size_t>(w.SeriesIndex) < w.SeriesList.size())
+      r.Chip = w.SeriesList[static_cast<size_t>(w.SeriesIndex)];
   }
   return std::nullopt;
 }

@@ -129,6 +129,24 @@ TEST_F(OptionCommand, TheChosenChipFamilyIsSavedWithTheProject) {
     c.finish();
   }
   EXPECT_EQ(app.project.options[FAMILY_513].Chip, "RQN16LX");
+  // A chip chosen for a family the dialog then left stays chosen.
+  {
+    AnalysisOptionsCommand c(app, frame);
+    CCompileOptionDlg& d = c.dialog();
+    d.OnInitDialog();
+    d.values.series_index = 5;
+    d.values.series_text = "RQN16FX";
+    ASSERT_FALSE(d.OnSelchangeFamily(FAMILY_742));
+    ASSERT_FALSE(d.OnSelchangeFamily(FAMILY_513));
+    EXPECT_EQ(d.values.series_index, 5);
+    d.values.series_index = 3;
+    d.values.series_text = "RQN16F";
+    ASSERT_FALSE(d.OnSelchangeFamily(FAMILY_318));
+    ASSERT_FALSE(d.OnOK());
+    c.finish();
+  }
+  EXPECT_EQ(app.project.options[FAMILY_513].Chip, "RQN16F");
+  EXPECT_EQ(app.project.options[FAMILY_513].SeriesIndex, 3);
   app.project.family = FAMILY_318;
   {
     answers.message(ui::kOk);
@@ -146,8 +164,8 @@ TEST_F(OptionCommand, TheChosenChipFamilyIsSavedWithTheProject) {
   ProjectFiles files;
   const ProjectReadResult r = read_project_file(path, back, files, {});
   ASSERT_EQ(r.answer, 1);
-  EXPECT_EQ(back.options[FAMILY_513].Chip, "RQN16LX");
-  EXPECT_EQ(back.options[FAMILY_513].ChipSubKind, 4);
+  EXPECT_EQ(back.options[FAMILY_513].Chip, "RQN16F");
+  EXPECT_EQ(back.options[FAMILY_513].ChipSubKind, 3);
   EXPECT_EQ(back.options[FAMILY_318].Chip, "RQN8FX");
   EXPECT_EQ(back.options[FAMILY_318].ChipSubKind, 1);
 }
