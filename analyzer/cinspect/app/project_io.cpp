@@ -101,6 +101,10 @@ void compose_project_file(plat::ProfileFile& f, const CAnaProject& p) {
   f.set_string(kDirect, "DirectImport", a.DirectImport);
   for (size_t i = 0; i < a.DirectOption.size(); ++i)
     f.set_string(kDirect, "DirectOption" + std::to_string(i + 1), a.DirectOption[i]);
+  // The list is read up to its first empty entry: an entry the file held
+  // past a shorter list is ended there, not read back as one of the list.
+  if (a.DirectOption.size() < static_cast<size_t>(kDirectOptionLimit))
+    f.set_string(kDirect, "DirectOption" + std::to_string(a.DirectOption.size() + 1), "");
   for (int i = 0; i < kFamilyCount; ++i)
     if (kDirectFamily[i] != nullptr) {
       f.set_int(kDirectFamily[i], "DirectMaxSize", a.DirectMaxSize[i]);

@@ -109,6 +109,7 @@ TEST(ProjectFile, SaveAndReadBack) {
   p.options[FAMILY_513].MacroList = {"A=1", "B", "C", "D", "E"};
   ASSERT_TRUE(save_project_file(p.project_file, p));
   p.options[FAMILY_513].MacroList.resize(3);
+  p.analysis.DirectOption = {"-a"};
   p.family = FAMILY_742;
   p.sources.resize(1);
   ASSERT_TRUE(save_project_file(p.project_file, p));
@@ -121,6 +122,8 @@ TEST(ProjectFile, SaveAndReadBack) {
   EXPECT_EQ(again->p.family, FAMILY_742);
   EXPECT_EQ(again->p.sources.size(), 1u);
   EXPECT_EQ(again->p.options[FAMILY_513].MacroList, (std::vector<std::string>{"A=1", "B", "C"}));
+  EXPECT_EQ(f.get_string("Direct", "DirectOption3"), "-c");
+  EXPECT_EQ(again->p.analysis.DirectOption, std::vector<std::string>{"-a"});
 }
 
 // A full disk (a file-size limit stands in for it) and a folder that
