@@ -168,7 +168,7 @@ bool GraphViewModel::OnUpdate(ui::Canvas& measure) {
   linesFigure_ = state_.twoDirection ? 6 * (T + D) : 6 * D + 3;
   repaint_.erase = true;
   try {
-    tiles_.SetTileSize(kGraphTileSize, kGraphTileSize);
+    tiles_.SetTileSize(tileWidth(), tileHeight());
     tiles_.Layout(std::max(totalW_, 1), std::max(totalH_, 1));
     overview_.Setup(totalW_, totalH_, &marks_);
     overview_.Rebuild();
@@ -184,6 +184,13 @@ bool GraphViewModel::OnUpdate(ui::Canvas& measure) {
 bool GraphViewModel::Paint(const std::function<void(const CTileBitmap&)>& blit) {
   if (empty()) return true;
   try {
+    // A tile no larger than the window would bind nothing and leave the
+    // window blank: a window that grew past the tiles gets larger ones.
+    if (tiles_.tileWidth() != tileWidth() || tiles_.tileHeight() != tileHeight()) {
+      tiles_.ReleaseAll();
+      tiles_.SetTileSize(tileWidth(), tileHeight());
+      tiles_.Layout(std::max(totalW_, 1), std::max(totalH_, 1));
+    }
     const ui::Rect visible{scrollX_, scrollY_, scrollX_ + clientW_, scrollY_ + clientH_};
     const bool bound = tiles_.EnsureVisible(visible);
     CTileBroadcastSurface& s = tiles_.Surface();

@@ -7,6 +7,8 @@
 // position and client size and paints what it draws.
 #pragma once
 
+#include <algorithm>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -332,6 +334,9 @@ class GraphViewModel {
   size_t findContinue_ = static_cast<size_t>(-1);
   bool findOption_ = false;
   int scrollX_ = 0, scrollY_ = 0, clientW_ = 0, clientH_ = 0;
+  // The tiles' size: the usual one, or one more than the window's.
+  int tileWidth() const { return std::max(kGraphTileSize, clientW_ + 1); }
+  int tileHeight() const { return std::max(kGraphTileSize, clientH_ + 1); }
 };
 
 }  // namespace cinspect

@@ -119,6 +119,8 @@ class CTileCache {
   void BlitAll(const std::function<void(const CTileBitmap&)>& blit) const;
 
   bool valid() const { return valid_; }
+  int tileWidth() const { return tile_w_; }
+  int tileHeight() const { return tile_h_; }
   int columns() const { return columns_; }
   int rows() const { return rows_; }
   const std::vector<TileSlot>& tileSlots() const { return slots_; }

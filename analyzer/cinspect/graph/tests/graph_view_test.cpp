@@ -475,6 +475,21 @@ TEST_F(GraphTest, DrawingErrorReportedWithItsNumber) {
   EXPECT_EQ(m.drawPasses(), 0);
 }
 
+// A window as wide as a tile or wider still shows the graph: the tiles
+// grow past the window, and go back to their size when it shrinks.
+TEST_F(GraphTest, AWindowWiderThanATileIsStillDrawn) {
+  build({{0, 1}}, {"main", "sub"});
+  for (const auto& [w, h] : {std::pair{4000, 600}, std::pair{300, 4500}, std::pair{300, 200}}) {
+    model->SetClient(w, h);
+    int blits = 0;
+    ASSERT_TRUE(model->Paint([&](const CTileBitmap&) { ++blits; })) << w << "x" << h;
+    EXPECT_EQ(blits, 1) << w << "x" << h;
+    EXPECT_GT(model->tiles().tileWidth(), w);
+    EXPECT_GT(model->tiles().tileHeight(), h);
+  }
+  EXPECT_EQ(model->tiles().tileWidth(), kGraphTileSize);
+}
+
 TEST_F(GraphTest, ZoomStepsAndTheirLimits) {
   build({{0, 1}}, {"main", "sub"});
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(model->RunCommand(graph_ids::kZoomIn));
