@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "analyzer/format/db_format.h"
 #include "analyzer/format/db_walk.h"
@@ -243,17 +246,46 @@ CheckOutcome RunCallCheck(const CheckerRun& run, const DbFunction& caller, const
                      result, {});
 }
 
-DbFunction* FindReportedFunction(AnalysisDatabase& db, std::string_view name, std::string_view file) {
-  for (DbFunction& f : db.functions()) {
-    if (f.external() || f.name != name) continue;
-    if (f.sourcePath == file) return &f;
-    for (const ListedFile& l : own_files(f))
-      if (l.name == file) return &f;
+namespace {
+
+bool reported_in(const DbFunction& f, std::string_view file) {
+  if (f.sourcePath == file) return true;
+  for (const ListedFile& l : own_files(f))
+    if (l.name == file) return true;
+  return false;
+}
+
+// The database's own functions by name, each name's in the database's
+// order: a report names many functions, and a scan of them all for each
+// line would grow with both.
+class FunctionsByName {
+ public:
+  explicit FunctionsByName(AnalysisDatabase& db) {
+    for (DbFunction& f : db.functions())
+      if (!f.external()) by_name_[f.name].push_back(&f);
   }
+  DbFunction* find(std::string_view name, std::string_view file) const {
+    const auto it = by_name_.find(name);
+    if (it == by_name_.end()) return nullptr;
+    for (DbFunction* f : it->second)
+      if (reported_in(*f, file)) return f;
+    return nullptr;
+  }
+
+ private:
+  std::unordered_map<std::string_view, std::vector<DbFunction*>> by_name_;
+};
+
+}  // namespace
+
+DbFunction* FindReportedFunction(AnalysisDatabase& db, std::string_view name, std::string_view file) {
+  for (DbFunction& f : db.functions())
+    if (!f.external() && f.name == name && reported_in(f, file)) return &f;
   return nullptr;
 }
 
 int MarkReportedFunctions(AnalysisDatabase& db, std::string_view report) {
+  const FunctionsByName functions(db);
   int marked = 0;
   while (!report.empty()) {
     const size_t nl = report.find('\n');
@@ -269,7 +301,7 @@ int MarkReportedFunctions(AnalysisDatabase& db, std::string_view report) {
     std::string_view name = line.substr(c2 + 2);
     name = name.substr(0, name.find('-'));
     if (name.empty()) continue;
-    DbFunction* f = FindReportedFunction(db, name, file);
+    DbFunction* f = functions.find(name, file);
     if (!f) break;
     if (!(f->flags & kFunctionArgumentChecked)) ++marked;
     f->flags |= kFunctionArgumentChecked;
