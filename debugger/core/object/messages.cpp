@@ -5,7 +5,10 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/exec/gui_calls.h"
+#include "debugger/core/menu/emulator_menu.h"
+#include "debugger/core/menu/run_menu.h"
 #include "debugger/core/messages/message_line.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
@@ -32,7 +35,8 @@ const SpecialRow* special_of(uint32_t number) {
 }
 
 inline constexpr uint32_t kTextBase = 40000;
-inline constexpr uint32_t kAskAbort = 9034;
+inline constexpr uint32_t kAskAbort = 9034, kAskFlashErase = 9411;
+inline constexpr int kCmdRunStop = 35570;
 inline constexpr int kMode1 = 1, kMode2 = 2;
 
 // The integer arguments the messages know: 1 the session's chip, 4 the
@@ -121,13 +125,15 @@ int32_t CDebMessage::output_flags() const {
   return e.gui_error_output;
 }
 
-int CDebMessage::box(const std::string& line, int style, uint32_t help_id) {
+int CDebMessage::box(const std::string& line, int style, uint32_t help_id, bool no_default) {
   ide::HostServicesLink* h = ide::host();
   if (!h) return answer_without_host(style);
   if (CDebCore* core = DebGetCore()) core->EndProgress();
   CallUviFrmEnableMonitoring(0);
   showing_ = 1;
-  const int answer = h->message_box({line, style, help_id});
+  ide::BoxRequest request{line, style, help_id};
+  request.second_default = no_default;
+  const int answer = h->message_box(request);
   showing_ = 0;
   CallUviFrmEnableMonitoring(1);
   return answer;
@@ -135,21 +141,46 @@ int CDebMessage::box(const std::string& line, int style, uint32_t help_id) {
 
 int CDebMessage::default_output(const std::string& line, uint32_t number) {
   const int32_t flags = output_flags();
-  if (flags & kOutputLine) DebPrintText(line.c_str());
-  if (!(flags & kOutputBox)) {
+  CDebCore* core = DebGetCore();
+  // While the real-time window holds the run nobody may be kept waiting
+  // on a box: the line goes to the command window instead.
+  const bool held = core && core->exec_control().IsPollingOff();
+  if ((flags & kOutputLine) || held) DebPrintText(line.c_str());
+  if (!(flags & kOutputBox) || held) {
     deb_sleep(0);
     return 1;
   }
-  CDebCore* core = DebGetCore();
-  if (core && core->batch_runner().IsRunning()) {
+  // A message in the middle of a batch or of a run that can be stopped
+  // offers to abort it.
+  if (core && (core->batch_runner().IsRunning() || (core->IsTargetRunning() && DebIsCommandEnabled(kCmdRunStop)))) {
     if (box(DebMessageText(kAskAbort, line), kBoxYesNo, kTextBase + kAskAbort) == kAnswerYes) {
       core->interpreter().Cancel();
+      DebCmdRunStop(nullptr);
       return kAnswerYes;
     }
     return 1;
   }
   box(line, kBoxOk, kTextBase + number);
   return 1;
+}
+
+// A protected flash can be erased for an emulator's session; without the
+// erase, and for other debuggers, debugging ends.
+int CDebMessage::password_output(const std::string& line, uint32_t number) {
+  CDebCore* core = DebGetCore();
+  output_on_ = 0;
+  if (!core || core->setup().debug_type() != kDebugEmulator) {
+    box(line, kBoxOk, kTextBase + number);
+    if (core) core->QuitSession();
+    return 0;
+  }
+  if (box(DebMessageText(kAskFlashErase, ""), kBoxYesNo, kTextBase + kAskFlashErase, true) != kAnswerYes) {
+    core->QuitSession();
+    return 0;
+  }
+  const int result = DebFlashErase();
+  output_on_ = 1;
+  return result;
 }
 
 int CDebMessage::special_output(const std::string& line, uint32_t number, int kind) {
@@ -162,7 +193,7 @@ int CDebMessage::special_output(const std::string& line, uint32_t number, int ki
       return 0;
     }
     case Special::kAnswer: return box(line, kBoxOkCancel, kTextBase + number);
-    case Special::kPassword:
+    case Special::kPassword: return password_output(line, number);
     case Special::kQuitSession:
       output_on_ = 0;
       box(line, kBoxOk, kTextBase + number);

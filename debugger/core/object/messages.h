@@ -44,7 +44,8 @@ class CDebMessage {
  private:
   int default_output(const std::string& line, uint32_t number);
   int special_output(const std::string& line, uint32_t number, int kind);
-  int box(const std::string& line, int style, uint32_t help_id);
+  int password_output(const std::string& line, uint32_t number);
+  int box(const std::string& line, int style, uint32_t help_id, bool no_default = false);
   int32_t output_flags() const;
 
   int showing_ = 0;

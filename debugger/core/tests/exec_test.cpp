@@ -13,6 +13,7 @@
 #include "debugger/core/exec/engine_lock.h"
 #include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/exec/program_counter.h"
+#include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/tests/exec_fixture.h"
 #include "debugger/core/tests/test_kinds.h"
@@ -205,6 +206,50 @@ TEST_F(RealtimeRuns, TheMonitoredWindowsAreRefreshedWhileTheTargetRuns) {
   EXPECT_EQ(DebGo(), 0) << err_number_at(0);
   EXPECT_NE(std::find(watch.events.begin(), watch.events.end(), kEventMonitor), watch.events.end());
   EXPECT_EQ(std::find(memory.events.begin(), memory.events.end(), kEventMonitor), memory.events.end());
+}
+
+// A message shown in a box while a run can be stopped asks whether to
+// abort: Yes stops the run. While the real-time window holds the run
+// nothing waits on a box: the line goes to the command window.
+TEST_F(Runs, AMessageBoxDuringARunOffersToStopIt) {
+  CDebCore* core = DebGetCore();
+  core->SetEnglishResources(1);
+  core->setup().environment().gui_error_output = kOutputBox;
+  core->messages().SetOutput(1);
+  {
+    CDebStateGuard guard;
+    const deb_addr done{symbol("done"), 0, 0};
+    ASSERT_EQ(reg_set_position(&done), 0);
+    ASSERT_EQ(core->StartExecution(kExecGo, 0, 1), 0);
+  }
+  {
+    CDebStateGuard guard;
+    err_clear();
+  }
+  prompts_.boxes.clear();
+  prompts_.lines.clear();
+  core->exec_control().SetPolling(1);
+  {
+    CDebStateGuard guard;
+    err_push(16);
+    DebShowPendingMessages();
+  }
+  EXPECT_TRUE(prompts_.boxes.empty());
+  ASSERT_EQ(prompts_.lines.size(), 1u);
+  EXPECT_EQ(prompts_.lines[0].rfind("*** E4016S:", 0), 0u) << prompts_.lines[0];
+  core->exec_control().SetPolling(0);
+  EXPECT_EQ(core->IsTargetRunning(), 1);
+  prompts_.answers = {ide::kAnswerYes};
+  {
+    CDebStateGuard guard;
+    err_push(16);
+    EXPECT_EQ(DebShowPendingMessages(), ide::kAnswerYes);
+  }
+  ASSERT_EQ(prompts_.boxes.size(), 1u);
+  EXPECT_EQ(prompts_.boxes[0].style, ide::kBoxYesNo);
+  EXPECT_NE(prompts_.boxes[0].text.find("Abort?"), std::string::npos) << prompts_.boxes[0].text;
+  wait_for_stop();
+  EXPECT_EQ(core->IsTargetRunning(), 0);
 }
 
 TEST_F(Runs, AbortAndResetOutsideARunAreIgnored) {

@@ -108,6 +108,37 @@ TEST_F(Messages, AnUnrecognisedDeviceEndsDebugging) {
   EXPECT_EQ(notice_codes(), std::vector<int>{13});
 }
 
+// A wrong password on an emulator offers to erase the protected flash,
+// No the default: Yes goes on debugging with the output on, No ends it.
+// Other debuggers end at once.
+TEST_F(Messages, AWrongPasswordOnAnEmulatorAsksToEraseTheFlash) {
+  struct Case {
+    int32_t debug_type;
+    int answer;
+    int style;
+    bool goes_on;
+  } cases[] = {{0, ide::kAnswerYes, ide::kBoxYesNo, true},
+               {0, ide::kAnswerNo, ide::kBoxYesNo, false},
+               {1, ide::kAnswerOk, ide::kBoxOk, false}};
+  for (const Case& c : cases) {
+    core_->setup().set_debug_type(c.debug_type);
+    core_->messages().SetOutput(1);
+    notices_.clear();
+    host_.answers = {c.answer};
+    err_push(10503);
+    const std::vector<std::string> boxes = shown();
+    ASSERT_EQ(host_.boxes.size(), 1u) << c.debug_type;
+    EXPECT_EQ(host_.boxes[0].style, c.style) << c.debug_type;
+    if (c.debug_type == 0) {
+      EXPECT_TRUE(host_.boxes[0].second_default);
+      EXPECT_EQ(host_.boxes[0].help_id, 49411u);
+      EXPECT_NE(boxes[0].find("erase"), std::string::npos) << boxes[0];
+    }
+    EXPECT_EQ(core_->messages().output_on(), c.goes_on ? 1 : 0) << c.debug_type;
+    EXPECT_EQ(notice_codes(), c.goes_on ? std::vector<int>{} : std::vector<int>{13}) << c.debug_type;
+  }
+}
+
 TEST_F(Messages, IntegerArgumentsNameTheSessionsChipAndTheSelectedDebugFunction) {
   ide_->mcu_type = "KQ51242";
   const std::string path = write_setup("chip.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3\nMonitor Load=0\n");
