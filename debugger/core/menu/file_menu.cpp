@@ -24,7 +24,7 @@
 
 namespace {
 
-inline constexpr uint32_t kTextBatch = 8059, kAskStartDebugging = 8306, kAskEndSession = 8076;
+inline constexpr uint32_t kTextBatch = 8059, kAskStartDebugging = 8306;
 inline constexpr uint32_t kErrParameter = 6;
 // A path this system can open: below its limit, with the ending NUL.
 inline constexpr size_t kNameLimit = plat::kPathMax - 1;
@@ -256,9 +256,8 @@ int DebCmdFileOpenSetup(const DebCmdRequest* request) {
     err_push(kLoadCannotOpen);
     return -1;
   }
-  if (DebMessageBox(kAskEndSession, kBoxOkCancel, "") == kAnswerCancel) return -1;
-  if (core->IsSessionOpen() && core->EndSession() != 0) return -1;
-  const int result = core->StartSession(0, path.c_str());
+  // The file opens in the set-up wizard, in a session of its own.
+  const int result = core->RestartSession(path.c_str());
   core->window_list().RefreshAll(0);
   return result;
 }

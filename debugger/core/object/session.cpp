@@ -28,7 +28,7 @@ namespace {
 inline constexpr uint32_t kErrReadOnly = 6401, kErrCpuInformation = 6402, kErrMustUpdate = 6404;
 inline constexpr uint32_t kErrSetupFile = 8706, kErrNoModule = 10499, kErrCannotOpen = 515;
 inline constexpr uint32_t kErrSupplyVoltage = 1036, kErrOutsideMap = 267, kErrSessionNotOpened = 302;
-inline constexpr uint32_t kAskSwitchOn = 8350;
+inline constexpr uint32_t kAskSwitchOn = 8350, kAskEndForWizard = 8076;
 inline constexpr int32_t kSetupPathSize = 260;
 inline constexpr int kCancelled = -3;
 inline constexpr char kUsbModule[] = "UxUSB.so";
@@ -189,9 +189,10 @@ int CDebCore::StartSession(int force, const char* path) {
 }
 
 int CDebCore::RestartSession(const char* path) {
-  if (DebMessageBox(8076, kBoxOkCancel, "") == kAnswerCancel) return -1;
-  if (EndSession() == 0) return StartSession(1, path);
-  return 0;
+  if (DebMessageBox(kAskEndForWizard, kBoxOkCancel, "") == kAnswerCancel) return -1;
+  // A session that would not end is kept, and the new one not started.
+  if (EndSession() != 0) return -1;
+  return StartSession(1, path);
 }
 
 int CDebCore::OpenSession(int force, const char* given) {

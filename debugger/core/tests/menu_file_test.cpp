@@ -249,6 +249,19 @@ TEST_F(FileMenu, OpeningASetupFileAsksFirstAndCancelKeepsTheSession) {
   EXPECT_EQ(DebGetCore()->IsSessionOpen(), 1);
 }
 
+// An opened set-up file starts the set-up wizard on it, in a new session.
+TEST_F(FileMenu, OpeningASetupFileEndsTheSessionAndStartsTheWizardOnIt) {
+  start_session();
+  write_setup("other.SUP", kSimulator);
+  ide_->wizard_answer = 1;
+  ide_->calls.clear();
+  const DebCmdRequest r = named(dir_ + "other");
+  EXPECT_EQ(DebCmdFileOpenSetup(&r), 0) << box_texts();
+  EXPECT_NE(box_texts().find("[48076]"), std::string::npos) << box_texts();
+  EXPECT_EQ(std::count(ide_->calls.begin(), ide_->calls.end(), "UviManSetDebsupfile"), 1);
+  EXPECT_EQ(DebGetCore()->IsSessionOpen(), 1);
+}
+
 TEST_F(FileMenu, ASourceFileOpensOnlyInASession) {
   const DebCmdRequest r = named(dir_ + "main.c");
   EXPECT_EQ(DebCmdFileOpenSource(&r), 0);
