@@ -352,6 +352,10 @@ int32_t CallUviManPrjPageIsFocus() {
   auto f = manager_entry<int32_t (*)()>(manager_at("UviManPrjPageIsFocus"));
   return f ? f() : 0;
 }
+int32_t CallUviManHideFunction(int32_t kind, int32_t unused) {
+  auto f = manager_entry<int32_t (*)(int32_t, int32_t)>(manager_at("UviManHideFunction"));
+  return f ? f(kind, unused) : 0;
+}
 int32_t CallUviManDLLIsDebugProject() {
   auto f = manager_entry<int32_t (*)()>(manager_at("UviManDLLIsDebugProject"));
   return f ? f() : 0;

@@ -110,6 +110,8 @@ int32_t CallUviManDLLSelectDebsupfile(char* buffer, int32_t size);
 int32_t CallUviManDLLGetBootRomMode();
 void CallUviManDLLSetBootRomMode(int32_t mode);
 int32_t CallUviManPrjPageIsFocus();
+// Hands the manager's project page a request of the kind (1: dump it).
+int32_t CallUviManHideFunction(int32_t kind, int32_t unused);
 int32_t CallUviManDLLIsDebugProject();
 // The project's alias file, and the tool data of a tool by name and code
 // (the debugger's options: "" and 5), by the buffer rule.

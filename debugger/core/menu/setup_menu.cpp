@@ -10,6 +10,7 @@
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/menu/log_menu.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/pages/page_list.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ const char* not_supported() {
 inline constexpr int32_t kSetupNameSize = 520;
 inline constexpr int32_t kNoticeEnvironment = 1;
 inline constexpr int32_t kInfoEnvironment = 12;
+inline constexpr int32_t kHideDump = 1;
 
 // Screen fonts, no vertical ones, no script choice, no simulated styles;
 // some kinds take fixed-pitch fonts only.
@@ -172,14 +174,27 @@ int DebCmdCommLog(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
   if (!core || !core->IsSessionOpen()) return 0;
   g_comm_log = request_has(request, kRequestValue) ? request->value : (g_comm_log ? 0 : 1);
-  if (g_comm_log == 1 && !core->window_list().HasWindowKind(kKindCommand)) DebCmdViewCommand(nullptr);
+  // The log's lines go to the command window unless "@OM" sends the
+  // debugger's output to the IDE's output window.
+  if (g_comm_log == 1 && !core->GetOmOption() && !core->window_list().HasWindowKind(kKindCommand))
+    DebCmdViewCommand(nullptr);
   CallWvdiDeviceSetMonitor(g_comm_log);
   return 0;
 }
 
 int DebCmdDumpWindow(const DebCmdRequest*) {
   CDebCore* core = DebGetCore();
-  if (!core || CallUviManPrjPageIsFocus()) return 0;
+  if (!core) return 0;
+  // The manager's project page dumps itself.
+  if (CallUviManPrjPageIsFocus()) {
+    CallUviManHideFunction(kHideDump, 0);
+    return 0;
+  }
+  if (core->page_list().GetFocusedPage()) {
+    PageRequest dump{kPageDump, nullptr};
+    core->page_list().RequestFocused(&dump);
+    return 0;
+  }
   DebWindowQuery q;
   q.code = kQueryDump;
   CDebWindowList& list = core->window_list();

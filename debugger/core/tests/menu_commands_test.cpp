@@ -11,6 +11,7 @@
 #include "debugger/core/menu/setup_menu.h"
 #include "debugger/core/menu/watch_menu.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/pages/page_list.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/core/tests/test_kinds.h"
 #include "debugger/core/windows/change_flags.h"
@@ -351,6 +352,39 @@ TEST_F(MenuCommands, TheCommunicationLogNeedsASession) {
   EXPECT_EQ(DebGetCore()->window_list().HasWindowKind(kKindCommand), 0);
 }
 
+// The dump goes to what has the focus: the manager's project page, then
+// the debugger's own page, then the active debug window.
+class DumpedPage : public CDebTreePage {
+ public:
+  int OnPageRequest(PageRequest* r) override {
+    requests.push_back(r->code);
+    return 1;
+  }
+  int GetPageId() const override { return 7; }
+  std::vector<int32_t> requests;
+};
+
+TEST_F(MenuCommands, TheDumpGoesToWhatHasTheFocus) {
+  TestKind& memory = kinds_.open(kKindMemory);
+  DumpedPage page;
+  CDebPageList& pages = DebGetCore()->page_list();
+  pages.AddPage(&page);
+  page.set_focus(true);
+  ide_->project_page_focus = 1;
+  ide_->calls.clear();
+  EXPECT_EQ(DebCmdDumpWindow(nullptr), 0);
+  EXPECT_EQ(ide_->calls, std::vector<std::string>{"UviManHideFunction 1"});
+  EXPECT_TRUE(page.requests.empty());
+  ide_->project_page_focus = 0;
+  DebCmdDumpWindow(nullptr);
+  EXPECT_EQ(page.requests, std::vector<int32_t>{kPageDump});
+  EXPECT_TRUE(memory.queries.empty());
+  page.set_focus(false);
+  DebCmdDumpWindow(nullptr);
+  EXPECT_EQ(memory.queries, std::vector<int32_t>{kQueryDump});
+  pages.RemovePage(&page);
+}
+
 TEST_F(MenuCommands, TheWizardAsksFirstAndNeedsAChosenFile) {
   host_.answers = {ide::kAnswerCancel};
   EXPECT_EQ(DebCmdSetupWizard(nullptr), -1);
@@ -398,6 +432,26 @@ class BreakCommands : public MenuCommands {
     return DebBreakRequestData(r);
   }
 };
+
+// With "@OM" the debugger's lines go to the IDE's output window: the
+// communication log opens no command window for them.
+TEST_F(BreakCommands, TheCommunicationLogOpensTheCommandWindowUnlessOutputGoesToTheIde) {
+  DebCmdRequest on;
+  on.flags = kRequestValue;
+  on.value = 1;
+  DebGetCore()->SetOmOption(1);
+  EXPECT_EQ(DebCmdCommLog(&on), 0);
+  EXPECT_EQ(DebCommLogSwitch(), 1);
+  EXPECT_EQ(DebGetCore()->window_list().HasWindowKind(kKindCommand), 0);
+  DebGetCore()->SetOmOption(0);
+  EXPECT_EQ(DebCmdCommLog(nullptr), 0);
+  EXPECT_EQ(DebCommLogSwitch(), 0);
+  EXPECT_EQ(DebCmdCommLog(nullptr), 0);
+  EXPECT_EQ(DebCommLogSwitch(), 1);
+  EXPECT_EQ(DebGetCore()->window_list().HasWindowKind(kKindCommand), 1);
+  on.value = 0;
+  DebCmdCommLog(&on);
+}
 
 TEST_F(BreakCommands, DeletingAllCodeBreaksLeavesTheDataBreaks) {
   for (uint32_t a : {kCode, kCode + 2, kCode + 4}) {

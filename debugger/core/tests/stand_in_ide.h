@@ -16,6 +16,8 @@ struct StandInIde {
   int32_t wizard_answer = 0;
   // Whether the project is a debug project, and whether a build runs.
   int32_t debug_project = 0, building = 0;
+  // Whether the manager's project page has the focus.
+  int32_t project_page_focus = 0;
   std::string project = "sample", project_dir, target_file, mcu_type;
   std::string alias_file, tool_data;  // the start-up text
   std::map<int32_t, std::string> chip_items;  // the project's chip information by item

@@ -79,6 +79,11 @@ EXPORT int32_t UviManDLLGetBootRomMode() { return s().boot_rom_mode; }
 EXPORT void UviManDLLSetBootRomMode(int32_t mode) { s().boot_rom_mode = mode; }
 EXPORT int32_t UviManDLLIsDebugProject() { return s().debug_project; }
 EXPORT int32_t UviManDLLCheckExecute() { return s().building; }
+EXPORT int32_t UviManPrjPageIsFocus() { return s().project_page_focus; }
+EXPORT int32_t UviManHideFunction(int32_t kind, int32_t) {
+  s().calls.push_back("UviManHideFunction " + std::to_string(kind));
+  return 0;
+}
 EXPORT int32_t UviManDLLGetAliasfile(char* buffer, int32_t size) { return give(s().alias_file, buffer, size); }
 EXPORT int32_t UviManDLLGetToolData(const char*, int32_t, char* buffer, int32_t size) {
   return give(s().tool_data, buffer, size);
