@@ -161,12 +161,20 @@ int DebCmdWindowFont(const DebCmdRequest*) {
 int DebCmdWindowColor(const DebCmdRequest*) { return modal(kColourDialog); }
 
 int DebCmdWindowRefresh(const DebCmdRequest*) {
-  if (CDebCore* core = DebGetCore()) core->window_list().ForActive(nullptr);
+  CDebCore* core = DebGetCore();
+  if (!core) return 0;
+  // The project bar's page with the focus is the window the user means.
+  CDebPageList& pages = core->page_list();
+  if (pages.GetFocusedPage() && pages.SendEventToFocused(nullptr) != 0) return 0;
+  core->window_list().ForActive(nullptr);
   return 0;
 }
 
 int DebCmdWindowRefreshAll(const DebCmdRequest*) {
-  if (CDebCore* core = DebGetCore()) core->window_list().UpdateAllPlain();
+  CDebCore* core = DebGetCore();
+  if (!core) return 0;
+  core->page_list().RefreshAllPages();
+  core->window_list().UpdateAllPlain();
   return 0;
 }
 

@@ -352,21 +352,27 @@ TEST_F(MenuCommands, TheCommunicationLogNeedsASession) {
   EXPECT_EQ(DebGetCore()->window_list().HasWindowKind(kKindCommand), 0);
 }
 
-// The dump goes to what has the focus: the manager's project page, then
-// the debugger's own page, then the active debug window.
-class DumpedPage : public CDebTreePage {
+// A page of the project bar that records what reaches it.
+class RecordingPage : public CDebTreePage {
  public:
   int OnPageRequest(PageRequest* r) override {
     requests.push_back(r->code);
     return 1;
   }
+  int OnPageEvent(const PageEvent* e) override {
+    events.push_back(e->code);
+    return 1;
+  }
   int GetPageId() const override { return 7; }
-  std::vector<int32_t> requests;
+  std::vector<int32_t> requests, events;
 };
+
+// The dump goes to what has the focus: the manager's project page, then
+// the debugger's own page, then the active debug window.
 
 TEST_F(MenuCommands, TheDumpGoesToWhatHasTheFocus) {
   TestKind& memory = kinds_.open(kKindMemory);
-  DumpedPage page;
+  RecordingPage page;
   CDebPageList& pages = DebGetCore()->page_list();
   pages.AddPage(&page);
   page.set_focus(true);
@@ -382,6 +388,27 @@ TEST_F(MenuCommands, TheDumpGoesToWhatHasTheFocus) {
   page.set_focus(false);
   DebCmdDumpWindow(nullptr);
   EXPECT_EQ(memory.queries, std::vector<int32_t>{kQueryDump});
+  pages.RemovePage(&page);
+}
+
+// The refresh command refreshes the focused page instead of the active
+// window; the refresh of everything takes the pages too.
+TEST_F(MenuCommands, TheRefreshesTakeTheProjectBarsPages) {
+  TestKind& memory = kinds_.open(kKindMemory);
+  RecordingPage page;
+  CDebPageList& pages = DebGetCore()->page_list();
+  pages.AddPage(&page);
+  page.set_focus(true);
+  EXPECT_EQ(DebCmdWindowRefresh(nullptr), 0);
+  EXPECT_EQ(page.events, std::vector<int32_t>{kPageRefresh});
+  EXPECT_TRUE(memory.events.empty());
+  page.set_focus(false);
+  DebCmdWindowRefresh(nullptr);
+  EXPECT_EQ(page.events.size(), 1u);
+  EXPECT_EQ(memory.events.size(), 1u);
+  EXPECT_EQ(DebCmdWindowRefreshAll(nullptr), 0);
+  EXPECT_EQ(page.events.size(), 2u);
+  EXPECT_EQ(memory.events.size(), 2u);
   pages.RemovePage(&page);
 }
 
