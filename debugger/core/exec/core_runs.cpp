@@ -33,6 +33,8 @@ inline constexpr int64_t kRoundMs = 150;
 inline constexpr auto kAbortGrace = std::chrono::milliseconds(kAbortRounds * kRoundMs);
 inline constexpr size_t kStateNameSize = 20;
 inline constexpr int32_t kStateReset = 0, kStateStandby = 1;
+// The engine's start flags of a run.
+inline constexpr uint32_t kStartMasked = 1, kStartTrace = 2, kStartSkipInterrupt = 4;
 
 // Whether the MCU's state lets a run be aborted (not in reset or standby);
 // its name for the question otherwise.
@@ -65,15 +67,27 @@ void reset_after_forced_stop() {
 RunSetup DebGoSetup() {
   RunSetup s;
   s.kind = kExecGo;
-  s.flags = (DebGetGoMask() == kMaskOn ? 1u : 0u) | (DebGetGoTraceControl() == kTraceOn ? 2u : 0u);
+  s.flags = (DebGetGoMask() == kMaskOn ? kStartMasked : 0u) | (DebGetGoTraceControl() == kTraceOn ? kStartTrace : 0u);
+  return s;
+}
+
+RunSetup DebRunSetupOf(int kind) {
+  if (kind == kExecGo || kind == kExecStepOut) {
+    RunSetup s = DebGoSetup();
+    s.kind = kind;
+    return s;
+  }
+  RunSetup s;
+  s.kind = kind;
+  s.flags = (DebGetStepMask() == kMaskOn ? kStartMasked : 0u) |
+            (DebGetStepIntSkip() == kIntSkipOn ? kStartSkipInterrupt : 0u);
   return s;
 }
 
 int CDebCore::IsTargetRunning() const { return exec_control_.IsRunning(); }
 
 int CDebCore::StartExecution(int kind, int step_unit, int refresh_switch) {
-  RunSetup s = kind == kExecGo || kind == kExecStepOut ? DebGoSetup() : RunSetup{};
-  s.kind = kind;
+  RunSetup s = DebRunSetupOf(kind);
   s.step_unit = step_unit;
   s.refresh_switch = refresh_switch;
   return StartExecution(s);
@@ -104,8 +118,7 @@ int CDebCore::StartExecution(const RunSetup& setup) {
 }
 
 int CDebCore::RunAndWait(int kind, int step_unit, int refresh_switch) {
-  RunSetup s = kind == kExecGo || kind == kExecStepOut ? DebGoSetup() : RunSetup{};
-  s.kind = kind;
+  RunSetup s = DebRunSetupOf(kind);
   s.step_unit = step_unit;
   s.refresh_switch = refresh_switch;
   return RunAndWait(s);

@@ -54,8 +54,7 @@ int step_count(const DebCmdRequest* request) { return request_has(request, kRequ
 int run(int kind, int unit, int count, bool wait) {
   CDebCore* core = DebGetCore();
   if (!core) return -1;
-  RunSetup setup;
-  setup.kind = kind;
+  RunSetup setup = DebRunSetupOf(kind);
   setup.step_unit = unit;
   setup.count = static_cast<uint32_t>(count);
   const int r = wait ? core->RunAndWait(setup) : core->StartExecution(setup);

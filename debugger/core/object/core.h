@@ -305,6 +305,9 @@ class CDebCore {
 
 // A go with the session's go settings.
 RunSetup DebGoSetup();
+// A run of the kind with the interrupt mask, trace start and interrupt
+// skip the session set for it.
+RunSetup DebRunSetupOf(int kind);
 
 // The debugger object, null before InitDLL and after ExitDLL.
 CDebCore* DebGetCore();

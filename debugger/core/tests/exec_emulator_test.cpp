@@ -10,7 +10,9 @@
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/tests/exec_fixture.h"
 #include "debugger/core/tests/test_kinds.h"
+#include "debugger/core/menu/run_menu.h"
 #include "debugger/engine/commands/run_operations.h"
+#include "debugger/engine/commands/run_settings.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 
@@ -68,6 +70,54 @@ TEST_F(RunawayRuns, AbortsTheTargetIgnoresEndInAResetAnd1043) {
   // Once when the user took the offer, once more after the forced end.
   EXPECT_EQ(count_of(log, "WvdiExecResetMCU(0)"), 2u) << log;
   EXPECT_EQ(count_of(log, "WvdiExecInit()"), 1u) << log;
+}
+
+// A target that stops at once, and logs the run settings it is given.
+class SettledRuns : public ExecFixture {
+ protected:
+  void SetUp() override {
+    ExecFixture::SetUp();
+    setenv("M513_SCRIPTED_EMULATOR",
+           write_setup("emu.script",
+                       "WvdiDllGetDebInformation 0\nWvdiExecReadStatusMCU 0 0=2\n"
+                       "log Wvdi16EnvSetInterrupt Wvdi16EnvSetSkipINTP Wvdi16TrcSetStartControl\n")
+               .c_str(),
+           1);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(DebGetCore()->StartSession(0, write_setup("emu.sup", kUsbSetup).c_str()), 0) << box_texts();
+    window_->pump();
+    ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+  }
+  void TearDown() override {
+    ExecFixture::TearDown();
+    ::testing::internal::GetCapturedStderr();
+    unsetenv("M513_SCRIPTED_EMULATOR");
+  }
+};
+
+// The menu's runs take the session's interrupt mask, interrupt skip and
+// trace start as the command language's do.
+TEST_F(SettledRuns, TheMenusRunsTakeTheSessionsRunSettings) {
+  DebSetStepMask(kMaskOn);
+  DebSetStepIntSkip(kIntSkipOn);
+  DebSetGoMask(kMaskOn);
+  DebSetGoTraceControl(kTraceOn);
+  {
+    CDebStateGuard guard;
+    EXPECT_EQ(DebCmdRunStepInWait(nullptr), 0) << err_number_at(0);
+    EXPECT_EQ(DebCmdRunGoWait(nullptr), 0) << err_number_at(0);
+  }
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(count_of(log, "Wvdi16EnvSetInterrupt(1,1)"), 1u) << log;
+  EXPECT_EQ(count_of(log, "Wvdi16EnvSetSkipINTP(4)"), 1u) << log;
+  EXPECT_EQ(count_of(log, "Wvdi16EnvSetInterrupt(0,1)"), 1u) << log;
+  EXPECT_EQ(count_of(log, "Wvdi16TrcSetStartControl(2)"), 2u) << log;
+  DebSetStepMask(kMaskOff);
+  DebSetStepIntSkip(kIntSkipOff);
+  DebSetGoMask(kMaskOff);
+  DebSetGoTraceControl(kTraceOff);
 }
 
 class RunawayWindows : public RunawayRuns {
