@@ -378,8 +378,9 @@ int DebBreakRequestPosition(DebBreakpointRecord& record) {
     const deb_addr at{record.address, 0, 0};
     return code_break_operation(record, &at);
   }
-  // A source position is the first code of its line.
-  if ((record.flags & (kBreakByExpression | kBreakBySource)) == (kBreakByExpression | kBreakBySource)) {
+  // A source position (either flag names one) is the first code of its
+  // line.
+  if (record.flags & (kBreakByExpression | kBreakBySource)) {
     char path[sizeof record.text + 1] = {};
     std::memcpy(path, record.text, sizeof record.text);
     const SourcePosition position{path, static_cast<uint32_t>(record.line)};
@@ -390,7 +391,6 @@ int DebBreakRequestPosition(DebBreakpointRecord& record) {
     }
     return code_break_operation(record, &at);
   }
-  if (record.flags & (kBreakByExpression | kBreakBySource)) return kRequestFailed;
   return code_break_operation(record, nullptr);
 }
 

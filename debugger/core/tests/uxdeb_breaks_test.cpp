@@ -70,6 +70,24 @@ TEST_F(Breaks, ASessionRefusesBadRecordsAndARunRefusesEverything) {
   close_session();
 }
 
+// A source position is named by either of its two flags.
+TEST_F(Breaks, ASourcePositionIsNamedByEitherFlag) {
+  open_session();
+  for (uint32_t flag : {kBreakBySource, kBreakByExpression}) {
+    DebBreakpointRecord code = valid(kBreakTypePosition);
+    code.flags |= flag;
+    put_text(code, "values.c");
+    code.line = kFillLine;
+    ASSERT_EQ(set()(&code), 0) << flag << " " << lines();
+    DebBreakpointRecord cancel = valid(kBreakTypePosition);
+    cancel.operation = 1;
+    cancel.flags |= kBreakNumberGiven;
+    cancel.number = code.number;
+    EXPECT_EQ(set()(&cancel), 0) << flag;
+  }
+  close_session();
+}
+
 TEST_F(Breaks, ASourceBreakAndADataBreakListAndTheStopTellsWhichHit) {
   open_session();
   DebBreakpointRecord code = valid(kBreakTypePosition);
