@@ -539,6 +539,10 @@ constexpr MessageRow kMessages[] = {
      "%1 Abort?"},
     {9035, "中断",
      "Abort"},
+    {9098, "MCUが %1モードのため、中断ができません。\n\rリセットを発行しますか。",
+     "The MCU is in %1 mode and cannot be aborted.\n\rReset it?"},
+    {9099, "MCUの停止処理中です。: \n\r中断ボタンを押すと、MCUをリセットします。",
+     "Stopping the MCU: \n\rPress the abort button to reset the MCU."},
     {9217, "エミュレーションポッドが違います。",
      "wrong emulation pod"},
     {9218, "エミュレータのモニタプログラムが違います。",
@@ -618,7 +622,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 297);
+static_assert(std::size(kMessages) == 299);
 
 }  // namespace
 

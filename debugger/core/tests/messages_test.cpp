@@ -139,6 +139,19 @@ TEST_F(Messages, AWrongPasswordOnAnEmulatorAsksToEraseTheFlash) {
   }
 }
 
+// The texts of the core's own prompts and progress lines exist in both
+// languages: a missing one would show an empty box.
+TEST_F(Messages, TheCoresPromptsHaveTheirTexts) {
+  for (uint32_t n : {8059u, 8076u, 8302u, 8306u, 8313u, 8350u, 9034u, 9035u, 9098u, 9099u, 9387u, 9388u, 9389u, 9411u})
+    for (MessageLanguage language : {MessageLanguage::kEnglish, MessageLanguage::kShiftJis}) {
+      const char* text = message_text(n, language);
+      ASSERT_NE(text, nullptr) << n;
+      EXPECT_NE(*text, 0) << n;
+    }
+  // The state's name goes into the question.
+  EXPECT_NE(DebMessageText(9098, "STOP").find("STOP"), std::string::npos);
+}
+
 TEST_F(Messages, IntegerArgumentsNameTheSessionsChipAndTheSelectedDebugFunction) {
   ide_->mcu_type = "KQ51242";
   const std::string path = write_setup("chip.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3\nMonitor Load=0\n");
