@@ -125,7 +125,7 @@ int32_t CDebMessage::output_flags() const {
   return e.gui_error_output;
 }
 
-int CDebMessage::box(const std::string& line, int style, uint32_t help_id, bool no_default) {
+int CDebMessage::box(const std::string& line, int style, uint32_t help_id, bool no_default, bool monitor_after) {
   ide::HostServicesLink* h = ide::host();
   if (!h) return answer_without_host(style);
   if (CDebCore* core = DebGetCore()) core->EndProgress();
@@ -135,7 +135,7 @@ int CDebMessage::box(const std::string& line, int style, uint32_t help_id, bool 
   request.second_default = no_default;
   const int answer = h->message_box(request);
   showing_ = 0;
-  CallUviFrmEnableMonitoring(1);
+  if (monitor_after) CallUviFrmEnableMonitoring(1);
   return answer;
 }
 
@@ -169,22 +169,27 @@ int CDebMessage::default_output(const std::string& line, uint32_t number) {
 int CDebMessage::password_output(const std::string& line, uint32_t number) {
   CDebCore* core = DebGetCore();
   output_on_ = 0;
-  if (!core || core->setup().debug_type() != kDebugEmulator) {
-    box(line, kBoxOk, kTextBase + number);
-    if (core) core->QuitSession();
-    return 0;
-  }
-  if (box(DebMessageText(kAskFlashErase, ""), kBoxYesNo, kTextBase + kAskFlashErase, true) != kAnswerYes) {
+  if (!core || core->setup().debug_type() != kDebugEmulator) return quit_output(line, number);
+  if (box(DebMessageText(kAskFlashErase, ""), kBoxYesNo, kTextBase + kAskFlashErase, true, false) != kAnswerYes) {
     core->QuitSession();
     return 0;
   }
   const int result = DebFlashErase();
   output_on_ = 1;
+  CallUviFrmEnableMonitoring(1);
   return result;
 }
 
+// The session cannot go on: nothing more is shown, and the host stops
+// watching a target that is going away.
+int CDebMessage::quit_output(const std::string& line, uint32_t number) {
+  output_on_ = 0;
+  box(line, kBoxOk, kTextBase + number, false, false);
+  if (CDebCore* core = DebGetCore()) core->QuitSession();
+  return 0;
+}
+
 int CDebMessage::special_output(const std::string& line, uint32_t number, int kind) {
-  CDebCore* core = DebGetCore();
   switch (static_cast<Special>(kind)) {
     case Special::kByFlags: {
       const int32_t flags = output_flags();
@@ -194,11 +199,7 @@ int CDebMessage::special_output(const std::string& line, uint32_t number, int ki
     }
     case Special::kAnswer: return box(line, kBoxOkCancel, kTextBase + number);
     case Special::kPassword: return password_output(line, number);
-    case Special::kQuitSession:
-      output_on_ = 0;
-      box(line, kBoxOk, kTextBase + number);
-      if (core) core->QuitSession();
-      return 0;
+    case Special::kQuitSession: return quit_output(line, number);
   }
   return 0;
 }

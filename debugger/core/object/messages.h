@@ -45,7 +45,9 @@ class CDebMessage {
   int default_output(const std::string& line, uint32_t number);
   int special_output(const std::string& line, uint32_t number, int kind);
   int password_output(const std::string& line, uint32_t number);
-  int box(const std::string& line, int style, uint32_t help_id, bool no_default = false);
+  int quit_output(const std::string& line, uint32_t number);
+  // With monitor_after false the host's monitoring stays off after it.
+  int box(const std::string& line, int style, uint32_t help_id, bool no_default = false, bool monitor_after = true);
   int32_t output_flags() const;
 
   int showing_ = 0;

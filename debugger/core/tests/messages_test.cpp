@@ -101,11 +101,18 @@ TEST_F(Messages, TheUpdateQuestionAnswersOkOrCancel) {
   }
 }
 
+// The host stops watching the target that is going away.
 TEST_F(Messages, AnUnrecognisedDeviceEndsDebugging) {
-  err_push(9223);
-  EXPECT_EQ(shown().size(), 1u);
-  EXPECT_EQ(core_->messages().output_on(), 0);
-  EXPECT_EQ(notice_codes(), std::vector<int>{13});
+  for (uint32_t n : {9223u, 9228u, 8709u}) {
+    core_->messages().SetOutput(1);
+    notices_.clear();
+    ide_->monitoring.clear();
+    err_push(n);
+    EXPECT_EQ(shown().size(), 1u) << n;
+    EXPECT_EQ(core_->messages().output_on(), 0) << n;
+    EXPECT_EQ(notice_codes(), std::vector<int>{13}) << n;
+    EXPECT_EQ(ide_->monitoring, std::vector<int32_t>{0}) << n;
+  }
 }
 
 // A wrong password on an emulator offers to erase the protected flash,
@@ -124,6 +131,7 @@ TEST_F(Messages, AWrongPasswordOnAnEmulatorAsksToEraseTheFlash) {
     core_->setup().set_debug_type(c.debug_type);
     core_->messages().SetOutput(1);
     notices_.clear();
+    ide_->monitoring.clear();
     host_.answers = {c.answer};
     err_push(10503);
     const std::vector<std::string> boxes = shown();
@@ -135,6 +143,7 @@ TEST_F(Messages, AWrongPasswordOnAnEmulatorAsksToEraseTheFlash) {
       EXPECT_NE(boxes[0].find("erase"), std::string::npos) << boxes[0];
     }
     EXPECT_EQ(core_->messages().output_on(), c.goes_on ? 1 : 0) << c.debug_type;
+    EXPECT_EQ(ide_->monitoring.back(), c.goes_on ? 1 : 0) << c.debug_type;
     EXPECT_EQ(notice_codes(), c.goes_on ? std::vector<int>{} : std::vector<int>{13}) << c.debug_type;
   }
 }
