@@ -155,7 +155,7 @@ int CDebMessage::default_output(const std::string& line, uint32_t number) {
   if (core && (core->batch_runner().IsRunning() || (core->IsTargetRunning() && DebIsCommandEnabled(kCmdRunStop)))) {
     if (box(DebMessageText(kAskAbort, line), kBoxYesNo, kTextBase + kAskAbort) == kAnswerYes) {
       core->interpreter().Cancel();
-      DebCmdRunStop(nullptr);
+      if (core->IsTargetRunning()) DebCmdRunStop(nullptr);
       return kAnswerYes;
     }
     return 1;

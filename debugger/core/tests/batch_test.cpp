@@ -2,6 +2,7 @@
 // through the interpreter.
 #include <gtest/gtest.h>
 
+#include "debugger/core/object/messages.h"
 #include "debugger/core/tests/interp_fixture.h"
 #include "debugger/engine/errors.h"
 
@@ -97,6 +98,21 @@ TEST_F(Batch, StepModeAsksBeforeEachLineAndOkAborts) {
   for (const ide::BoxRequest& b : host_.boxes) texts.push_back(b.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"IF 1 " + question(), question(), question(), "DUMP 4 " + question()}));
   core_->batch_runner().SetStepMode(0);
+}
+
+// A message box in a batch asks whether to abort: Yes ends the file, and
+// with no run to stop the host's monitoring is left on.
+TEST_F(Batch, YesToAMessagesAbortQuestionEndsTheFileAndKeepsMonitoring) {
+  core_->setup().environment().batch_error_output = kOutputBox;
+  host_.answers = {ide::kAnswerYes};
+  ide_->monitoring.clear();
+  EXPECT_NE(run_file(write_file("wrong.prc", "NOSUCH\nDUMP 1\n")), 0);
+  EXPECT_TRUE(probes().dumped.empty());
+  ASSERT_EQ(host_.boxes.size(), 1u);
+  EXPECT_EQ(host_.boxes[0].style, ide::kBoxYesNo);
+  ASSERT_FALSE(ide_->monitoring.empty());
+  EXPECT_EQ(ide_->monitoring.back(), 1);
+  core_->setup().environment().batch_error_output = kOutputLine;
 }
 
 TEST_F(Batch, TheProgressBoxAbortEndsTheFile) {
