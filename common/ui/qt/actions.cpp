@@ -151,6 +151,7 @@ QToolBar* ActionSet::build_toolbar(int toolbar_id, QWidget* parent) {
 void ActionSet::set_recent_files(int first_id, const std::vector<QString>& paths) {
   recent_first_ = first_id;
   recent_ = paths;
+  recent_actions_.clear();
   for (QMenu* menu : recent_menus_) {
     // The recent entries stand before the menu's last separator and item.
     for (QAction* a : menu->actions())
@@ -169,8 +170,10 @@ void ActionSet::set_recent_files(int first_id, const std::vector<QString>& paths
       auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(paths[i]), menu);
       a->setProperty("recent", true);
       const int id = first_id + static_cast<int>(i);
+      a->setProperty("recent_id", id);
       connect(a, &QAction::triggered, this, [this, id] { run(id); });
       menu->insertAction(before, a);
+      recent_actions_.push_back(a);
     }
     if (!paths.empty() && before != nullptr) {
       auto* sep = new QAction(menu);
@@ -186,6 +189,8 @@ void ActionSet::run(int id) {
   auto it = actions_.find(id);
   // A disabled command is not run, whatever asked for it (a key, a script).
   if (it != actions_.end() && !it->second->isEnabled()) return;
+  for (const QAction* a : recent_actions_)
+    if (a->property("recent_id").toInt() == id && !a->isEnabled()) return;
   chain_().route(id);
   emit ran(id);
   update_all();
@@ -199,6 +204,7 @@ void ActionSet::update_all() {
     if (a->isCheckable()) a->setChecked(s.checked);
     if (s.text) a->setText(text(*s.text));
   }
+  for (QAction* a : recent_actions_) a->setEnabled(chain.state(a->property("recent_id").toInt()).enabled);
 }
 
 void ActionSet::schedule_update() { idle_.start(); }

@@ -38,7 +38,8 @@ class ActionSet : public QObject {
   void build_menu_bar(QMainWindow* window, int menu_id);
   QMenu* build_popup(int menu_id, QWidget* parent, int popup_index = 0);
   QToolBar* build_toolbar(int toolbar_id, QWidget* parent);
-  // The texts of the recent-file list; its entries run command first_id + i.
+  // The texts of the recent-file list; its entries run command first_id + i
+  // and are enabled by that command's state as every action is.
   void set_recent_files(int first_id, const std::vector<QString>& paths);
 
   void run(int id);
@@ -60,6 +61,7 @@ class ActionSet : public QObject {
   std::vector<QMenu*> recent_menus_;
   int recent_first_ = 0;
   std::vector<QString> recent_;
+  std::vector<QAction*> recent_actions_;
   QTimer idle_;
 };
 

@@ -83,8 +83,7 @@ MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::Regist
       store_(store ? store : own_store_.get()),
       engine_(*this),
       calls_(engine_),
-      detail_engine_(engine_),
-      recent_(*store_) {
+      detail_engine_(engine_) {
   register_resources();
   engine_.set_protocol(start_.line.protocol);
   engine_.set_log_path(start_.log_path);
@@ -126,7 +125,8 @@ MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::Regist
   connect(&indicator_timer_, &QTimer::timeout, this, &MainWindow::update_indicators);
   indicator_timer_.start(250);
   update_indicators();
-  recent_.load();
+  recent_.load(
+      [this](const std::string& name) { return store_->get_string(ui::kRecentFileSection, name).value_or(""); });
   update_recent_menu();
 
   const auto x = store_->get_string("POSITION", "X"), y = store_->get_string("POSITION", "Y");
@@ -159,7 +159,7 @@ bool MainWindow::open_command_line_file() {
   if (file.empty()) return true;
   if (!opens(file)) return false;
   recent_.add(file);
-  recent_.save();
+  save_recent();
   update_recent_menu();
   return true;
 }
@@ -174,8 +174,16 @@ void MainWindow::open_recent(size_t index) {
     // A file that no longer opens leaves the list.
     recent_.remove(index);
   }
-  recent_.save();
+  save_recent();
   update_recent_menu();
+}
+
+void MainWindow::save_recent() {
+  recent_.save([this](const std::string& name, const std::string* value) {
+    if (value) store_->set_string(ui::kRecentFileSection, name, *value);
+    else store_->remove_value(ui::kRecentFileSection, name);
+  });
+  store_->flush();
 }
 
 void MainWindow::update_recent_menu() {
@@ -190,7 +198,7 @@ void MainWindow::set_leds_dir(std::string dir) {
 }
 
 void MainWindow::update_indicators() {
-  const LockStates s = read_lock_states(leds_dir_);
+  const ui::LockStates s = ui::read_lock_states(leds_dir_);
   // An indicator shows its name when its lock is on, greyed when off.
   const bool on[4] = {false, s.caps, s.num, s.scroll};
   for (int i = 0; i < 4; ++i)

@@ -17,15 +17,18 @@
 #include "platform/registry_store.h"
 #include "targets/montools/monload/form.h"
 #include "targets/montools/monload/loader.h"
-#include "targets/montools/monload/lock_indicators.h"
+#include "common/ui/model/lock_indicators.h"
 #include "targets/montools/monload/qt/busy_cursor.h"
 #include "targets/montools/monload/qt/form_view.h"
 #include "targets/montools/monload/qt/progress_dialog.h"
-#include "targets/montools/monload/recent_files.h"
+#include "common/ui/model/recent_files.h"
 #include "targets/montools/monload/startup.h"
 #include "targets/montools/monload/user_interface.h"
 
 namespace monload {
+
+// The File menu keeps the four files opened last.
+inline constexpr size_t kRecentFileCount = 4;
 
 class MainWindow : public QMainWindow, public UserInterface, public FormHost {
   Q_OBJECT
@@ -46,7 +49,7 @@ class MainWindow : public QMainWindow, public UserInterface, public FormHost {
   ProgressDialog* progress() const { return progress_; }
   // Where Help Contents goes; empty when the guide is not installed.
   const std::string& guide() const { return guide_; }
-  const RecentFileList& recent_files() const { return recent_; }
+  const ui::RecentFileList& recent_files() const { return recent_; }
   BusyCursor& busy() { return busy_; }
   // Where the lock indicators read the keyboard's LEDs; they follow at once.
   void set_leds_dir(std::string dir);
@@ -97,7 +100,8 @@ class MainWindow : public QMainWindow, public UserInterface, public FormHost {
   QPointer<WaitDialog> wait_;
   std::string guide_;
   bool position_saved_ = false;
-  RecentFileList recent_;
+  ui::RecentFileList recent_{kRecentFileCount};
+  void save_recent();
   BusyCursor busy_{this};
   std::string leds_dir_ = "/sys/class/leds";
   // KANA, CAP, NUM, SCRL.

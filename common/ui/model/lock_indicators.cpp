@@ -1,10 +1,10 @@
-#include "targets/montools/monload/lock_indicators.h"
+#include "common/ui/model/lock_indicators.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
 
-namespace monload {
+namespace ui {
 namespace {
 
 bool led_on(const std::filesystem::path& led) {
@@ -33,4 +33,4 @@ LockStates read_lock_states(const std::string& leds_dir) {
   return s;
 }
 
-}  // namespace monload
+}  // namespace ui

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace monload {
+namespace ui {
 
 struct LockStates {
   bool caps = false;
@@ -20,4 +20,4 @@ struct LockStates {
 // A lock is on when any keyboard's LED of it has a non-zero brightness.
 LockStates read_lock_states(const std::string& leds_dir = "/sys/class/leds");
 
-}  // namespace monload
+}  // namespace ui
