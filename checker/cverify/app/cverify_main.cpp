@@ -1,6 +1,7 @@
 // cverify, the rule checker's desktop program: cverify [-@E] [/D] [file ...].
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 #include "checker/cverify/model/checker_app.h"
 #include "checker/cverify/model/check_options/app_host.h"
@@ -24,15 +25,25 @@
 #include "common/msg/language.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/qt/framework_start.h"
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
 #include "platform/paths.h"
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
-  QApplication qapp(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("C Verifier"));
+  // Before the framework: its failure is told in the interface's language.
   cverify::register_resources();
+  cverify::CVerifyCommandLineInfo early;
+  early.parse(std::vector<std::string>(argv + 1, argv + argc));
+  ui::set_language(cverify::japanese_interface(plat::env(msg::kLanguageVariable).value_or(""), early.english)
+                       ? ui::Language::kJapanese
+                       : ui::Language::kEnglish);
+  std::optional<ui::qt::FrameworkStartGuard> guard(
+      std::in_place, "cverify", std::string(ui::text(cverify::ids::kFrameworkFailed)));
+  QApplication qapp(argc, argv);
+  guard.reset();
+  QApplication::setApplicationName(QStringLiteral("C Verifier"));
   cverify::chkopt::register_check_option_texts();
   cverify::compopt::register_dialog_texts();
   cverify::project::register_project_resources();

@@ -55,6 +55,10 @@ std::string caret_pane_text(std::string_view position) {
   return text;
 }
 
+bool japanese_interface(std::string_view lumlang, bool force_english) {
+  return msg::language_of(lumlang) != plat::kAscii && !force_english;
+}
+
 CheckerApp::CheckerApp(plat::RegistryStore* store)
     : own_store_(store ? nullptr : std::make_unique<plat::RegistryStore>(kRegistryRoot)),
       store_(store ? store : own_store_.get()),
@@ -101,7 +105,7 @@ void CheckerApp::step_language(const ProgramPlace& place) {
   // The same rule as the console tools' messages.
   const bool japanese_system = msg::language_of(place.lumlang) != plat::kAscii;
   m_wUiLanguage = japanese_system ? 1041 : 1033;
-  m_bJapanese = japanese_system && !m_bForceEnglish ? 1 : 0;
+  m_bJapanese = japanese_interface(place.lumlang, m_bForceEnglish != 0) ? 1 : 0;
   m_strHelpFile = m_strInstallDir + (m_bJapanese ? "/lib/cverify.hlp" : "/lib/cverifye.hlp");
   // Every help button and command asks it, and says so while it is not there.
   ui::set_help_file(m_strHelpFile);

@@ -55,6 +55,10 @@ std::string install_folder_of(const std::string& program_path);
 // each padded with blanks.
 std::string caret_pane_text(std::string_view position);
 
+// Whether the interface is Japanese: a Japanese system ($LUMLANG, as the
+// console tools read it) without the English switch.
+bool japanese_interface(std::string_view lumlang, bool force_english);
+
 class CheckerApp {
  public:
   // The user's store unless a test names one.

@@ -64,6 +64,8 @@ inline constexpr int kProjectBarTitle = 65295;
 inline constexpr int kMessageBarTitle = 65269;
 inline constexpr int kLogBarTitle = 65114;
 inline constexpr int kTempFolderFailed = 65285;
+// The window system cannot be reached: the program cannot start.
+inline constexpr int kFrameworkFailed = 65279;
 inline constexpr int kSourceChanged = 65350;
 inline constexpr int kCaretText = 32834;
 inline constexpr int kFloatingClose = 65400;

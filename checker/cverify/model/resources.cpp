@@ -49,6 +49,8 @@ constexpr StringEntry kStrings[] = {
     // One string for every folder the program makes (the project's and the
     // compile run's too).
     {id::kTempFolderFailed, "The folder cannot be created.", "フォルダを作成できません。"},
+    {id::kFrameworkFailed, "The window system cannot be reached; the checker cannot start.",
+     "ウィンドウシステムに接続できないため、チェッカを起動できません。"},
     {id::kSourceChanged, "%s\nhas been changed by another program. Reload it?",
      "%s\nは他のプログラムで変更されました。再読み込みしますか?"},
     {id::kOpenFilter, "C sources (*.c;*.h)|*.c;*.h|All files (*)|*||", "C ソース (*.c;*.h)|*.c;*.h|すべてのファイル (*)|*||"},
