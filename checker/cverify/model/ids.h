@@ -16,6 +16,10 @@ inline constexpr int kToggleLogBar = 32885;
 inline constexpr int kCustomize = 32887;
 inline constexpr int kExtEditorSettings = 32909;
 inline constexpr int kCaretPane = 32834;
+// The status bar's lock indicators, after the caret pane; each is also
+// the id of its text.
+inline constexpr int kCapsLockPane = 59137;
+inline constexpr int kNumLockPane = 59138;
 inline constexpr int kHelpContents = 57667;
 inline constexpr int kDefaultHelp = 57671;
 inline constexpr int kContextHelp = 57669;

@@ -40,6 +40,8 @@ constexpr StringEntry kStrings[] = {
     {id::kFloatingClose, "&Hide", "隠す(&H)"},
     {id::kFloatingClosePrompt, "Hide the bar\nHide", "バーを隠します\n隠す"},
     {id::kCaretText, "Ln %1, Col %2", "%1 行, %2 桁"},
+    {id::kCapsLockPane, "CAP", "CAP"},
+    {id::kNumLockPane, "NUM", "NUM"},
     {id::kTipTitle, "Did you know...", "ご存知ですか..."},
     {id::kTipsMissing, "The tips file was not found.", "ヒントのファイルが見つかりません。"},
     {id::kTipsReposition, "The tips file cannot be read.", "ヒントのファイルを読めません。"},

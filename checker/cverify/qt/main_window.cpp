@@ -50,6 +50,7 @@
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
 #include "common/srcgui/model/window_fit.h"
+#include "common/ui/model/lock_indicators.h"
 #include "common/srcgui/qt/bar_layout.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/srcgui/qt/find_in_files_dialog.h"
@@ -360,6 +361,13 @@ void MainWindow::make_status_bar() {
   caret_ = new QLabel(this);
   caret_->setObjectName(QStringLiteral("pane%1").arg(ids::kCaretPane));
   statusBar()->addPermanentWidget(caret_);
+  for (QLabel** pane : {&caps_, &num_}) {
+    const int id = pane == &caps_ ? ids::kCapsLockPane : ids::kNumLockPane;
+    *pane = new QLabel(title_of(id), this);
+    (*pane)->setObjectName(QStringLiteral("pane%1").arg(id));
+    (*pane)->setEnabled(false);
+    statusBar()->addPermanentWidget(*pane);
+  }
   statusBar()->showMessage(title_of(ids::kReady));
   connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& m) {
     if (m.isEmpty()) statusBar()->showMessage(title_of(ids::kReady));
@@ -397,8 +405,13 @@ void MainWindow::watch_activity() {
   // The pane follows the caret whenever the program has nothing else to do.
   auto* idle = new QTimer(this);
   idle->setInterval(100);
-  connect(idle, &QTimer::timeout, this, [this] { update_caret_pane(); });
+  // The locks change in other windows too: the indicators follow them.
+  connect(idle, &QTimer::timeout, this, [this] {
+    update_caret_pane();
+    update_lock_panes();
+  });
   idle->start();
+  update_lock_panes();
   // Back from another program: the sources it may have changed are offered
   // for reading again once the checker has settled.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -473,6 +486,17 @@ void MainWindow::update_caret_pane() {
   if (!at) return;
   const QString text = ui::qt::text(caret_pane_text(*at));
   if (caret_->text() != text) caret_->setText(text);
+}
+
+void MainWindow::update_lock_panes() {
+  const ui::LockStates s = ui::read_lock_states(leds_dir_);
+  if (caps_) caps_->setEnabled(s.caps);
+  if (num_) num_->setEnabled(s.num);
+}
+
+void MainWindow::set_leds_dir(std::string dir) {
+  leds_dir_ = std::move(dir);
+  update_lock_panes();
 }
 
 bool MainWindow::check_modified_sources() {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "checker/cverify/model/checker_app.h"
+#include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/source_check.h"
 #include "common/srcgui/model/bar_frame.h"
 #include "common/srcgui/model/resize_bar.h"
@@ -62,6 +63,10 @@ class MainWindow : public QMainWindow {
   srcgui::qt::ResizeBarWidget* bar(int id) const;
   QComboBox* target_combo() const { return combo_; }
   QLabel* caret_pane() const { return caret_; }
+  // The caps-lock and num-lock indicators: greyed while their lock is off.
+  QLabel* lock_pane(int id) const { return id == ids::kCapsLockPane ? caps_ : id == ids::kNumLockPane ? num_ : nullptr; }
+  // Where the indicators read the keyboard's LEDs; they follow at once.
+  void set_leds_dir(std::string dir);
   ui::qt::ActionSet& actions() { return *actions_; }
   // The target combo follows the run state and the application's target.
   void update_target_combo();
@@ -77,6 +82,7 @@ class MainWindow : public QMainWindow {
   // leaves the pane as it is. The source view gives it.
   std::function<std::optional<std::string>()> caret_position;
   void update_caret_pane();
+  void update_lock_panes();
   // After the customize sheet's OK: the source windows read their editor
   // settings (section Editor and the editor font) again.
   std::function<void()> editor_settings_changed;
@@ -155,6 +161,9 @@ class MainWindow : public QMainWindow {
   QToolBar* run_ = nullptr;
   QComboBox* combo_ = nullptr;
   QLabel* caret_ = nullptr;
+  QLabel* caps_ = nullptr;
+  QLabel* num_ = nullptr;
+  std::string leds_dir_ = "/sys/class/leds";
   QWidget* tree_ = nullptr;
   QWidget* messages_ = nullptr;
   QWidget* log_view_ = nullptr;

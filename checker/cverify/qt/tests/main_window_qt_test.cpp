@@ -88,6 +88,7 @@ class CheckerViews : public QObject {
   void customize_sheet_editor_page_and_keyword_list();
   void small_dialogs_and_the_sources_check_on_return();
   void open_project_command_opens_the_chosen_file();
+  void status_bar_panes_and_the_lock_indicators();
 };
 
 void CheckerViews::bars_follow_their_commands_and_checks() {
@@ -545,6 +546,35 @@ void CheckerViews::small_dialogs_and_the_sources_check_on_return() {
   caret.reset();
   QTest::qWait(250);
   QCOMPARE(p.window->caret_pane()->text(), QStringLiteral("Ln 5, Col 9"));
+}
+
+void CheckerViews::status_bar_panes_and_the_lock_indicators() {
+  const fs::path dir = m513_test::unique_dir("cverify_locks");
+  Program p(dir);
+  // After the message: the caret pane, then CAP and NUM, left to right.
+  QLabel* panes[] = {p.window->caret_pane(), p.window->lock_pane(ids::kCapsLockPane),
+                     p.window->lock_pane(ids::kNumLockPane)};
+  for (QLabel* pane : panes) QVERIFY(pane != nullptr && pane->isVisible());
+  QVERIFY(panes[0]->geometry().right() < panes[1]->geometry().left());
+  QVERIFY(panes[1]->geometry().right() < panes[2]->geometry().left());
+  QCOMPARE(panes[1]->text(), QStringLiteral("CAP"));
+  QCOMPARE(panes[2]->text(), QStringLiteral("NUM"));
+
+  const fs::path leds = dir / "leds";
+  auto led = [&](const char* name, const char* value) {
+    fs::create_directories(leds / name);
+    std::ofstream(leds / name / "brightness") << value << "\n";
+  };
+  led("input3::capslock", "0");
+  led("input3::numlock", "1");
+  p.window->set_leds_dir(leds.string());
+  QVERIFY(!panes[1]->isEnabled());
+  QVERIFY(panes[2]->isEnabled());
+  // A lock changed in another window reaches the pane without a command.
+  led("input3::capslock", "1");
+  led("input3::numlock", "0");
+  QTRY_VERIFY(panes[1]->isEnabled());
+  QVERIFY(!panes[2]->isEnabled());
 }
 
 // A closed checker project in folder/name, as the program leaves one.
