@@ -241,7 +241,9 @@ void MainWindow::make_runs(Made& made) {
   check_run_->active_source = [this] { return source_windows_->active_source(); };
   check_run_->save_modified_sources = [this] { return source_windows_->save_modified_before_run(); };
   messages->open_at = [this](const std::string& p, int line) { show_source_at(p, line); };
-  log->open_at = [this](const std::string& p, long line) { show_source_at(p, static_cast<int>(line)); };
+  log->open_at = [this](const std::string& p, long line) {
+    if (messages::source_present(p)) show_source_at(p, static_cast<int>(line));
+  };
   qt::FrameParts parts;
   parts.app = &app_;
   parts.run = check_run_.get();

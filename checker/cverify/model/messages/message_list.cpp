@@ -101,12 +101,15 @@ std::string row_path(const MsgRecord& r) {
 
 std::optional<RowSource> source_to_open(const MsgRecord& r) {
   RowSource s{row_path(r), std::atoi(r.line.c_str())};
-  struct stat st{};
-  if (::stat(s.path.c_str(), &st) != 0) {
-    ui::message_box(ui::text(ids::kSourceMissing), ui::Icon::kWarning, ui::Buttons::kOk);
-    return std::nullopt;
-  }
+  if (!source_present(s.path)) return std::nullopt;
   return s;
+}
+
+bool source_present(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) == 0) return true;
+  ui::message_box(ui::format_text(ids::kSourceMissing, path), ui::Icon::kWarning, ui::Buttons::kOk);
+  return false;
 }
 
 MessageList::Read MessageList::read_file(const std::string& path, std::vector<MsgRecord>& out) const {

@@ -38,6 +38,9 @@ struct RowSource {
   int line = 0;
 };
 std::optional<RowSource> source_to_open(const MsgRecord& r);
+// Whether the source a row or a log line names is there; one that is not
+// is said (65164).
+bool source_present(const std::string& path);
 
 inline constexpr size_t kMaxHiddenCodes = 256;
 

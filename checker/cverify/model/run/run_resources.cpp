@@ -51,7 +51,7 @@ constexpr StringEntry kStrings[] = {
     {m::kColumnFolder, "Folder", "フォルダ"},
     {m::kMessageFileUnreadable, "The message file cannot be read.", "メッセージファイルを読めません。"},
     {m::kMessageFileUnwritable, "%s\ncannot be written.", "%s\nに書き込めません。"},
-    {m::kSourceMissing, "The source file of the message was not found.", "メッセージのソースファイルが見つかりません。"},
+    {m::kSourceMissing, "%s\nThe source file was not found.", "%s\nソースファイルが見つかりません。"},
     {m::kHiddenListFull, "256 codes are hidden already; this one is shown.", "非表示のコードは既に 256 個あります。このコードは表示されます。"},
     {m::kNotMessageFile, "The file is no message file (it holds binary bytes).", "メッセージファイルではありません(バイナリを含みます)。"},
     {m::kPrintTitle, "C Verifier messages", "C Verifier メッセージ"},

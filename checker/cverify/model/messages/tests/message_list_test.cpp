@@ -118,7 +118,7 @@ TEST_F(MessageListTest, ARowOpensItsSourceAtItsLineOnlyWhenTheSourceIsThere) {
   answers.message(ui::kOk);
   EXPECT_FALSE(source_to_open({"gone.c", "3", "W1234", "t", dir.string()}));
   ASSERT_EQ(answers.messages().size(), 1u);
-  EXPECT_EQ(answers.messages()[0], ui::text(ids::kSourceMissing));
+  EXPECT_EQ(answers.messages()[0], ui::format_text(ids::kSourceMissing, (dir / "gone.c").string()));
 }
 
 TEST_F(MessageListTest, AListNeverSavedIsOfferedForSavingBeforeItCloses) {

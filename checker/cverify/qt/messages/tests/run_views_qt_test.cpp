@@ -17,6 +17,7 @@
 #include "common/srcgui/qt/bar_widget.h"
 #include "checker/cverify/model/resources.h"
 #include "checker/cverify/model/run/run_resources.h"
+#include "checker/cverify/model/messages/message_ids.h"
 #include "checker/cverify/qt/frame/commands.h"
 #include "checker/cverify/qt/log/log_view.h"
 #include "checker/cverify/qt/main_window.h"
@@ -163,6 +164,21 @@ void RunViews::log_lines_of_both_forms_jump() {
   QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(2));
   QCOMPARE(p.active()->control()->textCursor().blockNumber() + 1, 2);
   QVERIFY(p.active()->control()->errors().count(2) == 1);
+  // A position in a file that has gone: the list's warning, and no window.
+  for (auto* sub : p.window->findChild<QMdiArea*>()->subWindowList()) sub->close();
+  QApplication::processEvents();
+  const std::string gone = (p.dir / "src" / "gone.c").string();
+  log->add_line("*** " + gone + "(3) W8001A: t");
+  log->add_line(gone + "(3): a line of the compiler");
+  for (int row : {3, 4}) {
+    ui::TestAnswers answers;
+    answers.message(ui::kOk);
+    QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(row));
+    QCOMPARE(answers.messages().size(), size_t{1});
+    QCOMPARE(QString::fromStdString(answers.messages()[0]),
+             QString::fromStdString(ui::format_text(messages::ids::kSourceMissing, gone)));
+    QVERIFY(p.window->source_windows().editors().windows().empty());
+  }
 }
 
 void RunViews::sources_saved_unedited_keep_their_bytes() {
