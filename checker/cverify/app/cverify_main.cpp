@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     if (main_window != nullptr) main_window->command(id);
   });
   app.LoadFindHistories();
+  app.LoadRecentFiles();
   app.LoadEditorSettings();
   app.step_option_files();
   app.step_target();

@@ -179,6 +179,7 @@ bool CheckerApp::start(const ProgramPlace& place, const std::vector<std::string>
   step_command_line(args);
   step_language(place);
   LoadFindHistories();
+  LoadRecentFiles();
   LoadEditorSettings();
   step_option_files();
   step_target();
@@ -210,6 +211,27 @@ void CheckerApp::ExitInstance() {
 void CheckerApp::LoadEditorSettings() {
   m_pEditorSettings = std::make_unique<srcgui::CExtEditorSettings>("", "CurrentDir");
   m_pEditorSettings->Load(*store_);
+}
+
+void CheckerApp::LoadRecentFiles() {
+  m_recentFiles.load([this](const std::string& name) { return profile_.get_string(ui::kRecentFileSection, name, ""); });
+}
+
+void CheckerApp::AddRecentFile(const std::string& path) {
+  m_recentFiles.add(path);
+  save_recent_files();
+}
+
+void CheckerApp::RemoveRecentFile(size_t index) {
+  m_recentFiles.remove(index);
+  save_recent_files();
+}
+
+void CheckerApp::save_recent_files() {
+  m_recentFiles.save([this](const std::string& name, const std::string* value) {
+    if (value) profile_.write_string(ui::kRecentFileSection, name, *value);
+    else profile_.remove_entry(ui::kRecentFileSection, name);
+  });
 }
 
 void CheckerApp::LoadFindHistories() {

@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "checker/cverify/model/command_line.h"
+#include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/scratch_folder.h"
 #include "common/srcgui/editor/ext_editor_settings.h"
 #include "common/ui/model/find_history.h"
+#include "common/ui/model/recent_files.h"
 #include "platform/registry_store.h"
 
 namespace cverify {
@@ -152,9 +154,16 @@ class CheckerApp {
   void LoadEditorSettings();
   ui::FindHistory m_findTexts, m_findFolders{ui::FindHistory::Compare::kNoCase},
       m_findTypes{ui::FindHistory::Compare::kNoCase};
+  // The File menu's recent sources (section "Recent File List"); each
+  // change is saved at once.
+  ui::RecentFileList m_recentFiles{ids::kRecentFileCount};
+  void LoadRecentFiles();
+  void AddRecentFile(const std::string& path);
+  void RemoveRecentFile(size_t index);
 
  private:
   void option_paths();
+  void save_recent_files();
   std::unique_ptr<plat::RegistryStore> own_store_;
   plat::RegistryStore* store_;
   plat::AppProfile profile_;

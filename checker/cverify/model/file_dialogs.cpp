@@ -26,6 +26,18 @@ bool CExUxoFileDlg::OnFileNameOK(const std::string& chosen) {
   return true;
 }
 
+CExUxoFileDlg source_save_as_dialog(const std::string& doc_path, const std::string& filter) {
+  const size_t slash = doc_path.rfind('/');
+  const size_t dot = doc_path.rfind('.');
+  const bool has_ext = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::string ext = has_ext ? doc_path.substr(dot + 1) : std::string();
+  CExUxoFileDlg d(false, ext, has_ext ? "*." + ext : std::string(), filter);
+  d.m_strDocPath = doc_path;
+  // It opens where the document is.
+  if (slash != std::string::npos) d.directory = slash == 0 ? "/" : doc_path.substr(0, slash);
+  return d;
+}
+
 void CExPrjFileDlg::OnInitDialog() {
   if (!m_strOkText.empty()) accept_label = m_strOkText;
   title = m_strWindowText;

@@ -34,6 +34,13 @@ class CExUxoFileDlg : public CExFileDialog {
   bool OnFileNameOK(const std::string& chosen) override;
 };
 
+// The save-as of a source window for the document at doc_path ("" for one
+// never saved): the default extension is that of the file's name and the
+// name offered "*." and it ("a.c" gives "c" and "*.c"); a name without one
+// offers neither. A dot in a folder's name does not count. The dialog
+// opens in the document's folder.
+CExUxoFileDlg source_save_as_dialog(const std::string& doc_path, const std::string& filter);
+
 class CExPrjFileDlg : public CExFileDialog {
  public:
   using CExFileDialog::CExFileDialog;

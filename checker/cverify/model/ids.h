@@ -7,7 +7,11 @@ namespace cverify::ids {
 inline constexpr int kShowTips = 10;
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;
+inline constexpr int kFileSave = 57603;
+inline constexpr int kFileSaveAs = 57604;
+// The File menu's recent files, the newest first: commands 57616 on.
 inline constexpr int kRecentFile = 57616;
+inline constexpr int kRecentFileCount = 5;
 inline constexpr int kAppExit = 57665;
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kToggleProjectBar = 32898;

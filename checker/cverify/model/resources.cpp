@@ -62,6 +62,10 @@ constexpr StringEntry kStrings[] = {
     {id::kFileOpen, "Open a source\nOpen", "ソースを開きます\n開く"},
     {id::kFileOpen + M, "&Open...\tCtrl+O", "開く(&O)...\tCtrl+O"},
     {id::kAppExit, "Quit the checker\nExit", "チェッカを終了します\n終了"},
+    {id::kFileSave, "Save the active source\nSave", "アクティブなソースを保存します\n上書き保存"},
+    {id::kFileSave + M, "&Save\tCtrl+S", "上書き保存(&S)\tCtrl+S"},
+    {id::kFileSaveAs, "Save the active source under another name\nSave As", "アクティブなソースに名前を付けて保存します\n名前を付けて保存"},
+    {id::kFileSaveAs + M, "Save &As...", "名前を付けて保存(&A)..."},
     {id::kToolBarStandard, "Show or hide the standard bar\nStandard Bar", "標準バーの表示を切り替えます\n標準バー"},
     {id::kToolBarStandard + M, "&Standard Bar", "標準バー(&S)"},
     {id::kToolBarFile, "Show or hide the file bar\nFile Bar", "ファイルバーの表示を切り替えます\nファイルバー"},
@@ -113,6 +117,8 @@ constexpr StringEntry kStrings[] = {
 constexpr CommandInfo kCommands[] = {
     {id::kFileNew, id::kFileNew, id::kFileNew + M, "Ctrl+N", nullptr, id::kFileNew, false},
     {id::kFileOpen, id::kFileOpen, id::kFileOpen + M, "Ctrl+O", nullptr, id::kFileOpen, false},
+    {id::kFileSave, id::kFileSave, id::kFileSave + M, "Ctrl+S", nullptr, 0, false},
+    {id::kFileSaveAs, id::kFileSaveAs, id::kFileSaveAs + M, nullptr, nullptr, 0, false},
     {id::kToolBarStandard, id::kToolBarStandard, id::kToolBarStandard + M, nullptr, nullptr, 0, true},
     {id::kToolBarFile, id::kToolBarFile, id::kToolBarFile + M, nullptr, nullptr, 0, true},
     {id::kTargetToolBar, id::kTargetToolBar, id::kTargetToolBar + M, nullptr, nullptr, 0, true},
@@ -141,8 +147,9 @@ const srcgui::MainMenu& main_menu() {
   namespace pid = project::ids;
   namespace sid = source_ids;
   static const srcgui::MainMenu menu = srcgui::MainMenu(kFrameMenuIds)
-      .file({command(id::kFileNew), command(id::kFileOpen), kSeparator, command(sid::kPrint),
-             command(sid::kPrintPreview)})
+      .file({command(id::kFileNew), command(id::kFileOpen), command(id::kFileSave), command(id::kFileSaveAs),
+             kSeparator, command(sid::kPrint), command(sid::kPrintPreview), kSeparator,
+             {ui::MenuEntry::Kind::kRecentFiles, 0, 0}})
       .popup(id::kMenuEdit, {command(sid::kUndo), command(sid::kRedo), kSeparator, command(sid::kCut),
                              command(sid::kCopy), command(sid::kPaste), command(sid::kDelete), kSeparator,
                              command(sid::kSelectAll)})

@@ -87,6 +87,7 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   make_frame(made);
   add_window_commands();
   make_menus_and_bars();
+  add_recent_files();
   make_project_pane(made);
   make_runs(made);
   hook_find_in_files(made);

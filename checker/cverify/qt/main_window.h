@@ -148,6 +148,10 @@ class MainWindow : public QMainWindow {
   void load_message_columns();
   void hook_project_dialogs();
   void add_pane_and_window_commands();
+  // The File menu's recent sources: their commands and their entries.
+  void add_recent_files();
+  void update_recent_menu();
+  void open_recent(int index);
   void toggle_pane_docking(int bar_id, Qt::DockWidgetAreas areas, srcgui::DockEdge edge);
 
   CheckerApp& app_;

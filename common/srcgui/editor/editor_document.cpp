@@ -85,6 +85,11 @@ bool CIntEditorDoc::SaveModified() {
   const int answer = ui::message_box(question, ui::Icon::kQuestion, ui::Buttons::kYesNoCancel);
   if (answer == ui::kNo) return true;
   if (answer != ui::kYes) return false;
+  return Save();
+}
+
+bool CIntEditorDoc::Save() {
+  if (path_.empty() && save_as) return save_as();
   return OnSaveDocument(path_);
 }
 
@@ -203,7 +208,7 @@ void CIntEditorView::register_commands() {
   on_command(id::kNew, [this] {
     if (host_.new_document) host_.new_document();
   });
-  on_command(id::kSave, [this] { doc_.OnSaveDocument(doc_.path()); });
+  on_command(id::kSave, [this] { doc_.Save(); });
   on_command(id::kPrint, [&c] { c.MenuPrint(); });
   on_command(id::kPrintPreview, [this, &c] {
     c.SetWideUseKeywordKindName(kKeywordUser, host_.user_function_legend);

@@ -67,6 +67,13 @@ class CIntEditorDoc {
 
   // After a save (the program refreshes its project tree).
   std::function<void()> on_saved;
+  // The program's Save As: a name chosen and the text saved there; false
+  // when cancelled or failed. A document that has no file yet is saved
+  // through it (by Save and by the question before closing); unset, such
+  // a document cannot be saved.
+  std::function<bool()> save_as;
+  // Save: to the document's file, or through save_as while it has none.
+  bool Save();
   // The title changed (the window shows it).
   std::function<void(const std::string&)> on_title;
 

@@ -42,6 +42,29 @@ TEST(FileDialogs, SaveAsRefusesOnlyANameOpenInAnotherWindow) {
   EXPECT_TRUE(dlg.overwrite_prompt);
 }
 
+TEST(FileDialogs, SaveAsOffersTheExtensionOfTheFilesName) {
+  struct Case {
+    const char* doc;
+    const char* ext;
+    const char* name;
+    const char* folder;
+  };
+  const Case cases[] = {{"/src/main.c", "c", "*.c", "/src"},
+                        {"/src/defs.h", "h", "*.h", "/src"},
+                        {"/my.src/makefile", "", "", "/my.src"},
+                        {"/top.c", "c", "*.c", "/"},
+                        {"", "", "", ""}};
+  for (const Case& c : cases) {
+    const CExUxoFileDlg d = source_save_as_dialog(c.doc, "C (*.c)|*.c||");
+    EXPECT_EQ(d.default_extension, c.ext) << c.doc;
+    EXPECT_EQ(d.file_name, c.name) << c.doc;
+    EXPECT_EQ(d.directory, c.folder) << c.doc;
+    EXPECT_EQ(d.m_strDocPath, c.doc);
+    EXPECT_EQ(d.mode, ui::FileChooserModel::Mode::kSave);
+    EXPECT_TRUE(d.overwrite_prompt);
+  }
+}
+
 TEST(FileDialogs, PlainRunAsksNoHelpAndTheProjectDialogNamesItself) {
   CExPrjFileDlg dlg(true, "cpj", "", "");
   dlg.help_context = 131072;

@@ -94,6 +94,34 @@ void MainWindow::add_pane_and_window_commands() {
   });
 }
 
+void MainWindow::add_recent_files() {
+  // Greyed while an external editor takes the sources: the list names
+  // the checker's own windows.
+  for (int i = 0; i < ids::kRecentFileCount; ++i)
+    commands_.on_command(ids::kRecentFile + i, [this, i] { open_recent(i); }, [this](ui::CommandState& s) {
+      s.enabled = !app_.m_pEditorSettings || app_.m_pEditorSettings->active() == nullptr;
+    });
+  source_windows_->recent_changed = [this] { update_recent_menu(); };
+  update_recent_menu();
+}
+
+void MainWindow::update_recent_menu() {
+  std::vector<QString> paths;
+  for (const std::string& p : app_.m_recentFiles.paths()) paths.push_back(QString::fromLocal8Bit(p.c_str()));
+  actions_->set_recent_files(ids::kRecentFile, paths);
+  actions_->schedule_update();
+}
+
+void MainWindow::open_recent(int index) {
+  const std::vector<std::string>& paths = app_.m_recentFiles.paths();
+  if (index < 0 || static_cast<size_t>(index) >= paths.size()) return;
+  const std::string path = paths[static_cast<size_t>(index)];
+  // One that no longer opens (its file error said why) leaves the list.
+  if (source_windows_->open_at(path, 0, false) != nullptr) app_.AddRecentFile(path);
+  else app_.RemoveRecentFile(static_cast<size_t>(index));
+  update_recent_menu();
+}
+
 void MainWindow::toggle_pane_docking(int bar_id, Qt::DockWidgetAreas areas, srcgui::DockEdge edge) {
   srcgui::qt::ResizeBarWidget* w = bar(bar_id);
   if (!w->isVisible()) return;

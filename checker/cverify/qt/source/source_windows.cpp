@@ -6,10 +6,13 @@
 #include <QMimeData>
 
 #include "checker/cverify/model/customize/editor_page.h"
+#include "checker/cverify/model/file_dialogs.h"
+#include "checker/cverify/model/ids.h"
 #include "checker/cverify/model/save_sources.h"
 #include "checker/cverify/model/source_commands.h"
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/qt/file_chooser.h"
 #include "platform/paths.h"
 
 namespace cverify::qt {
@@ -29,19 +32,26 @@ SourceWindows::SourceWindows(CheckerApp& app, QMdiArea* area)
         s.control_id = source_ids::kEditorControl;
         s.tags_are_bookmarks = true;
         s.make_menu = [this](QWidget* parent) { return popup_menu ? popup_menu(parent) : nullptr; };
-        s.made = [](srcgui::qt::EditorWindow& w) {
+        s.made = [this](srcgui::qt::EditorWindow& w) {
           add_source_commands(w.view(), *w.control(), [] {
             const QMimeData* m = QApplication::clipboard()->mimeData();
             return m != nullptr && m->hasText();
           });
+          // Save of a source never saved, and the question before closing
+          // one, choose its name here.
+          w.doc().save_as = [this, &w] { return save_as(w); };
+          w.view().on_command(ids::kFileSaveAs, [this, &w] { save_as(w); });
         };
         return s;
       }()) {}
 
 srcgui::qt::EditorWindow* SourceWindows::open_at(const std::string& path, long line, bool error) {
   srcgui::qt::EditorWindow* w = editors_.find(path);
-  if (w == nullptr) w = editors_.open(path);
-  if (w == nullptr) return nullptr;
+  if (w == nullptr) {
+    w = editors_.open(path);
+    if (w == nullptr) return nullptr;
+    remember(w->doc().path());
+  }
   editors_.activate(w);
   if (line > 0) w->view().ShowLine(line, error);
   return w;
@@ -55,8 +65,34 @@ std::optional<run::ActiveSource> SourceWindows::active_source() {
   s.title = w->doc().title();
   if (s.title.size() > 2 && s.title.ends_with(" *")) s.title.resize(s.title.size() - 2);
   s.modified = w->doc().modified();
-  s.save_as = [w](const std::string& path, bool) { return w->doc().OnSaveDocument(path); };
+  s.save_as = [this, w](const std::string& path, bool recent) {
+    if (!w->doc().OnSaveDocument(path)) return false;
+    if (recent) remember(path);
+    return true;
+  };
   return s;
+}
+
+bool SourceWindows::save_as(srcgui::qt::EditorWindow& w) {
+  CExUxoFileDlg model = source_save_as_dialog(w.doc().path(), std::string(ui::text(ids::kOpenFilter)));
+  model.open_documents = [this] {
+    std::vector<std::string> paths;
+    for (srcgui::qt::EditorWindow* other : editors_.windows())
+      if (!other->doc().path().empty()) paths.push_back(other->doc().path());
+    return paths;
+  };
+  model.DoModalPlain();
+  ui::qt::FileChooser chooser(model, &w);
+  if (chooser.run() != ui::kOk || model.path().empty()) return false;
+  if (!w.doc().OnSaveDocument(model.path())) return false;
+  remember(model.path());
+  return true;
+}
+
+void SourceWindows::remember(const std::string& path) {
+  if (path.empty()) return;
+  app_.AddRecentFile(path);
+  if (recent_changed) recent_changed();
 }
 
 bool SourceWindows::save_modified_before_run() {

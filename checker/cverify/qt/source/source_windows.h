@@ -45,6 +45,14 @@ class SourceWindows {
   void apply_settings();
   // The editor's Find in Files command.
   std::function<void()> find_in_files;
+  // Save As of a window: the name chosen (the name of another window's
+  // file refused) and the text saved there; false when cancelled or
+  // failed.
+  bool save_as(srcgui::qt::EditorWindow& w);
+  // A source opened from its file or saved under a chosen name heads the
+  // recent files; the frame's menu follows.
+  void remember(const std::string& path);
+  std::function<void()> recent_changed;
   // The windows' pop-up menu (110), which the frame's commands build.
   std::function<QMenu*(QWidget* parent)> popup_menu;
 

@@ -110,6 +110,7 @@ class WindowCommands : public QObject {
   void a_run_asks_once_for_ten_changed_sources_and_more();
   void a_full_log_is_emptied_after_the_notice();
   void bar_frames_and_the_rename_help_have_their_ids();
+  void sources_are_saved_under_a_chosen_name_and_kept_as_recent_files();
 };
 
 void WindowCommands::source_commands_answer_their_numbers() {
@@ -342,6 +343,101 @@ void WindowCommands::a_full_log_is_emptied_after_the_notice() {
   QCOMPARE(log.text(), std::string("while shown 1\n"));
   log.add_line("five");
   QCOMPARE(log.text(), std::string("while shown 1\nfive\n"));
+}
+
+// The File menu's entries after its fixed ones, as the user reads them.
+QStringList recent_entries(MainWindow& w) {
+  QStringList out;
+  for (QMenu* m : w.findChildren<QMenu*>())
+    for (QAction* a : m->actions())
+      if (a->property("recent").toBool() && !a->isSeparator()) out << a->text();
+  return out;
+}
+
+void WindowCommands::sources_are_saved_under_a_chosen_name_and_kept_as_recent_files() {
+  Program p(m513_test::unique_dir("cverify_save_as"));
+  MainWindow& win = *p.window;
+  const std::string named = (p.dir / "src" / "new.c").string();
+  {
+    // Save of a source never saved asks where, and it is the file then.
+    win.command(ids::kFileNew);
+    srcgui::qt::EditorWindow* w = win.source_windows().editors().active();
+    QVERIFY(w != nullptr);
+    w->control()->insertPlainText(QStringLiteral("int n;\n"));
+    ui::TestAnswers answers;
+    answers.file(named);
+    win.command(ids::kFileSave);
+    QCOMPARE(answers.pending(), size_t{0});
+    QCOMPARE(w->doc().path(), named);
+    QVERIFY(!w->doc().modified());
+    std::ifstream in(named);
+    std::string line;
+    QVERIFY(std::getline(in, line) && line == "int n;");
+  }
+  QCOMPARE(recent_entries(win), QStringList{QStringLiteral("&1 ") + QString::fromStdString(named)});
+
+  // Save As cancelled keeps the file's name; taken, it saves under the
+  // new name, which heads the list.
+  const std::string other = p.source("other.c"), copy = (p.dir / "src" / "copy.c").string();
+  srcgui::qt::EditorWindow* w = p.open(other);
+  QVERIFY(w != nullptr);
+  {
+    ui::TestAnswers answers;
+    answers.file(std::nullopt);
+    win.command(ids::kFileSaveAs);
+    QCOMPARE(answers.pending(), size_t{0});
+    QCOMPARE(w->doc().path(), other);
+  }
+  {
+    ui::TestAnswers answers;
+    answers.file(copy);
+    win.command(ids::kFileSaveAs);
+    QCOMPARE(w->doc().path(), copy);
+    QVERIFY(fs::exists(copy));
+  }
+  QCOMPARE(recent_entries(win).size(), 3);
+  QVERIFY(recent_entries(win).front().endsWith(QStringLiteral("copy.c")));
+
+  // A changed source never saved, closed: Yes asks its name, and the
+  // window stays when that is cancelled.
+  win.command(ids::kFileNew);
+  srcgui::qt::EditorWindow* fresh = win.source_windows().editors().active();
+  fresh->control()->insertPlainText(QStringLiteral("x"));
+  {
+    ui::TestAnswers answers;
+    answers.message(ui::kYes);
+    answers.file(std::nullopt);
+    QVERIFY(!fresh->doc().SaveModified());
+    QCOMPARE(answers.pending(), size_t{0});
+  }
+  fresh->doc().SetModifiedFlag(false);
+
+  // The list comes back at the next start, and an entry opens its file
+  // again; while an external editor takes the sources it is greyed.
+  for (auto* sub : p.area().subWindowList()) sub->close();
+  QApplication::processEvents();
+  win.command(ids::kRecentFile + 2);
+  QVERIFY(win.source_windows().editors().active() != nullptr);
+  QCOMPARE(win.source_windows().editors().active()->doc().path(), named);
+  QVERIFY(recent_entries(win).front().endsWith(QStringLiteral("new.c")));
+  auto entries_enabled = [&win] {
+    win.actions().update_all();
+    int on = 0, off = 0;
+    for (QMenu* m : win.findChildren<QMenu*>())
+      for (QAction* a : m->actions())
+        if (a->property("recent").toBool() && !a->isSeparator()) ++(a->isEnabled() ? on : off);
+    return std::pair{on, off};
+  };
+  QCOMPARE(entries_enabled(), (std::pair{3, 0}));
+  p.app->m_pEditorSettings->AddEntry("ed", "/usr/bin/ed-stand-in", "", "%f +%l");
+  p.app->m_pEditorSettings->use = 1;
+  QCOMPARE(entries_enabled(), (std::pair{0, 3}));
+  p.app->m_pEditorSettings->use = 0;
+  p.store->flush();
+  plat::RegistryStore reread(kRegistryRoot, (p.dir / "c_verifier.reg").string());
+  QCOMPARE(reread.get_string(ui::kRecentFileSection, "File1").value_or(""), named);
+  QVERIFY(reread.get_string(ui::kRecentFileSection, "File3").has_value());
+  QVERIFY(!reread.get_string(ui::kRecentFileSection, "File4").has_value());
 }
 
 void WindowCommands::bar_frames_and_the_rename_help_have_their_ids() {
