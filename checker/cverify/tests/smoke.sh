@@ -122,6 +122,22 @@ EOF2
 LUMLANG=SJIS run english 0 -@E /D
 shot_ok cverify_sjis_english.png
 
+# A source of the command line opens in its window and heads the File
+# menu's recent files, which the settings keep.
+printf 'int a;\n' > "$work/recent.c"
+cat > "$work/recent.txt" << EOF2
+answer dialog 829 ok
+wait 1700
+menu 0
+wait 300
+screen $shots/cverify_file_menu_recent.png
+menu close
+quit
+EOF2
+run recent 0 "$work/recent.c"
+shot_ok cverify_file_menu_recent.png
+grep -q "recent.c" "$store" || { echo "the source opened is no recent file"; fail=1; }
+
 # A project over the suite's C examples: made in the new-project dialog,
 # every source and header added, two files marked; the pane's two pages
 # and the project's summary; closed and opened again by its command.
