@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "checker/cverify/model/check_options/app_host.h"
 #include "checker/cverify/model/check_options/check_option_file.h"
+#include "checker/cverify/model/file_dialogs.h"
 #include "checker/cverify/model/file_error_texts.h"
 #include "checker/cverify/model/project/project_session.h"
 #include "checker/cverify/model/project/summary.h"
@@ -99,7 +101,15 @@ std::optional<std::string> take_active_source(const CheckerApp& app,
       r.initial = doc->title + ".c";
       r.filter = text_of(ids::kSaveFilter);
       r.overwrite_prompt = true;
-      const std::optional<std::string> chosen = ui::runner().file_dialog(r);
+      std::optional<std::string> chosen = ui::runner().file_dialog(r);
+      // Saved over another window's file, the two windows would each
+      // write it: the name is asked again.
+      const std::vector<std::string> others = doc->other_documents ? doc->other_documents() : std::vector<std::string>{};
+      while (chosen && std::find(others.begin(), others.end(), *chosen) != others.end()) {
+        ui::message_box(ui::format_text(kNameOpenElsewhere, *chosen), ui::Icon::kNone, ui::Buttons::kOk);
+        r.initial = *chosen;
+        chosen = ui::runner().file_dialog(r);
+      }
       if (!chosen || !doc->save_as || !doc->save_as(*chosen, true)) {
         return std::nullopt;
       }

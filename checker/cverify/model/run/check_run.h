@@ -53,6 +53,9 @@ struct ActiveSource {
   bool modified = false;
   // Saves under path and takes it (with a recent-file entry when asked).
   std::function<bool(const std::string& path, bool recent)> save_as;
+  // The files the other source windows show: a name for this one is
+  // none of them.
+  std::function<std::vector<std::string>()> other_documents;
 };
 
 // The path a run of the active source takes: none active (message

@@ -70,6 +70,12 @@ std::optional<run::ActiveSource> SourceWindows::active_source() {
     if (recent) remember(path);
     return true;
   };
+  s.other_documents = [this, w] {
+    std::vector<std::string> paths;
+    for (srcgui::qt::EditorWindow* other : editors_.windows())
+      if (other != w && !other->doc().path().empty()) paths.push_back(other->doc().path());
+    return paths;
+  };
   return s;
 }
 

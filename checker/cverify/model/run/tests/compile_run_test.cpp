@@ -74,7 +74,7 @@ class CompileRunTest : public project::ProjectTest {
   }
   void current(const std::string& path) {
     app->m_bSourceViewActive = 1;
-    runner.active_source = [path] { return std::optional<ActiveSource>(ActiveSource{path, "x.c", false, nullptr}); };
+    runner.active_source = [path] { return std::optional<ActiveSource>(ActiveSource{path, "x.c", false, nullptr, nullptr}); };
     runner.OnCompileCurrent();
     finish();
   }

@@ -1,6 +1,7 @@
 // The check run with a stand-in driver in a scratch tool root: the result
 // lines it takes, the commands' enabling through a run, the stop, and
 // drivers that are missing, crash or fail.
+#include "checker/cverify/model/resources.h"
 #include "checker/cverify/model/run/check_run.h"
 
 #include "checker/cverify/model/project/ide_import.h"
@@ -123,7 +124,7 @@ class RunTest : public project::ProjectTest {
 TEST_F(RunTest, CurrentSourceIsListedLoggedAndCounted) {
   const std::string a = src("a.c", "/* c */\nint a;\n");
   app->m_bSourceViewActive = 1;
-  runner.active_source = [&] { return std::optional<ActiveSource>(ActiveSource{a, "a.c", false, nullptr}); };
+  runner.active_source = [&] { return std::optional<ActiveSource>(ActiveSource{a, "a.c", false, nullptr, nullptr}); };
   EXPECT_TRUE(runner.OnUpdateCheckCurrent().enabled);
   EXPECT_FALSE(runner.OnUpdateCheckAbort().enabled);
   runner.OnCheckCurrent();
@@ -264,7 +265,7 @@ TEST_F(RunTest, InJapaneseAFailedCheckTellsWhyInJapanese) {
 TEST_F(RunTest, BadResultFilesAndABadOptionFile) {
   const std::string a = src("a.c");
   app->m_bSourceViewActive = 1;
-  runner.active_source = [&] { return std::optional<ActiveSource>(ActiveSource{a, "a.c", false, nullptr}); };
+  runner.active_source = [&] { return std::optional<ActiveSource>(ActiveSource{a, "a.c", false, nullptr, nullptr}); };
   std::string bad = "*** @SRC@(1) W8001C: " + std::string(1 << 20, 'x') + "\n";
   bad += std::string("\x01\x02\0\xff*** @SRC@(2", 13) + "\n";  // binary, cut in the middle
   for (int i = 0; i < 100000; ++i) bad += "*** @SRC@(" + std::to_string(i + 3) + ") W8002C: t\n";
@@ -294,7 +295,7 @@ TEST_F(RunTest, BadResultFilesAndABadOptionFile) {
 TEST_F(RunTest, ACheckOfNoItemSaysSoInTheLog) {
   const std::string a = src("a.c");
   app->m_bSourceViewActive = 1;
-  runner.active_source = [&] { return std::optional<ActiveSource>(ActiveSource{a, "a.c", false, nullptr}); };
+  runner.active_source = [&] { return std::optional<ActiveSource>(ActiveSource{a, "a.c", false, nullptr, nullptr}); };
   const std::string option = app->m_strCheckOptFiles[static_cast<size_t>(app->m_nTarget)];
   for (const char* items : {"Xe:Xm:Xp", "Xe:m:Xp"}) {
     spill(option, std::string("--check ") + items + " -w2\n");
@@ -321,7 +322,8 @@ TEST_F(RunTest, NoActiveSourceAndAnUnsavedOne) {
                                                       saved_to = p;
                                                       spill(p, "int x;\n");
                                                       return true;
-                                                    }});
+                                                    },
+                                                    nullptr});
   };
   answers.message(ui::kNo);
   answers.message(ui::kOk);
@@ -329,6 +331,33 @@ TEST_F(RunTest, NoActiveSourceAndAnUnsavedOne) {
   finish();
   EXPECT_EQ(saved_to, app->m_strTempDir + "/Untitled1.c");
   EXPECT_EQ(list.count(), 2u);
+}
+
+TEST_F(RunTest, AnUnsavedSourceIsNotSavedOverAnotherWindowsFile) {
+  register_resources();
+  app->m_bSourceViewActive = 1;
+  const std::string open_elsewhere = (dir / "b.c").string(), chosen = (dir / "new.c").string();
+  std::string saved_to;
+  runner.active_source = [&] {
+    ActiveSource s{"", "Untitled1", true, [&](const std::string& p, bool recent) {
+                     EXPECT_TRUE(recent);
+                     saved_to = p;
+                     spill(p, "int x;\n");
+                     return true;
+                   },
+                   [&] { return std::vector<std::string>{open_elsewhere}; }};
+    return std::optional<ActiveSource>(s);
+  };
+  // Yes, the other window's file (refused, 65349), then a name of its own.
+  answers.message(ui::kYes);
+  answers.file(open_elsewhere);
+  answers.message(ui::kOk);
+  answers.file(chosen);
+  runner.OnCheckCurrent();
+  finish();
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(saved_to, chosen);
+  EXPECT_NE(answers.messages()[1].find(open_elsewhere), std::string::npos);
 }
 
 }  // namespace
