@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "checker/cverify/model/ids.h"
@@ -52,6 +53,12 @@ std::string caret_pane_text(std::string_view position) {
   const std::string line = part(0), column = part(10);
   if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, line);
   if (const size_t at = text.find("%2"); at != std::string::npos) text.replace(at, 2, column);
+  return text;
+}
+
+std::string caret_position_text(long line, long column) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%-10ld%-10ld", line, column);
   return text;
 }
 

@@ -56,6 +56,10 @@ std::string install_folder_of(const std::string& program_path);
 // characters, the line in the first ten and the column in the others,
 // each padded with blanks.
 std::string caret_pane_text(std::string_view position);
+// A source editor's caret position as the pane reads it: the line in the
+// first ten characters, the column in the next ten, each padded with
+// blanks.
+std::string caret_position_text(long line, long column);
 
 // Whether the interface is Japanese: a Japanese system ($LUMLANG, as the
 // console tools read it) without the English switch.

@@ -331,6 +331,13 @@ void MainWindow::follow_source_windows(const Made& made) {
     actions_->update_all();
   });
   editor_settings_changed = [this] { source_windows_->apply_settings(); };
+  // The caret pane reads the active source window's caret; with none
+  // active it keeps its text.
+  caret_position = [this]() -> std::optional<std::string> {
+    srcgui::qt::EditorWindow* w = source_windows_->editors().active();
+    if (w == nullptr) return std::nullopt;
+    return caret_position_text(w->view().caret_line(), w->view().caret_column());
+  };
   // A source another program changed is read again where the user reads
   // sources: the external editor, else a fresh source window.
   open_sources = [this] { return source_windows_->open_sources(); };

@@ -111,6 +111,7 @@ class WindowCommands : public QObject {
   void a_full_log_is_emptied_after_the_notice();
   void bar_frames_and_the_rename_help_have_their_ids();
   void sources_are_saved_under_a_chosen_name_and_kept_as_recent_files();
+  void the_caret_pane_follows_the_active_source_window();
 };
 
 void WindowCommands::source_commands_answer_their_numbers() {
@@ -438,6 +439,22 @@ void WindowCommands::sources_are_saved_under_a_chosen_name_and_kept_as_recent_fi
   QCOMPARE(reread.get_string(ui::kRecentFileSection, "File1").value_or(""), named);
   QVERIFY(reread.get_string(ui::kRecentFileSection, "File3").has_value());
   QVERIFY(!reread.get_string(ui::kRecentFileSection, "File4").has_value());
+}
+
+void WindowCommands::the_caret_pane_follows_the_active_source_window() {
+  Program p(m513_test::unique_dir("cverify_caret_pane"));
+  srcgui::qt::EditorWindow* w = p.open(p.source("a.c"));
+  QVERIFY(w != nullptr);
+  QTextCursor c = w->control()->textCursor();
+  c.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 2);
+  c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+  w->control()->setTextCursor(c);
+  QTRY_COMPARE(p.window->caret_pane()->text(), QStringLiteral("Ln 3, Col 4"));
+  // No source window active: the pane keeps what it showed.
+  for (auto* sub : p.area().subWindowList()) sub->close();
+  QApplication::processEvents();
+  QTest::qWait(250);
+  QCOMPARE(p.window->caret_pane()->text(), QStringLiteral("Ln 3, Col 4"));
 }
 
 void WindowCommands::bar_frames_and_the_rename_help_have_their_ids() {
