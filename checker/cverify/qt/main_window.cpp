@@ -44,6 +44,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include "checker/cverify/qt/project/project_dialogs.h"
+#include "checker/cverify/model/messages/message_files.h"
 #include "checker/cverify/model/messages/message_list.h"
 #include "checker/cverify/model/run/check_run.h"
 #include "checker/cverify/qt/project/project_pane.h"
@@ -712,17 +713,31 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
 
 void MainWindow::dropEvent(QDropEvent* e) {
   activateWindow();
-  for (const QUrl& u : e->mimeData()->urls()) {
-    if (!u.isLocalFile()) continue;
-    const std::string path = u.toLocalFile().toStdString();
-    // Projects and message files open with the project commands; a source
-    // ends the detailed output the command line asked for.
-    if (open_project_kind(path)) continue;
-    if (kind_of(path) != FileKind::kSource) continue;
-    app_.m_bDetailedOutput = 0;
-    if (open_source) open_source(path);
-  }
+  std::vector<std::string> paths;
+  for (const QUrl& u : e->mimeData()->urls())
+    if (u.isLocalFile()) paths.push_back(u.toLocalFile().toStdString());
+  drop_files(paths);
   e->acceptProposedAction();
+}
+
+void MainWindow::drop_files(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    switch (kind_of(path)) {
+      case FileKind::kProject:
+      case FileKind::kIdeProject:
+        if (project_session_->open() && ui::message_box(std::string(ui::text(project::ids::kCloseFirst)),
+                                                        ui::Icon::kQuestion, ui::Buttons::kOkCancel) != ui::kOk)
+          return;
+        open_project_kind(path);
+        break;
+      case FileKind::kMessages: messages::open_message_file(*message_model_, app_, path); break;
+      case FileKind::kSource:
+        // A source ends the detailed output the command line asked for.
+        app_.m_bDetailedOutput = 0;
+        if (open_source) open_source(path);
+        break;
+    }
+  }
 }
 
 }  // namespace cverify

@@ -128,6 +128,11 @@ class MainWindow : public QMainWindow {
   // A file of the command line or dropped: a project opens, an IDE
   // project is taken into a new one; false for any other file.
   bool open_project_kind(const std::string& path);
+  // Files dropped on the window, in order: a project or an IDE project
+  // asks first to close the open one (Cancel leaves it and the rest of the
+  // drop), a message file fills the message list, any other file is a
+  // source and ends the detailed output.
+  void drop_files(const std::vector<std::string>& paths);
 
  private:
   // What the constructor's steps make and hand on to the later ones.

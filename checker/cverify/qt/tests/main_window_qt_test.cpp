@@ -89,6 +89,7 @@ class CheckerViews : public QObject {
   void small_dialogs_and_the_sources_check_on_return();
   void open_project_command_opens_the_chosen_file();
   void status_bar_panes_and_the_lock_indicators();
+  void dropped_files_open_by_their_kind();
 };
 
 void CheckerViews::bars_follow_their_commands_and_checks() {
@@ -620,6 +621,52 @@ void CheckerViews::open_project_command_opens_the_chosen_file() {
     QCOMPARE(s.state().name, std::string("other"));
     QCOMPARE(p.app->m_strProjectFile, other);
   }
+  s.CloseProject();
+  p.app->ExitInstance();
+}
+
+}  // namespace cverify
+
+namespace cverify {
+
+void CheckerViews::dropped_files_open_by_their_kind() {
+  const fs::path dir = m513_test::unique_dir("cverify_drop");
+  Program p(dir);
+  QVERIFY(p.app->step_temp_folder());
+  const std::string board = closed_project(dir / "board", "board"), other = closed_project(dir / "other", "other");
+  const std::string source = (dir / "a.c").string(), found = (dir / "found.cmg").string();
+  std::ofstream(source) << "int a;\n";
+  std::ofstream(found) << "a.c;1;W8001;a finding;" << dir.string() << "\n";
+  project::ProjectSession& s = p.window->project_session();
+  auto sources_open = [&] { return p.window->source_windows().editors().windows().size(); };
+
+  // A message file fills the list; a project opens.
+  p.window->drop_files({found, board});
+  QCOMPARE(p.window->messages().rows().size(), size_t{1});
+  QVERIFY(s.open());
+  QCOMPARE(s.state().name, std::string("board"));
+  {
+    // Another project asks to close the open one; Cancel leaves it and
+    // the rest of the drop.
+    ui::TestAnswers answers;
+    answers.message(ui::kCancel);
+    p.app->m_bDetailedOutput = 1;
+    p.window->drop_files({other, source});
+    QCOMPARE(answers.pending(), size_t{0});
+    QCOMPARE(s.state().name, std::string("board"));
+    QCOMPARE(sources_open(), size_t{0});
+    QCOMPARE(p.app->m_bDetailedOutput, 1);
+  }
+  {
+    ui::TestAnswers answers;
+    answers.message(ui::kOk);
+    p.window->drop_files({other, source});
+    QCOMPARE(answers.pending(), size_t{0});
+    QCOMPARE(s.state().name, std::string("other"));
+    QCOMPARE(sources_open(), size_t{1});
+    QCOMPARE(p.app->m_bDetailedOutput, 0);
+  }
+  for (srcgui::qt::EditorWindow* w : p.window->source_windows().editors().windows()) w->doc().SetModifiedFlag(false);
   s.CloseProject();
   p.app->ExitInstance();
 }
