@@ -1,6 +1,8 @@
 // CINSPECT, the source analyser: CINSPECT [switches] [project.anp|.prj|.cpj].
 #include <QApplication>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "analyzer/cinspect/app/application.h"
 #include "analyzer/cinspect/app/ids.h"
@@ -12,15 +14,19 @@
 #include "common/srcgui/qt/details_dialog.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/qt/framework_start.h"
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
 #include "platform/paths.h"
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
-  QApplication qapp(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("C Inspector"));
   cinspect::register_resources();
+  std::optional<ui::qt::FrameworkStartGuard> guard(std::in_place, "CINSPECT",
+                                                   cinspect::framework_failure_text(argc, argv));
+  QApplication qapp(argc, argv);
+  guard.reset();
+  QApplication::setApplicationName(QStringLiteral("C Inspector"));
   cinspect::register_icons();
   srcgui::qt::install_details_dialog();
 

@@ -60,6 +60,15 @@ bool japanese_lumlang() { return msg::message_language() != plat::kAscii; }
 
 }  // namespace
 
+std::string framework_failure_text(int argc, char** argv) {
+  // Told before the application exists: the language is the one its start
+  // will choose, from the English switch and the user's language.
+  CInspectCommandLineInfo early;
+  early.parse(std::vector<std::string>(argv + 1, argv + argc));
+  ui::set_language(!early.english && japanese_lumlang() ? ui::Language::kJapanese : ui::Language::kEnglish);
+  return std::string(ui::text(ids::kFrameworkFailed));
+}
+
 std::string install_folder_of(const std::string& program_path) {
   const std::string folder = folder_of(program_path);
   // The folder's last component goes unless it is the only one.

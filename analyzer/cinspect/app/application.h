@@ -52,6 +52,9 @@ struct ProgramPlace {
 // The folder above the program's bin/ folder ("/opt/m/bin/CINSPECT" gives
 // "/opt/m"); a program in a folder of one component keeps that folder
 // ("/bin/CINSPECT" gives "/bin").
+// The text a start that cannot reach the window system ends with, in the
+// interface's language; chooses that language.
+std::string framework_failure_text(int argc, char** argv);
 std::string install_folder_of(const std::string& program_path);
 // $LUMTRA when set, else install_folder_of; without a final '/'.
 std::string tool_root_of(const ProgramPlace& place);

@@ -110,6 +110,7 @@ inline constexpr int kBuiltInEcho = 3187;
 inline constexpr int kNoSourceEcho = 3193;
 inline constexpr int kProjectBarCaption = 3217;
 inline constexpr int kSaveModified = 3219;
+inline constexpr int kFrameworkFailed = 3220;
 inline constexpr int kSourceFolder = 3221;
 inline constexpr int kStackRoot = 3222;
 inline constexpr int kFloatingClose = 3229;

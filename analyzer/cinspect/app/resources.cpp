@@ -25,6 +25,8 @@ constexpr int M = ids::kMenuTextBase;
 constexpr StringEntry kStrings[] = {
     // The program and its panes.
     {id::kAppTitle, "C Inspector", "C Inspector"},
+    {id::kFrameworkFailed, "The window system cannot be reached; the analyzer cannot start.",
+     "ウィンドウシステムに接続できないため、アナライザを起動できません。"},
     {id::kProjectBarCaption, "Project", "プロジェクト"},
     {id::kMessageBarCaption, "Message\nThe output of the analyser and the tools", "メッセージ\n解析とツールの出力"},
     {id::kMainToolBarCaption, "Standard", "標準"},
