@@ -1,6 +1,8 @@
 #include "debugger/core/state/io_port.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include "debugger/engine/text/value_text.h"
 #include "debugger/engine/tokens/tokens.h"
 #include "ide/shared/host_link.h"
+#include "platform/input_file.h"
 #include "platform/nocase.h"
 
 namespace {
@@ -39,6 +42,34 @@ bool same_address(const deb_addr& a, const deb_addr& b) {
 }
 
 CDebIOPort* g_port = nullptr;
+
+bool is_character_device(const std::string& name) {
+  struct stat st{};
+  return ::stat(name.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+// A data file is a file or a character device, whose values go through
+// the IDE. A FIFO, a socket or a folder is no data file: its open or its
+// first value would hold the simulation, and so the run, for a peer that
+// may never come.
+std::FILE* open_port_file(const std::string& name, bool write) {
+  if (!write) {
+    plat::InputFileOptions options;
+    options.streams = is_character_device(name);
+    options.note = false;
+    plat::InputFault fault = plat::InputFault::kNone;
+    return plat::open_input_stream(name, options, fault);
+  }
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st{};
+  const bool usable = ::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISCHR(st.st_mode)) &&
+                      (!S_ISREG(st.st_mode) || ::ftruncate(fd, 0) == 0);
+  if (usable) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = usable ? ::fdopen(fd, "w") : nullptr;
+  if (!f) ::close(fd);
+  return f;
+}
 
 }  // namespace
 
@@ -95,7 +126,7 @@ void CDebIOPort::rebuild_chains() {
 
 int CDebIOPort::SetInput(const PortSimulation& record) {
   if (record.file) {
-    std::FILE* f = plat::equal_nocase(record.name, "NUL") ? nullptr : std::fopen(record.name.c_str(), record.text ? "r" : "rb");
+    std::FILE* f = plat::equal_nocase(record.name, "NUL") ? nullptr : open_port_file(record.name, false);
     if (!f && !plat::equal_nocase(record.name, "NUL")) return err_push_text(kErrCannotOpen, record.name.c_str()), -1;
     if (f) std::fclose(f);
   }
@@ -193,7 +224,7 @@ int CDebIOPort::open_data(Entry& e, const char* mode) {
     e.stream = null_stream_;
     e.shared_stream = true;
   } else {
-    e.stream = std::fopen(e.name.c_str(), mode);
+    e.stream = open_port_file(e.name, mode[0] == 'w');
     if (!e.stream) return err_push_text(kErrCannotOpen, e.name.c_str()), -1;
     e.shared_stream = false;
   }
@@ -213,7 +244,7 @@ int CDebIOPort::read_text_value(Entry& e, uint32_t& value) {
       // A whole pass without a value: the file holds none.
       if (reopened) return err_push_text(kErrFileAccess, e.name.c_str()), -1;
       std::fclose(e.stream);
-      e.stream = std::fopen(e.name.c_str(), "r");
+      e.stream = open_port_file(e.name, false);
       if (!e.stream) return err_push_text(kErrCannotOpen, e.name.c_str()), -1;
       reopened = true;
       continue;
@@ -296,7 +327,7 @@ int CDebIOPort::read_value(Entry& e, uint32_t& value) {
       int c = std::fgetc(e.stream);
       if (c == EOF) {
         std::fclose(e.stream);
-        e.stream = std::fopen(e.name.c_str(), "rb");
+        e.stream = open_port_file(e.name, false);
         if (!e.stream) return err_push_text(kErrCannotOpen, e.name.c_str()), -1;
         c = std::fgetc(e.stream);
         if (c == EOF) return err_push_text(kErrFileAccess, e.name.c_str()), -1;

@@ -2,7 +2,13 @@
 // the callback record, on a bound target.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <future>
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/callback_record.h"
@@ -131,6 +137,38 @@ TEST_F(Ports, AnInputsDataFileIsNeverAnOutput) {
   EXPECT_EQ(io_->SetOutput(r), -1);
   EXPECT_EQ(err_number_at(0), 516u);
   EXPECT_EQ(read_file(data), "1,2\n");
+}
+
+// What a call answers, or nullopt when it waited: the FIFO's other end
+// is then opened, so that the waiting call returns and the test ends.
+template <typename Call>
+std::optional<int> answer_without_waiting(const std::string& fifo, int other_end, Call call) {
+  std::future<int> answer = std::async(std::launch::async, call);
+  if (answer.wait_for(std::chrono::seconds(3)) == std::future_status::ready) return answer.get();
+  const int fd = ::open(fifo.c_str(), other_end | O_NONBLOCK);
+  answer.wait();
+  if (fd >= 0) ::close(fd);
+  return std::nullopt;
+}
+
+TEST_F(Ports, AFifoOrAFolderIsNoDataFile) {
+  open_on("Wv513f3");
+  const std::string fifo = dir_ + "values.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(answer_without_waiting(fifo, O_WRONLY, [&] { return io_->SetInput(input(fifo)); }), -1);
+  EXPECT_EQ(err_number_at(0), 515u);
+  err_clear();
+  EXPECT_EQ(io_->SetInput(input(dir_)), -1);
+  EXPECT_EQ(err_number_at(0), 515u);
+  err_clear();
+
+  // An output on a FIFO nobody reads stops the run with its message.
+  PortSimulation r = input(fifo);
+  r.mask = 0xFF;
+  ASSERT_EQ(io_->SetOutput(r), 0);
+  const deb_addr a{kPort, 0, 0};
+  EXPECT_EQ(answer_without_waiting(fifo, O_RDONLY, [&] { return table_->port_access(&a, 0, 0, 0); }), 1);
+  EXPECT_NE(box_texts().find(fifo), std::string::npos) << box_texts();
 }
 
 TEST_F(Ports, TimersExpireOnceAndAreToldToTheCommonModule) {
