@@ -201,7 +201,7 @@ void* DebGetManagerInstance() {
   void* f = g_ide.common_instance ? plat::library_symbol(g_ide.common_instance, "UviCmnGetDLLInstance") : nullptr;
   if (f) return reinterpret_cast<GetInstance>(f)(kManagerSlot);
   err_push(kErrOldModule);
-  DebShowPendingMessages();
+  DebShowStartupMessages();
   return nullptr;
 }
 void DebCreateManFuncWrap() {
@@ -396,7 +396,8 @@ bool CallUviManDLLGetBootROMPathList(std::vector<std::string>* folders) {
   return f && folders && f(folders) != 0;
 }
 int32_t CallUviManDLLCheckCPUInfoVersion(int32_t which) {
-  // A manager that cannot tell is taken as current: nothing to warn of.
+  // A manager that cannot tell predates the check: its CPU information is
+  // taken as old, and the user is told so.
   auto f = manager_entry<int32_t (*)(int32_t)>(manager_at("UviManDLLCheckCPUInfoVersion"));
-  return f ? f(which) : 1;
+  return f ? f(which) : 0;
 }

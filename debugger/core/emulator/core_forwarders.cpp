@@ -128,7 +128,7 @@ int CDebCore::GetIceTransSpeeds(int kind, int* count, int** table) {
 int CDebCore::CheckCpuInfoVersion() {
   if (CallUviManDLLCheckCPUInfoVersion(kCpuInformationVersion) != 0) return 1;
   err_push(kErrOldCpuInformation);
-  DebShowPendingMessages();
+  DebShowStartupMessages();
   return 0;
 }
 

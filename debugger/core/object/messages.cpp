@@ -97,6 +97,15 @@ int DebShowPendingMessages() {
   return 0;
 }
 
+int DebShowStartupMessages() {
+  CDebCore* core = DebGetCore();
+  if (!core || core->messages().output_on()) return DebShowPendingMessages();
+  core->messages().SetOutput(1);
+  const int result = DebShowPendingMessages();
+  core->messages().SetOutput(0);
+  return result;
+}
+
 int CDebMessage::SetNumber(uint32_t n) { return err_push(n); }
 int CDebMessage::SetNumberText(uint32_t n, const char* text) { return err_push_text(n, text); }
 uint32_t CDebMessage::GetFirstNumber() const { return err_count() > 0 ? err_number_at(0) : 0; }

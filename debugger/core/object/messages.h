@@ -64,3 +64,6 @@ int DebMessageBox(uint32_t number, int style, const std::string& argument);
 // The core's message object's Output, or, without a core, every pending
 // line printed in the command window; the stack is cleared.
 int DebShowPendingMessages();
+// DebShowPendingMessages for what the module finds as it starts, before
+// any session: those messages are shown, not only cleared.
+int DebShowStartupMessages();

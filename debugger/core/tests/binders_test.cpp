@@ -64,6 +64,7 @@ TEST(BindersWithoutModules, AnswerTheirFixedValuesAndTellOfAnOldCommonModuleOnce
   EXPECT_STREQ(buffer, "kept");
   EXPECT_EQ(CallUviManGetChipInfo(15, buffer), 0) << "none, as the other getters";
   EXPECT_EQ(CallUviFrmOpenProject(), -1);
+  EXPECT_EQ(CallUviManDLLCheckCPUInfoVersion(4), 0) << "too old for the caller to tell";
   DebDeleteManFuncWrap();
 }
 

@@ -112,6 +112,38 @@ INSTANTIATE_TEST_SUITE_P(Languages, ModuleLanguage,
                                            LanguageCase{0x8009, "EnuResFile2", true},
                                            LanguageCase{0x8011, "EnuResFile2", false}));
 
+// The project manager's CPU information older than the module wants is
+// told at start-up in the host's language, and the module starts.
+TEST_F(Module, AnOldCpuInformationIsToldAndTheModuleStarts) {
+  for (const auto& [language, text] : {std::pair<uint16_t, std::string>{9, "the CPU information is of an old version"},
+                                       {17, "CPU情報のバージョンが旧バージョンです。"}}) {
+    host_.boxes.clear(), host_.lines.clear();
+    ide_->cpu_info_version = 3;
+    start_module(language);
+    std::string told;
+    for (const std::string& s : host_.boxes) told += s + "\n";
+    for (const std::string& s : host_.lines) told += s + "\n";
+    EXPECT_NE(told.find(text), std::string::npos) << language << ": " << told;
+    EXPECT_EQ(entry<int (*)()>("CanCloseModule")(), 1);
+    entry<void (*)()>("ExitDLL")();
+  }
+  host_.boxes.clear(), host_.lines.clear();
+  ide_->cpu_info_version = 4;
+  start_module(9);
+  EXPECT_TRUE(host_.boxes.empty() && host_.lines.empty());
+  entry<void (*)()>("ExitDLL")();
+
+  // A common module that cannot name the manager is told of as old; the
+  // manager's services are then missing, its version check with them.
+  host_.boxes.clear(), host_.lines.clear();
+  entry<void (*)(void*, const char*, uint16_t)>("InitDLL")(manager_, "513", 9);
+  entry<void (*)()>("ReadyForInitInstance")();
+  std::string told;
+  for (const std::string& s : host_.boxes) told += s + "\n";
+  EXPECT_NE(told.find("the DLL may be out of date"), std::string::npos) << told;
+  EXPECT_NE(told.find("the CPU information is of an old version"), std::string::npos) << told;
+}
+
 const char kSimulatorSetup[] = "[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n";
 
 TEST_F(Module, OpensASessionLoadsTheProgramAndReadsItsMemory) {
