@@ -380,7 +380,16 @@ int GetWindowFont(int* cursor, char* title, char* face, int* size, int* flags, i
 
 void SetWindowFont(int, const char* face, int points, int kind) {
   DebEntry([&] {
-    if (CDebCore* core = DebGetCore()) core->setup().set_kind_font(kind, points * 10, face ? face : "");
+    CDebCore* core = DebGetCore();
+    if (!core) return;
+    core->setup().set_kind_font(kind, points * 10, face ? face : "");
+    // The open windows of the kind take the font at once, as from the
+    // debugger's own font command.
+    DebWindowRequest r;
+    r.kind = kRequestFont;
+    r.value = points * 10;
+    r.text = face ? face : "";
+    core->window_list().RequestKind(is_source_kind(kind) ? kKindSource : kind, r);
   });
 }
 

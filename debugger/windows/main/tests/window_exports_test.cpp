@@ -104,4 +104,25 @@ TEST_F(WindowExports, ASourceWindowIsTheSourceKindAndTheCloseTakesTheActiveWindo
   EXPECT_EQ(UxDebFileClose(), 0) << "nothing active any more";
 }
 
+// The host's font dialog names whole points: the open windows of the kind
+// show the font at once, a source window by the source kind; a kind with
+// no window open keeps it for its next window.
+TEST_F(WindowExports, TheHostsFontReachesTheOpenWindowsOfItsKind) {
+  ASSERT_EQ(DebKindHolder(kKindSymbol)->OpenWindow({}, nullptr), 1);
+  const std::string file = write_setup("shown.c", "int x;\n");
+  ASSERT_EQ(DebKindHolder(kKindSource)->OpenWindow(file, nullptr), 1);
+  SetWindowFont(0, "Mono", 11, kKindSymbol);
+  SetWindowFont(0, "Fixed", 9, kKindSource);
+  SetWindowFont(0, "Wide", 12, kKindRegister);
+  const CCmnDoc* symbols = DebKindHolder(kKindSymbol)->FindDocument(nullptr);
+  const CCmnDoc* source = DebKindHolder(kKindSource)->FindDocument(&file);
+  ASSERT_NE(symbols, nullptr);
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(symbols->font_tenths(), 110);
+  EXPECT_EQ(symbols->font_face(), "Mono");
+  EXPECT_EQ(source->font_tenths(), 90);
+  EXPECT_EQ(source->font_face(), "Fixed");
+  EXPECT_EQ(core_->setup().kind_font(kKindRegister), (SetupFont{"Wide", 120}));
+}
+
 }  // namespace
