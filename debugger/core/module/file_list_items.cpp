@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "debugger/core/menu/emulator_menu.h"
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/module/entry.h"
 #include "debugger/core/module/module_exports.h"
@@ -40,22 +41,31 @@ int run_item() {
   });
 }
 
-// The coverage kinds' commands belong to the emulator features, which
-// this module does not carry: their entries are left out.
+inline constexpr int kFileCoverage = 9;
+
 inline constexpr FileListItem kFileListItems[] = {
     {1, 35200, kFileSource, run_item<DebCmdFileOpenSource, false>, Listed::kAlways, true},
     {1, 35203, kFileBinary, run_item<DebCmdFileLoadBinary, true>, Listed::kAlways, false},
+    {1, 35204, kFileCoverage, run_item<DebCmdCoverageLoad, true>, Listed::kAlways, false},
     {1, 35205, kFileAlias, run_item<DebCmdFileOpenAlias, false>, Listed::kAlways, false},
     {1, 35201, kFileBatch, run_item<DebCmdFileRunProcedure, true>, Listed::kAlways, false},
+    {2, 35208, kFileCoverage, run_item<DebCmdCoverageSave, true>, Listed::kWhenNamed, false},
     {2, 35209, kFileAlias, run_item<DebCmdFileSaveAlias, false>, Listed::kWhenNamed, false},
     {2, 35210, kFileSetup, run_item<DebCmdFileSaveSetup, false>, Listed::kWhenNamed, false},
     {3, 35211, kFileBinary, run_item<DebCmdFileSaveBinaryAs, true>, Listed::kAlways, false},
+    {3, 35212, kFileCoverage, run_item<DebCmdCoverageSaveAs, true>, Listed::kAlways, false},
     {3, 35213, kFileAlias, run_item<DebCmdFileSaveAliasAs, false>, Listed::kAlways, false},
     {3, 35214, kFileSetup, run_item<DebCmdFileSaveSetupAs, false>, Listed::kAlways, false},
 };
 
-// The name the set-up record keeps for a kind that is saved again.
+// The name a kind that is saved again has: the set-up record's, the
+// coverage file's in the emulator environment.
 std::string named_file(CDebCore& core, int kind) {
+  if (kind == kFileCoverage) {
+    std::string name;
+    core.emulator_environment().GetCoverageFileName(name);
+    return name;
+  }
   return kind == kFileAlias ? core.setup().last_list_file() : core.setup().last_setup_file();
 }
 

@@ -14,6 +14,8 @@
 #include "debugger/core/module/entry.h"
 #include "debugger/core/module/host_frames.h"
 #include "debugger/core/menu/edit_menu.h"
+#include "debugger/core/menu/emulator_menu.h"
+#include "debugger/core/menu/file_menu.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/about_lines.h"
 #include "debugger/core/object/command_table.h"
@@ -309,7 +311,11 @@ void SaveAllFiles() {
   DebEntry([] {
     CDebCore* core = DebGetCore();
     if (!core || !core->IsSessionOpen()) return;
+    // Each file that has a name is saved to it; one without a name waits
+    // for its own save command's chooser.
+    DebCmdFileSaveAlias(nullptr);
     core->SaveSetupAs(nullptr, 1);
+    DebCoverageSaveLast();
     DebShowPendingMessages();
   });
 }
@@ -320,8 +326,9 @@ void CloseAllWindows() {
   });
 }
 
-// The open and save lists offer the file commands, which come with the
-// windows' choosers; until then the debugger adds no entry.
+// The debugger's find dialog tells its notices to the find handler itself
+// (DebFindReplaceNotify); what the host forwards here is another module's
+// dialog's, which the debugger leaves to it.
 int FindReplaceCmd(uintptr_t, intptr_t) {
   return DebEntry(0, [] { return 0; });
 }
@@ -348,8 +355,8 @@ void SetFindCase(int match_case) {
   });
 }
 
-// The start-up file list comes with the start-up files; a file named on
-// the host's command line opens nothing until then.
+// A file named on the host's command line joins the start-up files and
+// is opened at once with the others listed.
 int DisposeFileParameter(const char* file) {
   return DebEntry(0, [&] {
     CDebCore* core = DebGetCore();

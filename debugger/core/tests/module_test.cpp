@@ -327,14 +327,14 @@ TEST_F(Module, TheFileDialogsListTheDebuggersFileKinds) {
   add_items(1, &open);
   add_items(2, &save);
   add_items(3, &save_as);
-  EXPECT_EQ(open.texts.size(), 4u) << "source, binary, alias and procedure files";
+  EXPECT_EQ(open.texts.size(), 5u) << "source, binary, coverage, alias and procedure files";
   EXPECT_EQ(open.selected, 0) << "the source file is the dialog's first choice";
   // Saved again only what has a name: the session's set-up file, not yet
   // an alias file.
   ASSERT_EQ(save.texts.size(), 1u);
   const std::string named = " : " + ide_->setup_file;
   EXPECT_EQ(save.texts[0].substr(save.texts[0].size() - named.size()), named);
-  EXPECT_EQ(save_as.texts.size(), 3u);
+  EXPECT_EQ(save_as.texts.size(), 4u) << "binary, coverage, alias and set-up files";
   std::filesystem::remove(ide_->setup_file);
   EXPECT_EQ(save.entries[0](), 0);
   EXPECT_TRUE(std::filesystem::exists(ide_->setup_file)) << "the entry saved the set-up file";

@@ -4,10 +4,15 @@
 // close of the active window; with no window active each answers "none".
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "debugger/core/module/module_exports.h"
+#include "debugger/core/state/values.h"
 #include "debugger/core/windows/window_list.h"
+#include "debugger/engine/coverage/coverage.h"
+#include "debugger/engine/memmap/memory_map.h"
+#include "ide/shared/file_list_box.h"
 #include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 
@@ -123,6 +128,46 @@ TEST_F(WindowExports, TheHostsFontReachesTheOpenWindowsOfItsKind) {
   EXPECT_EQ(source->font_tenths(), 90);
   EXPECT_EQ(source->font_face(), "Fixed");
   EXPECT_EQ(core_->setup().kind_font(kKindRegister), (SetupFont{"Wide", 120}));
+}
+
+class ListedFiles : public ide::FileListBox {
+ public:
+  int add(const std::string& text, ide::FileListEntry) override {
+    texts.push_back(text);
+    return static_cast<int>(texts.size()) - 1;
+  }
+  void select(int) override {}
+  std::vector<std::string> texts;
+};
+
+std::vector<std::string> listed(int list) {
+  ListedFiles box;
+  AddMenuItem(list, &box);
+  return box.texts;
+}
+
+// On a target that measures coverage the host's file dialogs offer the
+// coverage file to open and to save under a name; saving all files saves
+// it to the name it has, with the alias and the set-up files.
+TEST_F(WindowExports, TheFileDialogsOfferTheCoverageFileAndSavingAllSavesIt) {
+  const std::string coverage = DebFileKindDescription(9);
+  const std::vector<std::string> open = listed(1);
+  ASSERT_EQ(open.size(), 5u);
+  EXPECT_EQ(open[2], coverage);
+  EXPECT_EQ(listed(3).size(), 4u);
+  for (const std::string& text : listed(2)) EXPECT_EQ(text.find(coverage), std::string::npos) << text;
+
+  const map_area code{{0xFF0000, 0, 0}, 0xFFFFFF, 3, {0, 0}};
+  ASSERT_EQ(map_set_area(&code), 0);
+  const cov_area area{{0xFF8000, 0, 0}, 0xFF800F};
+  ASSERT_EQ(cov_set_area(&area), 0);
+  const std::string named = dir_ + "all.cov";
+  core_->emulator_environment().SetCoverageFileName(named);
+  const std::string aliases = dir_ + "all.lst";
+  core_->setup().set_last_list_file(aliases);
+  SaveAllFiles();
+  EXPECT_TRUE(std::filesystem::exists(named));
+  EXPECT_TRUE(std::filesystem::exists(aliases));
 }
 
 }  // namespace
