@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/module/entry.h"
@@ -23,6 +24,7 @@
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/state/font_items.h"
+#include "debugger/core/state/window_kinds.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "platform/registry_store.h"
 
@@ -374,7 +376,9 @@ int GetWindowFont(int* cursor, char* title, char* face, int* size, int* flags, i
     if (!core || !core->IsSessionOpen() || !cursor) return 0;
     DebFontItem item;
     if (DebNextFontItem(core->setup(), *cursor, item) == 0) return 0;
-    copy_out(title, item.title);
+    // The dialog names a kind by its windows' title.
+    const WindowKindRow* row = window_settings(item.kind);
+    copy_out(title, row && row->title ? std::string(ui::text(static_cast<int>(row->title))) : item.title);
     copy_out(face, item.face);
     copy_out(default_face, item.default_face);
     if (size) *size = item.points;

@@ -269,6 +269,13 @@ TEST_F(Module, TheFontDialogListsTheWindowKindsAndACommandLineFileIsOpened) {
     kinds.push_back(kind);
     EXPECT_STREQ(default_face, "FixedSys");
     EXPECT_EQ(default_size, 14);
+    // Each kind by its windows' title (the host's language is English).
+    if (kind == 0x1002) {
+      EXPECT_STREQ(title, "Disassembly");
+    }
+    if (kind == 0x1006) {
+      EXPECT_STREQ(title, "Watch 1");
+    }
     if (kind == 0x1004) {
       EXPECT_STREQ(face, "Mono");
       EXPECT_EQ(size, 11);
@@ -287,7 +294,7 @@ TEST_F(Module, TheFontDialogListsTheWindowKindsAndACommandLineFileIsOpened) {
   ASSERT_GE(kinds.size(), 2u);
   EXPECT_EQ(kinds.front(), 0x2000);
   EXPECT_TRUE(std::is_sorted(kinds.begin() + 1, kinds.end()));
-  for (int shown : {0x1001, 0x1004, 0x1007})
+  for (int shown : {0x1001, 0x1002, 0x1004, 0x1006, 0x1007})
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), shown), kinds.end()) << std::hex << shown;
   EXPECT_EQ(std::find(kinds.begin(), kinds.end(), 0x100F), kinds.end()) << "no real-time memory on a simulator";
 
