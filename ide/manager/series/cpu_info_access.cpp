@@ -61,12 +61,18 @@ std::string ManCpuInfoAccess::SplitCsvLine(std::string_view line, int n) { retur
 
 std::string ManCpuInfoAccess::SplitColonField(std::string_view text, int n) { return field(text, ':', n); }
 
-int ManCpuInfoAccess::CheckCpuInfoFileVersion(const std::string& path) const {
+int ManCpuInfoAccess::ReadCpuInfoFileVersion(const std::string& path, int32_t& version) {
   plat::TextReader in;
   if (!open_lines(path, in)) return kManCpuInfoUnreadable;
   std::string line;
   if (!in.getline(line)) return in.failed() ? kManCpuInfoUnreadable : kManCpuInfoNoHeader;
-  const int32_t version = leading_number(SplitCsvLine(line, 1));
+  version = leading_number(SplitCsvLine(line, 1));
+  return kManCpuInfoUsable;
+}
+
+int ManCpuInfoAccess::CheckCpuInfoFileVersion(const std::string& path) const {
+  int32_t version = 0;
+  if (const int read = ReadCpuInfoFileVersion(path, version); read != kManCpuInfoUsable) return read;
   return version < series().GetRequiredCpuInfoVersion() ? kManCpuInfoTooOld : kManCpuInfoUsable;
 }
 

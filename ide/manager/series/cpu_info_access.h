@@ -26,6 +26,9 @@ class ManCpuInfoAccess {
   explicit ManCpuInfoAccess(CCpuSeriesBase* series = nullptr) : series_(series) {}
 
   int CheckCpuInfoFileVersion(const std::string& path) const;
+  // The version in a file's header (kManCpuInfoUsable), or why the file
+  // has none (kManCpuInfoNoHeader, kManCpuInfoUnreadable).
+  static int ReadCpuInfoFileVersion(const std::string& path, int32_t& version);
   // Field n (from 0) of a line without its trailing white space, its
   // blanks kept; empty past the last.
   static std::string SplitCsvLine(std::string_view line, int n);

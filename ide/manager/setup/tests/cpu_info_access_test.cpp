@@ -7,6 +7,8 @@
 #include "common/cpuinfo/cpuinfo.h"
 #include "ide/manager/tests/manager_fixture.h"
 
+extern "C" int UviManDLLCheckCPUInfoVersion(int);
+
 namespace {
 
 class CpuInfoAccessTest : public ManagerTest {
@@ -124,6 +126,20 @@ TEST_F(CpuInfoAccessTest, SeriesFilesAreTheMainOneThenTheFolderByName) {
   const std::string lib = dir + "root/lib/513/";
   EXPECT_EQ(ManCpuInfoAccess::ListSeriesFiles(),
             (std::vector<std::string>{lib + "513.csv", lib + "cpu_info/a.csv", lib + "cpu_info/b.CSV"}));
+}
+
+// The debugger asks whether the CPU information is of the version it needs:
+// the version in the series' own file answers, not the oldest one the
+// series' tools accept.
+TEST_F(CpuInfoAccessTest, TheDebuggersVersionCheckReadsTheSeriesFile) {
+  ASSERT_TRUE(plat::set_child_variable("LUMTRA", dir + "root"));
+  EXPECT_EQ(UviManDLLCheckCPUInfoVersion(4), 0) << "no file: no CPU information to trust";
+  write("root/lib/513/513.csv", "513,14\r\nKQ1,RQN16L\r\n");
+  EXPECT_EQ(UviManDLLCheckCPUInfoVersion(4), 1);
+  EXPECT_EQ(UviManDLLCheckCPUInfoVersion(14), 1);
+  EXPECT_EQ(UviManDLLCheckCPUInfoVersion(15), 0);
+  write("root/lib/513/513.csv", "513,3\r\n");
+  EXPECT_EQ(UviManDLLCheckCPUInfoVersion(4), 0);
 }
 
 }  // namespace

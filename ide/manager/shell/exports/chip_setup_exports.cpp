@@ -150,9 +150,16 @@ MAN_EXPORT void UviManGetFamilyInfo(int question, int32_t* answer) {
   if (ManCpuSeriesQuery(question, value)) *answer = value;
 }
 
+// The CPU information the series' tools and the debugger read is the
+// series' own file: its header's version against the one the caller needs
+// (the oldest version the series' tools accept says nothing of that).
 MAN_EXPORT int UviManDLLCheckCPUInfoVersion(int required) {
   ManExportScope scope;
-  return ManGetCpuSeries().GetRequiredCpuInfoVersion() >= required ? 1 : 0;
+  int32_t version = 0;
+  return ManCpuInfoAccess::ReadCpuInfoFileVersion(ManGetDefaultCpuInfoFile(), version) == kManCpuInfoUsable &&
+                 version >= required
+             ? 1
+             : 0;
 }
 
 MAN_EXPORT int UviManSetDebsupfile(const char* file) {
