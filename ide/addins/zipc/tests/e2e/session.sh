@@ -84,5 +84,8 @@ grep -q "LoadTest: " "$shots/hq513s_zipc_trace.txt" || { echo "no binding lines 
 # The menu in the Japanese interface.
 printf '%s\n' "wait 1500" "menu ${zipc_menu:-3/16/0}" "wait 400" "screen $shots/hq513s_zipc_menu_japanese.png" \
   "menu close" "quit" > zipc_japanese.txt
+# The stand-in manager left unconfigured would call the CPU information old.
+export M513_STAND_IN_MANAGER="UviManDLLCheckCPUInfoVersion=1"
 LUMLANG=SJIS run zipc_japanese 0
+unset M513_STAND_IN_MANAGER
 shot_ok hq513s_zipc_menu_japanese.png
