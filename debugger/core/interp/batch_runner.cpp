@@ -1,5 +1,6 @@
 #include "debugger/core/interp/batch_runner.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "debugger/core/interp/command_output.h"
@@ -194,8 +195,10 @@ int CBatchRunner::open_source(size_t at) {
   BatchSource& s = *sources_[at];
   switch (s.kind) {
     case BatchKind::kFile:
-      s.file = plat::TextReader(plat::TextReader::Options{kFileBuffer, plat::EndMark::kAnywhere, false});
-      if (!s.file.open(s.name)) return fail_text(kErrCannotOpen, s.name);
+      // A procedure is a file: a device never ends and a FIFO waits for a
+      // writer, so neither is run; a folder is a file that cannot be read.
+      s.file = plat::TextReader(plat::TextReader::Options{kFileBuffer, plat::EndMark::kAnywhere, false, true});
+      if (!s.file.open(s.name)) return fail_text(s.file.error() == EISDIR ? kErrCannotRead : kErrCannotOpen, s.name);
       // No output of the session may be written over a procedure it runs.
       s.held = std::make_unique<SessionInputHold>(s.name);
       return 0;

@@ -1,6 +1,7 @@
 // Procedure files, control blocks and command lists run line by line
 // through the interpreter.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "debugger/core/object/messages.h"
 #include "debugger/core/tests/interp_fixture.h"
@@ -69,7 +70,9 @@ TEST_F(Batch, AFileThatCannotBeOpenedOrReadIsToldWithItsPath) {
   const struct {
     std::string path;
     uint32_t error;
-  } cases[] = {{dir_ + "missing.prc", 515}, {dir_, 513}};
+  } cases[] = {{dir_ + "missing.prc", 515}, {dir_, 513}, {"/dev/zero", 515}, {dir_ + "commands.fifo", 515}};
+  // A device never ends and a FIFO waits for its writer: neither is run.
+  ASSERT_EQ(::mkfifo((dir_ + "commands.fifo").c_str(), 0600), 0);
   for (const auto& c : cases) {
     EXPECT_EQ(run_file(c.path), -1) << c.path;
     ASSERT_EQ(err_count(), 1) << c.path;
