@@ -12,6 +12,7 @@
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/exec/gui_calls.h"
+#include "debugger/core/menu/session_inputs.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/addresses.h"
 #include "debugger/engine/errors.h"
@@ -134,8 +135,10 @@ int CDebIOPort::SetInput(const PortSimulation& record) {
 }
 
 int CDebIOPort::SetOutput(const PortSimulation& record) {
-  // A data file an input port reads from is never written over.
+  // A data file an input port reads from is never written over, nor a file
+  // the session reads (the loaded program, a procedure that runs).
   if (record.file && !plat::equal_nocase(record.name, "NUL")) {
+    if (DebRefuseSessionInput(record.name)) return -1;
     struct stat out_st{};
     const bool exists = ::stat(record.name.c_str(), &out_st) == 0;
     for (const Entry& in : *inputs_) {
@@ -224,6 +227,7 @@ int CDebIOPort::open_data(Entry& e, const char* mode) {
     e.stream = null_stream_;
     e.shared_stream = true;
   } else {
+    if (mode[0] == 'w' && DebRefuseSessionInput(e.name)) return -1;
     e.stream = open_port_file(e.name, mode[0] == 'w');
     if (!e.stream) return err_push_text(kErrCannotOpen, e.name.c_str()), -1;
     e.shared_stream = false;

@@ -12,6 +12,7 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/callback_record.h"
+#include "debugger/core/menu/session_inputs.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/engine/errors.h"
@@ -169,6 +170,27 @@ TEST_F(Ports, AFifoOrAFolderIsNoDataFile) {
   const deb_addr a{kPort, 0, 0};
   EXPECT_EQ(answer_without_waiting(fifo, O_RDONLY, [&] { return table_->port_access(&a, 0, 0, 0); }), 1);
   EXPECT_NE(box_texts().find(fifo), std::string::npos) << box_texts();
+}
+
+// The loaded program is read while the session lasts: no output port
+// writes over it, whether it was loaded before the port was set or after.
+TEST_F(Ports, AnOutputPortNeverWritesOverTheLoadedProgram) {
+  open_on("Wv513f3");
+  const std::string program = write_setup("prog.abs", "program bytes");
+  PortSimulation r = input(program);
+  r.mask = 0xFF;
+  DebSetLoadedModuleInput(program);
+  EXPECT_EQ(io_->SetOutput(r), -1);
+  EXPECT_EQ(err_number_at(0), 515u);
+  err_clear();
+  DebSetLoadedModuleInput("");
+  ASSERT_EQ(io_->SetOutput(r), 0);
+  DebSetLoadedModuleInput(program);
+  const deb_addr a{kPort, 0, 0};
+  EXPECT_EQ(table_->port_access(&a, 0, 0, 0), 1) << "the run stops";
+  EXPECT_NE(box_texts().find(program), std::string::npos) << box_texts();
+  DebSetLoadedModuleInput("");
+  EXPECT_EQ(read_file(program), "program bytes");
 }
 
 TEST_F(Ports, TimersExpireOnceAndAreToldToTheCommonModule) {
