@@ -51,6 +51,9 @@ STAND_IN void UviManDLLOpenExternalEditor(const char* path, int line) {
 STAND_IN const char* StandInExternalOpened() { return g_external.c_str(); }
 
 STAND_IN int UviManBuild() { return ++g_builds; }
+// The debugger module loaded beside it asks at its start whether the CPU
+// information is current: it is, as a manager of this delivery has it.
+STAND_IN int UviManDLLCheckCPUInfoVersion(int) { return 1; }
 
 // The files a workspace had open ("path:line", '|' between them, in
 // M513_STAND_IN_EDIT_STATES), walked with a position that counts down.
