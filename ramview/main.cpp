@@ -2,7 +2,9 @@
 // path; without one it opens empty.
 #include <QApplication>
 #include <QTimer>
+#include <optional>
 
+#include "common/ui/qt/framework_start.h"
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
 #include "platform/paths.h"
@@ -11,7 +13,9 @@
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
+  std::optional<ui::qt::FrameworkStartGuard> guard(std::in_place, "ramview");
   QApplication app(argc, argv);
+  guard.reset();
   QApplication::setApplicationName(QStringLiteral("RamView"));
   ramview::register_font_faces();
   ramview::MainWindow frame;

@@ -4,13 +4,16 @@
 # own message in the interface's language and status 1, not with an
 # abort, and leaves nothing behind in the user's settings.
 #
-#   no_window_system.sh PROGRAM ENGLISH [JAPANESE ENGLISH_SWITCH]
+#   no_window_system.sh PROGRAM ENGLISH [JAPANESE [ENGLISH_SWITCH [ARGS...]]]
 #
 # ENGLISH and JAPANESE are the whole line told (JAPANESE in UTF-8; the
 # program tells it in Shift JIS under LUMLANG=SJIS, unless ENGLISH_SWITCH
-# is given). Without JAPANESE the line is the same in both languages.
+# is given). With JAPANESE empty the line is ENGLISH in both languages.
+# ARGS go to every run of the program.
 set -u
 program=$1 english=$2 japanese_utf8=${3:-} english_switch=${4:-}
+shift $(( $# < 4 ? $# : 4 ))
+program_args=("$@")
 work=$(mktemp -d "${TMPDIR:-/tmp}/nows.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail=0
@@ -23,7 +26,7 @@ run() {  # LUMLANG DISPLAY EXPECTED ARGS...
   [ -n "$lumlang" ] && env_args+=(LUMLANG="$lumlang")
   [ -n "$display" ] && env_args+=(DISPLAY="$display")
   mkdir -p "$work/run" && chmod 700 "$work/run"
-  (cd "$work" && "${env_args[@]}" timeout 60 "$program" "$@" >"$work/out" 2>"$work/err")
+  (cd "$work" && "${env_args[@]}" timeout 60 "$program" "${program_args[@]}" "$@" >"$work/out" 2>"$work/err")
   local rc=$?
   if [ "$rc" != 1 ]; then
     echo "FAIL (LUMLANG=$lumlang DISPLAY=$display $*): status $rc, not 1"; cat "$work/err"; fail=1

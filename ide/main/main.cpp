@@ -5,25 +5,18 @@
 #include <optional>
 #include <string>
 
-#include "common/msg/language.h"
-#include "common/ui/model/text_code.h"
 #include "common/ui/qt/framework_start.h"
 #include "common/ui/qt/runner.h"
 #include "ide/main/app/ide_app.h"
 #include "ide/main/frame/qt/main_window.h"
 #include "ide/main/texts/strings.h"
-#include "platform/kanji.h"
 #include "platform/paths.h"
 
 int main(int argc, char** argv) {
   // The framework's start stands where the library start did: its failure
-  // is told in that one text, the same in both languages, in the code the
-  // console tools write their messages in.
-  std::string failed(hq::string_resource(hq::kStrOleFailed));
-  const plat::TextCode code = msg::message_language();
-  if (code == plat::kEuc) failed = plat::sjis_to_euc(failed);
-  else if (code != plat::kSjis) failed = ui::decode_interface(failed).utf8;
-  std::optional<ui::qt::FrameworkStartGuard> guard(std::in_place, "hq513s", failed);
+  // is told in that one text, the same in both languages.
+  std::optional<ui::qt::FrameworkStartGuard> guard(std::in_place, "hq513s",
+                                                   std::string(hq::string_resource(hq::kStrOleFailed)));
   QApplication qapp(argc, argv);
   guard.reset();
   plat::set_argv0(argv[0]);

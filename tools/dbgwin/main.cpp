@@ -19,10 +19,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
+#include "common/ui/qt/framework_start.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/commands/session_handlers.h"
@@ -93,7 +95,9 @@ int main(int argc, char** argv) {
   }
   if (!options.file.empty() && ::access(batch_file_name(options.file.c_str()).c_str(), R_OK) != 0)
     return usage("cannot read " + options.file);
+  std::optional<ui::qt::FrameworkStartGuard> guard(std::in_place, "dbgwin");
   QApplication app(argc, argv);
+  guard.reset();
   // A UI script's question without its answer ends the program at once:
   // the work set-up file goes first.
   ui::set_abandon_cleanup(&plat::remove_cleanup_files);

@@ -5,6 +5,13 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/msg/language.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/model/text_code.h"
+#include "platform/kanji.h"
 
 namespace ui::qt {
 
@@ -25,13 +32,26 @@ void on_message(QtMsgType type, const QMessageLogContext& context, const QString
   ::_exit(kFrameworkStartFailed);
 }
 
+// An interface text (Shift-JIS) in the console's code.
+std::string console_form(const std::string& text) {
+  const char* v = std::getenv(msg::kLanguageVariable);
+  if (v != nullptr && std::strcmp(v, "SJIS") == 0) return text;
+  if (v != nullptr && std::strcmp(v, "EUC") == 0) return plat::sjis_to_euc(text);
+  return decode_interface(text).utf8;
+}
+
 }  // namespace
 
 FrameworkStartGuard::FrameworkStartGuard(std::string program, std::string message) {
   g_program = std::move(program);
-  g_message = std::move(message);
+  g_message = console_form(message);
   g_previous = qInstallMessageHandler(on_message);
 }
+
+FrameworkStartGuard::FrameworkStartGuard(std::string program)
+    : FrameworkStartGuard(std::move(program),
+                          in_language("The window system cannot be reached; the program cannot start.",
+                                      "ウィンドウシステムに接続できないため、プログラムを起動できません。")) {}
 
 FrameworkStartGuard::~FrameworkStartGuard() { qInstallMessageHandler(g_previous); }
 

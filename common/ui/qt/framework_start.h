@@ -12,8 +12,13 @@ namespace ui::qt {
 class FrameworkStartGuard {
  public:
   // message: what the program says, after "program: ", when the framework
-  // cannot start; Qt's own reason has gone to the error stream before it.
+  // cannot start (an interface text); Qt's own reason has gone to the
+  // error stream before it. It is written in the code the console tools
+  // write in under LUMLANG: Shift-JIS, EUC, else UTF-8.
   FrameworkStartGuard(std::string program, std::string message);
+  // A program whose start has no text of its own says the UI layer's, in
+  // the interface's language.
+  explicit FrameworkStartGuard(std::string program);
   ~FrameworkStartGuard();
   FrameworkStartGuard(const FrameworkStartGuard&) = delete;
   FrameworkStartGuard& operator=(const FrameworkStartGuard&) = delete;

@@ -1,7 +1,9 @@
 // monload: writes monitor firmware and FPGA images into an emulator's
 // flash, runs command files and erases the flash.
 #include <QApplication>
+#include <optional>
 
+#include "common/ui/qt/framework_start.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
@@ -15,7 +17,9 @@ int main(int argc, char** argv) {
   args[0] = plat::program_dir() + "monload";
   // The time-out of -t reaches the transport before anything opens it.
   monload::ProgramStart start = monload::start_program(args);
+  std::optional<ui::qt::FrameworkStartGuard> guard(std::in_place, "monload");
   QApplication app(argc, argv);
+  guard.reset();
   QApplication::setApplicationName(QStringLiteral("monload"));
   monload::register_resources();
   QApplication::setApplicationDisplayName(ui::qt::text(monload::ids::kTitle));
