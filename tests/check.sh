@@ -41,7 +41,7 @@ cleanup() {
   signal_job TERM "$watcher"
   rm -rf "$own"
 }
-trap cleanup EXIT
+on_exit cleanup
 run_tmp=$own/tmp
 run=(env)
 test_dir=$build

@@ -41,7 +41,7 @@ scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
 work=$(mktemp -d "$scratch/hostile_runs.XXXXXX") || exit 2
 writer=
-trap 'end_job "$writer"; rm -rf "$work"' EXIT
+on_exit 'end_job "$writer"; rm -rf "$work"'
 cd "$work" || exit 2
 export LUMTRA=$build/ TZ=UTC
 unset TMPDIR

@@ -16,6 +16,13 @@
 #                             environment holds ENTRY (NAME=VALUE): the
 #                             descendants of a run given a mark of its own,
 #                             which are no jobs of the shell
+#   on_exit COMMANDS          the script's EXIT trap, run by the script's
+#                             own shell only
+#
+# A job signalled in the moment after its start is still the shell's copy,
+# not yet the program it runs: bash then runs the script's EXIT trap in it,
+# which would remove the script's work while the script goes on. So the
+# scripts that signal their jobs set their EXIT trap through on_exit.
 
 running_job() {
   local p
@@ -55,4 +62,9 @@ marked_processes() {
     pid=${pid%/environ}
     [ "$(awk '{print $3}' "/proc/$pid/stat" 2> /dev/null)" = Z ] || echo "$pid"
   done
+}
+
+on_exit() {
+  # shellcheck disable=SC2064  # the commands are the trap's, as given
+  trap "if [ \"\$BASHPID\" = \"\$\$\" ]; then $1; fi" EXIT
 }

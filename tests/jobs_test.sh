@@ -8,12 +8,19 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/jobs_test.XXXXXX") || exit 2
 other= stranger=
 # The other process is ended by its pid only while its parent, a job of
 # this shell that waits for it, runs: its pid is its own till then.
-trap 'running_job "$other" && [ -n "$stranger" ] && kill -KILL "$stranger" 2> /dev/null; end_job "$other"; rm -rf "$work"' EXIT
+on_exit 'running_job "$other" && [ -n "$stranger" ] && kill -KILL "$stranger" 2> /dev/null; end_job "$other"; rm -rf "$work"'
 fail=0
 bad() { echo "$*"; fail=1; }
 
 sleep 30 &
 running=$!
+# A job signalled before it runs its program ends by the shell's own way
+# (on_exit keeps the script's trap out of it): the test's signal goes to
+# sleep itself.
+for _ in $(seq 1200); do
+  [ "$(readlink "/proc/$running/exe" 2> /dev/null)" = "$(readlink "/proc/$$/exe")" ] || break
+  sleep 0.05
+done
 running_job "$running" || bad "a running job is not seen running"
 signal_job TERM "$running" || bad "a running job was not signalled"
 wait "$running"
@@ -24,6 +31,18 @@ ended=$!
 wait_job_end "$ended" 100 || bad "wait_job_end: a job of 50 ms did not end within 5 s"
 ! running_job "$ended" || bad "an ended job is seen running"
 ! signal_job TERM "$ended" || bad "an ended job's pid was signalled"
+
+# Jobs signalled at once, in the moment after their start: the script's
+# work is still there (a plain EXIT trap is run by such a job, bash's copy
+# of the script, and removes it).
+{
+  for _ in $(seq 20); do
+    sleep 30 &
+    kill -TERM $! 2> /dev/null
+    wait $!
+  done
+} 2> /dev/null
+[ -d "$work" ] || { echo "a job signalled at its start ran the script's EXIT trap"; exit 1; }
 
 # Another program's process, here a child of a job (no job of this shell):
 # the stand-in for a process given an ended job's pid.

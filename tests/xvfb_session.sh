@@ -21,7 +21,7 @@ cleanup() {
   end_job "$xvfb"
   rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 mkdir -p "$shots" "$work/run"
 chmod 700 "$work/run"
 # Two servers that start at once may both pick the same free display

@@ -28,7 +28,7 @@ cleanup() {
   end_job "$pid"
   rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 cd "$work"
 "$build/bin/qasm513s" -cpu KQ51673 "$here/loop.asm" -o loop.obj > /dev/null
 "$build/bin/qlnk513s" -cpu KQ51673 -o loop.abs loop.obj > /dev/null

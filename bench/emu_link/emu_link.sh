@@ -25,7 +25,7 @@ cleanup() {
   end_job "$pid"
   rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 cd "$work"
 {
   echo "        .PROGRAM big"

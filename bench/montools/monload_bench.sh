@@ -25,7 +25,7 @@ stop_fake() {
   end_job "$fake_pid"
   fake_pid=
 }
-trap 'stop_fake; rm -rf "$work"' EXIT
+on_exit 'stop_fake; rm -rf "$work"'
 cd "$work"
 mkdir bus
 export M513_USB_SIM=$work/bus

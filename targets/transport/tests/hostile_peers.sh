@@ -13,7 +13,7 @@ bin=$1 tests=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_hostile_peers.XXXXXX")
 pids=()
 . "$(dirname "$0")/../../../tests/jobs.sh" || exit 1
-trap 'end_job "${pids[@]}"; rm -rf "$work"' EXIT
+on_exit 'end_job "${pids[@]}"; rm -rf "$work"'
 cd "$work" || exit 1
 fail=0
 bounded=()

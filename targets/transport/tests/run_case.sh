@@ -22,7 +22,7 @@ cleanup() {
   end_job "${pids[@]}"
   rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 mkdir -p "$work/bus"
 cp "$case"/* "$work/" 2> /dev/null
 cd "$work" || exit 1

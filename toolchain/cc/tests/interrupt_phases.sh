@@ -8,7 +8,7 @@ set -u
 ccores=$1 gen=$2 functions=${3:-8000}
 work=$(mktemp -d "${TMPDIR:-/tmp}/cc_interrupt.XXXXXX") || exit 1
 pid=
-trap 'signal_job KILL "$pid"; rm -rf "$work"' EXIT
+on_exit 'signal_job KILL "$pid"; rm -rf "$work"'
 cd "$work" || exit 1
 # A source of some seconds in each phase (8000 functions: about 3 s of
 # parser and 8 s of code output in the ordinary build; the sanitizer

@@ -10,7 +10,7 @@ bin=$1
 scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
 work=$(mktemp -d "$scratch/sigterm_runs.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 cd "$work" || exit 1
 mkdir tmp stubs
 export TMP=$work/tmp PIDS=$work/pids

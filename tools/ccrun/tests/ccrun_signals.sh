@@ -11,7 +11,7 @@ scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
 work=$(mktemp -d "$scratch/ccrun_signals.XXXXXX") || exit 1
 writer=
-trap 'end_job "$writer"; rm -rf "$work"' EXIT
+on_exit 'end_job "$writer"; rm -rf "$work"'
 cd "$work" || exit 1
 mkdir tmp
 fail=0

@@ -10,7 +10,7 @@ set -u
 . "$(dirname "${BASH_SOURCE[0]}")/../../../tests/jobs.sh" || exit 1
 bin=$1 spin=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_run_ends.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 cd "$work" || exit 1
 cp "$spin" spin.asm
 "$bin/qasm513s" -cpu KQ51673 spin.asm > /dev/null && "$bin/qlnk513s" -cpu KQ51673 -o spin.abs spin.obj > /dev/null ||

@@ -13,7 +13,7 @@ cleanup() {
   stop_stand_in
   rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 cd "$work" || exit 1
 # launch OUT PROGRAM ARGS...: a stand-in started in the background; the
 # address it prints (its first line, written to OUT) in $addr.

@@ -14,7 +14,7 @@ cleanup() {
   end_job "$server"
   rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 mkdir -p "$work/run" && chmod 700 "$work/run"
 export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run"
 unset LUMLANG

@@ -9,7 +9,7 @@ set -u
 hqdde=$1 hqrun=$2 bin=$3 stand_ins=$4 src=$5
 work=$(mktemp -d "${TMPDIR:-/tmp}/hqdde_e2e.XXXXXX")
 server=
-trap 'end_job "$server"; rm -rf "$work"' EXIT
+on_exit 'end_job "$server"; rm -rf "$work"'
 work=$(cd "$work" && pwd -P)
 mkdir -p "$work/run" && chmod 700 "$work/run"
 export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run"

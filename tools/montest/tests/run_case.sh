@@ -22,7 +22,7 @@ cleanup() {
   end_job "$pid"
   if [ -n "${MONTEST_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
-trap cleanup EXIT
+on_exit cleanup
 cp -r "$case"/. "$work/"
 cd "$work" || exit 1
 export MONTEST_TESTS=$here

@@ -9,7 +9,7 @@ set -u
 . "$(dirname "${BASH_SOURCE[0]}")/../../../tests/jobs.sh" || exit 1
 PRJRUN=$1 BIN=$2 SRC=$3 FIXED_CLOCK=$4
 WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+on_exit 'rm -rf "$WORK"'
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 export XDG_CONFIG_HOME=$WORK/config LUMTRA=$(dirname "$BIN") TMP=$WORK

@@ -19,7 +19,7 @@ cleanup() {
   for p in $(marked_processes "M513_BUILD_STOPS=$WORK"); do [ "$p" = $$ ] || kill -KILL "$p" 2> /dev/null; done
   rm -rf "$WORK"
 }
-trap cleanup EXIT
+on_exit cleanup
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 # The tools' root as the manager module's first start writes it into the

@@ -23,7 +23,7 @@ cleanup() {
   end_job "$pid"
   if [ -n "${WVBOOT_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
-trap cleanup EXIT
+on_exit cleanup
 cp -r "$case"/. "$work/"
 cd "$work" || exit 1
 mkdir -p bus config root

@@ -16,7 +16,7 @@ cleanup() {
   end_job "$pid"
   rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 cd "$work" || exit 1
 mkdir -p bus run
 chmod 700 run

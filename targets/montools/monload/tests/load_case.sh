@@ -14,7 +14,7 @@ cleanup() {
   end_job "$pid"
   rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 cd "$work" || exit 1
 export MONTEST_TESTS=$(dirname "$case")/..
 bash "$case/setup" || { echo "the case's setup failed"; exit 1; }

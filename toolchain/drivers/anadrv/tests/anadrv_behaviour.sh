@@ -18,7 +18,7 @@ check() {  # name expected actual
 }
 work=$(mktemp -d)
 event=anadrv_test_$$
-trap 'rm -rf "$work"; "$event_tool" unlink "$event" 2>/dev/null' EXIT
+on_exit 'rm -rf "$work"; "$event_tool" unlink "$event" 2>/dev/null'
 root=$work/root
 mkdir -p "$root/bin" "$root/lib/742" "$root/msg" "$work/src" "$work/tmp"
 ln -s "$anadrv" "$root/bin/anadrv"

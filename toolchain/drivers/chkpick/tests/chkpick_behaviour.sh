@@ -9,7 +9,7 @@ chkpick=$1
 scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
 work=$(mktemp -d "$scratch/chkpick_behaviour.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 fail=0
 bad() {
   echo "FAIL: $*"

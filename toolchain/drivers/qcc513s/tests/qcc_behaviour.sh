@@ -12,7 +12,7 @@ scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
 work=$(mktemp -d "$scratch/qcc_behaviour.XXXXXX") || exit 1
 event=qcc_test_$$
-trap 'rm -rf "$work"; "$event_tool" unlink "$event"' EXIT
+on_exit 'rm -rf "$work"; "$event_tool" unlink "$event"'
 fail=0
 bad() {
   echo "FAIL: $*"
