@@ -5,6 +5,7 @@
 
 #include "analyzer/cinspect/app/paths.h"
 #include "analyzer/cinspect/app/whole_file.h"
+#include "common/srcgui/model/file_errors.h"
 #include "platform/nocase.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
@@ -142,10 +143,13 @@ void compose_project_file(plat::ProfileFile& f, const CAnaProject& p) {
 
 bool save_project_file(const std::string& path, const CAnaProject& p) {
   plat::ProfileFile f(path);
-  // A file that is not there or cannot be read is composed afresh.
+  // A file that is not there is composed afresh; one that stands there but
+  // cannot be read is not written over (the profile's save refuses it).
   f.load();
   compose_project_file(f, p);
-  return write_whole_file(path, f.text().serialize());
+  if (f.save()) return true;
+  srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(f.save_error()), path});
+  return false;
 }
 
 ProjectReadResult read_project_file(const std::string& path, CAnaProject& p, ProjectFiles& files,

@@ -164,6 +164,17 @@ TEST(ProjectFile, FailedSaveLeavesTheOldFile) {
     fs::permissions(d.dir, fs::perms::owner_write, fs::perm_options::add);
     unchanged();
   }
+  // A project file that stands there but cannot be read is not written
+  // over: its other programs' keys would go with it.
+  {
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::replace);
+    ui::TestAnswers answers;
+    answers.message(ui::kOk);  // the file error
+    EXPECT_FALSE(save_project_file(path, p));
+    EXPECT_EQ(answers.messages().size(), 1u);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    unchanged();
+  }
 }
 
 TEST(ProjectFile, ReaderCases) {
