@@ -12,6 +12,11 @@
 #                  old-style definition its names
 #   enum_uses      enumerator uses at file level before and after a
 #                  function have no context, in the body the function's
+#   after_function an address in a file-scope initializer after a
+#                  function definition has no context either: a
+#                  reference outside every function is charged to none,
+#                  not to the function defined before it (a choice of
+#                  ours, docs/reference/analyzer.md says why)
 #   statements     every counted statement kind
 #   types          shared pointer ids, arrays, tags, an unnamed structure
 #   assembly       asm statements outside the functions give grf.q its

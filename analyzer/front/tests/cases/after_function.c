@@ -1,0 +1,7 @@
+int x;
+int *before = &x;
+int f(void)
+{
+  return x;
+}
+int *after = &x;
