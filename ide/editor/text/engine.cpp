@@ -815,7 +815,7 @@ bool TextEngine::LoadFileEx(const std::string& name, uint16_t type, bool read_on
   find_.reset();
   host_->TextReset();
   if (!loaded) return false;
-  if (io.file_type() != kTypeNone) file_type_ = io.file_type();
+  if (io.file_type() != kTypeNone) file_form_ = io.form();
   std::string full;
   file_name_ = FullPathOf(name, full) ? full : name;
   const bool read_only_attr = IsReadOnlyFile(file_name_);

@@ -200,13 +200,16 @@ class TextEngine {
   // be read or is no text of the code; see load_fault() for why.
   bool LoadFileEx(const std::string& name, uint16_t type, bool read_only);
   plat::InputFault load_fault() const { return load_fault_; }
-  // SaveFile: the text to name in file type 1-6 with the backup rule.
+  // SaveFile: the text to name in file type 1-6 with the backup rule; 4
+  // writes the loaded file's form (to it or to a new file), or the form
+  // of the other file it replaces.
   bool SaveFile(const std::string& name, uint16_t type);
   // The naming rule; false (message 1463 or 1464) when refused.
   bool SetBkupFileName(std::string_view prefix, std::string_view postfix, std::string_view extension);
   void SetCreateBkupFile(bool on) { backup_.create = on; }
   const BackupSettings& backup() const { return backup_; }
-  uint8_t GetFileType() const { return file_type_; }
+  uint8_t GetFileType() const { return file_form_.type; }
+  const FileForm& file_form() const { return file_form_; }
   const std::string& file_name() const { return file_name_; }
   bool converted() const { return converted_; }
   bool refuse_unedited_save() const { return refuse_unedited_save_; }
@@ -288,7 +291,7 @@ class TextEngine {
 
   // The file: what was loaded, its type and what the load allowed.
   std::string file_name_;
-  uint8_t file_type_ = kTypeNone;
+  FileForm file_form_;
   bool converted_ = false;
   bool opened_read_only_ = false;
   bool refuse_unedited_save_ = false;

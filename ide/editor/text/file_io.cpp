@@ -144,6 +144,16 @@ uint8_t CTextFileIO::DetectFileType() {
       ++i;
     }
   }
+  if (!break_seen) {
+    // The scan stopped in the first line (at a character that decides the
+    // code, at a NUL): its line end is still the file's first one, which
+    // the load reads and a save by detection must write again.
+    if (const void* lf = std::memchr(d.data() + i, '\n', n - i)) {
+      const size_t at = static_cast<size_t>(static_cast<const char*>(lf) - d.data());
+      break_seen = true;
+      crlf_break = at > 0 && d[at - 1] == '\r';
+    }
+  }
   if (definite_sjis || !last_valid) {
     if (break_seen && !crlf_break) return kTypeSjisLf;
     crlf_style_ = true;
@@ -154,6 +164,36 @@ uint8_t CTextFileIO::DetectFileType() {
     return kTypeEucCrlf;
   }
   return kTypeEucLf;
+}
+
+namespace {
+
+// Whether the first line end of UTF-16 units (the mark left out) is a lone
+// LF; false when there is none.
+bool utf16_first_break_is_lf(std::string_view units, bool big) {
+  const auto unit = [&](size_t k) {
+    const auto a = static_cast<unsigned char>(units[k]), b = static_cast<unsigned char>(units[k + 1]);
+    return big ? (a << 8 | b) : (b << 8 | a);
+  };
+  for (size_t k = 0; k + 1 < units.size(); k += 2)
+    if (unit(k) == '\n') return k == 0 || unit(k - 2) != '\r';
+  return false;
+}
+
+bool marked_big_endian(std::string_view data) {
+  return data.size() >= 2 && byte_at(data, 0) == 0xFE && byte_at(data, 1) == 0xFF;
+}
+
+}  // namespace
+
+FileForm CTextFileIO::DetectFileForm() {
+  FileForm form;
+  form.type = DetectFileType();
+  if (form.type == kTypeUtf16) {
+    form.big_endian = marked_big_endian(data_);
+    form.lf = data_.size() >= 2 && utf16_first_break_is_lf(data_.substr(2), form.big_endian);
+  }
+  return form;
 }
 
 bool CTextFileIO::ConvertLine(std::string& line, bool euc, bool& replace_all) {
@@ -266,8 +306,10 @@ bool CTextFileIO::LoadIntoControl(uint16_t request) {
   }
   if (code == kCodeUtf16) {
     // The first two bytes are the byte-order mark; FE FF says big-endian.
-    const bool big = data_.size() >= 2 && byte_at(data_, 0) == 0xFE && byte_at(data_, 1) == 0xFF;
+    const bool big = marked_big_endian(data_);
     const std::string_view units = data_.size() >= 2 ? data_.substr(2) : std::string_view{};
+    utf16_big_ = big;
+    utf16_lf_ = utf16_first_break_is_lf(units, big);
     std::string text;
     if (units.size() % 2 != 0 || !convert_all("CP932", big ? "UTF-16BE" : "UTF-16LE", units, text)) {
       show(kStrCannotReadUtf16, {path_}, ui::Icon::kWarning);
@@ -400,10 +442,11 @@ bool CTextFileIO::ConvertForSave(std::string_view text, int code, bool crlf) {
     save_data_.Append(out, step);
     return true;
   }
-  if (code == kCodeUtf16) {
+  if (code == kCodeUtf16 || code == kCodeUtf16Be) {
+    const bool big = code == kCodeUtf16Be;
     std::string wide;
-    if (!convert_all("UTF-16LE", "CP932", text, wide)) return false;
-    save_data_.Append("\xFF\xFE", step);
+    if (!convert_all(big ? "UTF-16BE" : "UTF-16LE", "CP932", text, wide)) return false;
+    save_data_.Append(big ? "\xFE\xFF" : "\xFF\xFE", step);
     save_data_.Append(wide, step);
     return true;
   }
@@ -437,29 +480,40 @@ bool CTextFileIO::SaveText(uint16_t type, const std::string& path, const BackupS
     show(kStrCannotCreate, {}, ui::Icon::kWarning);
     return false;
   }
-  int t = type & 0xFFFF;
-  if (t == kTypeDetect) {
-    t = ReadWholeFile(full) ? DetectFileType() : static_cast<uint8_t>(kTypeNone);
-    if (t == kTypeNone) t = kTypeSjisCrlf;
-  }
-  int code;
-  switch (t) {
-    case kTypeSjisCrlf:
-    case kTypeSjisLf: code = kCodeSjis; break;
-    case kTypeUtf16: code = kCodeUtf16; break;
-    case kTypeEucLf:
-    case kTypeEucCrlf: code = kCodeEuc; break;
-    default: return false;
-  }
-  const bool crlf = t != kTypeEucLf && t != kTypeSjisLf;
-  if (!ConvertForSave(text, code, crlf)) {
-    show(code == kCodeUtf16 ? kStrCannotWriteUtf16 : kStrCannotWriteEuc, {}, ui::Icon::kWarning);
-    return false;
-  }
   // The file the name stands for: a link is written through, so it stays.
   const std::string target = plat::resolve_links(full);
   struct stat st;
   const bool exists = ::stat(target.c_str(), &st) == 0;
+  FileForm form;
+  form.type = static_cast<uint8_t>(type & 0xFF);
+  if ((type & 0xFFFF) == kTypeDetect) {
+    // The text was read in the loaded file's form: that is what goes back
+    // to the file, and to a new one; a file that stands there otherwise
+    // keeps its own.
+    const FileForm& loaded = control_.file_form_;
+    const bool loaded_file =
+        !control_.file_name_.empty() && (full == control_.file_name_ || SameFile(target, control_.file_name_));
+    if (loaded.type != kTypeNone && (loaded_file || !exists)) form = loaded;
+    else if (exists && ReadWholeFile(target)) form = DetectFileForm();
+    else form = FileForm{};
+    if (form.type == kTypeNone) form.type = kTypeSjisCrlf;
+  } else if ((type & 0xFF00) != 0) {
+    form.type = kTypeNone;
+  }
+  int code;
+  switch (form.type) {
+    case kTypeSjisCrlf:
+    case kTypeSjisLf: code = kCodeSjis; break;
+    case kTypeUtf16: code = form.big_endian ? kCodeUtf16Be : kCodeUtf16; break;
+    case kTypeEucLf:
+    case kTypeEucCrlf: code = kCodeEuc; break;
+    default: return false;
+  }
+  const bool crlf = form.type == kTypeUtf16 ? !form.lf : form.type != kTypeEucLf && form.type != kTypeSjisLf;
+  if (!ConvertForSave(text, code, crlf)) {
+    show(code == kCodeEuc ? kStrCannotWriteEuc : kStrCannotWriteUtf16, {}, ui::Icon::kWarning);
+    return false;
+  }
   if (exists && !S_ISREG(st.st_mode)) {
     show(kStrCannotCreate, {}, ui::Icon::kWarning);
     return false;

@@ -32,7 +32,15 @@ enum FileType : uint8_t {
 };
 
 // The output codes ConvertForSave writes.
-enum OutputCode : int { kCodeSjis = 1, kCodeUtf16 = 2, kCodeEuc = 3 };
+enum OutputCode : int { kCodeSjis = 1, kCodeUtf16 = 2, kCodeEuc = 3, kCodeUtf16Be = 4 };
+
+// A file's form as a load read it, which a save by detection writes
+// again: its type, and for UTF-16 what the type does not tell.
+struct FileForm {
+  uint8_t type = kTypeNone;
+  bool big_endian = false;  // UTF-16 marked FE FF
+  bool lf = false;          // UTF-16 whose first line end is a lone LF
+};
 
 // The control's backup settings.
 struct BackupSettings {
@@ -60,8 +68,12 @@ class CTextFileIO {
   std::string_view data() const { return data_; }
   void SetData(std::string_view bytes);
 
-  // 1, 2, 3, 5 or 6; 0 without data. The scan stops at the first NUL byte.
+  // 1, 2, 3, 5 or 6; 0 without data. The scan for the code stops at the
+  // first NUL byte; the line ends are those of the file's first line end
+  // wherever the scan stopped.
   uint8_t DetectFileType();
+  // The type with the form of a UTF-16 file: its mark and first line end.
+  FileForm DetectFileForm();
 
   // Converts the data by the request's code (its low byte: 1-3, or 4 to
   // detect) and puts it into the control. False when the code is not one
@@ -85,11 +97,13 @@ class CTextFileIO {
   // untouched.
   bool SaveText(uint16_t type, const std::string& path, const BackupSettings& backup);
   // The bytes to write for text in the code, LF breaks unless crlf; false
-  // when a character has no form in the code (UTF-16, EUC-JP).
+  // when a character has no form in the code (UTF-16 of either byte
+  // order, EUC-JP).
   bool ConvertForSave(std::string_view text, int code, bool crlf);
   const std::string& save_data() const { return save_data_.bytes(); }
 
   uint8_t file_type() const { return file_type_; }
+  FileForm form() const { return {file_type_, utf16_big_, utf16_lf_}; }
   bool chars_replaced() const { return chars_replaced_; }
   bool crlf_style() const { return crlf_style_; }
   const OwnedList<LongLine>& long_lines() const { return long_lines_; }
@@ -107,6 +121,7 @@ class CTextFileIO {
   size_t grow_step_ = 0;
   size_t expected_lines_ = 0;  // display lines the store can expect
   uint8_t file_type_ = kTypeNone;
+  bool utf16_big_ = false, utf16_lf_ = false;
   bool chars_replaced_ = false;
   bool crlf_style_ = false;
   GrowBuffer text_;

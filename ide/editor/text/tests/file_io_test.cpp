@@ -78,8 +78,13 @@ TEST_F(FileTest, DetectionOfCodesAndLineBreaks) {
       {"EUC in the first line", kKanjiEuc, kTypeEucLf},
       {"EUC katakana passed over", "a\n" + kKanjiEuc + "\x8e\xb1" + kKanjiEuc, kTypeEucLf},
       {"EUC katakana in the first line", "\x8e\xb6" + kKanjiEuc + "\x8e\xb6\n", kTypeEucLf},
-      {"Shift JIS lead in the first line", "\xe4\x40\n", kTypeSjisCrlf},
+      // The scan stops in the first line; its line end is the file's all the same.
+      {"Shift JIS lead in the first line", "\xe4\x40\n", kTypeSjisLf},
+      {"Shift JIS lead in the first line, CR LF", "\xe4\x40\r\nb\n", kTypeSjisCrlf},
+      {"Shift JIS lead in the first line, no line end", "\xe4\x40", kTypeSjisCrlf},
       {"the scan ends at a NUL", std::string("a\n\0", 3) + kKanjiEuc, kTypeSjisLf},
+      {"a NUL in the first line", std::string("a\0\r\nb\n", 6), kTypeSjisCrlf},
+      {"EUC and a NUL in the first line", kKanjiEuc + std::string("\0\r\n", 3), kTypeEucCrlf},
       {"nothing", "", kTypeNone},
   };
   for (const auto& r : rows) EXPECT_EQ(Detect(r.bytes), r.type) << r.name;
@@ -264,6 +269,75 @@ TEST_F(FileTest, SavingConvertsByType) {
   ASSERT_TRUE(Save("euc.txt", kTypeDetect));
   EXPECT_EQ(read_file(dir.file("euc.txt")), "new\r\n" + kKanjiEuc);
   EXPECT_TRUE(host.messages.empty());
+}
+
+// UTF-16 units of an ASCII text, little- or big-endian.
+std::string utf16(std::string_view ascii, bool big) {
+  std::string out;
+  for (char c : ascii) {
+    out += big ? '\0' : c;
+    out += big ? c : '\0';
+  }
+  return out;
+}
+
+// A file loaded by detection, edited and saved by detection again keeps
+// the code and the line ends it was read with, wherever the detection's
+// scan stopped: at a Shift JIS character EUC-JP cannot hold, at a NUL,
+// before or after the first line end.
+TEST_F(FileTest, ASaveByDetectionWritesTheFormTheFileWasReadIn) {
+  const std::string day_sjis = "\x93\xfa";  // 日, whose trail byte starts no EUC-JP character
+  const std::string day_euc = "\xc6\xfc";
+  const struct {
+    const char* name;
+    std::string bytes;
+    uint8_t type;
+    std::string saved;  // after an "x" typed at the start; empty: "x" and the bytes
+  } rows[] = {
+      {"Shift JIS LF, Japanese in line 1", "int a; /* " + day_sjis + " */\nint b;\n", kTypeSjisLf, ""},
+      {"Shift JIS LF, Japanese in line 2", "int a;\nint b; /* " + day_sjis + " */\n", kTypeSjisLf, ""},
+      {"Shift JIS LF, ASCII", "int a;\nint b;\n", kTypeSjisLf, ""},
+      {"Shift JIS CR LF, Japanese in line 1", "int a; /* " + day_sjis + " */\r\nint b;\r\n", kTypeSjisCrlf, ""},
+      {"Shift JIS CR LF, ASCII", "int a;\r\nint b;\r\n", kTypeSjisCrlf, ""},
+      {"Shift JIS LF, a NUL in line 1", std::string("a\0b\nc\n", 6), kTypeSjisLf, "xa b\nc\n"},
+      {"EUC-JP LF, Japanese in line 1", "int a; /* " + day_euc + " */\nint b;\n", kTypeEucLf, ""},
+      {"EUC-JP CR LF, Japanese in line 1", "int a; /* " + day_euc + " */\r\nint b;\r\n", kTypeEucCrlf, ""},
+      {"EUC-JP LF, Japanese in line 2", "int a;\nint b; /* " + day_euc + " \x8e\xb1 */\n", kTypeEucLf, ""},
+      {"EUC-JP CR LF, a NUL in line 1", day_euc + std::string("\0\r\n", 3) + day_euc + "\r\n", kTypeEucCrlf,
+       "x" + day_euc + " \r\n" + day_euc + "\r\n"},
+      {"UTF-16 LE CR LF", "\xff\xfe" + utf16("a\r\nb\r\n", false), kTypeUtf16, "\xff\xfe" + utf16("xa\r\nb\r\n", false)},
+      {"UTF-16 LE LF", "\xff\xfe" + utf16("a\nb\n", false), kTypeUtf16, "\xff\xfe" + utf16("xa\nb\n", false)},
+      {"UTF-16 BE CR LF", "\xfe\xff" + utf16("a\r\nb", true), kTypeUtf16, "\xfe\xff" + utf16("xa\r\nb", true)},
+      {"UTF-16 BE LF", "\xfe\xff" + utf16("a\nb\n", true), kTypeUtf16, "\xfe\xff" + utf16("xa\nb\n", true)},
+  };
+  for (const auto& r : rows) {
+    dir.write("f.c", r.bytes);
+    host.invalid_answers = {InvalidCharAnswer::kConvertAll};
+    host.converted_answer = ConvertedAnswer{true, true};
+    ASSERT_TRUE(Load("f.c")) << r.name;
+    EXPECT_EQ(engine.GetFileType(), r.type) << r.name;
+    Sel(0, 0);
+    Type("x");
+    ASSERT_TRUE(Save("f.c", kTypeDetect)) << r.name;
+    EXPECT_EQ(read_file(dir.file("f.c")), r.saved.empty() ? "x" + r.bytes : r.saved) << r.name;
+    // Loaded again, it is the same type.
+    ASSERT_TRUE(Load("f.c")) << r.name;
+    EXPECT_EQ(engine.GetFileType(), r.type) << r.name << ", read again";
+  }
+  EXPECT_TRUE(host.messages.empty());
+
+  // A file read in one form and saved by detection under a new name keeps
+  // that form; over another file that exists, the form of that file.
+  dir.write("lf.c", "int a; /* " + day_sjis + " */\nint b;\n");
+  ASSERT_TRUE(Load("lf.c"));
+  ASSERT_TRUE(Save("new.c", kTypeDetect));
+  EXPECT_EQ(read_file(dir.file("new.c")), "int a; /* " + day_sjis + " */\nint b;\n");
+  dir.write("crlf.c", "a\r\nb\r\n");
+  ASSERT_TRUE(Save("crlf.c", kTypeDetect));
+  EXPECT_EQ(read_file(dir.file("crlf.c")), "int a; /* " + day_sjis + " */\r\nint b;\r\n");
+  dir.write("other.c", "int a; /* " + day_euc + " */\r\nz\n");
+  ASSERT_TRUE(Save("other.c", kTypeDetect));
+  EXPECT_EQ(read_file(dir.file("other.c")), "int a; /* " + day_euc + " */\r\nint b;\r\n");
 }
 
 TEST_F(FileTest, TextsWithoutAFormInTheCodeAreNotSaved) {
