@@ -221,6 +221,12 @@ InputState input_state(const std::string& path) {
 
 bool file_exists(const std::string& path) { return input_state(path) == InputState::kReadable; }
 
+bool read_only_file(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
 long long file_size(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;

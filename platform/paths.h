@@ -108,6 +108,11 @@ InputState input_state(const std::string& path);
 
 bool file_exists(const std::string& path);  // input_state is kReadable
 long long file_size(const std::string& path);  // -1 when it cannot be examined
+// The read-only attribute of a regular file, as every program reads it: no
+// write bit at all (which holds for root too, whom access(2) lets write
+// anything), or a file its user may not write (one on a read-only mount
+// among them). False for a path that names no regular file.
+bool read_only_file(const std::string& path);
 
 // Regular files of a directory whose extension equals ext without regard
 // to case, as full paths, sorted by name so results never depend on the

@@ -8,6 +8,7 @@
 #include "common/srcgui/model/file_errors.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "platform/paths.h"
 
 namespace srcgui {
 
@@ -49,7 +50,7 @@ bool CIntEditorDoc::OnOpenDocument(const std::string& path) {
     return false;
   }
   path_ = path;
-  read_only_ = ::access(path.c_str(), W_OK) != 0;
+  read_only_ = plat::read_only_file(path);
   SetTitle(path);
   // Taken before the read: a change while reading shows as a change.
   loaded_mtime_ = file_modification_time(path);

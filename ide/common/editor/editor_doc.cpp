@@ -31,7 +31,7 @@ std::optional<FileStatus> file_status(const std::string& path) {
   FileStatus s;
   s.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   s.size = st.st_size;
-  s.read_only = ::access(path.c_str(), W_OK) != 0;
+  s.read_only = plat::read_only_file(path);
   return s;
 }
 

@@ -641,6 +641,7 @@ int16_t EditorControl::LoadFileEx(const std::string& fileName, const int16_t fil
   }
   const bool was = engine_.read_only();
   const bool ok = engine_.LoadFileEx(name, type, readOnly != 0);
+  if (ok) read_only_decided_ = true;
   if (ok) file_read_only_ = IsReadOnlyFile(engine_.file_name());
   if (ok) print_.document_name = fileName;
   if (ok && was != engine_.read_only()) mark_modified();
@@ -678,6 +679,7 @@ int EditorControl::GetRDOnly() {
 
 void EditorControl::SetRDOnly(const int rdonly) {
   const bool on = rdonly != 0;
+  read_only_decided_ = true;
   if (on == engine_.read_only()) return;
   engine_.set_read_only(on);
   mark_modified();

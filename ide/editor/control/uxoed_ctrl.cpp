@@ -231,7 +231,7 @@ void EditorControl::Paint() {
   if (first_paint_) {
     BuildFont();
     if (window_) window_->SetTabStops(tab_num_);
-    engine_.set_read_only(false);
+    if (!read_only_decided_) engine_.set_read_only(false);
     if (window_) window_->Relayout();
     // A host may jump to a line before the first paint: that scroll was
     // measured in the font the window had then, so the caret is brought

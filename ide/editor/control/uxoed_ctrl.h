@@ -526,6 +526,9 @@ class EditorControl : public DUxoEd2, private EngineHost {
   int language_ = 0;
   bool modified_ = false;
   bool first_paint_ = true;
+  // Set once a load or the host has decided the read-only state: the
+  // first paint then lifts only its own lock, which nothing decided.
+  bool read_only_decided_ = false;
   bool busy_ = false;
   bool key_consumed_ = false;
   bool line_break_key_ = false;

@@ -58,13 +58,7 @@ bool SameFile(const std::string& a, const std::string& b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-bool IsReadOnlyFile(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  // No write bit at all is the read-only attribute, for root too, whom
-  // access() lets write anything.
-  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
-}
+bool IsReadOnlyFile(const std::string& path) { return plat::read_only_file(path); }
 
 std::string BackupName(std::string_view full_path, std::string_view prefix, std::string_view suffix,
                        std::string_view extension) {

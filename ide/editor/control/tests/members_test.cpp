@@ -352,6 +352,77 @@ INSTANTIATE_TEST_SUITE_P(
                       ConvertedCase{"WithoutAWindowByItsId", false, ui::kOk, false, false, 1, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A host loads before the window first paints (the IDE does): the state
+// the load or the host decided is what the text keeps after that paint;
+// only a control nobody decided for leaves its unpainted lock then.
+struct FirstPaintCase {
+  const char* name;
+  enum Road { kNothing, kPlainLoad, kReadOnlyLoad, kDeclinedConversion, kHostSetsIt, kHostClearsIt } road;
+  int read_only;  // after the first paint
+};
+
+class FirstPaint : public ::testing::TestWithParam<FirstPaintCase> {};
+
+TEST_P(FirstPaint, KeepsTheReadOnlyStateDecidedBeforeIt) {
+  const FirstPaintCase& c = GetParam();
+  ui::TestAnswers answers;
+  answers.on_unanswered = [](const std::string&) {};
+  FakeWindow window;
+  RecordingSink sink;
+  uxo::EditorControl control{&sink, &window};
+  window.control = &control;
+  EXPECT_EQ(control.GetRDOnly(), 1) << "read-only until the first paint";
+  const std::string dir = TempDir();
+  const std::string file = dir + "/f.c";
+  const std::string bytes =
+      c.road == FirstPaintCase::kDeclinedConversion ? std::string("a\0b\nc\n", 6) : std::string("ab\nc\n");
+  std::ofstream(file, std::ios::binary) << bytes;
+  switch (c.road) {
+    case FirstPaintCase::kNothing: control.SetText("ab\r\nc\r\n"); break;
+    case FirstPaintCase::kPlainLoad: ASSERT_EQ(control.LoadFileEx(file, 4, 0), 1); break;
+    // The IDE passes a file on a read-only mount, or without a write bit, as read-only.
+    case FirstPaintCase::kReadOnlyLoad: ASSERT_EQ(control.LoadFileEx(file, 4, 1), 1); break;
+    case FirstPaintCase::kDeclinedConversion:
+      answers.message(ui::kYes);  // the NUL shown as a blank
+      answers.modal(uxo::kOpenConvertedTemplate, ui::kOk);  // both boxes left clear
+      ASSERT_EQ(control.LoadFileEx(file, 4, 0), 1);
+      break;
+    case FirstPaintCase::kHostSetsIt:
+      ASSERT_EQ(control.LoadFileEx(file, 4, 0), 1);
+      control.SetRDOnly(1);
+      break;
+    case FirstPaintCase::kHostClearsIt:
+      control.SetText("ab\r\nc\r\n");
+      control.SetRDOnly(0);
+      break;
+  }
+  const std::string before = control.GetText();
+  control.Paint();
+  EXPECT_EQ(control.GetRDOnly(), c.read_only);
+  control.SetCaretPos(0);
+  control.Key(uxo::KeyRecord{uxo::kVkDelete, false, false}, "");
+  control.Key(uxo::KeyRecord{uxo::kVkDelete, false, false}, "");
+  control.Key(uxo::KeyRecord{'X', false, false}, "x");
+  control.SetSelText("y");
+  control.Paint();
+  EXPECT_EQ(control.GetRDOnly(), c.read_only) << "and after the paints that follow";
+  if (c.read_only) EXPECT_EQ(control.GetText(), before) << "no key or member changed it";
+  else EXPECT_NE(control.GetText(), before);
+  chmod(file.c_str(), 0644);
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, FirstPaint,
+    ::testing::Values(FirstPaintCase{"NothingDecided", FirstPaintCase::kNothing, 0},
+                      FirstPaintCase{"AWritableFile", FirstPaintCase::kPlainLoad, 0},
+                      FirstPaintCase{"OpenedReadOnly", FirstPaintCase::kReadOnlyLoad, 1},
+                      FirstPaintCase{"ConversionDeclined", FirstPaintCase::kDeclinedConversion, 1},
+                      FirstPaintCase{"HostSetsReadOnly", FirstPaintCase::kHostSetsIt, 1},
+                      FirstPaintCase{"HostClearsIt", FirstPaintCase::kHostClearsIt, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A converted file that had no write permission opens read-only without a
 // question; once it may be written, asking its state asks the question.
 TEST_F(ControlTest, AConvertedFileThatBecomesWritableIsAskedAboutAgain) {
