@@ -73,6 +73,20 @@ std::u16string DecodeText(std::string_view text) {
   return out;
 }
 
+std::u16string DecodeMessage(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t i = 0, len = 0; i < text.size(); i += len) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      len = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+      out.push_back(u'\n');
+    } else {
+      out.push_back(DecodeChar(text, i, len));
+    }
+  }
+  return out;
+}
+
 std::string EncodeChar(char32_t c) {
   if (c == '\t' || c == '\r' || c == '\n') return std::string(1, static_cast<char>(c));
   if (c < 0x20 || c == 0x7F) return {};

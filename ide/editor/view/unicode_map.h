@@ -14,6 +14,9 @@ namespace uxo {
 // The unit of the character at text[i]; len gets its bytes (1 or 2).
 char16_t DecodeChar(std::string_view text, size_t i, size_t& len);
 std::u16string DecodeText(std::string_view text);
+// A message's text as a dialog shows it: CR LF, a lone LF and a lone CR
+// are line breaks ("\n"); every other byte as DecodeText shows it.
+std::u16string DecodeMessage(std::string_view text);
 // The code page 932 bytes of a character, empty when it has none (a
 // character code page 932 cannot hold, a surrogate, a picture).
 std::string EncodeChar(char32_t c);

@@ -12,6 +12,8 @@ namespace uxo::qt {
 
 QString from_cp932(std::string_view bytes) { return QString::fromStdU16String(DecodeText(bytes)); }
 
+QString message_from_cp932(std::string_view bytes) { return QString::fromStdU16String(DecodeMessage(bytes)); }
+
 std::string to_cp932(const QString& text) { return EncodeText(text.toStdU16String()); }
 
 void apply_texts(ui::qt::Dialog& dialog, std::span<const DialogText> texts, ui::Language language) {

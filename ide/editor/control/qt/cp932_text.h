@@ -16,6 +16,8 @@ class Dialog;
 namespace uxo::qt {
 
 QString from_cp932(std::string_view bytes);
+// A message's text: its line ends are line breaks, not pictures.
+QString message_from_cp932(std::string_view bytes);
 std::string to_cp932(const QString& text);
 // A template's texts in the control's language: the caption (id 0), the
 // labels and the buttons.

@@ -61,7 +61,7 @@ MessageDialog::MessageDialog(const MessageRequest& request, QWidget* parent) : D
   text->setReadOnly(true);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  text->setPlainText(from_cp932(request.text));
+  text->setPlainText(message_from_cp932(request.text));
 }
 
 JumpDialog::JumpDialog(EditorControl& control, QWidget* parent)

@@ -174,7 +174,8 @@ void PrintText(EditorControl& control, QWidget* parent) {
   // A running print shows its box with Cancel, which is looked at after
   // every page.
   const ui::Language lang = control.language();
-  QProgressDialog box(from_cp932(ControlText(kStrPrinting, lang)), from_cp932(ControlText(kStrCancelPrinting, lang)),
+  QProgressDialog box(message_from_cp932(ControlText(kStrPrinting, lang)),
+                      message_from_cp932(ControlText(kStrCancelPrinting, lang)),
                       0, 0, parent);
   box.setWindowModality(Qt::WindowModal);
   box.setMinimumDuration(0);

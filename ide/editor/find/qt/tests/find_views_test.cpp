@@ -19,6 +19,7 @@
 #include "ide/editor/control/qt/tests/dialog_view_fixture.h"
 #include "ide/editor/control/uxoed_ctrl.h"
 #include "ide/editor/find/qt/find_dialogs.h"
+#include "ide/editor/text/strings.h"
 #include "ide/editor/print/qt/preview.h"
 
 namespace uxo_test {
@@ -169,6 +170,41 @@ TEST_F(FindViews, MessagesInTheControlsOwnDialog) {
     EXPECT_EQ(shown, "a long message") << c.icon;
   }
   EXPECT_EQ(ReduceIcon(40), kStyleQuestion);
+}
+
+// A message's CR LF is a line break, never two pictures of control codes:
+// every message of the control that has one, in both languages.
+TEST_F(FindViews, AMessagesLineBreaksBreakItsLines) {
+  QString shown;
+  const auto show = [&](const std::string& text) {
+    shown.clear();
+    answers.modal(kMessageTemplate, [&](const ui::ModalUnderTest& m) {
+      auto* w = static_cast<QWidget*>(m.widget);
+      if (auto* t = w->findChild<QPlainTextEdit*>(QStringLiteral("c%1").arg(kMessageText))) shown = t->toPlainText();
+      return int(ui::kOk);
+    });
+    control.ShowMessageText(text, 48);
+  };
+  int with_breaks = 0;
+  for (const ui::StringEntry& s : ControlStrings()) {
+    for (const char* text : {s.en, s.ja}) {
+      const std::string t = text;
+      const auto breaks = static_cast<qsizetype>(std::count(t.begin(), t.end(), '\n'));
+      if (breaks == 0) continue;
+      ++with_breaks;
+      show(t);
+      EXPECT_EQ(shown.split(QLatin1Char('\n')).size(), breaks + 1) << s.id;
+      for (QChar c : shown) EXPECT_FALSE(c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t')) << s.id;
+      for (QChar c : shown) EXPECT_FALSE(c.unicode() >= 0x2400 && c.unicode() < 0x2420) << s.id << " shows a picture";
+    }
+  }
+  EXPECT_GE(with_breaks, 10);
+  show("The file could not be created.\r\nCheck the file name.");
+  EXPECT_EQ(shown, "The file could not be created.\nCheck the file name.");
+  show("one\ntwo\rthree\r\n\r\n\tfour");
+  EXPECT_EQ(shown, "one\ntwo\nthree\n\n\tfour") << "every line end a break, a tab a tab";
+  show(std::string("NUL \0 here", 10));
+  EXPECT_EQ(shown, QString::fromUtf16(u"NUL \u2400 here")) << "other control codes keep their pictures";
 }
 
 TEST_F(FindViews, AltLettersGoToThePreviewBarOverAnActiveDialog) {
