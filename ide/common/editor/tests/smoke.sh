@@ -37,6 +37,44 @@ run editor 0 main.c filter.c
 shot_ok ide_editor_windows.png ide_editor_file_new.png ide_editor_properties.png ide_editor_fonts.png ide_editor_open_many.png
 [ -f "$XDG_CONFIG_HOME/meridax513/UxCmn.csf" ] || { echo "no settings file at close"; fail=1; }
 grep -q "edited here" main.c && { echo "saved although the user said No"; fail=1; }
+
+# What a file was read as holds: a Shift-JIS file with LF line ends and
+# Japanese in its first line, typed into and saved, keeps its LF; a file
+# with a NUL shown as a blank whose editing and overwriting were both
+# declined, and a file without write permission (READ), take no key and
+# no save; a Save As into a folder nothing may be created in says why in
+# the control's message, on two lines.
+printf 'int a; /* \x93\xfa */\nint b;\n' > lf.c
+printf 'int a;\0\nint b;\n' > nul.c
+printf 'int c;\nint d;\n' > ro.c
+chmod 0444 ro.c
+cp nul.c nul.orig && cp ro.c ro.orig
+# open_file NAME [ANSWERS...]: File > Open of NAME, the answers given to
+# what its load asks.
+open_file() {
+  printf '%s\n' "answer dialog 1311 select 1453 2 ok" "answer file \"$work/$1\""
+  shift
+  printf '%s\n' "$@" "command 33006" "wait 800"
+}
+{
+  # File > Save and Save As ask for the kind first: the text file is the
+  # first entry of both.
+  printf '%s\n' "wait 2500" "key Ctrl+Home" "type x" "answer dialog 1312 ok" "command 33012" "wait 300"
+  open_file nul.c "answer message yes" "answer dialog 316 ok"
+  printf '%s\n' "key Ctrl+Home" "key Delete" "key Delete" "type z" "answer dialog 1312 ok" "command 33012" \
+    "wait 300" "shot $shots/ide_editor_declined.png"
+  open_file ro.c
+  printf '%s\n' "key Ctrl+Home" "key Delete" "type z" "answer dialog 1312 ok" "command 33012" "wait 300" \
+    "shot $shots/ide_editor_read_only.png" "answer dialog 1313 ok" "answer file /proc/uxoed_smoke.c" \
+    "answer dialog 302 ok shot $shots/ide_editor_message_lines.png" "command 33016" \
+    "wait 300" "answer message no" "answer message no" "answer message no" "quit"
+} > forms.txt
+run forms 0 lf.c
+shot_ok ide_editor_declined.png ide_editor_read_only.png ide_editor_message_lines.png
+printf 'xint a; /* \x93\xfa */\nint b;\n' | cmp -s - lf.c || { echo "lf.c was not saved as it was read"; od -c lf.c; fail=1; }
+cmp -s nul.c nul.orig || { echo "nul.c changed although editing was declined"; od -c nul.c; fail=1; }
+cmp -s ro.c ro.orig || { echo "ro.c changed although it may not be written"; od -c ro.c; fail=1; }
+chmod 0644 ro.c
 # The debug session's program, built while the first start's registry
 # still names the tool root the chip list is found under.
 cp "$src/../../../../debugger/engine/commands/tests/programs/main_road.asm" .
