@@ -196,6 +196,22 @@ TEST(Paths, SearchPathListTakesFirstExistingFile) {
   EXPECT_EQ(plat::search_path_list("", "f.inc"), std::nullopt);
 }
 
+// The read-only attribute binds whoever runs the program, root among
+// them: no write bit at all is read-only although root may write it.
+TEST(Paths, ReadOnlyFileIsNoWriteBitOrNoWriteAccess) {
+  plat_test::TestDir t;
+  t.write("rw.c", "x");
+  t.write("ro.c", "x");
+  ASSERT_EQ(chmod(t.file("ro.c").c_str(), 0444), 0);
+  ASSERT_EQ(mkdir(t.file("dir").c_str(), 0555), 0);
+  EXPECT_FALSE(plat::read_only_file(t.file("rw.c")));
+  EXPECT_TRUE(plat::read_only_file(t.file("ro.c")));
+  EXPECT_FALSE(plat::read_only_file(t.file("dir"))) << "no regular file";
+  EXPECT_FALSE(plat::read_only_file(t.file("missing.c")));
+  chmod(t.file("ro.c").c_str(), 0644);
+  chmod(t.file("dir").c_str(), 0755);
+}
+
 TEST(Paths, FileExistsAndSize) {
   plat_test::TestDir t;
   t.write("f", "12345");

@@ -86,6 +86,19 @@ TEST(EditorDocument, ReadOnlyFileIsLoadedReadOnly) {
   EXPECT_TRUE(e.control.loaded_read_only);
 }
 
+// Root, whom the permission does not bind, gets it read-only too: the
+// editor refuses to save it over the file.
+TEST(EditorDocument, AFileWithoutWriteBitsIsLoadedReadOnlyForEveryUser) {
+  Folder dir;
+  const std::string path = dir.file("r.c", "x\n");
+  chmod(path.c_str(), 0444);
+  Editor e;
+  ASSERT_TRUE(e.doc.OnOpenDocument(path));
+  EXPECT_TRUE(e.control.loaded_read_only);
+  EXPECT_TRUE(e.doc.read_only());
+  chmod(path.c_str(), 0644);
+}
+
 TEST(EditorDocument, FailedSaveKeepsMarkTextAndOldFile) {
   Folder dir;
   const std::string path = dir.file("s.c", "old\n");

@@ -615,6 +615,23 @@ TEST_F(EditorDocsTest, ReadOnlyFileAndOldControl) {
   EXPECT_NE(docs.Open(p), nullptr) << "4 + 0x100 is the old control's detect";
 }
 
+// Whoever runs the IDE, root included, a file without write bits opens
+// read-only: the control would refuse to save it over the file.
+TEST_F(EditorDocsTest, AFileWithoutWriteBitsOpensReadOnlyForEveryUser) {
+  const std::string p = dir.file("ro.c");
+  write(p, "x\r\n");
+  ::chmod(p.c_str(), 0444);
+  ASSERT_TRUE(cmn::file_status(p).has_value());
+  EXPECT_TRUE(cmn::file_status(p)->read_only);
+  cmn::CUxoEdDoc* d = docs.Open(p);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->read_only());
+  type(d, "y");
+  EXPECT_EQ(control(d).GetText(), "x\r\n");
+  docs.Close(d);
+  ::chmod(p.c_str(), 0644);
+}
+
 TEST_F(EditorDocsTest, BookmarksGoBackAndComeBackOnce) {
   const std::string p = dir.file("Tagged.c");
   write(p, lines(20));
