@@ -155,7 +155,7 @@ void RunViews::log_lines_of_both_forms_jump() {
   log->add_line("checking " + p.source);
   log->add_line("*** " + p.source + "(4) W8202C: assignment in a condition");
   log->add_line(p.source + "(2): a line of the compiler");
-  auto point = [log](int row) { return log->visualItemRect(log->item(row)).center(); };
+  auto point = [log](size_t row) { return log->row_rect(row).center(); };
   QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(0));
   QVERIFY(p.active() == nullptr);
   QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(1));
@@ -170,7 +170,7 @@ void RunViews::log_lines_of_both_forms_jump() {
   const std::string gone = (p.dir / "src" / "gone.c").string();
   log->add_line("*** " + gone + "(3) W8001A: t");
   log->add_line(gone + "(3): a line of the compiler");
-  for (int row : {3, 4}) {
+  for (size_t row : {3u, 4u}) {
     ui::TestAnswers answers;
     answers.message(ui::kOk);
     QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(row));
