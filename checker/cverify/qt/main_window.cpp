@@ -291,9 +291,7 @@ void MainWindow::hook_find_in_files(const Made& made) {
     };
     to_log.add = [log](const std::string& l) { log->add_line(l); };
     to_log.count = [log] { return static_cast<size_t>(log->count()); };
-    to_log.drop_first = [log](size_t n) {
-      for (size_t i = 0; i < n && log->count() > 0; ++i) delete log->takeItem(0);
-    };
+    to_log.drop_first = [log](size_t n) { log->drop_first(n); };
     srcgui::FindInFilesDialog model(find_in_files_host(app_, *w->control(), std::move(to_log)),
                                     w->control()->textCursor().selectedText().toStdString(),
                                     find_in_files_folder(project_session_->open() ? project_session_->state().folder : ""));

@@ -229,9 +229,9 @@ void COutputView::append(std::string text, std::optional<ColourRef> colour) {
   }
   notify_replaced(first, 1, line_count() - first);
   sel_start_ = sel_end_ = text_.size();
-  if (observer_) observer_->selection_changed();
   const int last = line_count() - 1;
-  if (last >= first_visible_ + visible_lines_) scroll_to(last - visible_lines_ + 1);
+  if (last >= first_visible_ + visible_lines_) first_visible_ = std::clamp(last - visible_lines_ + 1, 0, last_first_visible());
+  if (observer_) observer_->followed();
 }
 
 void COutputView::DisplayString(const char* text, bool clear, std::optional<ColourRef> colour) {

@@ -43,6 +43,12 @@ class OutputObserver {
   virtual void scrolled() = 0;
   virtual void focus_wanted() = 0;
   virtual void font_changed() {}
+  // The caret at the end and the scroll that follow appended text: a view
+  // may take them once for all the text of one turn of its event loop.
+  virtual void followed() {
+    selection_changed();
+    scrolled();
+  }
 };
 
 struct OutputFont {

@@ -40,7 +40,10 @@ CMessageCtrl::CMessageCtrl(CMessageFrm& frame, QWidget* parent) : QPlainTextEdit
     return CMessageFrm::Metrics{fontMetrics().lineSpacing(), viewport()->height()};
   };
   frame_.on_added = [this](const CMessageFrm::Added& a) { show_added(a); };
-  frame_.on_cleared = [this] { clear(); };
+  frame_.on_cleared = [this] {
+    clear();
+    follow_ = false;
+  };
 }
 
 CMessageCtrl::~CMessageCtrl() {
@@ -69,10 +72,22 @@ void CMessageCtrl::show_added(const CMessageFrm::Added& a) {
   QTextCursor c(document());
   c.movePosition(QTextCursor::End);
   c.insertText(shown(std::string_view(frame_.log()).substr(a.begin, a.end - a.begin)), a.highlight ? highlight_ : default_);
+  // The caret and the scroll follow once for all the text of this turn
+  // of the event loop.
+  follow_ = follow_ || a.scroll > 0;
+  if (follow_posted_) return;
+  follow_posted_ = true;
+  QMetaObject::invokeMethod(this, [this] { settle(); }, Qt::QueuedConnection);
+}
+
+void CMessageCtrl::settle() {
+  if (!follow_posted_) return;
+  follow_posted_ = false;
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
   setTextCursor(end);
-  if (a.scroll <= 0) return;
+  if (!follow_) return;
+  follow_ = false;
   // Following the output is showing its last lines, the last one lowest:
   // the caret's line after the final line end is empty, and the scroll
   // bar's range reaches past the last full page, so neither says where.
@@ -95,7 +110,15 @@ void CMessageCtrl::send_line(const MessageLine& line) {
       this, [this, copy] { frame_.AddText(copy.text, copy.highlight != 0); }, Qt::BlockingQueuedConnection);
 }
 
+// What the user does next starts from the caret and the scroll that
+// followed the output.
+void CMessageCtrl::mousePressEvent(QMouseEvent* e) {
+  settle();
+  QPlainTextEdit::mousePressEvent(e);
+}
+
 void CMessageCtrl::keyPressEvent(QKeyEvent* e) {
+  settle();
   if (e->key() == Qt::Key_Escape) {
     if (run_command) run_command(ids::kHideMessageBar);
     return;
@@ -104,6 +127,7 @@ void CMessageCtrl::keyPressEvent(QKeyEvent* e) {
 }
 
 void CMessageCtrl::mouseDoubleClickEvent(QMouseEvent* e) {
+  settle();
   const QTextCursor at = cursorForPosition(e->position().toPoint());
   const QTextBlock block = at.block();
   // The whole line is selected, then its jump asked.
@@ -116,6 +140,7 @@ void CMessageCtrl::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void CMessageCtrl::contextMenuEvent(QContextMenuEvent* e) {
+  settle();
   if (!textCursor().hasSelection()) setTextCursor(cursorForPosition(e->pos()));
   if (!make_menu) return;
   QMenu* menu = make_menu(this);

@@ -82,6 +82,7 @@ class CinspectViews : public QObject {
   }
   void message_lines_bold_red_then_default();
   void after_a_compile_the_last_lines_show();
+  void a_line_costs_the_same_however_full_the_bar_is();
   void worker_lines_arrive_as_copies();
   void escape_hides_the_message_bar_and_jumps_follow_double_clicks();
   void hidden_stack_tab_does_not_switch();
@@ -130,6 +131,46 @@ void CinspectViews::after_a_compile_the_last_lines_show() {
   m.AddText("The compile has ended.\n", false);
   QApplication::processEvents();
   QVERIFY(c->viewport()->height() >= 2 * c->fontMetrics().lineSpacing());
+  QVERIFY(shows_the_last_lines(*c));
+}
+
+// The output comes a line a call, many a turn of the event loop: the bar
+// scrolls once a turn to follow it, and each line changes the text by
+// itself alone, as much with five thousand lines as with a hundred.
+void CinspectViews::a_line_costs_the_same_however_full_the_bar_is() {
+  Program p(scratch("flat"));
+  CMessageCtrl* c = p.window->message_frame()->control();
+  CMessageFrm& m = p.frame->message_bar().frame();
+  m.ClearAll();
+  struct Figures {
+    long bar_moves = 0, changes = 0, chars_changed = 0;
+    bool operator==(const Figures&) const = default;
+  };
+  auto turn = [c, &m](int lines) {
+    Figures f;
+    const QMetaObject::Connection moved =
+        connect(c->verticalScrollBar(), &QScrollBar::valueChanged, [&f] { ++f.bar_moves; });
+    const QMetaObject::Connection changed =
+        connect(c->document(), &QTextDocument::contentsChange, [&f](int, int removed, int added) {
+          ++f.changes;
+          f.chars_changed += removed + added;
+        });
+    for (int i = 0; i < lines; ++i)
+      QMetaObject::invokeMethod(
+          c, [&m, i] { m.AddText("*** /s/a.c(" + std::to_string(i % 900 + 100) + ") W8202C: line\n", i % 2); },
+          Qt::QueuedConnection);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    disconnect(moved);
+    disconnect(changed);
+    return f;
+  };
+  turn(100);
+  const Figures few = turn(40);
+  turn(5000);
+  const Figures many = turn(40);
+  QCOMPARE(many.bar_moves, 1L);
+  QCOMPARE(many.changes, 40L);
+  QVERIFY(few == many);
   QVERIFY(shows_the_last_lines(*c));
 }
 

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -109,6 +110,7 @@ class WindowCommands : public QObject {
   void source_windows_are_arranged_and_help_is_asked();
   void a_run_asks_once_for_ten_changed_sources_and_more();
   void a_full_log_is_emptied_after_the_notice();
+  void a_log_line_costs_the_same_however_full_the_log_is();
   void bar_frames_and_the_rename_help_have_their_ids();
   void sources_are_saved_under_a_chosen_name_and_kept_as_recent_files();
   void the_caret_pane_follows_the_active_source_window();
@@ -344,6 +346,47 @@ void WindowCommands::a_full_log_is_emptied_after_the_notice() {
   QCOMPARE(log.text(), std::string("while shown 1\n"));
   log.add_line("five");
   QCOMPARE(log.text(), std::string("while shown 1\nfive\n"));
+}
+
+// A check's lines come as the run's queued calls, many a turn of the
+// event loop: the log takes them in one batch a turn, with one scroll to
+// its end and one paint of the rows in sight, as many with twenty
+// thousand lines as with a hundred.
+void WindowCommands::a_log_line_costs_the_same_however_full_the_log_is() {
+  qt::LogView log(nullptr, qt::kLogCapacity);
+  log.resize(500, 200);
+  log.show();
+  struct Figures {
+    long bar_moves, batches, scrolls, rows_painted;
+    bool operator==(const Figures&) const = default;
+  };
+  auto turn = [&log](int lines) {
+    const ui::qt::LineListView::Work before = log.work();
+    long moves = 0;
+    const QMetaObject::Connection c = connect(log.verticalScrollBar(), &QScrollBar::valueChanged, [&moves] { ++moves; });
+    for (int i = 0; i < lines; ++i)
+      QMetaObject::invokeMethod(
+          &log, [&log, i] { log.add_line("*** /src/a.c(" + std::to_string(i % 900 + 100) + ") W8202C: t"); },
+          Qt::QueuedConnection);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    disconnect(c);
+    const ui::qt::LineListView::Work& w = log.work();
+    return Figures{moves, w.batches - before.batches, w.scrolls - before.scrolls, w.rows_painted - before.rows_painted};
+  };
+  turn(100);
+  const Figures few = turn(40);
+  turn(20000);
+  const Figures many = turn(40);
+  QCOMPARE(log.count(), 20180);
+  QCOMPARE(many.bar_moves, 1L);
+  QCOMPARE(many.batches, 1L);
+  QCOMPARE(many.scrolls, 1L);
+  // The window repainted, its rows in sight only.
+  QVERIFY(many.rows_painted > 0);
+  QVERIFY(many.rows_painted <= log.viewport()->height() / log.row_rect(0).height() + 1);
+  QVERIFY(few == many);
+  // The last line shows.
+  QVERIFY(log.viewport()->rect().contains(log.row_rect(20179).center()));
 }
 
 // The File menu's entries after its fixed ones, as the user reads them.

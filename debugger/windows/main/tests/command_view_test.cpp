@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
@@ -82,6 +83,46 @@ TEST_F(CommandViewTest, TheOutputFollowsTheDocumentsTrim) {
   for (int n = 0; n < 1000; ++n) DebCommandOutput(kOutLine, std::string(39, 'a' + n % 26));
   auto* doc = static_cast<CCmdDoc*>(DebKindHolder(kKindCommand)->FindDocument(nullptr));
   EXPECT_EQ(view_->output()->toPlainText().toStdString(), doc->output_text());
+}
+
+// The debugger's output comes a line a call, many a turn of the event
+// loop: the window scrolls once a turn to follow it, and a line changes
+// the text by itself alone (with at most one trim of the front a turn),
+// as much with five thousand lines as with a hundred.
+TEST_F(CommandViewTest, ALineCostsTheSameHoweverFullTheWindowIs) {
+  frame_->show();
+  struct Figures {
+    long scrolls = 0, changes = 0;
+  };
+  QPlainTextEdit* out = view_->output();
+  auto turn = [out](int lines) {
+    Figures f;
+    const QMetaObject::Connection moved = QObject::connect(out, &QPlainTextEdit::updateRequest, [&f](const QRect&, int dy) {
+      if (dy != 0) ++f.scrolls;
+    });
+    const QMetaObject::Connection changed =
+        QObject::connect(out->document(), &QTextDocument::contentsChange, [&f](int, int, int) { ++f.changes; });
+    for (int i = 0; i < lines; ++i)
+      QMetaObject::invokeMethod(
+          out, [i] { DebCommandOutput(kOutLine, "a line of the output " + std::to_string(i % 900 + 100)); },
+          Qt::QueuedConnection);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QObject::disconnect(moved);
+    QObject::disconnect(changed);
+    return f;
+  };
+  turn(100);
+  const Figures few = turn(40);
+  turn(5000);
+  const Figures many = turn(40);
+  for (const Figures& f : {few, many}) {
+    EXPECT_EQ(f.scrolls, 1);
+    EXPECT_GE(f.changes, 40);
+    EXPECT_LE(f.changes, 41);
+  }
+  auto* doc = static_cast<CCmdDoc*>(DebKindHolder(kKindCommand)->FindDocument(nullptr));
+  EXPECT_EQ(out->toPlainText().toStdString(), doc->output_text());
+  EXPECT_EQ(out->verticalScrollBar()->value(), out->verticalScrollBar()->maximum());
 }
 
 TEST_F(CommandViewTest, ARightClickOpensTheMenuAtThePointer) {

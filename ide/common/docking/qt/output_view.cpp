@@ -124,6 +124,19 @@ void OutputView::scrolled() {
   applying_ = false;
 }
 
+void OutputView::followed() {
+  if (follow_posted_) return;
+  follow_posted_ = true;
+  QMetaObject::invokeMethod(this, [this] { settle(); }, Qt::QueuedConnection);
+}
+
+void OutputView::settle() {
+  if (!follow_posted_) return;
+  follow_posted_ = false;
+  selection_changed();
+  scrolled();
+}
+
 void OutputView::focus_wanted() { setFocus(Qt::OtherFocusReason); }
 
 void OutputView::font_changed() { setFont(output_font(model_.font)); }
@@ -134,7 +147,15 @@ void OutputView::resizeEvent(QResizeEvent* event) {
   model_.set_visible_lines(viewport()->height() / line);
 }
 
+// What the user does next starts from the caret and the scroll that
+// followed the output.
+void OutputView::mousePressEvent(QMouseEvent* event) {
+  settle();
+  QPlainTextEdit::mousePressEvent(event);
+}
+
 void OutputView::mouseDoubleClickEvent(QMouseEvent* event) {
+  settle();
   QPlainTextEdit::mouseDoubleClickEvent(event);
   take_selection();
   model_.OnDoubleClick();
@@ -147,6 +168,7 @@ void OutputView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void OutputView::keyPressEvent(QKeyEvent* event) {
+  settle();
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
     take_selection();
     if (std::optional<std::string> keyword = model_.HelpKeyword())
@@ -159,6 +181,7 @@ void OutputView::keyPressEvent(QKeyEvent* event) {
 QMenu* OutputView::make_menu() { return make_command_menu(kOutputMenu, 0, this); }
 
 void OutputView::contextMenuEvent(QContextMenuEvent* event) {
+  settle();
   take_selection();
   QMenu* menu = make_menu();
   menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,8 @@
 // changes (appended and cut blocks, never the whole text again), the
 // model's colours, selection and scrolling shown, and the user's double
 // click, F1 and pop-up menu (4101) turned into model calls and commands.
+// The caret and the scroll that follow a tool's output are taken once a
+// turn of the event loop, for all the lines of the turn.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -28,8 +30,12 @@ class OutputView : public QPlainTextEdit, public OutputObserver {
   void scrolled() override;
   void focus_wanted() override;
   void font_changed() override;
+  void followed() override;
+  // The caret and the scroll of the text appended this turn, taken now.
+  void settle();
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -41,6 +47,7 @@ class OutputView : public QPlainTextEdit, public OutputObserver {
   void take_selection();
   COutputView& model_;
   bool applying_ = false;
+  bool follow_posted_ = false;
 };
 
 // The font of the model's face: "System", or a face the system lacks, is

@@ -150,16 +150,22 @@ void CompileViews::a_compiler_error_in_the_log_opens_its_line() {
   QTRY_VERIFY_WITH_TIMEOUT(!p.app->m_bCompileRunning, 20000);
   auto* log = p.window->findChild<qt::LogView*>(QStringLiteral("w59508"));
   QVERIFY(log != nullptr);
-  const QString want = QString::fromStdString("*** " + source + "(4) E4062C: syntax error near `}'");
-  const QList<QListWidgetItem*> hits = log->findItems(want, Qt::MatchExactly);
+  const std::string want = "*** " + source + "(4) E4062C: syntax error near `}'";
+  auto rows_of = [log](const std::string& line) {
+    std::vector<size_t> rows;
+    for (size_t r = 0; r < log->list().count(); ++r)
+      if (log->list().line(r) == line) rows.push_back(r);
+    return rows;
+  };
+  const std::vector<size_t> hits = rows_of(want);
   QVERIFY2(hits.size() == 1, qPrintable(QString::fromStdString(log->text())));
   // The compiler refused the file: it is not called compiled.
-  QVERIFY(!log->findItems(QString::fromStdString(source + std::string(ui::text(run::ids::kNotCompiled))), Qt::MatchExactly).isEmpty());
-  QVERIFY(log->findItems(QString::fromStdString(std::string(ui::text(run::ids::kCompiled)) + source), Qt::MatchExactly).isEmpty());
+  QVERIFY(!rows_of(source + std::string(ui::text(run::ids::kNotCompiled))).empty());
+  QVERIFY(rows_of(std::string(ui::text(run::ids::kCompiled)) + source).empty());
   // Away from line 4 first, so the jump shows.
   p.window->source_windows().open_at(source, 1, false);
-  log->scrollToItem(hits[0]);
-  QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, log->visualItemRect(hits[0]).center());
+  log->scroll_to_row(hits[0]);
+  QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, log->row_rect(hits[0]).center());
   srcgui::qt::EditorWindow* w = p.window->source_windows().editors().active();
   QVERIFY(w != nullptr);
   QCOMPARE(QString::fromStdString(w->doc().path()), QString::fromStdString(source));

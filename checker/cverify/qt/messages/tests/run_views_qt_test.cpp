@@ -24,6 +24,8 @@
 #include "checker/cverify/qt/messages/message_print.h"
 #include "checker/cverify/qt/messages/message_table.h"
 #include <QPrinter>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QFile>
 #include "checker/cverify/model/find_in_files.h"
 #include "checker/cverify/qt/source/source_windows.h"
@@ -73,6 +75,7 @@ class RunViews : public QObject {
   void a_wrapped_row_makes_a_second_page();
   void find_in_files_lists_its_hits_in_the_log();
   void a_cell_too_wide_ends_in_three_dots();
+  void a_finding_costs_the_same_however_full_the_list_is();
 };
 
 void RunViews::double_click_opens_the_line_with_the_error_mark() {
@@ -155,7 +158,7 @@ void RunViews::log_lines_of_both_forms_jump() {
   log->add_line("checking " + p.source);
   log->add_line("*** " + p.source + "(4) W8202C: assignment in a condition");
   log->add_line(p.source + "(2): a line of the compiler");
-  auto point = [log](int row) { return log->visualItemRect(log->item(row)).center(); };
+  auto point = [log](size_t row) { return log->row_rect(row).center(); };
   QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(0));
   QVERIFY(p.active() == nullptr);
   QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(1));
@@ -170,7 +173,7 @@ void RunViews::log_lines_of_both_forms_jump() {
   const std::string gone = (p.dir / "src" / "gone.c").string();
   log->add_line("*** " + gone + "(3) W8001A: t");
   log->add_line(gone + "(3): a line of the compiler");
-  for (int row : {3, 4}) {
+  for (size_t row : {3u, 4u}) {
     ui::TestAnswers answers;
     answers.message(ui::kOk);
     QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(row));
@@ -341,7 +344,65 @@ void RunViews::a_cell_too_wide_ends_in_three_dots() {
   QCOMPARE(view.textElideMode(), Qt::ElideNone);
 }
 
+namespace {
+
+// The cells the table paints.
+class CountingDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    ++painted;
+    QStyledItemDelegate::paint(p, o, i);
+  }
+  mutable long painted = 0;
+};
+
+}  // namespace
+
+// The findings of a run come a file a call, many a turn of the event
+// loop: the model announces each call's rows alone, and the table paints
+// the rows in sight, as many with five thousand findings as with a hundred.
+void RunViews::a_finding_costs_the_same_however_full_the_list_is() {
+  messages::MessageList list;
+  messages::qt::MessageView view(list);
+  auto* cells = new CountingDelegate(&view);
+  view.setItemDelegate(cells);
+  view.resize(600, 200);
+  view.show();
+  struct Figures {
+    long announced = 0, rows = 0, painted = 0;
+    bool operator==(const Figures&) const = default;
+  };
+  auto turn = [&](int findings) {
+    Figures f;
+    const long painted = cells->painted;
+    const QMetaObject::Connection c = connect(view.model(), &QAbstractItemModel::rowsInserted, [&f](const QModelIndex&, int first, int last) {
+      ++f.announced;
+      f.rows += last - first + 1;
+    });
+    for (int i = 0; i < findings; ++i)
+      QMetaObject::invokeMethod(
+          &view, [&list, i] { list.AppendRecords({{"a.c", std::to_string(i % 900 + 100), "W8202", "t", "/src"}}); },
+          Qt::QueuedConnection);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    disconnect(c);
+    f.painted = cells->painted - painted;
+    return f;
+  };
+  turn(100);
+  const Figures few = turn(40);
+  turn(5000);
+  const Figures many = turn(40);
+  QCOMPARE(many.announced, 40L);
+  QCOMPARE(many.rows, 40L);
+  QVERIFY(many.painted > 0);
+  QVERIFY(many.painted <= 5 * (view.viewport()->height() / view.verticalHeader()->defaultSectionSize() + 1));
+  QVERIFY(few == many);
+  QCOMPARE(list.count(), size_t{5180});
+}
+
 }  // namespace cverify
+
 
 QTEST_MAIN(cverify::RunViews)
 #include "run_views_qt_test.moc"

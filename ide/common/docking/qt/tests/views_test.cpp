@@ -17,6 +17,7 @@
 #include "ide/common/docking/qt/bar_frame.h"
 #include "ide/common/docking/qt/menus.h"
 #include "ide/common/docking/qt/output_view.h"
+#include <QScrollBar>
 #include "ide/common/docking/qt/prj_frame_view.h"
 #include "ide/common/docking/qt/tools_page.h"
 #include "ide/common/docking/resources.h"
@@ -95,6 +96,8 @@ TEST(OutputViewTest, AppendedLinesBecomeBlocksAndADoubleClickJumps) {
     model.DisplayString(line.c_str(), false);
   }
   model.DisplayString("*** main.c(12) E4062C: bad\n", false);
+  // The turn is over: the view follows the output.
+  QCoreApplication::processEvents();
   ASSERT_EQ(view.document()->blockCount(), model.line_count());
   EXPECT_EQ(view.document()->findBlockByNumber(9999).text(), "line 9999");
   const QTextBlock error = view.document()->findBlockByNumber(10000);
@@ -111,6 +114,57 @@ TEST(OutputViewTest, AppendedLinesBecomeBlocksAndADoubleClickJumps) {
   view.ensureCursorVisible();
   QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(at).center());
   EXPECT_EQ(editor.opened, (std::vector<std::pair<std::string, int>>{{"main.c", 12}}));
+}
+
+// A tool's output comes a line a call, many a turn of the event loop: the
+// window scrolls once a turn to follow it, and each line changes the text
+// by itself alone, as much with five thousand lines as with a hundred.
+TEST(OutputViewTest, ALineCostsTheSameHoweverFullTheWindowIs) {
+  cmn_test::StandInManager manager;
+  cmn::COutputView model;
+  cmn::qt::OutputView view(model, nullptr);
+  view.resize(600, 300);
+  view.show();
+  struct Figures {
+    long scrolls = 0, changes = 0, chars_changed = 0;
+    bool operator==(const Figures&) const = default;
+  };
+  auto turn = [&](int lines) {
+    Figures f;
+    // A scroll of the text shows as an update request that moves it.
+    const QMetaObject::Connection moved = QObject::connect(&view, &QPlainTextEdit::updateRequest, [&f](const QRect&, int dy) {
+      if (dy != 0) ++f.scrolls;
+    });
+    const QMetaObject::Connection changed =
+        QObject::connect(view.document(), &QTextDocument::contentsChange, [&f](int, int removed, int added) {
+          ++f.changes;
+          f.chars_changed += removed + added;
+        });
+    for (int i = 0; i < lines; ++i)
+      QMetaObject::invokeMethod(
+          &view,
+          [&model, i] {
+            model.DisplayString(("*** main.c(" + std::to_string(i % 900 + 100) + ") E4062C: bad\n").c_str(), false);
+          },
+          Qt::QueuedConnection);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QObject::disconnect(moved);
+    QObject::disconnect(changed);
+    return f;
+  };
+  turn(100);
+  const Figures few = turn(40);
+  turn(5000);
+  const Figures many = turn(40);
+  EXPECT_EQ(many.scrolls, 1);
+  EXPECT_EQ(many.changes, 40);
+  EXPECT_EQ(few, many);
+  ASSERT_EQ(view.document()->blockCount(), model.line_count());
+  // The caret at the end, the last line in sight.
+  EXPECT_EQ(model.selection_start(), model.length());
+  EXPECT_TRUE(view.textCursor().atEnd());
+  const QTextBlock last = view.document()->findBlockByNumber(model.line_count() - 2);
+  EXPECT_TRUE(view.viewport()->rect().contains(view.cursorRect(QTextCursor(last)).center()));
 }
 
 TEST(OutputViewTest, TheMenusCommandsReachTheModule) {
