@@ -84,7 +84,7 @@ void DbgwinInstallFindBar(QMainWindow& window) {
   bar->addWidget(match_case);
   auto search = [text, match_case](int direction) {
     if (CSrcView* v = last_view()) {
-      v->FindAgain(text->text().toStdString(), direction, match_case->isChecked(), std::string());
+      v->FindAgain(ui::qt::to_bytes(text->text()), direction, match_case->isChecked(), std::string());
       v->document().UpdateAllViews();
     }
   };
@@ -94,7 +94,7 @@ void DbgwinInstallFindBar(QMainWindow& window) {
   previous->setObjectName("find_previous");
   QAction* all = bar->addAction(ui::qt::from_sjis(ui::in_language("Find All", "すべて検索")), bar, [text, match_case] {
     if (CSrcView* v = last_view()) {
-      v->FindAll(text->text().toStdString(), std::string(), match_case->isChecked());
+      v->FindAll(ui::qt::to_bytes(text->text()), std::string(), match_case->isChecked());
       v->document().UpdateAllViews();
     }
   });

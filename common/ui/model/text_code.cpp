@@ -157,6 +157,13 @@ std::string encode_typed(std::string_view utf8, Language lang) {
   return c.run(utf8, false, true).utf8;
 }
 
+std::string program_code(std::string_view shown, Language lang) {
+  if (lang == Language::kJapanese || !valid_utf8(shown)) return std::string(shown);
+  return encode_typed(shown, Language::kJapanese);
+}
+
+std::string program_code(std::string_view shown) { return program_code(shown, language()); }
+
 bool has_japanese(std::string_view utf8) {
   if (plain_ascii(utf8) || !valid_utf8(utf8)) return false;
   bool found = false;

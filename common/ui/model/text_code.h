@@ -8,7 +8,11 @@
 //   Shift-JIS in the Japanese interface, UTF-8 in the English one. A model's
 //   text may join both kinds, so it is read in the language's code first
 //   and in the other one when that does not read it whole; bytes neither
-//   reads are shown one for one (Latin-1).
+//   reads are shown one for one (Latin-1);
+// - the program's own texts (its sources, the target's memory and strings)
+//   are in the code the tools read sources in, Shift-JIS, whatever the
+//   interface's language: they read as a model's text does, and what a
+//   person typed is put into that code before it is compared with them.
 // Each text is converted here once, into UTF-8; the Qt layer makes its
 // QString from that.
 #pragma once
@@ -35,6 +39,12 @@ DecodedText decode_shown(std::string_view bytes);
 // UTF-8 that a person typed, as the models keep it in the interface of
 // lang (characters Shift-JIS has none for become '?').
 std::string encode_typed(std::string_view utf8, Language lang);
+
+// A model's text (in the code of the interface of lang) in the code of the
+// program's own texts: the English interface's UTF-8 made Shift-JIS
+// (characters Shift-JIS has none for become '?'); any other text as it is.
+std::string program_code(std::string_view shown, Language lang);
+std::string program_code(std::string_view shown);
 
 // Whether the UTF-8 text holds a kana, a kanji or a full-width or
 // half-width form: a text of the Japanese interface.

@@ -60,6 +60,15 @@ TEST(TextCode, WhatIsTypedIsKeptInTheLanguagesCode) {
   EXPECT_EQ(ui::encode_typed("\xe2\x82\xac" "1", Language::kJapanese), "?1");
 }
 
+// A search of a source compares Shift-JIS bytes, whichever interface the
+// text was typed in.
+TEST(TextCode, WhatIsTypedIsComparedWithTheProgramsTextsInShiftJis) {
+  EXPECT_EQ(ui::program_code(kUtf8, Language::kEnglish), kSjis);
+  EXPECT_EQ(ui::program_code(kSjis, Language::kJapanese), kSjis);
+  EXPECT_EQ(ui::program_code(kSjis, Language::kEnglish), kSjis) << "already the program's code";
+  EXPECT_EQ(ui::program_code("main", Language::kEnglish), "main");
+}
+
 TEST(TextCode, JapaneseCharactersAreKanaKanjiAndTheWidthForms) {
   EXPECT_TRUE(ui::has_japanese(kUtf8));
   EXPECT_TRUE(ui::has_japanese("\xef\xbc\xa1"));  // a full-width A

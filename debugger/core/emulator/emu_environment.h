@@ -84,8 +84,10 @@ class CEmuEnvironment : public CDebSetupFile {
   // -1 while no frequency is set (output untouched), else 0.
   int GetFrequency(int* value) const;
   void SetFrequency(int value);
+  // The coverage file last loaded or saved: the core's set-up record
+  // names it with the session's other files (none without a core).
   void SetCoverageFileName(const std::string& name);
-  void GetCoverageFileName(std::string& out) const { out = coverage_file_name_; }
+  void GetCoverageFileName(std::string& out) const;
   void SetCoverageFolder(const std::string& folder) { coverage_folder_ = folder; }
   // The project's folder until a coverage file was chosen.
   std::string GetCoverageFolder() const;
@@ -215,5 +217,5 @@ class CEmuEnvironment : public CDebSetupFile {
   CoverageView coverage_view_;
   uint32_t realtime_change_colour_ = kRealtimeChangeColour, realtime_invalid_colour_ = kRealtimeInvalidColour,
            trace_start_colour_ = kTraceStartColour;
-  std::string coverage_folder_, coverage_file_name_;
+  std::string coverage_folder_;
 };

@@ -66,7 +66,14 @@ int CEmuEnvironment::GetFrequency(int* value) const {
 
 void CEmuEnvironment::SetFrequency(int value) { target_settings_state().setup_clock = value; }
 
-void CEmuEnvironment::SetCoverageFileName(const std::string& name) { coverage_file_name_ = name; }
+void CEmuEnvironment::SetCoverageFileName(const std::string& name) {
+  if (CDebCore* core = DebGetCore()) core->setup().set_coverage_file(name);
+}
+
+void CEmuEnvironment::GetCoverageFileName(std::string& out) const {
+  CDebCore* core = DebGetCore();
+  out = core ? core->setup().coverage_file() : std::string();
+}
 
 std::string CEmuEnvironment::GetCoverageFolder() const {
   return coverage_folder_.empty() ? project_dir() : coverage_folder_;

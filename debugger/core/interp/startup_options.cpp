@@ -218,9 +218,14 @@ int StartupOptions::ParseArguments(int* has_setup, std::string* setup_name) {
   return result;
 }
 
-int StartupOptions::OpenFiles(int* any_file, int skip_setup) {
+int StartupOptions::OpenFiles(int* any_file, int skip_setup, int* opened) {
+  if (opened) *opened = 0;
   Once once(busy_);
   if (!once.entered()) return 0;
+  const auto took = [opened](int result) {
+    if (result == 0 && opened) ++*opened;
+    return result;
+  };
   CDebCore* core = DebGetCore();
   const auto last_of = [this](int kind) {
     std::string name;
@@ -230,7 +235,7 @@ int StartupOptions::OpenFiles(int* any_file, int skip_setup) {
   };
   bool failed = false;
   if (!skip_setup && counts_[kFileSetup] > 0) {
-    failed = load_setup(last_of(kFileSetup).c_str()) != 0;
+    failed = took(load_setup(last_of(kFileSetup).c_str())) != 0;
     if (failed) DebShowPendingMessages();
   }
   if (core && core->IsSessionOpen() && !failed) {
@@ -240,7 +245,7 @@ int StartupOptions::OpenFiles(int* any_file, int skip_setup) {
     for (const auto& [kind, body] : groups) {
       for (const CDebFileName& f : files_) {
         if (CDebFileName::kind_of(f.text) != kind) continue;
-        if (body(f.text.c_str()) != 0) {
+        if (took(body(f.text.c_str())) != 0) {
           DebShowPendingMessages();
           failed = true;
           break;
@@ -248,7 +253,7 @@ int StartupOptions::OpenFiles(int* any_file, int skip_setup) {
       }
       if (failed) break;
     }
-    if (!failed && counts_[kFileLoadModule] > 0 && load_module(last_of(kFileLoadModule).c_str()) != 0)
+    if (!failed && counts_[kFileLoadModule] > 0 && took(load_module(last_of(kFileLoadModule).c_str())) != 0)
       DebShowPendingMessages();
   }
   if (any_file) {

@@ -32,8 +32,10 @@ class StartupOptions {
   // file of a kind not taken, 6 for an option that failed; pushed).
   int ParseText(const std::string& text);
   // 0; any_file tells whether a file of a kind the project's user sees
-  // was listed. The list is emptied.
-  int OpenFiles(int* any_file, int skip_setup);
+  // was listed, opened how many of them a body took (a file listed but not
+  // opened, as a procedure without a session, is not counted). The list
+  // is emptied.
+  int OpenFiles(int* any_file, int skip_setup, int* opened = nullptr);
   // 0, or -1 for a kind not taken (".C" and unknown extensions).
   int AddFile(const std::string& name);
   void ClearFiles();

@@ -58,15 +58,10 @@ inline constexpr FileListItem kFileListItems[] = {
     {3, 35214, kFileSetup, run_item<DebCmdFileSaveSetupAs, false>, Listed::kAlways, false},
 };
 
-// The name a kind that is saved again has: the set-up record's, the
-// coverage file's in the emulator environment.
-std::string named_file(CDebCore& core, int kind) {
-  if (kind == kFileCoverage) {
-    std::string name;
-    core.emulator_environment().GetCoverageFileName(name);
-    return name;
-  }
-  return kind == kFileAlias ? core.setup().last_list_file() : core.setup().last_setup_file();
+// The name the set-up record has for a kind that is saved again.
+const std::string& named_file(const CDebSetup& setup, int kind) {
+  if (kind == kFileCoverage) return setup.coverage_file();
+  return kind == kFileAlias ? setup.last_list_file() : setup.last_setup_file();
 }
 
 }  // namespace
@@ -80,7 +75,7 @@ void AddMenuItem(int list, void* list_box) {
       if (item.list != list || !DebIsCommandEnabled(static_cast<int>(item.command))) continue;
       std::string text = DebFileKindDescription(item.kind);
       if (item.listed == Listed::kWhenNamed) {
-        const std::string name = named_file(*core, item.kind);
+        const std::string& name = named_file(core->setup(), item.kind);
         if (name.empty()) continue;
         text.append(" : ").append(name);
       }

@@ -358,14 +358,17 @@ void SetFindCase(int match_case) {
 }
 
 // A file named on the host's command line joins the start-up files and
-// is opened at once with the others listed.
+// is opened at once with the others listed. Only a file the debugger took
+// answers 1: the host gives any other to its editor, so that a name
+// without a session to open it in (a procedure, a "Makefile", a folder)
+// is not dropped unseen.
 int DisposeFileParameter(const char* file) {
   return DebEntry(0, [&] {
     CDebCore* core = DebGetCore();
     if (!core || !file || core->startup_options().AddFile(file) != 0) return -1;
-    int any = 0;
-    core->startup_options().OpenFiles(&any, 0);
-    return any ? 1 : 0;
+    int opened = 0;
+    core->startup_options().OpenFiles(nullptr, 0, &opened);
+    return opened > 0 ? 1 : 0;
   });
 }
 

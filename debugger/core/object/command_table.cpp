@@ -48,7 +48,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::run({35205, 0, "ｴｲﾘｱｽ ﾌｧｲﾙ指定..."}, DebCmdFileOpenAlias),
     rows::run({35206, 0, "ｾｯﾄｱｯﾌﾟﾌｧｲﾙのﾛｰﾄﾞ"}, DebCmdFileOpenSetup),
     rows::run({35207, 0, "ﾊﾞｲﾅﾘﾌｧｲﾙのｾｰﾌﾞ"}, DebCmdFileSaveBinary, kEndsProgress),
-    rows::run({35208, 0, "ｴｲﾘｱｽﾌｧｲﾙのｾｰﾌﾞ"}, DebCmdCoverageSave),
+    rows::run({35208, 0, "ｶﾊﾞﾚｯｼﾞﾌｧｲﾙのｾｰﾌﾞ"}, DebCmdCoverageSave),
     rows::run({35209, 0, "ｴｲﾘｱｽﾌｧｲﾙのｾｰﾌﾞ"}, DebCmdFileSaveAlias),
     rows::run({35210, 0, "ｾｯﾄｱｯﾌﾟﾌｧｲﾙのｾｰﾌﾞ"}, DebCmdFileSaveSetup),
     rows::run({35211, 0, "ﾊﾞｲﾅﾘﾌｧｲﾙのｾｰﾌﾞ"}, DebCmdFileSaveBinaryAs, kEndsProgress),

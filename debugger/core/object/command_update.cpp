@@ -22,7 +22,8 @@ namespace {
 // In the order the first match wins: 35601 falls to the event handler.
 // 35520 is the one core-bodied id between 35519 and 35542; without a
 // range it would stay enabled with no session, so it follows the rule
-// like its neighbours.
+// like its neighbours. 35208 saves the coverage file again: it follows its
+// row and waits for a coverage file to be named.
 inline constexpr UpdateRange kUpdateRanges[] = {
     {35400, 35435, UpdateHandler::kWindow}, {35436, 35436, UpdateHandler::kWatch1},
     {35437, 35492, UpdateHandler::kWindow}, {35516, 35518, UpdateHandler::kWindow},
@@ -31,7 +32,7 @@ inline constexpr UpdateRange kUpdateRanges[] = {
     {35700, 35745, UpdateHandler::kSetup},  {35493, 35494, UpdateHandler::kBar},
     {35535, 35535, UpdateHandler::kBar},    {35544, 35546, UpdateHandler::kWindow},
     {35543, 35543, UpdateHandler::kWindow}, {35601, 35601, UpdateHandler::kWindow},
-    {35520, 35520, UpdateHandler::kWindow},
+    {35520, 35520, UpdateHandler::kWindow}, {35208, 35208, UpdateHandler::kFile},
 };
 
 // The host's menu positions the core keeps, in the order the host gives
@@ -276,6 +277,10 @@ void setup_update(CDebCore* core, ide::CommandUpdate& u) {
   u.enabled = DebIsCommandEnabled(id);
 }
 
+void file_update(CDebCore* core, ide::CommandUpdate& u) {
+  u.enabled = DebIsCommandEnabled(static_cast<int>(u.id)) && core && !core->setup().coverage_file().empty();
+}
+
 void bar_update(ide::CommandUpdate& u) {
   ide::HostServicesLink* host = ide::host();
   u.checked = host && host->bar_visible(DebControlBarOf(static_cast<int>(u.id)));
@@ -318,6 +323,7 @@ int DebUpdateCommand(ide::CommandUpdate& update) {
     case UpdateHandler::kEvent: event_update(core, update); break;
     case UpdateHandler::kSetup: setup_update(core, update); break;
     case UpdateHandler::kBar: bar_update(update); break;
+    case UpdateHandler::kFile: file_update(core, update); break;
   }
   return 1;
 }

@@ -11,7 +11,7 @@
 
 #include "ide/shared/host_link.h"
 
-enum class UpdateHandler : uint8_t { kWindow, kWatch1, kRun, kEvent, kSetup, kBar };
+enum class UpdateHandler : uint8_t { kWindow, kWatch1, kRun, kEvent, kSetup, kBar, kFile };
 
 struct UpdateRange {
   uint16_t first, last;  // both included

@@ -22,7 +22,7 @@ constexpr EnglishCaption kEnglish[] = {
     {35205, "Alias file..."},
     {35206, "Load Setup File"},
     {35207, "Save Binary File"},
-    {35208, "Save Alias File"},
+    {35208, "Save Coverage File"},
     {35209, "Save Alias File"},
     {35210, "Save Setup File"},
     {35211, "Save Binary File"},

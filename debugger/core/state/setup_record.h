@@ -293,13 +293,16 @@ class CDebSetup : public CDebSetupFile {
   void GetHistory(std::vector<std::string>& out) const { out = display_.history; }
   void SetHistory(const std::vector<std::string>& in) { display_.history = in; }
 
-  // The files a save of the session names: the flag is 1 while any is set.
+  // The files a save of the session names: the set-up file, the alias
+  // file and the coverage file last loaded or saved (the emulator
+  // environment's, kept here beside the other two). The flag is 1 while
+  // any is set.
   const std::string& last_setup_file() const { return last_setup_file_; }
   const std::string& last_list_file() const { return last_list_file_; }
-  const std::string& host_file() const { return host_file_; }
+  const std::string& coverage_file() const { return coverage_file_; }
   void set_last_setup_file(const std::string& name);
   void set_last_list_file(const std::string& name);
-  void set_host_file(const std::string& name);
+  void set_coverage_file(const std::string& name);
   int32_t save_flag() const { return save_flag_; }
   // The active project's folder, empty without a project.
   std::string GetProjectDirCopy() const;
@@ -403,7 +406,7 @@ class CDebSetup : public CDebSetupFile {
   CommandWindowValues command_window_;
   int32_t window_layout_ = 1;
   int32_t uses_simulator_ = 0;
-  std::string last_setup_file_, last_list_file_, host_file_;
+  std::string last_setup_file_, last_list_file_, coverage_file_;
   int32_t save_flag_ = 0;
   CDebIOPort* io_port_ = nullptr;
   SetupOptions options_;

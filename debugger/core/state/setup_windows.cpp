@@ -82,7 +82,7 @@ void CDebSetup::SetWatchList(int n, const std::vector<std::string>& in) {
 }
 
 void CDebSetup::update_save_flag() {
-  save_flag_ = !last_setup_file_.empty() || !last_list_file_.empty() || !host_file_.empty();
+  save_flag_ = !last_setup_file_.empty() || !last_list_file_.empty() || !coverage_file_.empty();
 }
 
 void CDebSetup::set_last_setup_file(const std::string& name) {
@@ -95,7 +95,7 @@ void CDebSetup::set_last_list_file(const std::string& name) {
   update_save_flag();
 }
 
-void CDebSetup::set_host_file(const std::string& name) {
-  host_file_ = name;
+void CDebSetup::set_coverage_file(const std::string& name) {
+  coverage_file_ = name;
   update_save_flag();
 }

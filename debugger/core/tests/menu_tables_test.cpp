@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/testing/text_audit.h"
+#include "debugger/core/object/menu_captions.h"
 #include "debugger/core/object/menu_tables.h"
 
 namespace {
@@ -35,6 +36,22 @@ TEST(MenuTables, TheCustomisationItemsAndTheirEnd) {
   EXPECT_EQ(DebCustomizeItem(CustomizeMenu::kHelp, 0, &id, &name, &prompt, &kind), 0);
   EXPECT_EQ(id, 7);
   EXPECT_EQ(name, "kept");
+}
+
+// File item 8 saves the coverage file to the file it came from: its
+// caption and its prompt name the coverage file in either language.
+TEST(MenuTables, SavingTheCoverageFileAgainNamesTheCoverageFile) {
+  EXPECT_STREQ(DebMenuCaption(35208, false), "Save Coverage File");
+  EXPECT_STREQ(DebMenuCaption(35208, true), "ｶﾊﾞﾚｯｼﾞﾌｧｲﾙのｾｰﾌﾞ");
+  int id = 0, kind = 0;
+  std::string name, prompt;
+  ASSERT_EQ(DebCustomizeItem(CustomizeMenu::kFile, 8, &id, &name, &prompt, &kind), 1);
+  EXPECT_EQ(id, 35208);
+  EXPECT_EQ(name, "FileSvCov");
+  EXPECT_EQ(prompt, "Save Coverage File");
+  const ui::testing::LanguageScope japanese(ui::Language::kJapanese);
+  ASSERT_EQ(DebCustomizeItem(CustomizeMenu::kFile, 8, &id, &name, &prompt, &kind), 1);
+  EXPECT_EQ(prompt, "ｶﾊﾞﾚｯｼﾞﾌｧｲﾙを同じﾌｧｲﾙへｾｰﾌﾞ");
 }
 
 TEST(MenuTables, TheModulesMenusHoldTheIdsTheirRowsName) {

@@ -306,6 +306,34 @@ TEST_F(Module, TheFontDialogListsTheWindowKindsAndACommandLineFileIsOpened) {
   entry<void (*)()>("ExitDLL")();
 }
 
+// Without a session the debugger opens no procedure and no load module:
+// those names go back to the host (0), which gives them to its editor; a
+// set-up file it reads for the next session is taken (1). In a session a
+// file whose body fails goes back too.
+TEST_F(Module, ACommandLineFileIsTakenOnlyWhenTheDebuggerOpenedIt) {
+  start_module(17);
+  const auto dispose = entry<int (*)(const char*)>("DisposeFileParameter");
+  const std::string procedure = write("debug.prc", "DUMP 0\n");
+  const std::string makefile = write("Makefile", "all:\n");
+  std::filesystem::create_directories(dir_ / "folder");
+  EXPECT_EQ(dispose(procedure.c_str()), 0) << "no session to run it in";
+  EXPECT_EQ(dispose(makefile.c_str()), 0) << "a name without extension is a load module";
+  EXPECT_EQ(dispose((dir_ / "folder").c_str()), 0);
+  EXPECT_EQ(dispose((dir_ / "main.c").c_str()), -1) << "a source file is not the debugger's";
+  const std::string setup = write("next.sup", kSimulatorSetup);
+  EXPECT_EQ(dispose(setup.c_str()), 1) << "read for the next session";
+
+  ide_->setup_file = setup;
+  ide_->mcu_type = "KQ51242";
+  ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0) << (host_.boxes.empty() ? "" : host_.boxes[0]);
+  EXPECT_EQ(dispose(makefile.c_str()), 0) << "no load module";
+  EXPECT_EQ(dispose((dir_ / "missing.lst").c_str()), 0);
+  EXPECT_EQ(dispose(write("names.lst", "").c_str()), 1);
+  host_.boxes.clear();
+  EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
+  entry<void (*)()>("ExitDLL")();
+}
+
 // The host's file dialogs list the debugger's file kinds; a picked entry
 // runs its file command.
 class RecordingListBox : public ide::FileListBox {

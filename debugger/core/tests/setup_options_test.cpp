@@ -318,11 +318,11 @@ TEST_F(SetupLastFiles, TheFlagSaysWhetherAnyFileIsNamed) {
   CDebSetup s;
   EXPECT_EQ(s.save_flag(), 0);
   s.set_last_list_file("a.lst");
-  s.set_host_file("b.abs");
+  s.set_coverage_file("b.cov");
   EXPECT_EQ(s.save_flag(), 1);
   s.set_last_list_file("");
   EXPECT_EQ(s.save_flag(), 1);
-  s.set_host_file("");
+  s.set_coverage_file("");
   EXPECT_EQ(s.save_flag(), 0);
   // A load names its file, whether or not the file was whole.
   const std::string path = write_setup("last.sup", "[Debug Type]\nType=1\n");

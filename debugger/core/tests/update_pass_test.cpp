@@ -122,6 +122,30 @@ TEST_F(Availability, ThePendingTargetErrorOffersTheRunAndWithdrawsTheStop) {
   err_clear();
 }
 
+// Saving the coverage file again follows its row (an emulator, stopped)
+// once the set-up record names a coverage file, which also tells the
+// host there is something to save.
+TEST_F(Availability, SavingTheCoverageFileAgainWaitsForAStoppedEmulatorAndANamedFile) {
+  start_emulator(0, "WvdiExecReadStatusMCU 0 0=10\n");
+  CDebCore* core = DebGetCore();
+  EXPECT_FALSE(updated(35208).enabled) << "no coverage file named";
+  core->setup().set_last_setup_file("");
+  core->setup().set_last_list_file("");
+  ASSERT_EQ(core->setup().save_flag(), 0);
+  core->emulator_environment().SetCoverageFileName(dir_ + "run.cov");
+  EXPECT_EQ(core->setup().coverage_file(), dir_ + "run.cov");
+  EXPECT_EQ(core->setup().save_flag(), 1);
+  EXPECT_TRUE(updated(35208, false).enabled);
+  go();
+  EXPECT_FALSE(updated(35208).enabled) << "0x022: only while stopped";
+}
+
+TEST_F(Availability, SavingTheCoverageFileAgainIsNoSimulatorsCommand) {
+  start(kSimulator);
+  DebGetCore()->emulator_environment().SetCoverageFileName(dir_ + "run.cov");
+  EXPECT_FALSE(updated(35208).enabled);
+}
+
 TEST_F(Availability, TheObjectWindowNeedsTheKernelsTaskDebugSymbol) {
   start(kSimulator);
   load(std::string(M513_PROGRAMS) + "/kernel.abs");

@@ -22,4 +22,14 @@ run c 0 --answer yes --setup "$work/c.sup" Wv513f3 -c "LOAD watched.abs" -c "SET
   -c "SET BREAK work"
 shot_ok source_c_Wv513f3.png source_c_mixed_Wv513f3.png source_c_split_Wv513f3.png source_c_menu_Wv513f3.png
 
+# A source with a comment in Shift-JIS, as the tools read sources, in the
+# English interface: "/* 合計を表に書く */" shows as its characters, each
+# in two cells, in the source window and in its mixed display.
+sed 's|^  int i;$|&\n  /* \x8d\x87\x8c\x76\x82\xf0\x95\x5c\x82\xc9\x8f\x91\x82\xad */|' "$src/programs/watched.c" > shift_jis.c
+build_c_program shift_jis.abs shift_jis.c
+printf 'wait 600\nshot %s\nkey Ctrl+F11\nwait 300\nshot %s\nquit\n' \
+  "$shots/source_c_shift_jis_Wv513f3.png" "$shots/source_c_shift_jis_mixed_Wv513f3.png" > shift_jis.txt
+run shift_jis 0 --answer yes --setup "$work/c.sup" Wv513f3 -c "LOAD shift_jis.abs" -c "SET BREAK work" -c "GO" -c "STEP"
+shot_ok source_c_shift_jis_Wv513f3.png source_c_shift_jis_mixed_Wv513f3.png
+
 exit "$fail"

@@ -7,19 +7,12 @@
 #include <new>
 #include <vector>
 
-#include "common/msg/language.h"
 #include "platform/kanji.h"
 
 namespace {
 
-CCmnView::DoubleByte language_code() {
-  switch (msg::message_language()) {
-    case plat::kSjis: return CCmnView::DoubleByte::kSjis;
-    case plat::kEuc: return CCmnView::DoubleByte::kEuc;
-    default: return CCmnView::DoubleByte::kNone;
-  }
-}
-
+// Set by tests alone; the windows' own rule is the code of the program's
+// texts.
 std::optional<CCmnView::DoubleByte> g_double_byte;
 size_t g_allocation_limit = std::numeric_limits<size_t>::max();
 
@@ -30,20 +23,11 @@ constexpr ui::Colorref kSlotTextColors[8] = {0x000000, 0xFF0000, 0x00FF00, 0xFFF
 }  // namespace
 
 void CCmnView::set_double_byte(DoubleByte code) { g_double_byte = code; }
+void CCmnView::reset_double_byte() { g_double_byte.reset(); }
 
-CCmnView::DoubleByte CCmnView::double_byte() {
-  if (!g_double_byte) g_double_byte = language_code();
-  return *g_double_byte;
-}
+CCmnView::DoubleByte CCmnView::double_byte() { return g_double_byte.value_or(DoubleByte::kSjis); }
 
-bool CCmnView::is_lead_byte(unsigned char c) {
-  switch (double_byte()) {
-    case DoubleByte::kSjis: return plat::is_sjis_lead(c);
-    // EUC's two-byte characters and its 0x8E prefix of a half-width kana.
-    case DoubleByte::kEuc: return (c >= 0xA1 && c <= 0xFE) || c == 0x8E;
-    default: return false;
-  }
-}
+bool CCmnView::is_lead_byte(unsigned char c) { return double_byte() == DoubleByte::kSjis && plat::is_sjis_lead(c); }
 
 void CCmnView::set_allocation_limit(size_t bytes) { g_allocation_limit = bytes; }
 

@@ -118,10 +118,13 @@ class CCmnView {
   void set_surface(GridSurface* surface) { surface_ = surface ? surface : &null_surface_; }
   GridSurface& surface() const { return *surface_; }
 
-  // The grid's lead-byte rule follows the language: Shift-JIS or EUC pairs
-  // in Japanese, none in English. Tests fix it.
-  enum class DoubleByte { kNone, kSjis, kEuc };
+  // The grid's lead-byte rule: the windows show the program's own texts
+  // (its sources, what the target holds, what the engine says of them) in
+  // the code the tools read sources in, Shift-JIS, whatever language the
+  // messages are in. Tests may ask for single bytes, and reset the rule.
+  enum class DoubleByte { kNone, kSjis };
   static void set_double_byte(DoubleByte code);
+  static void reset_double_byte();
   static DoubleByte double_byte();
   static bool is_lead_byte(unsigned char c);
   // The most bytes a grid may take; a larger grid fails as an allocation

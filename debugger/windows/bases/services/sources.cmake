@@ -16,6 +16,5 @@ target_sources(m513_debug_windows PRIVATE
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/qt/abort_dialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/qt/window_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt/qt_clipboard.cpp)
 endif()

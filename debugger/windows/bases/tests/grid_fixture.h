@@ -57,7 +57,7 @@ class GridTest : public ::testing::Test {
     view.set_surface(&surface);
     view.SetMetrics(kCellW, kCellH);
   }
-  void TearDown() override { CCmnView::set_double_byte(CCmnView::DoubleByte::kNone); }
+  void TearDown() override { CCmnView::reset_double_byte(); }
 
   // A grid of the size shown whole in a window that fits it.
   void make(int columns, int lines) {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "debugger/windows/bases/tests/grid_fixture.h"
@@ -39,7 +40,25 @@ TEST_F(GridTest, LineEndsFillTheLine) {
   }
 }
 
-TEST_F(GridTest, DoubleByteCellsFollowTheLanguage) {
+// The windows show the program's texts in Shift-JIS, the code the tools
+// read sources in, whatever language the messages are in.
+TEST_F(GridTest, ShiftJisPairsMakeTheCellsInEveryLanguage) {
+  for (const char* language : {"", "SJIS", "EUC"}) {
+    setenv("LUMLANG", language, 1);
+    CCmnView::reset_double_byte();
+    make(8, 2);
+    view.AppendText("a\x82\xA0z");
+    EXPECT_EQ(kind(1, 0), kCellLeadByte) << language;
+    EXPECT_EQ(kind(2, 0), kCellTrailByte) << language;
+    // An EUC pair is no Shift-JIS pair.
+    make(8, 2);
+    view.AppendText("\xA4\xA2");
+    EXPECT_EQ(kind(0, 0), kCellPlain) << language;
+  }
+  unsetenv("LUMLANG");
+}
+
+TEST_F(GridTest, DoubleByteCellsArePairsUnlessSingleBytesAreAsked) {
   CCmnView::set_double_byte(CCmnView::DoubleByte::kSjis);
   make(4, 3);
   view.AppendText("a\x82\xA0z");

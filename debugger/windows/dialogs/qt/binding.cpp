@@ -16,7 +16,6 @@
 #include <QTreeWidget>
 
 #include "common/ui/qt/text.h"
-#include "debugger/windows/bases/services/qt/window_text.h"
 
 namespace {
 
@@ -32,8 +31,8 @@ QIcon swatch(ui::Colorref c, int size) {
   return QIcon(p);
 }
 
-std::string bytes_of(const QString& s) { return DebEncodeText(s); }
-QString shown(const std::string& s) { return DebDecodeText(s); }
+std::string bytes_of(const QString& s) { return ui::qt::to_bytes(s); }
+QString shown(const std::string& s) { return ui::qt::text(s); }
 
 template <class W>
 W* widget_for(ui::qt::TemplateForm& form, QWidget& host, int id) {

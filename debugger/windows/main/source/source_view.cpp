@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "common/ui/model/text_code.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/grid/text_grid.h"
@@ -623,28 +624,29 @@ bool CSrcView::search(int direction, bool report) {
   return false;
 }
 
+// The source is Shift-JIS; the text to find comes in the interface's code.
 int CSrcView::Find(const std::string& text, int direction, bool match_case) {
-  find_text_ = text;
+  find_text_ = ui::program_code(text);
   direction_ = direction;
   match_case_ = match_case;
   return search(direction_, true) ? 1 : 0;
 }
 
 int CSrcView::FindAgain(const std::string& text, int direction, bool match_case, const std::string& replacement) {
-  find_text_ = text;
+  find_text_ = ui::program_code(text);
   direction_ = direction;
   match_case_ = match_case;
   replacement_ = replacement;
-  if (selection_equals(text, match_case)) return search(direction_, false) ? 1 : 0;
+  if (selection_equals(find_text_, match_case)) return search(direction_, false) ? 1 : 0;
   return search(direction_, true) ? 1 : 0;
 }
 
 int CSrcView::FindAll(const std::string& text, const std::string& replacement, bool match_case) {
-  find_text_ = text;
+  find_text_ = ui::program_code(text);
   replacement_ = replacement;
   match_case_ = match_case;
   direction_ = 1;
-  if (!selection_equals(text, match_case) && !search(1, true)) return 0;
+  if (!selection_equals(find_text_, match_case) && !search(1, true)) return 0;
   int found = 1;
   while (search(1, false)) ++found;
   return found;

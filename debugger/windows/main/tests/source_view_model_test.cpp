@@ -2,6 +2,8 @@
 // instruction cache and memory window, find, margin clicks and scrolling.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/core/state/var_table.h"
@@ -282,6 +284,23 @@ TEST_F(SourceViewModelTest, FindLooksOnlyTheWayItIsAsked) {
   v.SetCaret({0, 0}, kTextColumn);
   EXPECT_EQ(v.Find("line1", 0, true), 0);
   EXPECT_EQ(fake_.beeps, 3);
+}
+
+// A source in Shift-JIS in the English interface: its pairs stay whole, a
+// search does not start on a pair's second byte, and a word typed in the
+// interface's UTF-8 finds its Shift-JIS bytes.
+TEST_F(SourceViewModelTest, AShiftJisSourceKeepsItsPairsWholeInTheEnglishInterface) {
+  unsetenv("LUMLANG");
+  fake_.files["/s/m.asm"] = "x\x83\x41" "A\n";  // "x", katakana A (0x83 0x41), "A"
+  CSrcView& v = open();
+  v.SetCaret({0, 0}, kTextColumn);
+  ASSERT_EQ(v.Find("A", 1, true), 1);
+  EXPECT_EQ(v.caret_column(), kTextColumn + 3) << "after x and the pair's two cells";
+  EXPECT_EQ(v.SelectedText(), "A");
+  v.SetCaret({0, 0}, kTextColumn);
+  ASSERT_EQ(v.Find("\xE3\x82\xA2", 1, true), 1);
+  EXPECT_EQ(v.SelectedText(), "\x83\x41");
+  EXPECT_EQ(v.caret_column(), kTextColumn + 1);
 }
 
 TEST_F(SourceViewModelTest, ANumberPastSixDigitsWidensItsRowAndTheFindCountsFromItsText) {

@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "common/ui/qt/text.h"
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/kinds/qt/paned_view.h"
-#include "debugger/windows/bases/services/qt/window_text.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class TraceWidget : public GridWidget {
       if (tip.empty())
         QToolTip::hideText();
       else
-        QToolTip::showText(help->globalPos(), DebDecodeText(tip), viewport(), {}, kTipShowMs);
+        QToolTip::showText(help->globalPos(), ui::qt::text(tip), viewport(), {}, kTipShowMs);
       return true;
     }
     return GridWidget::viewportEvent(e);

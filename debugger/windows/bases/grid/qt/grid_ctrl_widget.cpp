@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "debugger/windows/bases/services/qt/window_text.h"
+#include "common/ui/qt/text.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ GridCtrlWidget::GridCtrlWidget(CGridView& view, QWidget* parent) : QTableWidget(
   view_.grid().set_surface(this);
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (filling_) return;
-    std::string text = DebEncodeText(item->text());
+    std::string text = ui::qt::to_bytes(item->text());
     view_.grid().QuickSetText(text, item->column(), item->row());
     view_.NotifyEditEnd(item->column(), item->row(), text, 0);
   });
@@ -50,15 +50,15 @@ void GridCtrlWidget::refresh() {
   for (int c = 0; c < g.columns(); ++c) {
     setColumnWidth(c, g.column_width(c));
     g.GetCellText(text, c, kGridHeading);
-    setHorizontalHeaderItem(c, new QTableWidgetItem(DebDecodeText(text)));
+    setHorizontalHeaderItem(c, new QTableWidgetItem(ui::qt::text(text)));
   }
   for (int r = 0; r < g.rows(); ++r) {
     setRowHeight(r, g.row_height(r));
     g.GetCellText(text, kGridHeading, r);
-    setVerticalHeaderItem(r, new QTableWidgetItem(DebDecodeText(text)));
+    setVerticalHeaderItem(r, new QTableWidgetItem(ui::qt::text(text)));
     for (int c = 0; c < g.columns(); ++c) {
       g.GetCellText(text, c, r);
-      auto* item = new QTableWidgetItem(DebDecodeText(text));
+      auto* item = new QTableWidgetItem(ui::qt::text(text));
       item->setBackground(color_of(g.GetCellBackColor(c, r)));
       if (g.column_default(c).alignment == kAlignCentred) item->setTextAlignment(Qt::AlignCenter);
       setItem(r, c, item);

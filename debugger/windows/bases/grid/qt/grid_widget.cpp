@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "debugger/windows/bases/services/qt/window_text.h"
+#include "common/ui/qt/text.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class PainterSink : public GridRunSink {
   void run(const GridRun& r) override {
     p_.fillRect(r.x, r.y, r.cells * cw_, lh_, color_of(r.back_color));
     p_.setPen(color_of(r.text_color));
-    p_.drawText(r.x, r.y + ascent_, DebDecodeText(r.text));
+    p_.drawText(r.x, r.y + ascent_, ui::qt::text(r.text));
   }
 
  private:
@@ -355,7 +355,7 @@ bool GridWidget::viewportEvent(QEvent* e) {
       QToolTip::hideText();
       e->ignore();
     } else {
-      QToolTip::showText(help->globalPos(), DebDecodeText(tip), viewport(), {}, kTipShowMs);
+      QToolTip::showText(help->globalPos(), ui::qt::text(tip), viewport(), {}, kTipShowMs);
     }
     return true;
   }

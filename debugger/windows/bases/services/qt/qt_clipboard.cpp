@@ -3,19 +3,19 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "debugger/windows/bases/services/qt/window_text.h"
+#include "common/ui/qt/text.h"
 
 bool DebQtClipboard::set_text(std::string_view text) {
   QClipboard* board = QGuiApplication::clipboard();
   if (!board) return false;
-  board->setText(DebDecodeText(text));
+  board->setText(ui::qt::text(text));
   return true;
 }
 
 bool DebQtClipboard::get_text(std::string& out) const {
   QClipboard* board = QGuiApplication::clipboard();
   if (!board) return false;
-  out = DebEncodeText(board->text());
+  out = ui::qt::to_bytes(board->text());
   return true;
 }
 
