@@ -21,7 +21,12 @@ void LogView::add_line(const std::string& line) {
     held_.push_back(line);
     return;
   }
-  if (list().append(line)) return;
+  if (list().append(line)) {
+    // The new line is the selection, which the batch's scroll brings into
+    // view with it.
+    list().select(list().count() - 1);
+    return;
+  }
   // The notice runs the events of the run, which hand in more lines.
   telling_ = true;
   ui::message_box(ui::text(ids::kLogFull), ui::Icon::kWarning, ui::Buttons::kOk);

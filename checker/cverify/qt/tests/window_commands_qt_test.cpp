@@ -385,8 +385,9 @@ void WindowCommands::a_log_line_costs_the_same_however_full_the_log_is() {
   QVERIFY(many.rows_painted > 0);
   QVERIFY(many.rows_painted <= log.viewport()->height() / log.row_rect(0).height() + 1);
   QVERIFY(few == many);
-  // The last line shows.
+  // The last line shows, and is the selection.
   QVERIFY(log.viewport()->rect().contains(log.row_rect(20179).center()));
+  QCOMPARE(log.list().selected(), std::optional<size_t>(20179));
 }
 
 // The File menu's entries after its fixed ones, as the user reads them.
