@@ -16,6 +16,7 @@
 #include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/exec/program_counter.h"
 #include "debugger/core/exec/realtime_display.h"
+#include "debugger/core/menu/run_menu.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/tests/exec_fixture.h"
@@ -264,6 +265,39 @@ TEST_F(RealtimeRuns, AFollowedGoIsPreparedReadWhileItRunsAndEndedOnTheExecutionT
   view_.clear();
   EXPECT_EQ(DebStepInto(2, 1), 0);
   EXPECT_TRUE(view_.calls().empty()) << "a step is not followed";
+}
+
+// Every road of a go reaches the window the same way: the menus' and the
+// tool bar's command (the IDE's go runs the same body), its waiting form,
+// GO typed in the command window and the engine's run operation.
+TEST_F(RealtimeRuns, EveryRoadOfAGoIsFollowed) {
+  struct Road {
+    const char* name;
+    void (*go)();
+  };
+  const Road roads[] = {
+      {"command 35550", [] { DebCmdRunGo(nullptr); }},
+      {"waiting command", [] { DebCmdRunGoWait(nullptr); }},
+      {"GO typed", [] { DebGetCore()->interpreter().Execute("GO"); }},
+      {"run operation", [] { DebGo(); }},
+  };
+  CDebCore* core = DebGetCore();
+  link().Register(&view_);
+  core->exec_control().SetRealtimeDisplay(1);
+  stop_at("done");
+  const deb_addr start{symbol("start"), 0, 0};
+  for (const Road& road : roads) {
+    {
+      CDebStateGuard guard;
+      ASSERT_EQ(reg_set_position(&start), 0) << road.name;
+      view_.clear();
+      road.go();
+    }
+    wait_for_stop();
+    EXPECT_EQ(pc(), symbol("done")) << road.name;
+    EXPECT_EQ(view_.calls(), (std::vector<std::string>{"prepare", "ended"})) << road.name;
+  }
+  EXPECT_EQ(view_.asked, 4);
 }
 
 // A run held without polls (the window switched them off) is not read

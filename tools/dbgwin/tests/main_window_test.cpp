@@ -294,7 +294,7 @@ TEST_F(MainWindowTest, TheRealtimeMemoryWindowShowsItsAreaChangeWhileTheProgramR
   script << "WvdiEnvGetMonitorID 328\nWvdiEnvGetChip 64\nWvdi16MemReadRealtimeMonMap 0 1=0xF000,0,0\n"
          << "Wvdi16MemReadRealtimeMonValidFlag 0 1=255,255,255,255\n";
   for (int i = 1; i <= 250; ++i) script << "Wvdi16MemReadRealtimeMonMem 0 1=" << i << "\n";
-  for (int i = 0; i < 40; ++i) script << "WvdiExecReadStatusMCU 0 0=10\n";
+  for (int i = 0; i < 100; ++i) script << "WvdiExecReadStatusMCU 0 0=10\n";
   script << "WvdiExecReadStatusMCU 0 0=2\n";
   script.close();
   setenv("M513_SCRIPTED_EMULATOR", (dir_ / "emulator").c_str(), 1);

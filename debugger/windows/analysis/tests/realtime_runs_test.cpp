@@ -120,7 +120,7 @@ TEST_F(RealtimeRuns, TheMonitoringChoiceReachesTheRunsAtOnceAndTheNextSessionAsI
 }
 
 TEST_F(RealtimeRuns, AGoTheWindowFollowsShowsTheAreasChangeWhileTheProgramRuns) {
-  ASSERT_EQ(start_scripted(328, monitor(1), running_script(40)), 0) << box_texts();
+  ASSERT_EQ(start_scripted(328, monitor(1), running_script(100)), 0) << box_texts();
   CDebCore* core = DebGetCore();
   {
     CDebStateGuard guard;
