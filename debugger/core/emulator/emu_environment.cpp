@@ -186,10 +186,16 @@ void CEmuEnvironment::SetRealtimeMonitoring(int control) {
   if (CDebCore* core = DebGetCore()) core->target_info().monitoring_blocked = realtime_monitor_;
 }
 
+void CEmuEnvironment::SetRealtimeMemoryWindow(int on) {
+  realtime_memory_window_ = on != 0 ? 1 : 0;
+  rtmem_display_set(realtime_memory_window_);
+  if (CDebCore* core = DebGetCore()) core->exec_control().SetRealtimeDisplay(rtmem_display_flag());
+}
+
 int CEmuEnvironment::SetDefaults() {
   SetRealtimeMonitoring(0);
   realtime_copy_ = 0;
-  realtime_memory_window_ = 0;
+  SetRealtimeMemoryWindow(0);
   trace_start_colour_ = kTraceStartColour;
   set_real_file(1);
   store().RemoveAllSections();
@@ -346,8 +352,7 @@ void CEmuEnvironment::load_monitor() {
     if (ReadHex("Mode", v) == 0) SetRealtimeMonitoring(v);
     CallWvdi16MemSetRealtimeMonFlag(realtime_monitor_);
   }
-  realtime_memory_window_ = 0;
-  if (monitor_flag_ && ReadHex("RealtimeMemoryWindow", v) == 0) realtime_memory_window_ = v != 0 ? 1 : 0;
+  SetRealtimeMemoryWindow(monitor_flag_ && ReadHex("RealtimeMemoryWindow", v) == 0 && v != 0);
 }
 
 int CEmuEnvironment::save_monitor() {

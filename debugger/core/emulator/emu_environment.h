@@ -121,7 +121,10 @@ class CEmuEnvironment : public CDebSetupFile {
   // monitoring-blocked word while a core exists.
   void SetRealtimeMonitoring(int control);
   int realtime_memory_window() const { return realtime_memory_window_; }
-  void SetRealtimeMemoryWindow(int on) { realtime_memory_window_ = on != 0 ? 1 : 0; }
+  // The monitoring set-up's choice that the real-time memory window follow
+  // the runs: kept by the engine too, and taken by the execution thread
+  // of a session at once.
+  void SetRealtimeMemoryWindow(int on);
   int realtime_copy() const { return realtime_copy_; }
   void SetRealtimeCopy(int on) { realtime_copy_ = on != 0 ? 1 : 0; }
   const std::string& break_debug_file() const { return break_debug_file_; }

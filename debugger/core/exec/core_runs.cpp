@@ -20,6 +20,7 @@
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_derived.h"
 #include "debugger/engine/stop/stop_status.h"
+#include "debugger/engine/target/target_settings.h"
 
 namespace {
 
@@ -96,13 +97,17 @@ int CDebCore::StartExecution(int kind, int step_unit, int refresh_switch) {
 int CDebCore::StartExecution(const RunSetup& setup) {
   // The run in progress stays the one the bars and waits follow.
   if (IsTargetRunning()) return err_push(kErrRunning);
-  if (setup.kind == kExecGo && !exec_control_.RealtimeReady()) {
+  // A go the real-time display takes part in, with an area to show, is
+  // followed by the real-time memory window.
+  const bool follow = setup.kind == kExecGo && exec_control_.IsRealtimeDisplay() && !rtmem_no_display();
+  if (follow && !exec_control_.RealtimeReady()) {
     // The real-time display cannot follow this go: it does not start, and
     // the temporary breaks set up for it go with it.
     if (brk_cancel_temp() != 0 || brk_cancel_step_return() != 0) err_clear();
     return 0;
   }
   RunSetup run = setup;
+  run.follow_realtime = follow ? 1 : 0;
   if (run.kind == kExecGo && exec_control_.IsRamCheckOnGo()) {
     // The log is ready before the run, or the run does not start.
     if (window_list().RamCheckStartLog() == 0) return 0;
@@ -239,6 +244,14 @@ int CDebCore::StopExecution(int quick) {
 int CDebCore::OnProgramStopped(int how) {
   CDebStateGuard guard;
   std::string status;
+  // The real-time memory window shows where the run left its areas: the
+  // stop's refresh of the windows passes it by, and the emulator tells
+  // of no memory change.
+  if (session_open_ && window_list_.HasWindowKind(kKindRealtimeMemory)) {
+    DebWindowUpdate shown;
+    shown.event = kEventMemory;
+    window_list_.ForEachOfKind(kKindRealtimeMemory, &shown);
+  }
   if (session_open_) {
     exec_control_.GetStatusText(status);
     if (!status.empty() && interpreter_.IsBusy()) DebPrintText(status.c_str());

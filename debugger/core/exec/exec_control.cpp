@@ -22,7 +22,7 @@ int CExecControl::Create(ide::MainWindowSink* receiver) {
   // A thread that was told to quit is made anew.
   if (thread_ && thread_->quitting()) Destroy();
   if (!thread_) {
-    auto thread = std::make_shared<CExecThread>(receiver);
+    auto thread = std::make_shared<CExecThread>(receiver, realtime_);
     thread->ReadStatusDriven();
     cancel_gui_waits(false);
     try {
@@ -68,16 +68,17 @@ void CExecControl::SetRealtimeDisplay(int on) {
 
 int CExecControl::RealtimeReady() const {
   if (!IsRealtimeDisplay()) return 1;
-  CDebCore* core = DebGetCore();
-  if (!core) return 1;
-  CDebWindowList& list = core->window_list();
-  if (!list.HasWindowKind(kKindRealtimeMemory)) list.OpenKind(kKindRealtimeMemory);
-  // A host without the window has nothing that must follow the run.
-  CDebWindowKind* window = list.HasWindowKind(kKindRealtimeMemory) ? list.Kind(kKindRealtimeMemory) : nullptr;
-  DebWindowQuery query;
-  query.code = kQueryRunReady;
-  if (!window || window->Query(query) == 0) return 1;
-  return query.ready ? 1 : 0;
+  DebRealtimeMemIf* view = realtime_->registered();
+  if (!view) {
+    CDebCore* core = DebGetCore();
+    if (core && !core->window_list().HasWindowKind(kKindRealtimeMemory)) {
+      core->window_list().OpenKind(kKindRealtimeMemory);
+      view = realtime_->registered();
+    }
+  }
+  // A host without the window has nothing that must follow the run. The
+  // window is asked on this thread, the only one that can take it away.
+  return !view || view->ReadyToFollow() ? 1 : 0;
 }
 
 void CExecControl::SetRamCheckOnGo(int on) { exec_set_ram_checker_on(on); }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "debugger/core/exec/exec_thread.h"
+#include "debugger/core/exec/realtime_display.h"
 
 class CExecControl {
  public:
@@ -33,8 +34,14 @@ class CExecControl {
   // 0 when the run was set up and the thread woken, else the first error.
   int Start(const RunSetup& setup, int wait = 0);
   void SetRealtimeDisplay(int on);
+  // 1 when a go may start as far as the real-time display goes: when the
+  // display takes no part, else what the real-time memory window (opened
+  // to be asked) answers; 1 where no such window can be had.
   int RealtimeReady() const;
   int IsRealtimeDisplay() const { return thread_ ? thread_->realtime_display() : 0; }
+  // The display lock, with the real-time memory window the runs tell,
+  // which registers there while it is open.
+  const std::shared_ptr<RealtimeDisplayLink>& realtime_link() const { return realtime_; }
   void SetPolling(int off);
   int IsPollingOff() const { return thread_ && thread_->polling() == 0 ? 1 : 0; }
   // Requests to the run in progress; ignored (but 0) when none is.
@@ -66,6 +73,7 @@ class CExecControl {
  private:
   int no_thread() const;
 
+  std::shared_ptr<RealtimeDisplayLink> realtime_ = std::make_shared<RealtimeDisplayLink>();
   std::shared_ptr<CExecThread> thread_;
   std::thread worker_;
   std::string current_status_;

@@ -220,6 +220,8 @@ int CExecThread::run_one(const RunSetup& s, bool* quit) {
     EngineLockHold engine;
     core->window_list().RamCheckWriteLogHeader();
   }
+  following_ = s.follow_realtime != 0;
+  if (following_) tell_realtime(&DebRealtimeMemIf::PrepareRun);
   {
     EngineLockHold engine;
     const int32_t mode = s.kind == kExecGo ? 0 : s.step_unit == kUnitLine ? kModeSourceLine : kUnitInstruction;
@@ -228,6 +230,13 @@ int CExecThread::run_one(const RunSetup& s, bool* quit) {
   }
   bool forced = false;
   if (result == 0) result = poll_until_stopped(timed, quit, &forced);
+  if (following_) {
+    // A run held without polls was not followed: the window reads its
+    // areas once more before it hears of the end.
+    if (poll_status_ == 0) tell_realtime(&DebRealtimeMemIf::AfterRun);
+    tell_realtime(&DebRealtimeMemIf::RunEnded);
+    following_ = false;
+  }
   if (s.ram_check_log && core) {
     // What the emulator buffered since the last append, then the file
     // closed; the mark is cleared in either case.
@@ -257,6 +266,12 @@ int CExecThread::run_one(const RunSetup& s, bool* quit) {
   post(ide::kNoticeStopped, result, returned);
   done_event_.set();
   return result;
+}
+
+void CExecThread::tell_realtime(void (DebRealtimeMemIf::*call)()) {
+  EngineLockHold engine;
+  std::lock_guard<std::mutex> display(realtime_->lock);
+  if (realtime_->view) (realtime_->view->*call)();
 }
 
 void CExecThread::post_monitor_tick() {
@@ -308,6 +323,9 @@ int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
     // GUI's to take).
     if (core && (timed || plat::monotonic_ms() - last_tick_ms_ >= kMonitorPaceMs)) {
       last_tick_ms_ = plat::monotonic_ms();
+      // The real-time memory window reads its areas here, on this
+      // thread, and the tick shows what it read.
+      if (following_ && polling) tell_realtime(&DebRealtimeMemIf::UpdateDuringRun);
       post_monitor_tick();
     }
     if (reset_event_.take()) {

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 
+#include "debugger/core/exec/realtime_display.h"
 #include "ide/shared/host_link.h"
 #include "platform/auto_event.h"
 
@@ -38,11 +39,13 @@ struct RunSetup {
   uint32_t count = 1;          // a step's number of steps
   uint32_t flags = 0;          // the engine's start flags (masked, trace, interrupt skip)
   int32_t ram_check_log = 0;   // a GO whose RAM-checker log was started
+  int32_t follow_realtime = 0; // a GO the real-time memory window follows
 };
 
 class CExecThread {
  public:
-  explicit CExecThread(ide::MainWindowSink* receiver) : receiver_(receiver) {}
+  CExecThread(ide::MainWindowSink* receiver, std::shared_ptr<RealtimeDisplayLink> realtime)
+      : receiver_(receiver), realtime_(realtime ? std::move(realtime) : std::make_shared<RealtimeDisplayLink>()) {}
 
   // On the GUI thread: sets the run up and wakes the thread; with wait,
   // returns when the run has ended. 0, or the first error (277: a step out
@@ -86,8 +89,14 @@ class CExecThread {
   void end_run_on_quit();
   void read_status_text();
   void post(uint32_t message, intptr_t wparam, intptr_t lparam);
+  // Calls the real-time memory window, when one is registered, holding
+  // the engine lock and then the display lock.
+  void tell_realtime(void (DebRealtimeMemIf::*call)());
 
   std::atomic<ide::MainWindowSink*> receiver_;
+  std::shared_ptr<RealtimeDisplayLink> realtime_;
+  // The run in progress is a go the real-time memory window follows.
+  bool following_ = false;
   plat::AutoEvent quit_event_, reset_event_, start_event_, done_event_, abort_event_, ended_event_;
   std::atomic<int> realtime_display_{0};
   std::atomic<int> poll_status_{1};

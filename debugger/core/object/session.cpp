@@ -140,7 +140,7 @@ int CDebCore::StartSession(int force, const char* path) {
     CallWvdiDeviceClose();
     return -1;
   }
-  exec_control_.SetRealtimeDisplay(0);
+  exec_control_.SetRealtimeDisplay(rtmem_display_flag());
   RefreshStatusPanes();
   emulator_state_.SetReady(1);
   emulator_state_.Start();

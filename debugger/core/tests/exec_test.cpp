@@ -4,8 +4,10 @@
 // interleave with a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "debugger/core/bindings/call_wvdi.h"
@@ -13,6 +15,8 @@
 #include "debugger/core/exec/engine_lock.h"
 #include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/exec/program_counter.h"
+#include "debugger/core/exec/realtime_display.h"
+#include "debugger/core/menu/run_menu.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/tests/exec_fixture.h"
@@ -159,22 +163,72 @@ TEST_F(Runs, AStepOutWithoutACallerGives277AndStartsNothing) {
   EXPECT_EQ(pc(), symbol("start"));
 }
 
+// The real-time memory window as the runs see it: what it was told, and
+// on which thread.
+class RecordedWindow : public DebRealtimeMemIf {
+ public:
+  int ReadyToFollow() override { return ++asked, ready; }
+  void PrepareRun() override { note("prepare"); }
+  void UpdateDuringRun() override { note("update"); }
+  void AfterRun() override { note("after"); }
+  void RunEnded() override { note("ended"); }
+  // The calls in order, with the updates in a row taken as one.
+  std::vector<std::string> calls() {
+    std::lock_guard<std::mutex> l(m);
+    std::vector<std::string> out;
+    for (const std::string& c : made)
+      if (out.empty() || out.back() != c || c != "update") out.push_back(c);
+    return out;
+  }
+  bool on_gui_thread() {
+    std::lock_guard<std::mutex> l(m);
+    return std::find(threads.begin(), threads.end(), std::this_thread::get_id()) != threads.end();
+  }
+  void clear() {
+    std::lock_guard<std::mutex> l(m);
+    made.clear();
+    threads.clear();
+  }
+  int ready = 1, asked = 0;
+
+ private:
+  void note(const char* call) {
+    std::lock_guard<std::mutex> l(m);
+    made.push_back(call);
+    threads.push_back(std::this_thread::get_id());
+  }
+  std::mutex m;
+  std::vector<std::string> made;
+  std::vector<std::thread::id> threads;
+};
+
 class RealtimeRuns : public Runs {
  protected:
+  void SetUp() override {
+    Runs::SetUp();
+    // The window registers as it opens, as the real one does.
+    kinds_[kKindRealtimeMemory].on_open = [this] { link().Register(&view_); };
+  }
+  void TearDown() override {
+    link().Unregister(&view_);
+    DebGetCore()->exec_control().SetRealtimeDisplay(0);
+    Runs::TearDown();
+  }
+  RealtimeDisplayLink& link() { return *DebGetCore()->exec_control().realtime_link(); }
   fixture::TestKinds kinds_;
+  RecordedWindow view_;
 };
 
 // With the real-time display on, a go waits for the real-time memory
 // window: one that cannot follow the run holds it back.
 TEST_F(RealtimeRuns, AGoStartsOnlyWhenTheRealtimeWindowCanFollowIt) {
   CDebCore* core = DebGetCore();
-  fixture::TestKind& window = kinds_[kKindRealtimeMemory];
   stop_at("done");
   CDebStateGuard guard;
   EXPECT_EQ(DebStepInto(2, 1), 0) << "a display that is off asks no window";
-  EXPECT_TRUE(window.queries.empty());
+  EXPECT_EQ(core->window_list().HasWindowKind(kKindRealtimeMemory), 0);
   core->exec_control().SetRealtimeDisplay(1);
-  window.run_ready = 0;
+  view_.ready = 0;
   const uint32_t before = pc();
   notices_.clear();
   EXPECT_EQ(DebGo(), 0);
@@ -184,11 +238,89 @@ TEST_F(RealtimeRuns, AGoStartsOnlyWhenTheRealtimeWindowCanFollowIt) {
   EXPECT_EQ(std::count(codes.begin(), codes.end(), 6), 0);
   EXPECT_EQ(pc(), before);
   EXPECT_EQ(core->window_list().HasWindowKind(kKindRealtimeMemory), 1) << "the window is opened to be asked";
-  EXPECT_EQ(window.queries, std::vector<int32_t>{kQueryRunReady});
-  window.run_ready = 1;
+  EXPECT_EQ(view_.asked, 1);
+  EXPECT_TRUE(view_.calls().empty());
+  view_.ready = 1;
   EXPECT_EQ(DebGo(), 0) << err_number_at(0);
   EXPECT_EQ(pc(), symbol("done"));
-  core->exec_control().SetRealtimeDisplay(0);
+  EXPECT_EQ(view_.asked, 2);
+  EXPECT_EQ(view_.calls(), (std::vector<std::string>{"prepare", "ended"}));
+}
+
+// A go the window follows: prepared before the target starts, read at the
+// thread's pace while it runs, told of the end, all on the execution
+// thread. A step is not followed.
+TEST_F(RealtimeRuns, AFollowedGoIsPreparedReadWhileItRunsAndEndedOnTheExecutionThread) {
+  CDebCore* core = DebGetCore();
+  link().Register(&view_);
+  core->exec_control().SetRealtimeDisplay(1);
+  const deb_addr done{symbol("done"), 0, 0};
+  ASSERT_EQ(reg_set_position(&done), 0);
+  const auto started = std::chrono::steady_clock::now();
+  press_ = [&] { return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(2500); };
+  CDebStateGuard guard;
+  EXPECT_EQ(DebGo(), 0) << err_number_at(0);
+  EXPECT_EQ(view_.calls(), (std::vector<std::string>{"prepare", "update", "ended"}));
+  EXPECT_FALSE(view_.on_gui_thread());
+  view_.clear();
+  EXPECT_EQ(DebStepInto(2, 1), 0);
+  EXPECT_TRUE(view_.calls().empty()) << "a step is not followed";
+}
+
+// Every road of a go reaches the window the same way: the menus' and the
+// tool bar's command (the IDE's go runs the same body), its waiting form,
+// GO typed in the command window and the engine's run operation.
+TEST_F(RealtimeRuns, EveryRoadOfAGoIsFollowed) {
+  struct Road {
+    const char* name;
+    void (*go)();
+  };
+  const Road roads[] = {
+      {"command 35550", [] { DebCmdRunGo(nullptr); }},
+      {"waiting command", [] { DebCmdRunGoWait(nullptr); }},
+      {"GO typed", [] { DebGetCore()->interpreter().Execute("GO"); }},
+      {"run operation", [] { DebGo(); }},
+  };
+  CDebCore* core = DebGetCore();
+  link().Register(&view_);
+  core->exec_control().SetRealtimeDisplay(1);
+  stop_at("done");
+  const deb_addr start{symbol("start"), 0, 0};
+  for (const Road& road : roads) {
+    {
+      CDebStateGuard guard;
+      ASSERT_EQ(reg_set_position(&start), 0) << road.name;
+      view_.clear();
+      road.go();
+    }
+    wait_for_stop();
+    EXPECT_EQ(pc(), symbol("done")) << road.name;
+    EXPECT_EQ(view_.calls(), (std::vector<std::string>{"prepare", "ended"})) << road.name;
+  }
+  EXPECT_EQ(view_.asked, 4);
+}
+
+// A run held without polls (the window switched them off) is not read
+// while it runs: the window reads its areas once more after it.
+TEST_F(RealtimeRuns, ARunHeldWithoutPollsGetsTheAfterRunUpdateBeforeItsEnd) {
+  CDebCore* core = DebGetCore();
+  link().Register(&view_);
+  core->exec_control().SetRealtimeDisplay(1);
+  core->exec_control().SetPolling(1);
+  const deb_addr done{symbol("done"), 0, 0};
+  ASSERT_EQ(reg_set_position(&done), 0);
+  const auto started = std::chrono::steady_clock::now();
+  press_ = [&] { return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(600); };
+  {
+    CDebStateGuard guard;
+    EXPECT_EQ(DebGo(), 0) << err_number_at(0);
+  }
+  core->exec_control().SetPolling(0);
+  std::vector<std::string> calls = view_.calls();
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls.front(), "prepare");
+  EXPECT_EQ(calls[1], calls.size() == 3 ? "after" : "update") << "only the abort's polls read";
+  EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()), (std::vector<std::string>{"after", "ended"}));
 }
 
 // The windows that follow a running target are refreshed from the run on

@@ -29,7 +29,6 @@ int TestKind::Query(DebWindowQuery& query) {
     query.address = it->second.address;
     return 1;
   }
-  if (query.code == kQueryRunReady) query.ready = run_ready;
   if (query.code == kQueryViewCaretWord) {
     query.text = caret_word;
     return caret_word.empty() ? 0 : 1;
@@ -56,6 +55,7 @@ int TestKind::Open(const std::string& name, const DebWindowRequest* request) {
     list().Activate(id(), name);
   else
     list().Register(this, name);
+  if (!open && on_open) on_open();
   return 1;
 }
 

@@ -3,6 +3,7 @@
 // answers its selection as the test sets it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -44,7 +45,8 @@ class TestKind : public CDebWindowKind {
     uint32_t address;
   };
   std::map<int32_t, DocumentAnswer> document;
-  int run_ready = 1;         // whether it can follow a run about to start
+  // Called once the window opened (the real-time window registers then).
+  std::function<void()> on_open;
   int (*on_update)(TestKind&) = nullptr;
 };
 

@@ -59,8 +59,6 @@ struct DebWindowQuery {
   int32_t selection_kind = 0;
   std::string text;
   uint32_t address = 0;
-  // kQueryRunReady: whether the window can follow the run about to start.
-  int32_t ready = 1;
   // A number the window answers (a count, a mode, a help context).
   int32_t value = 0;
   // A range of frames the window answers (the trace's instruction range).
@@ -71,7 +69,7 @@ struct DebWindowQuery {
 };
 
 inline constexpr int32_t kQueryStoreState = 1, kQuerySelectionText = 2, kQuerySelection = 3,
-                         kQueryProperties = 12, kQueryDump = 18, kQueryRunReady = 19;
+                         kQueryProperties = 12, kQueryDump = 18;
 // The question the source kind answers with 1 when one of its windows
 // shows the query's address (the disassembly then stays behind it).
 inline constexpr int32_t kQueryAddressShown = 41;

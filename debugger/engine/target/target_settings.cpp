@@ -9,6 +9,7 @@
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/coverage/coverage.h"
+#include "debugger/engine/errors.h"
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/target/mcu_setup.h"
 #include "debugger/engine/target/menu_availability.h"
@@ -97,6 +98,21 @@ int rtmem_map_read(deb_addr* area, int32_t number) {
 }
 
 int rtmem_map_init() { return DebInfoGetDebugType() == kDebugSimulator ? 0 : CallWvdi16MemInitRealtimeMonMap(); }
+
+void rtmem_display_set(int on) { target_settings_state().realtime_display = on != 0 ? 1 : 0; }
+
+int rtmem_display_flag() { return target_settings_state().realtime_display && emulator() && model() == kModel328 ? 1 : 0; }
+
+int rtmem_no_display() {
+  for (int32_t n = 0; n < rtmem_area_count(); ++n) {
+    const int32_t pending = err_count();
+    deb_addr a{};
+    const int r = rtmem_map_read(&a, n);
+    while (err_count() > pending) err_remove(pending);
+    if (r != 0 || a.address != 0xFFFFFFFFu) return 0;
+  }
+  return 1;
+}
 
 void rtmem_header(char* out, size_t size) { put(out, size, "Area no.  Address range"); }
 

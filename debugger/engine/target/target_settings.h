@@ -21,6 +21,7 @@ struct TargetSettingsState {
   int32_t setup_clock = 0;     // the session set-up's clock
   int32_t autowait_sent = 0;   // the table value last sent
   bool autowait_known = false;
+  int32_t realtime_display = 0;  // the monitoring set-up's choice for the real-time memory window
 };
 TargetSettingsState& target_settings_state();
 
@@ -48,6 +49,14 @@ int rtmem_map_read(deb_addr* area, int32_t number);
 int rtmem_map_init();
 void rtmem_header(char* out, size_t size);
 void rtmem_line(int32_t number, const deb_addr* area, char* out, size_t size);
+// The real-time memory display: whether it takes part in the runs (the
+// monitoring set-up's choice, which counts only on the emulator that has
+// the real-time monitor, model 328), and whether a go has nothing for it
+// to follow (neither area set; an area whose start cannot be read counts
+// as set, its messages dropped).
+void rtmem_display_set(int on);
+int rtmem_display_flag();
+int rtmem_no_display();
 
 // Power-on debug.
 int pwron_dbg_clear();

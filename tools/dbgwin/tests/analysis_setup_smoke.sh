@@ -11,7 +11,8 @@
 # Japanese texts) and the latch times of two latches; on Wv513f3 the
 # execution timer's window after a few steps; as model 328 the RAM
 # checker's window while a GO logs its samples (once more with the
-# Japanese texts).
+# Japanese texts); on Wd513e2 the real-time memory window as it opens and
+# while a GO it follows runs.
 #
 #   analysis_setup_smoke.sh DBGWIN BIN_DIR SHOT_DIR SCRIPTED_EMULATOR FAKEICE
 set -u
@@ -300,7 +301,7 @@ shot_ok dbgwin_object_tasks.png dbgwin_object_task_detail.png dbgwin_object_task
 analysis_windows
 
 # The real-time memory window in two panes on
-# Wd513e2 over its stand-in, the sequencer tree on the scripted emulator
+# Wd513e2 over its stand-in, as it opens and following a GO, the sequencer tree on the scripted emulator
 # followed along a path (once more with the Japanese texts) and the
 # sequencer graph of model 336 with a three-level sequence.
 realtime_and_sequencer_windows() {
@@ -315,6 +316,36 @@ ice_sup='[Realtime Memory Map]\r\nCopy=0\r\nArea0=0000F000\r\nArea1=0000F100\r\n
 ice_run rmem -c 'FILL /ASCII F000..F01F="Meridax 513 real-time memory"' -c "FILL F100..F1FF=5A"
 ice_sup=
 shot_ok dbgwin_realtime_memory.png
+
+# The same window following a GO, as the monitoring set-up asks: a
+# program that counts a word into both areas runs, and two pictures taken
+# while it runs show the window's values changing (the changed ones in
+# their colour); a halt ends the run.
+"$bin/qasm513s" -g -cpu KQ51339 "$(dirname "$0")/programs/counting.asm" > casm.out 2>&1 &&
+  "$bin/qlnk513s" -g -cpu KQ51339 -o counting.abs counting.obj > clnk.out 2>&1 || {
+  echo "the counting program did not build"; cat casm.out clnk.out; exit 1; }
+cat > rmemrun.txt << SCRIPT
+wait 300
+command 35492
+wait 300
+command 35550
+until 5000 The target runs
+wait 800
+shot $shots/dbgwin_realtime_memory_running.png
+wait 600
+shot $shots/dbgwin_realtime_memory_running2.png
+command 35570
+wait 500
+quit
+SCRIPT
+ice_sup='[Realtime Memory Map]\r\nCopy=0\r\nArea0=0000F000\r\nArea1=0000F100\r\n[Monitor Environment]\r\nFlag=Enable\r\nRealtimeMemoryWindow=1\r\n'
+ice_run rmemrun -c "LOAD counting.abs"
+ice_sup=
+shot_ok dbgwin_realtime_memory_running.png dbgwin_realtime_memory_running2.png
+if cmp -s "$shots/dbgwin_realtime_memory_running.png" "$shots/dbgwin_realtime_memory_running2.png"; then
+  echo "the real-time memory window did not change while the program ran"
+  fail=1
+fi
 
 # Level 1 goes to level 2 on event 1; level 2 to level 3 on event 2 and
 # back to level 1 on its timer; level 3 ends on event 3. The records

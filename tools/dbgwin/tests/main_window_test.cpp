@@ -14,6 +14,7 @@
 #include "debugger/windows/window_menu.h"
 
 #include <QAction>
+#include <QImage>
 #include <QApplication>
 #include <QFont>
 #include <QMdiArea>
@@ -30,6 +31,7 @@
 
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
+#include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/dialogs/commands/command_sheet.h"
 #include "debugger/windows/dialogs/ports/port_sheet.h"
 #include "platform/paths.h"
@@ -281,6 +283,55 @@ TEST_F(MainWindowTest, ARunShowsThatTheTargetRunsUntilItStops) {
   EXPECT_FALSE(UxDebIsExecuting());
   EXPECT_NE(window_->statusBar()->currentMessage().toStdString(), "The target runs");
   EXPECT_TRUE(state(35552));
+}
+
+// The emulator with the real-time monitor, its set-up asking that the
+// real-time memory window follow the runs: while a go runs, the window's
+// pane shows its area's values change (each read of the area finds its
+// first byte one up), and once the run is over it shows the last.
+TEST_F(MainWindowTest, TheRealtimeMemoryWindowShowsItsAreaChangeWhileTheProgramRuns) {
+  std::ofstream script(dir_ / "emulator");
+  script << "WvdiEnvGetMonitorID 328\nWvdiEnvGetChip 64\nWvdi16MemReadRealtimeMonMap 0 1=0xF000,0,0\n"
+         << "Wvdi16MemReadRealtimeMonValidFlag 0 1=255,255,255,255\n";
+  for (int i = 1; i <= 250; ++i) script << "Wvdi16MemReadRealtimeMonMem 0 1=" << i << "\n";
+  for (int i = 0; i < 100; ++i) script << "WvdiExecReadStatusMCU 0 0=10\n";
+  script << "WvdiExecReadStatusMCU 0 0=2\n";
+  script.close();
+  setenv("M513_SCRIPTED_EMULATOR", (dir_ / "emulator").c_str(), 1);
+  const std::string module = M513_SCRIPTED_EMULATOR_MODULE;
+  options_.setup = (dir_ / "emu.sup").string();
+  std::ofstream(options_.setup)
+      << "[Debug Type]\r\nType=0\r\nVirtual CPU File=" << module.substr(module.rfind('/') + 1)
+      << "\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=USB\r\n"
+      << "[Monitor Environment]\r\nFlag=Enable\r\nRealtimeMemoryWindow=1\r\n";
+  start(module);
+  window_->command(35492);
+  QTest::qWait(50);
+  GridWidget* pane = nullptr;
+  for (GridWidget* w : area()->findChildren<GridWidget*>())
+    if (w->objectName() == "realtime_pane" && w->isVisible() && !pane) pane = w;
+  ASSERT_NE(pane, nullptr);
+  const auto first_byte = [pane] { return pane->grid().GetGridText(8, 1, 2); };
+  const auto shown = [pane] { return pane->viewport()->grab().toImage(); };
+  const std::string before = first_byte();
+  const QImage before_image = shown();
+  window_->command(35550);
+  for (int i = 0; i < 100 && !UxDebIsExecuting(); ++i) QTest::qWait(10);
+  ASSERT_TRUE(UxDebIsExecuting());
+  std::set<std::string> running;
+  int repainted = 0;
+  for (int i = 0; i < 1000 && UxDebIsExecuting(); ++i) {
+    QTest::qWait(20);
+    if (!UxDebIsExecuting()) break;
+    running.insert(first_byte());
+    if (shown() != before_image) ++repainted;
+  }
+  EXPECT_FALSE(UxDebIsExecuting());
+  running.erase(before);
+  EXPECT_GE(running.size(), 2u) << "before the go: " << before;
+  EXPECT_GT(repainted, 0) << "the pane was drawn anew while the program ran";
+  QTest::qWait(50);
+  EXPECT_EQ(running.count(first_byte()), 0u) << "after the run: " << first_byte();
 }
 
 // With the machine's fonts and with a font much larger than any desktop's

@@ -27,10 +27,14 @@ void CRMemDoc::SetScreenCells(ScreenCells cells) {
 }
 
 CRMemDoc::CRMemDoc(RMemSource* source)
-    : CCmnDoc(kRealtimeMemoryKind), source_(source ? source : &DebLiveRMemSource()) {}
+    : CCmnDoc(kRealtimeMemoryKind),
+      source_(source ? source : &DebLiveRMemSource()),
+      follower_(std::make_shared<CRMemRunFollower>(*source_)) {}
+
+CRMemDoc::~CRMemDoc() { follower_->Detach(); }
 
 std::shared_ptr<CRMemView> CRMemDoc::make_pane(uint32_t top) {
-  auto pane = std::make_shared<CRMemView>(*source_);
+  auto pane = std::make_shared<CRMemView>(std::shared_ptr<RMemSource>(follower_));
   const auto [columns, lines] = screen_cells()();
   pane->Create(columns, lines);
   apply_looks(*pane);
@@ -73,6 +77,7 @@ void CRMemDoc::OnNewDocument(const DebWindowRequest* argument) {
   CCmnDoc::OnNewDocument(argument);
   // The unit and ASCII column the window had last time.
   if (CDebCore* core = DebGetCore()) {
+    follower_->Attach(core->exec_control().realtime_link());
     const MemoryPane& kept = core->setup().display().realtime_memory.first;
     if (kept.mode >= kRMemBit && kept.mode <= kRMemUnitLast) {
       unit_ = kept.mode;

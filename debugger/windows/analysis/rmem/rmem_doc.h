@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "debugger/core/menu/view_menu.h"
+#include "debugger/windows/analysis/rmem/rmem_follow.h"
 #include "debugger/windows/analysis/rmem/rmem_view.h"
 #include "debugger/windows/bases/kinds/document.h"
 #include "debugger/windows/bases/kinds/holder.h"
@@ -21,6 +22,7 @@ inline constexpr int kCmdRMemArea1 = 34044, kCmdRMemArea2 = 34045, kCmdRMemDispl
 class CRMemDoc : public CCmnDoc {
  public:
   explicit CRMemDoc(RMemSource* source = nullptr);
+  ~CRMemDoc() override;
   void OnNewDocument(const DebWindowRequest* argument) override;
   int Update(const DebWindowUpdate& update) override;
   int Query(DebWindowQuery& query) override;
@@ -52,11 +54,15 @@ class CRMemDoc : public CCmnDoc {
   // The screen in characters of the window's font.
   using ScreenCells = std::function<std::pair<int, int>()>;
   static void SetScreenCells(ScreenCells cells);
+  // What the panes read through, which follows the session's runs once
+  // the window is open.
+  CRMemRunFollower& follower() { return *follower_; }
 
  private:
   std::shared_ptr<CRMemView> make_pane(uint32_t top);
   void apply_looks(CRMemView& pane);
   RMemSource* source_;
+  std::shared_ptr<CRMemRunFollower> follower_;
   std::vector<std::shared_ptr<CRMemView>> panes_;
   const CRMemView* active_ = nullptr;
   int unit_ = kRMemByte;

@@ -18,6 +18,16 @@ class RMemSource {
   virtual ~RMemSource() = default;
   // An area's start, -1 when it is not set; nothing when it cannot be read.
   virtual std::optional<int64_t> AreaStart(int area) = 0;
+  // Both areas' starts: 0, or -1 when the map cannot be read (with the
+  // emulator's messages pending where it gives any).
+  virtual int AreaMap(int64_t starts[kRMemAreas]) {
+    for (int i = 0; i < kRMemAreas; ++i) {
+      const std::optional<int64_t> s = AreaStart(i);
+      if (!s) return -1;
+      starts[i] = *s;
+    }
+    return 0;
+  }
   // 0 with the area's bytes and bitmaps (bit j of byte i for byte 8i + j).
   virtual int ReadArea(int area, uint8_t* bytes, uint8_t* valid, uint8_t* changed) = 0;
   virtual int32_t BusStatus() = 0;

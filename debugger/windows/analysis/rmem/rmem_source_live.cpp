@@ -27,6 +27,14 @@ class LiveRealtime : public RMemSource {
     }
     return a.address == kUnset ? kRMemNoArea : static_cast<int64_t>(a.address);
   }
+  int AreaMap(int64_t starts[kRMemAreas]) override {
+    for (int i = 0; i < kRMemAreas; ++i) {
+      deb_addr a{};
+      if (rtmem_map_read(&a, i) != 0) return -1;
+      starts[i] = a.address == kUnset ? kRMemNoArea : static_cast<int64_t>(a.address);
+    }
+    return 0;
+  }
   int ReadArea(int area, uint8_t* bytes, uint8_t* valid, uint8_t* changed) override {
     if (CallWvdi16MemReadRealtimeMonMem(area, bytes) != 0) return -1;
     if (CallWvdi16MemReadRealtimeMonValidFlag(area, valid) != 0) return -1;

@@ -35,6 +35,7 @@ bool hex_digit(int c, int& value) {
 }  // namespace
 
 CRMemView::CRMemView(RMemSource& source) : source_(source) {}
+CRMemView::CRMemView(std::shared_ptr<RMemSource> source) : kept_source_(std::move(source)), source_(*kept_source_) {}
 
 int CRMemView::unit_bytes() const { return kUnits[unit_].bytes; }
 int CRMemView::unit_width() const { return kUnits[unit_].width; }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,9 @@ struct RMemCaret {
 class CRMemView : public CCmnView {
  public:
   explicit CRMemView(RMemSource& source);
+  // A source the pane keeps alive (a window's, which a widget's pane may
+  // outlast).
+  explicit CRMemView(std::shared_ptr<RMemSource> source);
 
   void Create(int screen_columns, int screen_lines);
   void Initialise(uint32_t top, int unit, bool ascii);
@@ -106,6 +110,7 @@ class CRMemView : public CCmnView {
   void move_caret(RMemKey key);
   bool leave_address_column();
 
+  std::shared_ptr<RMemSource> kept_source_;
   RMemSource& source_;
   int64_t area_start_[kRMemAreas] = {kRMemNoArea, kRMemNoArea};
   int unit_ = kRMemByte;

@@ -3,6 +3,7 @@
 target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rmem_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rmem_doc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rmem_follow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rmem_source_live.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rmem_text.cpp)
 if(M513_HAVE_GUI)

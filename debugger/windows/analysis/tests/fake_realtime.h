@@ -14,7 +14,7 @@ class FakeRealtime : public RMemSource {
   std::array<uint8_t, kRMemAreaBytes> bytes[kRMemAreas] = {};
   std::array<uint8_t, kRMemFlagBytes> valid[kRMemAreas], changed[kRMemAreas] = {};
   int32_t bus = 0;
-  bool low_first = false, big = false, fail = false;
+  bool low_first = false, big = false, fail = false, map_fails = false;
   std::map<std::string, uint32_t> names;
   int reads = 0, shown = 0, refreshed = 0;
 
@@ -27,7 +27,10 @@ class FakeRealtime : public RMemSource {
     f[i / 8] = static_cast<uint8_t>(on ? f[i / 8] | 1 << (i % 8) : f[i / 8] & ~(1 << (i % 8)));
   }
 
-  std::optional<int64_t> AreaStart(int a) override { return start[a]; }
+  std::optional<int64_t> AreaStart(int a) override {
+    if (map_fails) return std::nullopt;
+    return start[a];
+  }
   int ReadArea(int a, uint8_t* b, uint8_t* v, uint8_t* c) override {
     ++reads;
     if (fail) return -1;

@@ -157,6 +157,95 @@ TEST_F(RealtimeMemory, TheDocumentShowsAPaneAnAreaAndSwitchesAnUnsplitWindowToAr
   EXPECT_EQ(doc.Update({kEventRegisters, 0}), 0);
 }
 
+
+// The window's side of a go it follows, the calls made as the execution
+// thread makes them: the panes show what the thread read, and a change
+// stays marked until a pane has shown it.
+class FollowedRun : public RealtimeMemory {
+ protected:
+  void SetUp() override {
+    RealtimeMemory::SetUp();
+    doc.OnNewDocument(nullptr);
+    pane().SetMetrics(1, 1);
+    pane().RecalcLayout(8 + 4 * 4, 4);  // four bytes a line with their ASCII
+    doc.RefreshPanes();
+  }
+  CRMemView& pane() { return *doc.GetViewAt(0); }
+  std::string first_bytes() { return pane().GetGridText(8, 1, 11); }
+  void tick() { doc.Update({kEventMonitor, 0}); }
+  // What the emulator delivers next: the first byte, whether it changed.
+  void next(uint8_t first, bool changed) {
+    rt.bytes[0][0] = first;
+    rt.changed[0].fill(0);
+    rt.set_flag(rt.changed[0], 0, changed);
+  }
+  CRMemDoc doc{&rt};
+  CRMemRunFollower& run = doc.follower();
+};
+
+TEST_F(FollowedRun, ThePanesShowWhatTheThreadReadAndItsChangesUntilShown) {
+  ASSERT_EQ(first_bytes(), "00 01 02 03");
+  const int read_before = rt.reads;
+  run.PrepareRun();
+  EXPECT_EQ(rt.reads, read_before + 1) << "the go's own read of the one area set";
+  next(0xAA, true);
+  run.UpdateDuringRun();
+  next(0xBB, false);
+  run.UpdateDuringRun();
+  tick();
+  EXPECT_EQ(rt.reads, read_before + 3) << "the tick reads nothing of the emulator";
+  EXPECT_EQ(first_bytes(), "BB 01 02 03");
+  EXPECT_EQ(pane().CellSlot(8, 1), kRMemSlotChanged) << "the change of the first read, not shown yet";
+  tick();
+  EXPECT_EQ(pane().CellSlot(8, 1), kRMemSlotChanged) << "the same read shown again";
+  next(0xBB, false);
+  run.UpdateDuringRun();
+  tick();
+  EXPECT_EQ(pane().CellSlot(8, 1), kRMemSlotPlain) << "a change once shown goes with the next read";
+  EXPECT_TRUE(run.following());
+  run.RunEnded();
+  EXPECT_FALSE(run.following());
+  next(0xCC, false);
+  tick();
+  EXPECT_EQ(rt.reads, read_before + 5) << "after the run the panes read the emulator";
+  EXPECT_EQ(first_bytes(), "CC 01 02 03");
+}
+
+TEST_F(FollowedRun, TheFirstReadAfterTheRunMarksWhatTheRunChangedUnshownAndAFailedReadKeepsTheLast) {
+  run.PrepareRun();
+  next(0x11, true);
+  rt.set_flag(rt.changed[0], 2, true);
+  run.AfterRun();
+  rt.fail = true;
+  run.UpdateDuringRun();
+  EXPECT_EQ(rt.shown, 0) << "the thread shows no messages";
+  rt.fail = false;
+  tick();
+  EXPECT_EQ(first_bytes(), "11 01 02 03") << "the failed read kept the last one";
+  run.RunEnded();
+  next(0x12, false);
+  rt.changed[0].fill(0);
+  doc.Update({kEventMemory, 0});
+  EXPECT_EQ(first_bytes(), "12 01 02 03");
+  EXPECT_EQ(pane().CellSlot(8, 1), kRMemSlotPlain) << "shown during the run";
+  run.PrepareRun();
+  rt.set_flag(rt.changed[0], 2, true);
+  run.UpdateDuringRun();
+  run.RunEnded();
+  rt.changed[0].fill(0);
+  doc.Update({kEventMemory, 0});
+  EXPECT_EQ(pane().CellSlot(14, 1), kRMemSlotChanged) << "changed in the run, never shown";
+  doc.Update({kEventMemory, 0});
+  EXPECT_EQ(pane().CellSlot(14, 1), kRMemSlotPlain);
+}
+
+TEST_F(FollowedRun, TheWindowIsReadyWhenItsAreaMapCanBeRead) {
+  EXPECT_EQ(run.ReadyToFollow(), 1);
+  rt.map_fails = true;
+  EXPECT_EQ(run.ReadyToFollow(), 0);
+  EXPECT_EQ(rt.shown, 1) << "the reason is shown";
+}
+
 }  // namespace
 
 namespace {

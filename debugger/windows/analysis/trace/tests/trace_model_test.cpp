@@ -72,7 +72,6 @@ TEST_F(TraceModel, GoToFrameClampsBelowAndRefusesAboveTheRange) {
   ASSERT_EQ(doc_->Query(q), 1);
   EXPECT_EQ(q.first, -5);
   EXPECT_EQ(q.last, 100);
-  EXPECT_EQ(q.ready, 1) << "the run-ready answer is not the range's";
 }
 
 TEST_F(TraceModel, AnEmptyRangeAnswersNoToEveryFrame) {
