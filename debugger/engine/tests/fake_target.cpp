@@ -251,7 +251,7 @@ int32_t evt_code_max() { return g_target.code_event_max; }
 int32_t evt_data_max() { return g_target.data_event_max; }
 int32_t evt_read_mode(int32_t* m) {
   *m = g_target.event_mode;
-  return 0;
+  return g_target.event_mode_unreadable ? -1 : 0;
 }
 int32_t evt_set_mode(int32_t m) {
   note("EvtSetMode(" + std::to_string(m) + ")");
