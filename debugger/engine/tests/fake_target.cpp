@@ -299,8 +299,18 @@ int32_t exec_init() { return logged("ExecInit"); }
 int32_t send_length() { return g_target.send_length; }
 int32_t receive_length() { return g_target.receive_length; }
 int32_t cov_memory_mode() { return g_target.cov_memory_mode; }
-int32_t send_command(int32_t group, intptr_t code, int32_t argument) {
-  note("SendCommand(" + std::to_string(group) + "," + std::to_string(code) + "," + std::to_string(argument) + ")");
+// The download's start carries a record, which is noted by its words.
+int32_t send_command(int32_t group, intptr_t code, intptr_t argument) {
+  std::string shown = std::to_string(argument);
+  if (group == kEnvCommandLoad && code == kLoadDownloadStart && argument) {
+    const auto* r = reinterpret_cast<const WvdiDownloadRecord*>(argument);
+    shown.assign(1, '{');
+    shown += std::to_string(r->kind);
+    shown += ',';
+    shown += std::to_string(r->in_range);
+    shown += '}';
+  }
+  note("SendCommand(" + std::to_string(group) + "," + std::to_string(code) + "," + shown + ")");
   return 0;
 }
 

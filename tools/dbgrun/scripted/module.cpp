@@ -115,13 +115,29 @@ std::string argument(const Param& p, uintptr_t w, const Param* before, uintptr_t
   return "?";
 }
 
+// The argument of a command that points at a record for one command
+// only: the download's start shows the record's words.
+std::string command_argument(const uintptr_t* words) {
+  const auto command = static_cast<int32_t>(words[0]);
+  if (command != kEnvCommandLoad || static_cast<intptr_t>(words[1]) != kLoadDownloadStart || !words[2])
+    return std::to_string(static_cast<intptr_t>(words[2]));
+  const auto* r = reinterpret_cast<const WvdiDownloadRecord*>(words[2]);
+  std::string out(1, '{');
+  out += std::to_string(r->kind);
+  out += ',';
+  out += std::to_string(r->in_range);
+  return out + '}';
+}
+
 void log_call(const wvdi::ExportRow& e, const wvdi::Signature& s, const uintptr_t* words) {
   if (!logged(e.name)) return;
   std::string line(e.name);
   line += '(';
+  const bool command = e.name == "WvdiEnvSendCommand";
   for (int i = 0; i < s.count; ++i) {
     if (i) line += ',';
-    line += argument(s.params[i], words[i], i ? &s.params[i - 1] : nullptr, i ? words[i - 1] : 0);
+    line += command && i == 2 ? command_argument(words)
+                              : argument(s.params[i], words[i], i ? &s.params[i - 1] : nullptr, i ? words[i - 1] : 0);
   }
   line += ")\n";
   std::fputs(line.c_str(), stderr);
