@@ -406,7 +406,7 @@ inline constexpr ExportRow kRows[] = {
     {"WvdiEnvReadVerify", F::kEnvironment, O::kFixedReplies, kEveryTarget, "i32", "i32*", not_offered()},
     {"WvdiEnvReadWatchDog", F::kEnvironment, O::kFixedReplies, kEveryTarget, "i32", "i32*", answers(0, {{0, 0, 4, 0}})},
     {"WvdiEnvReadWindowCheck", F::kEnvironment, O::kInterrupts, kEveryTarget, "i32", "", {}},
-    {"WvdiEnvSendCommand", F::kEnvironment, O::kCommonSettings, kEveryTarget, "i32", "i32 value i32", {}},
+    {"WvdiEnvSendCommand", F::kEnvironment, O::kCommonSettings, kEveryTarget, "i32", "i32 value value", {}},
     {"WvdiEnvSetArchFileName", F::kEnvironment, O::kInterrupts, kEveryTarget, "i32", "text", {}},
     {"WvdiEnvSetBuzzerStatus", F::kEnvironment, O::kFixedReplies, kEveryTarget, "i32", "i32", not_offered()},
     {"WvdiEnvSetChip", F::kEnvironment, O::kInterrupts, kEveryTarget, "i32", "i32", {}},

@@ -113,6 +113,20 @@ inline constexpr int kExecStopAddressWord = 6;
 inline constexpr int kExecCauseWord = 9;
 inline constexpr int kExecCauseDetailWord = 11;
 
+// What the debugger announces with WvdiEnvSendCommand (3, 4, record) before
+// it writes a program into the target: the kind of file (1 an absolute
+// module, 2 a binary image, 3 an S-format or Intel HEX file) and whether
+// the download begins inside the chip's ROM area. The record lives for the
+// call only. (3, 5, result) ends the download with the load's result.
+struct WvdiDownloadRecord {
+  int32_t kind;
+  int32_t in_range;
+};
+static_assert(sizeof(WvdiDownloadRecord) == 8);
+inline constexpr int32_t kEnvCommandLoad = 3;
+inline constexpr int32_t kLoadDownloadStart = 4, kLoadDownloadEnd = 5;
+inline constexpr int32_t kDownloadAbsolute = 1, kDownloadBinary = 2, kDownloadRecords = 3;
+
 // The cycle and instruction counters of WvdiOtherGetCycle and
 // WvdiEnvReadTimer.
 struct WvdiTimerRecord {

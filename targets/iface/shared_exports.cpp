@@ -38,7 +38,7 @@ extern "C" int32_t WvdiDllInitialize(const DebuggerCallbackTables* tables) {
 }
 extern "C" int32_t WvdiDllExit() { return 0; }
 
-extern "C" int32_t WvdiEnvSendCommand(int32_t command, intptr_t value, int32_t) {
+extern "C" int32_t WvdiEnvSendCommand(int32_t command, intptr_t value, intptr_t) {
   int32_t answer = 0;
   if (wvdi::hooks::command(command, value, &answer)) return answer;
   wvdi::keep_command(command, value);

@@ -275,6 +275,11 @@ int evtab_find_in(int t, uint32_t ident, int kind) {
   return 0;
 }
 
+int evtab_find_active(uint32_t ident, int kind) {
+  int t = 0;
+  return evtab_active(&t) == 0 ? evtab_find_in(t, ident, kind) : 0;
+}
+
 int evtab_apply_a() { return apply(kTableNormal, false); }
 int evtab_apply_b() { return apply(kTablePerformance, true); }
 int evtab_apply_c() { return apply(kTableMulti, false); }

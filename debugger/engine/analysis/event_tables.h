@@ -102,6 +102,10 @@ const evtab_entry* evtab_entry_at(int n);
 int evtab_free_count();
 int evtab_first_free();
 int evtab_find_in(int table, uint32_t ident, int kind);
+// The slot of a kind and identity in the active table: the multi-trace
+// table's in event mode 1, else the normal table's; 0 when none holds it
+// or the mode cannot be read.
+int evtab_find_active(uint32_t ident, int kind);
 // Sends every enabled entry of the normal (a), performance (b, disabled
 // ones too) or multi-trace (c) table again.
 int evtab_apply_a();

@@ -66,11 +66,7 @@ seqevt_record converted(const evtab_entry& e, bool for_level) {
 }
 
 // The slot of the sequencer event at an address in the active table.
-int slot_of(uint32_t address) {
-  int t = 0;
-  if (evtab_active(&t) != 0) return 0;
-  return evtab_find_in(t, address, kSlotSequencer);
-}
+int slot_of(uint32_t address) { return evtab_find_active(address, kSlotSequencer); }
 
 int send_position(int code_event, int position, const seqlvl_position_record& r) {
   return CallWvdi16SeqSet(code_event, position, reinterpret_cast<const uint32_t*>(&r));

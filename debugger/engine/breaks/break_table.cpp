@@ -1,8 +1,11 @@
 #include "debugger/engine/breaks/break_table.h"
 
 #include <string>
+#include <vector>
 
 #include "debugger/core/bindings/binding.h"
+#include "debugger/engine/analysis/event_slots.h"
+#include "debugger/engine/analysis/event_tables.h"
 #include "debugger/engine/breaks/break_entries.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/breaks/events.h"
@@ -42,6 +45,10 @@ EventRecord reset_event(int32_t number, uint32_t address) {
   e.pass_count = 1;
   return e;
 }
+
+// The built-ins answer only on the emulator whose events the engine hands
+// out itself from its event tables.
+bool numbers_events() { return DebInfoGetDebugType() == kDebugEmulator && model() == kModel328; }
 
 }  // namespace
 
@@ -133,15 +140,23 @@ int brk_reset_entry_clear() {
   return 0;
 }
 
-int32_t brk_event_number(int32_t) {
-  if (DebInfoGetDebugType() != kDebugEmulator || model() != kModel328) return -1;
+int32_t brk_event_number(int32_t n) {
+  if (!numbers_events()) return -1;
   int32_t mode = 0;
   if (evt_get_mode(&mode) != 0) return -1;
-  return 0;
+  return evtab_find_active(static_cast<uint32_t>(n), kSlotSequencer);
 }
 
-int32_t trigger_event_number(int32_t) {
-  if (DebInfoGetDebugType() != kDebugEmulator || model() != kModel328) return -1;
+// A trace trigger's number is the one SHOW TRACETRIGGER gives it: the
+// slot that the active table holds for its address.
+int32_t trigger_event_number(int32_t n) {
+  if (!numbers_events()) return -1;
+  const int count = trtrg_count();
+  if (count <= 0) return 0;
+  std::vector<trtrg_record> triggers(static_cast<size_t>(count));
+  if (trtrg_list(count, triggers.data()) != 0) return 0;
+  for (const trtrg_record& t : triggers)
+    if (const int slot = evtab_find_active(t.address.address, kSlotTraceTrigger); slot == n) return slot;
   return 0;
 }
 

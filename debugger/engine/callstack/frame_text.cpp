@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "debugger/engine/addresses.h"
 #include "debugger/engine/callstack/call_stack.h"
 #include "debugger/engine/callstack/frame_params.h"
 #include "debugger/engine/helpers/float_values.h"
@@ -13,6 +12,7 @@
 #include "debugger/engine/symbols/symbol_info.h"
 #include "debugger/engine/target/target_queries.h"
 #include "debugger/engine/text/byte_order.h"
+#include "debugger/engine/values/typed_values.h"
 
 namespace {
 
@@ -28,17 +28,14 @@ std::string hex_bytes(const uint8_t* b, int n) {
   return s;
 }
 
-bool is_pointer(const dbg_symbol* p) {
-  return p->derivation && p->derivation->steps && (p->derivation->steps->bits & kStepKindMask) == kStepPointer;
+// A 24-bit address as the target stores it in three bytes.
+void put24(uint32_t v, uint8_t* out) {
+  const bool big = tgt_big_endian() != 0;
+  for (int i = 0; i < 3; ++i) out[big ? 2 - i : i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-// The pointer-bank rule: a near pointer to a named type takes the data
-// bank; any other keeps bank 0.
-int pointer_kind(const dbg_symbol* p) {
-  const dbg_type* t = p->type_record;
-  const char* name = t && t->tag ? t->tag->name : nullptr;
-  const auto first = name ? static_cast<unsigned char>(name[0]) : 0u;
-  return first >= 0x40 && first <= 0x7F ? 6 : 0xFFFF;
+bool is_pointer(const dbg_symbol* p) {
+  return p->derivation && p->derivation->steps && (p->derivation->steps->bits & kStepKindMask) == kStepPointer;
 }
 
 // Reads n bytes of the parameter's location; false when they cannot be.
@@ -68,10 +65,13 @@ bool param_text(const dbg_symbol* p, const call_frame& f, std::string& out) {
     const bool far = (bits & kQualFar) || (!(bits & kQualNear) && call_stack_state().call_model == 1);
     if (!read_param(p, f, far ? 3 : 2, b)) return false;
     if (!far) {
+      // The argument shows the address the evaluator gives the same
+      // pointer: a pointer to code in the code bank, any other in the
+      // data bank.
       uint32_t v = 0;
       tgt_get16(b, &v);
-      addr_bank_from_class(pointer_kind(p), 0, &v);
-      tgt_put32(v, b);
+      if (value_near_pointer_address(pointer_step_to_code(p->derivation->steps), &v) != 0) return false;
+      put24(v, b);
     }
     out += hex_bytes(b, 3);
     return true;

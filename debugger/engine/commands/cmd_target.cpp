@@ -124,10 +124,8 @@ int target_number(int mode, const char* value, const char* head, const char* usa
 
 }  // namespace
 
-// The interface carries the message's pointer in no argument of its
-// 32-bit third word, so the assertion goes with its value alone.
-int cmd_sub_assert(int mode, const char*) {
-  if (mode == kCmdModeSet) CallWvdiEnvSendCommand(kEnvAssert, kAssertValue, 0);
+int cmd_sub_assert(int mode, const char* value) {
+  if (mode == kCmdModeSet) CallWvdiEnvSendCommand(kEnvAssert, kAssertValue, reinterpret_cast<intptr_t>(value ? value : ""));
   if (mode == kCmdModeUsage) print("CMD ASSERT=message");
   return 0;
 }
@@ -182,16 +180,17 @@ int cmd_sub_stepcount(int mode, const char* value) {
   return 0;
 }
 
-// The message goes in the value; the interface has no word for the
-// answer's buffer, so only a target that answers in it is printed.
+// The message goes in the value and the target writes its answer into
+// the buffer of the third word.
 int cmd_sub_isstrns(int mode, const char* value) {
   if (mode != kCmdModeSet) {
     print("CMD ISSTRNS[=message]");
     return 0;
   }
   std::vector<char> answer(kAnswerRoom, '\0');
-  std::string message(value);
-  CallWvdiEnvSendCommand(kEnvMessage, reinterpret_cast<intptr_t>(message.c_str()), 0);
+  std::string message(value ? value : "");
+  CallWvdiEnvSendCommand(kEnvMessage, reinterpret_cast<intptr_t>(message.c_str()),
+                         reinterpret_cast<intptr_t>(answer.data()));
   answer.back() = '\0';
   if (answer[0]) print(answer.data());
   return 0;

@@ -232,10 +232,13 @@ int scalar_value(Item& it, int type, typed_value* v) {
   return 0;
 }
 
-int show_pointer(Item& it, int type, bool char_pointer) {
+// An element or member reads its pointer as the evaluator reads the same
+// object alone: a near pointer to code with the code bank.
+int show_pointer(Item& it, const dbg_deriv_step* node, int type, bool char_pointer) {
   typed_value v{};
   if (state().member_walk || !it.value_loaded) {
-    if (int r = value_read_pointer(&it.address, type == kExamU16 ? 2 : 4, false, &v); r != 0) return r;
+    const bool code = pointer_step_to_code(node);
+    if (int r = value_read_pointer(&it.address, type == kExamU16 ? 2 : 4, code, &v); r != 0) return r;
   } else {
     v = it.value;
   }
@@ -378,7 +381,7 @@ int show_item(Item& it) {
     const bool last = node->next == nullptr;
     const bool char_pointer = last && base_is_byte_char(it.info) &&
                               (it.info.kind == kSymVariable || it.info.kind == kSymMember || it.info.kind == kSymAlias);
-    return show_pointer(it, pointer_type(node), char_pointer);
+    return show_pointer(it, node, pointer_type(node), char_pointer);
   }
   const int type = exam_display_type_of(it.info, it.position);
   if (type == kExamStruct || type == kExamUnion) return show_struct(it);

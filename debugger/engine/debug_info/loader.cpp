@@ -22,6 +22,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/load/download_notice.h"
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/target/target_queries.h"
@@ -33,8 +34,7 @@ inline constexpr uint32_t kNoticeOtherSeries = 4610;
 inline constexpr uint32_t kNoticeNoEntry = 4354;
 inline constexpr uint32_t kRegIp = 0x4006;
 inline constexpr uint32_t kModeMask = 0x7F;
-inline constexpr int32_t kCommandGroup = 3;
-inline constexpr intptr_t kDownloadStart = 4, kDownloadEnd = 5, kLoadFinished = 257;
+inline constexpr intptr_t kLoadFinished = 257;
 inline constexpr int kCheckOtherSeries = 1, kCheckUnknown = 2;
 inline constexpr uint8_t kEncodedName = 1;
 
@@ -358,7 +358,7 @@ void report_load_finished(int mode) {
   const int32_t pending = err_count();
   const int found = expr_to_addr("__EXETMROVFHDR", &a) == 0 ? 1 : 0;
   while (err_count() > pending) err_remove(pending);
-  if (mode != static_cast<int>(kLoadDebugOnly)) CallWvdiEnvSendCommand(kCommandGroup, kLoadFinished, found);
+  if (mode != static_cast<int>(kLoadDebugOnly)) CallWvdiEnvSendCommand(kEnvCommandLoad, kLoadFinished, found);
 }
 
 int load(std::FILE* file, const char* path, uint32_t option) {
@@ -397,9 +397,8 @@ int load(std::FILE* file, const char* path, uint32_t option) {
     return pushed(r);
   }
   if (writes) {
-    const int32_t pair[2] = {1, 1};
-    (void)pair;
-    if (CallWvdiEnvSendCommand(kCommandGroup, kDownloadStart, 0) != 0) {
+    // An absolute module always writes code the chip runs.
+    if (load_download_start(kDownloadAbsolute, 1) != 0) {
       dbg_unload();
       return -1;
     }
@@ -408,12 +407,12 @@ int load(std::FILE* file, const char* path, uint32_t option) {
     s.record.reset();
     dbg_unload();
     if (writes) {
-      if (CallWvdiEnvSendCommand(kCommandGroup, kDownloadEnd, r) != 0) return r;
-      CallWvdiEnvSendCommand(kCommandGroup, kLoadFinished, 0);
+      if (load_download_end(r) != 0) return r;
+      CallWvdiEnvSendCommand(kEnvCommandLoad, kLoadFinished, 0);
     }
     return pushed(r);
   }
-  if (writes && CallWvdiEnvSendCommand(kCommandGroup, kDownloadEnd, 0) != 0) {
+  if (writes && load_download_end(0) != 0) {
     dbg_unload();
     return -1;
   }
@@ -422,7 +421,7 @@ int load(std::FILE* file, const char* path, uint32_t option) {
       name_set_free();
       s.record.reset();
       dbg_unload();
-      if (writes) CallWvdiEnvSendCommand(kCommandGroup, kLoadFinished, 0);
+      if (writes) CallWvdiEnvSendCommand(kEnvCommandLoad, kLoadFinished, 0);
       return pushed(r);
     }
   }

@@ -378,7 +378,7 @@ int apply_member(int code, std::vector<OperandPtr>& stack) {
     typed_value p{};
     const deb_addr pa{(address + static_cast<uint32_t>(vb)) & 0xFFFFFF, 0, 0};
     if (int r = value_read_pointer(&pa, 4, false, &p); r) return r;
-    result->address = deb_addr{(p.value.low + static_cast<uint32_t>(m->value)) & 0xFFFFFF, 0, 0};
+    result->address = deb_addr{(p.value.low + static_cast<uint32_t>(m->value + offset)) & 0xFFFFFF, 0, 0};
   } else {
     result->address = deb_addr{at & 0xFFFFFF, 0, 0};
   }

@@ -10,6 +10,7 @@
 #include "debugger/engine/debug_info/loader_state.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/load/download_notice.h"
 #include "debugger/engine/load/load_files.h"
 #include "debugger/engine/load/load_open.h"
 #include "debugger/engine/load/load_state.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-inline constexpr int32_t kCommandGroup = 3;
-inline constexpr intptr_t kDownloadStart = 4, kDownloadEnd = 5;
 inline constexpr uint32_t kAddressTop = 0xFFFFFF;
 inline constexpr uint32_t kLoadNoMemory = 264, kErrPastTop = 267, kErrBadParameter = 6;
 inline constexpr int32_t kHighSpeedPlain = 0x1000, kHighSpeedWidthMode = 16;
@@ -152,10 +151,9 @@ int transfer(const char* name, const deb_addr* start, uint32_t offset, uint32_t 
 int load_binary(const char* path, const deb_addr* start, uint32_t file_offset, uint32_t length, int width) {
   const int32_t code = width == 1 || width == 2 || width == 4 || width == 8 ? width_code(width) : -1;
   if (code < 0 || !start) return err_push(kErrBadParameter);
-  const int in_range = start->address <= kAddressTop ? 1 : 0;
-  if (CallWvdiEnvSendCommand(kCommandGroup, kDownloadStart, in_range) != 0) return -1;
+  if (load_download_start(kDownloadBinary, load_in_rom_flag(start->address)) != 0) return -1;
   const int r = transfer(path, start, file_offset, length, width, code);
-  if (CallWvdiEnvSendCommand(kCommandGroup, kDownloadEnd, r) != 0) return -1;
+  if (load_download_end(r) != 0) return -1;
   return r;
 }
 

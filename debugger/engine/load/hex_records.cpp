@@ -9,6 +9,7 @@
 #include "debugger/core/bindings/checked_writes.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/load/download_notice.h"
 #include "debugger/engine/load/load_files.h"
 #include "debugger/engine/load/load_open.h"
 #include "debugger/engine/load/load_state.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-inline constexpr int32_t kCommandGroup = 3;
-inline constexpr intptr_t kDownloadStart = 4, kDownloadEnd = 5;
 inline constexpr uint32_t kErrNoBufferMemory = 269;
 inline constexpr uint32_t kRegProgramCounter = 0x4006;
 inline constexpr size_t kLineRoom = 2048;
@@ -143,8 +142,9 @@ enum class Format { kSRecord, kIntelHex };
 // S1, S2, S3 carry 2, 3 or 4 address bytes.
 int srec_address_bytes(char kind) { return kind == '1' ? 2 : kind == '2' ? 3 : kind == '3' ? 4 : 0; }
 
-// The address of the first data record, for the in-range flag.
-int first_address_in_range(std::FILE* f, Format format) {
+// The address of the first data record, for the in-range flag; false
+// when the file holds none that can be read.
+bool first_data_address(std::FILE* f, Format format, uint32_t* address) {
   std::string line;
   uint32_t segment = 0, linear = 0;
   while (read_line(f, line)) {
@@ -154,20 +154,23 @@ int first_address_in_range(std::FILE* f, Format format) {
       if (!n) continue;
       RecordBytes r{line.c_str() + 2};
       r.byte();
-      const uint32_t address = r.big_endian(n);
-      return r.ok && address <= kAddressTop;
+      *address = r.big_endian(n);
+      return r.ok;
     }
     if (line.empty() || line[0] != ':') continue;
     RecordBytes r{line.c_str() + 1};
     r.byte();
     const uint32_t offset = r.big_endian(2);
     const uint32_t type = r.byte();
-    if (!r.ok) return 0;
-    if (type == 0) return offset + segment + linear <= kAddressTop;
+    if (!r.ok) return false;
+    if (type == 0) {
+      *address = offset + segment + linear;
+      return true;
+    }
     if (type == 2) segment = (r.big_endian(2) * 16) & 0xFFFFF;
     if (type == 4) linear = r.big_endian(2) << 16;
   }
-  return 0;
+  return false;
 }
 
 struct HexReader {
@@ -256,9 +259,10 @@ int load_records(const char* name, const char* ext, Format format) {
   const std::string path = load_path_with_ext(name, ext);
   std::FILE* scan = load_open_read(path, "r");
   if (!scan) return -1;
-  const int in_range = first_address_in_range(scan, format);
+  uint32_t first = 0;
+  const int32_t in_range = first_data_address(scan, format, &first) ? load_in_rom_flag(first) : 0;
   std::fclose(scan);
-  if (CallWvdiEnvSendCommand(kCommandGroup, kDownloadStart, in_range) != 0) return -1;
+  if (load_download_start(kDownloadRecords, in_range) != 0) return -1;
   load_state().has_entry = false;
   int result = 0;
   std::FILE* f = load_open_read(path, "r");
@@ -285,7 +289,7 @@ int load_records(const char* name, const char* ext, Format format) {
     load_state().loaded = 1;
     std::fclose(f);
   }
-  if (CallWvdiEnvSendCommand(kCommandGroup, kDownloadEnd, result) != 0) return -1;
+  if (load_download_end(result) != 0) return -1;
   if (result == 0 && load_state().has_entry) {
     if (int r = reg_write_code(kRegProgramCounter, load_state().entry); r != 0) return r > 0 ? err_push(uint32_t(r)) : r;
   }

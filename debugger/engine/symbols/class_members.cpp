@@ -21,6 +21,9 @@ struct MemberSearch {
   int vbase_count = 0;
   const dbg_symbol* vbase_holder = nullptr;
   dbg_symbol vbase_holder_copy{};
+  // Where the class holding the virtual base's pointer lies in the object
+  // searched: the offsets of the non-virtual bases on the way to it.
+  int32_t vbase_holder_offset = 0;
   int32_t vbase_pointer_offset = -1;
   std::string p_name = "__p_";
   std::string v_name = "__v_";
@@ -96,6 +99,7 @@ void search(const dbg_symbol* cls, const char* name, int32_t offset) {
         if (c == kVirtualBasePointer) {
           g.p_name = m->name;
           keep_holder(g.vbase_holder, g.vbase_holder_copy, cls);
+          g.vbase_holder_offset = offset;
           ++g.vbase_count;
         }
       }
@@ -124,6 +128,7 @@ void search(const dbg_symbol* cls, const char* name, int32_t offset) {
         g.p_name = std::string("__p_") + (base_name ? base_name : "");
         g.v_name = std::string("__v_") + (base_name ? base_name : "");
         keep_holder(g.vbase_holder, g.vbase_holder_copy, cls);
+        g.vbase_holder_offset = offset;
         ++g.vbase_count;
       }
     } else {
@@ -168,7 +173,8 @@ const dbg_symbol* member_search(const dbg_symbol* cls, const char* name, int32_t
   int32_t offset = g.found_offset;
   if (g.matches == 1) {
     if (g.vbase_count) {
-      if (const dbg_symbol* p = member_direct(g.vbase_holder, g.p_name.c_str())) g.vbase_pointer_offset = p->value;
+      if (const dbg_symbol* p = member_direct(g.vbase_holder, g.p_name.c_str()))
+        g.vbase_pointer_offset = g.vbase_holder_offset + p->value;
     } else if (const dbg_symbol* v = member_direct(g.holder, g.v_name.c_str())) {
       offset += v->value;
     }

@@ -10,7 +10,10 @@
 enum PseudoMember : int { kOrdinary = 0, kBaseSubobject = 1, kVirtualBasePointer = 2, kVirtualBase = 3, kVtablePointer = 4 };
 
 // The member of the name in the class symbol's type or its bases; null
-// when none. Notice 4353 when the name is found more than once.
+// when none. Notice 4353 when the name is found more than once. The base
+// offset leads from the object to the base holding the member, or, past a
+// virtual base, from that base's object (which the pointer of
+// member_vbase_pointer_offset gives) to it.
 const dbg_symbol* member_search(const dbg_symbol* cls, const char* name, int32_t* base_offset,
                                 const dbg_symbol** holder);
 // The first member of the body named so (by name or display name).
@@ -20,7 +23,9 @@ int member_classify(const dbg_symbol* member);
 // functions (and a missing entry), and static and frame members; listings
 // of members pass over them.
 bool DebIsSimpleVariable(const dbg_symbol* symbol);
-// The offset of the virtual-base pointer the last search passed, or -1.
+// Where the pointer to the virtual base the last search passed lies in
+// the object searched, the offsets of the bases on the way to its class
+// included; -1 when the search passed none.
 int32_t member_vbase_pointer_offset();
 // The member or nested class a qualified name names, or null.
 const dbg_symbol* qualified_member(const char* text, int32_t* base_offset);

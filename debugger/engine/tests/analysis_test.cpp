@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "debugger/engine/analysis/event_slots.h"
 #include "debugger/engine/analysis/event_tables.h"
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/analysis/sequencer.h"
+#include "debugger/engine/analysis/sequencer_events.h"
 #include "debugger/engine/analysis/trace_settings.h"
+#include "debugger/engine/breaks/break_table.h"
 #include "debugger/engine/breaks/guard_areas.h"
 #include "debugger/engine/breaks/performance_triggers.h"
 #include "debugger/engine/target/optional_features.h"
@@ -348,6 +351,59 @@ TEST_F(Analysis, SlotKindsOnTheActiveTableAndTheirFailures) {
   const trtrg_record unknown = trigger(0xFFB000);
   EXPECT_EQ(trtrg_disable(&unknown), -1);
   EXPECT_EQ(err_number_at(0), 296u);
+}
+
+// The built-ins' event numbers: the slot of the active table that holds
+// the sequencer event at an address, and the slot of a trace trigger by
+// its number, only on the emulator of model 328.
+TEST_F(Analysis, EventNumbersOfSequencerEventsAndTraceTriggers) {
+  open(0, 328);
+  auto sequencer_event = [](uint32_t at) {
+    seqevt_record r{};
+    r.state = 1;
+    r.part = 1;
+    r.pass_count = 1;
+    r.address = {at, 0, 0};
+    return r;
+  };
+  const trtrg_record first = trigger(0xFF9000), second = trigger(0xFF9100);
+  ASSERT_EQ(trtrg_set(&first), 0);  // slot 1
+  const seqevt_record a = sequencer_event(0xFF8000), b = sequencer_event(0xFF8010);
+  ASSERT_EQ(seqevt_set(&a), 0);  // slot 2
+  ASSERT_EQ(seqevt_set(&b), 0);  // slot 3
+  ASSERT_EQ(trtrg_set(&second), 0);  // slot 4
+  EXPECT_EQ(brk_event_number(0xFF8000), 2);
+  EXPECT_EQ(brk_event_number(0xFF8010), 3);
+  EXPECT_EQ(brk_event_number(0xFF9000), 0);  // a trigger is no sequencer event
+  EXPECT_EQ(brk_event_number(0xFF8020), 0);
+  EXPECT_EQ(trigger_event_number(1), 1);
+  EXPECT_EQ(trigger_event_number(4), 4);
+  EXPECT_EQ(trigger_event_number(2), 0);  // slot 2 holds a sequencer event
+  ASSERT_EQ(trtrg_cancel(&first), 0);
+  EXPECT_EQ(trigger_event_number(1), 0);
+  EXPECT_EQ(trigger_event_number(4), 4);
+
+  // Event mode 1 looks in the multi-trace table, which holds its own.
+  fake::target().event_mode = 1;
+  EXPECT_EQ(brk_event_number(0xFF8000), 0);
+  EXPECT_EQ(trigger_event_number(4), 0);
+  ASSERT_EQ(seqevt_set(&b), 0);
+  EXPECT_EQ(brk_event_number(0xFF8010), 1);
+  fake::target().event_mode_unreadable = true;
+  EXPECT_EQ(brk_event_number(0xFF8010), -1);
+  EXPECT_EQ(trigger_event_number(4), 0);
+  fake::target().event_mode_unreadable = false;
+  fake::target().event_mode = 0;
+  EXPECT_EQ(brk_event_number(0xFF8010), 3);
+
+  // No other target numbers events for them.
+  for (const auto& [type, model] : {std::pair{0, 336}, std::pair{0, 320}, std::pair{1, 328}, std::pair{2, 328}}) {
+    fake::target().debug_type = type;
+    fake::target().monitor_id = model;
+    fake::bind();
+    EXPECT_EQ(brk_event_number(0xFF8010), -1) << type << " " << model;
+    EXPECT_EQ(trigger_event_number(4), -1) << type << " " << model;
+  }
 }
 
 // The trace filter by event mode and model: in mode 0 the area's own

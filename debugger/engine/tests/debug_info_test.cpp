@@ -326,7 +326,7 @@ TEST_F(DebugInfo, TheImageJoinsConsecutiveRecordsAndModeTwoWritesNothing) {
   a.data(0x80, Bytes(4, 3)).data(0x84, Bytes(4, 4)).end();
   ASSERT_EQ(load(a.bytes()), 0) << err_number_at(0);
   EXPECT_EQ(fake::calls("MemWrite"), "MemWrite(FF0000,16); MemWrite(FF0080,8)");
-  EXPECT_EQ(fake::calls("SendCommand"), "SendCommand(3,4,0); SendCommand(3,5,0); SendCommand(3,257,0)");
+  EXPECT_EQ(fake::calls("SendCommand"), "SendCommand(3,4,{1,1}); SendCommand(3,5,0); SendCommand(3,257,0)");
   EXPECT_EQ(fake::target().memory[0xFF0087], 4);
 
   fake::target().log.clear();

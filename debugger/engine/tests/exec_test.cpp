@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "debugger/engine/breaks/breaks_by_number.h"
+#include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_cache.h"
@@ -307,6 +308,14 @@ TEST_F(Exec, AnEmulatorHardwareErrorOnOpenSaysToSwitchThePowerOff) {
   ASSERT_EQ(err_count(), 1);
   EXPECT_EQ(err_number_at(0), 9225u);
   EXPECT_STREQ(err_entry_at(0)->text, "pod");
+}
+
+// The real-time-OS reset leaves the coverage to be read afresh.
+TEST_F(Exec, TheKernelsResetRefreshesTheCoverageState) {
+  on(1);
+  cov_clear_changed();
+  EXPECT_EQ(dbg_rtos_reset(), 0);
+  EXPECT_EQ(cov_get_changed(), 1);
 }
 
 }  // namespace

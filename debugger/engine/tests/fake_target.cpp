@@ -251,7 +251,7 @@ int32_t evt_code_max() { return g_target.code_event_max; }
 int32_t evt_data_max() { return g_target.data_event_max; }
 int32_t evt_read_mode(int32_t* m) {
   *m = g_target.event_mode;
-  return 0;
+  return g_target.event_mode_unreadable ? -1 : 0;
 }
 int32_t evt_set_mode(int32_t m) {
   note("EvtSetMode(" + std::to_string(m) + ")");
@@ -299,8 +299,27 @@ int32_t exec_init() { return logged("ExecInit"); }
 int32_t send_length() { return g_target.send_length; }
 int32_t receive_length() { return g_target.receive_length; }
 int32_t cov_memory_mode() { return g_target.cov_memory_mode; }
-int32_t send_command(int32_t group, intptr_t code, int32_t argument) {
-  note("SendCommand(" + std::to_string(group) + "," + std::to_string(code) + "," + std::to_string(argument) + ")");
+// The download's start carries a record, which is noted by its words; an
+// assertion carries its text, and a message its text and the buffer the
+// answer goes into.
+int32_t send_command(int32_t group, intptr_t code, intptr_t argument) {
+  std::string shown = std::to_string(argument);
+  if (group == 2 && code) {
+    note("SendCommand(2,\"" + std::string(reinterpret_cast<const char*>(code)) + "\",&)");
+    if (argument) std::snprintf(reinterpret_cast<char*>(argument), 2049, "%s", g_target.message_answer.c_str());
+    return 0;
+  }
+  if (group == 3 && code == 256 && argument) {
+    shown = "\"" + std::string(reinterpret_cast<const char*>(argument)) + "\"";
+  } else if (group == kEnvCommandLoad && code == kLoadDownloadStart && argument) {
+    const auto* r = reinterpret_cast<const WvdiDownloadRecord*>(argument);
+    shown.assign(1, '{');
+    shown += std::to_string(r->kind);
+    shown += ',';
+    shown += std::to_string(r->in_range);
+    shown += '}';
+  }
+  note("SendCommand(" + std::to_string(group) + "," + std::to_string(code) + "," + shown + ")");
   return 0;
 }
 

@@ -75,6 +75,9 @@ struct Target {
   // the multi-trace size exponent; every frame read is logged.
   uint32_t trace_status[16] = {};
   int32_t event_mode = 0;
+  // What the target writes into the answer buffer of a message (command 2).
+  std::string message_answer;
+  bool event_mode_unreadable = false;  // the mode read answers -1
   int32_t multi_exponent = 0;
   // What every frame read gives in its time-stamp count and device status
   // words (left alone while 0).

@@ -12,6 +12,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/load/load_files.h"
 #include "debugger/engine/load/load_state.h"
+#include "debugger/engine/target/mcu_setup.h"
 #include "debugger/engine/tests/fake_target.h"
 
 namespace {
@@ -49,8 +50,57 @@ TEST_F(HexLoad, WrongChecksumEndsTheDownloadWithTheFailure) {
   EXPECT_EQ(at(0x10), 0x12);  // what came before the bad record stays written
   EXPECT_EQ(at(0x20), 0x00);
   const std::string sent = fake::calls("SendCommand");
-  EXPECT_EQ(sent.substr(0, sent.find(';')), "SendCommand(3,4,1)") << sent;
+  EXPECT_EQ(sent.substr(0, sent.find(';')), "SendCommand(3,4,{3,0})") << sent;
   EXPECT_NE(sent.find("SendCommand(3,5,-1)"), std::string::npos) << sent;
+}
+
+// The download's start hands the target the kind of file (3 for S-format
+// and Intel HEX, 2 for a binary image) and whether the first address the
+// download writes lies in the ROM area of the chip's set-up.
+TEST_F(HexLoad, TheDownloadStartNamesTheKindAndWhetherItBeginsInTheRom) {
+  struct Case {
+    const char* name;
+    const char* text;  // a binary image when no record form
+    uint32_t start;    // of a binary image
+    const char* sent;
+  } cases[] = {
+      {"rom.mhx", "S00600006C6F77A7\nS30700FF10001234A3\nS70500000000FA\n", 0, "SendCommand(3,4,{3,1})"},
+      {"ram.mhx", "S20600123412346D\nS804000000FB\n", 0, "SendCommand(3,4,{3,0})"},
+      // The bases before the first data record count.
+      {"rom.hex", ":0200000400FFFB\n:020010001234A8\n:00000001FF\n", 0, "SendCommand(3,4,{3,1})"},
+      {"ram.hex", ":020010001234A8\n:00000001FF\n", 0, "SendCommand(3,4,{3,0})"},
+      {"none.hex", ":00000001FF\n", 0, "SendCommand(3,4,{3,0})"},
+      {"rom.bin", "\x01\x02", 0xFF0000, "SendCommand(3,4,{2,1})"},
+      {"ram.bin", "\x01\x02", 0x4000, "SendCommand(3,4,{2,0})"},
+  };
+  McuSetup setup;
+  setup.rom_area[0] = 0xFF0000;
+  setup.rom_area[3] = 0xFFFFFF;
+  ASSERT_EQ(mcu_setup_apply(&setup), 0);
+  for (const Case& c : cases) {
+    err_clear();
+    fake::target().log.clear();
+    const std::string p = file(c.name, c.text);
+    const std::string name = c.name;
+    int r = 0;
+    if (name.ends_with(".mhx")) {
+      r = load_srec(p.c_str());
+    } else if (name.ends_with(".hex")) {
+      r = load_hex(p.c_str());
+    } else {
+      const deb_addr start{c.start, 0, 0};
+      r = load_binary(p.c_str(), &start, 0, 2, 1);
+    }
+    EXPECT_EQ(r, 0) << c.name << " " << first_error();
+    EXPECT_EQ(fake::calls("SendCommand"), std::string(c.sent) + "; SendCommand(3,5,0)") << c.name;
+    std::remove(p.c_str());
+  }
+  // Without a set-up no address lies in the ROM area.
+  mcu_setup_forget();
+  fake::target().log.clear();
+  const std::string p = file("again.mhx", cases[0].text);
+  EXPECT_EQ(load_srec(p.c_str()), 0);
+  EXPECT_EQ(fake::calls("SendCommand"), "SendCommand(3,4,{3,0}); SendCommand(3,5,0)");
 }
 
 TEST_F(HexLoad, RecordsOfEveryAddressForm) {

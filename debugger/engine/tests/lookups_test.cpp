@@ -349,14 +349,16 @@ TEST_F(Loaded, ClassMembersAndTheirBases) {
 
 // Classes with bases reached three ways: C holds its base A embedded
 // ("__b_A"), E holds a pointer to its virtual base V ("__p_V" at 2), F
-// holds its base A as "__v_A". Objects c at 0x1000, e at 0x1010 (its
-// V at 0x1020), f at 0x1030.
+// holds its base A as "__v_A"; V holds its base U at 4. G holds H at 0
+// and E at 2, so its pointer to V lies at 4. Objects c at 0x1000, e at
+// 0x1010 (its V at 0x1020), f at 0x1030, g at 0x1040 (its V at 0x1050).
 Bytes base_classes() {
   Abs2 a("030100");
-  a.start().header(1).module("k", 1, {"k.cc"}).section(0x1000, 0x40).directory({});
+  a.start().header(1).module("k", 1, {"k.cc"}).section(0x1000, 0x60).directory({});
   for (const char* n : {"k", "k.cc", "S", "prog", "V3QN-16L", "C_V3QN-16"}) a.name(n);
   a.debug_start().module_start(0);
-  for (const char* n : {"A", "V", "C", "E", "F", "a", "v", "w", "__b_A", "c", "e", "__p_V", "__v_A", "f", "_c", "_e", "_f"})
+  for (const char* n : {"A", "V", "C", "E", "F", "a", "v", "w", "__b_A", "c", "e", "__p_V", "__v_A", "f", "_c", "_e", "_f",
+                        "H", "G", "U", "h", "gg", "u", "__b_H", "__b_E", "__b_U", "g", "_g"})
     a.debug_name(n);
   a.debug_strings().basic(5, 2);
   auto group = [&](uint32_t index, uint32_t size) { a.raw_record(0xC3, Body().u8(0).u32(index).u16(size).u8(4)); };
@@ -364,17 +366,19 @@ Bytes base_classes() {
   auto member = [&](const char* n, uint32_t type, uint32_t offset) {
     a.raw_record(0xB4, Body().u8(5).u32(type).u32(a.debug_name(n)).u8(0).u16(offset).u16(2));
   };
-  auto base = [&](uint32_t type, uint8_t is_virtual, uint8_t flag) {
-    a.raw_record(0xC4, Body().u32(type).u8(is_virtual).u8(flag).u16(0));
+  auto base = [&](uint32_t type, uint8_t is_virtual, uint8_t flag, uint16_t offset = 0) {
+    a.raw_record(0xC4, Body().u32(type).u8(is_virtual).u8(flag).u16(offset));
   };
   auto tag = [&](const char* n, uint32_t type) { a.raw_record(0xB4, Body().u8(4).u32(type).u32(a.debug_name(n)).u8(3)); };
   group(16, 2);
   member("a", 0x80000005, 0);
   end();
   tag("A", 16);
-  group(17, 4);
+  group(17, 6);
+  base(23, 0, 1, 4);
   member("v", 0x80000005, 0);
   member("w", 0x80000005, 2);
+  member("__b_U", 23, 4);
   end();
   tag("V", 17);
   group(18, 4);
@@ -396,9 +400,26 @@ Bytes base_classes() {
   member("f", 0x80000005, 2);
   end();
   tag("F", 20);
+  group(21, 2);
+  member("h", 0x80000005, 0);
+  end();
+  tag("H", 21);
+  group(22, 10);
+  base(21, 0, 1, 0);
+  base(19, 0, 1, 2);
+  member("__b_H", 21, 0);
+  member("__b_E", 19, 2);
+  member("gg", 0x80000005, 8);
+  end();
+  tag("G", 22);
+  group(23, 2);
+  member("u", 0x80000005, 0);
+  end();
+  tag("U", 23);
   a.variable("c", 18, 2, 0, 0);
   a.variable("e", 19, 2, 0, 0x10);
   a.variable("f", 20, 2, 0, 0x30);
+  a.variable("g", 22, 2, 0, 0x40);
   return a.end().bytes();
 }
 
@@ -409,6 +430,8 @@ TEST_F(Loaded, PathsThroughAVirtualBaseFollowItsPointer) {
     fake::bind();
     const uint8_t pointer[2][4] = {{0x20, 0x10, 0x00, 0x00}, {0x00, 0x00, 0x10, 0x20}};
     std::memcpy(&fake::target().memory[0x1012], pointer[big], 4);
+    const uint8_t g_pointer[2][4] = {{0x50, 0x10, 0x00, 0x00}, {0x00, 0x00, 0x10, 0x50}};
+    std::memcpy(&fake::target().memory[0x1044], g_pointer[big], 4);
     struct PathCase {
       const char* path;
       int32_t address;
@@ -416,7 +439,11 @@ TEST_F(Loaded, PathsThroughAVirtualBaseFollowItsPointer) {
     } cases[] = {
         {"e.e", 0x1010, "e"},    {"e.__p_V", 0x1020, "V"}, {"e.V", 0x1020, "V"}, {"e.__p_V.w", 0x1022, "w"},
         {"e.w", 0x1022, "w"},    {"e.v", 0x1020, "v"},     {"c.a", 0x1000, "a"}, {"c.A.a", 0x1000, "a"},
-        {"c.c", 0x1002, "c"},    {"f.a", 0x1030, "a"},
+        {"c.c", 0x1002, "c"},    {"f.a", 0x1030, "a"},     {"e.u", 0x1024, "u"}, {"e.V.u", 0x1024, "u"},
+        // Past the base E at 2 of G: its pointer at 2 + 2.
+        {"g.w", 0x1052, "w"},    {"g.v", 0x1050, "v"},     {"g.u", 0x1054, "u"}, {"g.V", 0x1050, "V"},
+        {"g.V.w", 0x1052, "w"},  {"g.E.w", 0x1052, "w"},   {"g.__b_E.w", 0x1052, "w"},
+        {"g.E.__p_V.w", 0x1052, "w"}, {"g.e", 0x1042, "e"}, {"g.h", 0x1040, "h"}, {"g.gg", 0x1048, "gg"},
     };
     for (const PathCase& c : cases) {
       sym_ref r{};
@@ -459,7 +486,8 @@ TEST_F(Loaded, BasePseudoMembersAreListedAsTheirBase) {
       {"e", "e:3 V:14 ", "E||V|"},
       {"f", "A:14 f:3 ", "F|A||"},
       {"c.__b_A", "a:3 ", "A||"},
-      {"e.__p_V", "v:3 w:3 ", "V|||"},
+      {"e.__p_V", "v:3 w:3 U:14 ", "V|||U|"},
+      {"g", "H:14 E:14 gg:3 ", "G|H|E||"},
   };
   for (const ListCase& c : cases) {
     sym_ref r{};

@@ -197,6 +197,15 @@ int pointer_step_size(const dbg_deriv_step* step) {
   return dbg_info_flags() == 2 ? 2 : 4;
 }
 
+bool pointer_step_to_code(const dbg_deriv_step* step) {
+  return step && step->next && (step->next->bits & kStepKindMask) == kStepFunction;
+}
+
+int value_near_pointer_address(bool code_pointer, uint32_t* address) {
+  *address &= 0xFFFF;
+  return addr_bank_from_reg(code_pointer ? kCodePointerReg : kDataPointerReg, address);
+}
+
 int value_read_pointer(const deb_addr* address, int size, bool code_pointer, typed_value* out) {
   *out = int_value(0, 4, false);
   if (size != 1 && size != 2 && size != 4 && size != 8) return err_push(kErrOperand);
@@ -205,7 +214,7 @@ int value_read_pointer(const deb_addr* address, int size, bool code_pointer, typ
   uint64_t v = read_unsigned(b, size);
   if (size == 2) {
     uint32_t a = static_cast<uint32_t>(v);
-    if (int r = addr_bank_from_reg(code_pointer ? kCodePointerReg : kDataPointerReg, &a); r) return r;
+    if (int r = value_near_pointer_address(code_pointer, &a); r) return r;
     v = a;
   }
   out->value = i64_make(static_cast<int32_t>(v >> 32), static_cast<uint32_t>(v));
@@ -217,8 +226,7 @@ int value_read_register_pointer(uint32_t reg, int size, bool code_pointer, typed
   uint32_t v = 0;
   if (reg_read(reg, &v)) return -1;
   if (size == 2) {
-    v &= 0xFFFF;
-    if (int r = addr_bank_from_reg(code_pointer ? kCodePointerReg : kDataPointerReg, &v); r) return r;
+    if (int r = value_near_pointer_address(code_pointer, &v); r) return r;
   }
   out->value = i64_from_uint(v);
   return 0;
@@ -231,8 +239,7 @@ int value_read_object(const deb_addr* address, int step, const SymbolInfo* d, ty
                              (d->kind == kSymVariable || d->kind == kSymMember || d->kind == kSymAlias ||
                               d->kind == kSymBit);
   if (at && (step_kind == kStepPointer || step_kind == kStepMemberPointer)) {
-    const dbg_deriv_step* after = at->next;
-    const bool code = after && (after->bits & kStepKindMask) == kStepFunction;
+    const bool code = pointer_step_to_code(at);
     if (from_register) return value_read_register_pointer(d->reg, pointer_step_size(at), code, out);
     return value_read_pointer(address, pointer_step_size(at), code, out);
   }

@@ -50,6 +50,13 @@ int value_read_register_pointer(uint32_t reg, int size, bool code_pointer, typed
 const dbg_deriv_step* step_at(const SymbolInfo* d, int index);
 // The size of a pointer step.
 int pointer_step_size(const dbg_deriv_step* step);
+// A pointer step points at code when a function step follows it.
+bool pointer_step_to_code(const dbg_deriv_step* step);
+// A 2-byte pointer's value completed to an address: a pointer to code
+// takes the bank of the program counter, any other the data bank. Every
+// road that shows a near pointer completes it so. 0 or the register
+// read's error.
+int value_near_pointer_address(bool code_pointer, uint32_t* address);
 
 // Integer helpers.
 typed_value int_value(uint64_t v, uint32_t size, bool is_signed);

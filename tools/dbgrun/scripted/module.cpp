@@ -115,13 +115,38 @@ std::string argument(const Param& p, uintptr_t w, const Param* before, uintptr_t
   return "?";
 }
 
+// The value and the argument of WvdiEnvSendCommand are numbers but for
+// the commands that point at something: the download's start shows its
+// record's words, an assertion its text, a message its text and the
+// buffer of its answer.
+inline constexpr int32_t kMessageCommand = 2, kAssertionValue = 256;
+
+std::string command_word(const uintptr_t* words, int i) {
+  const auto command = static_cast<int32_t>(words[0]);
+  const auto value = static_cast<intptr_t>(words[1]);
+  const uintptr_t w = words[i];
+  if (command == kMessageCommand && w) return i == 1 ? quoted(reinterpret_cast<const char*>(w)) : "&";
+  if (i == 2 && w && command == kEnvCommandLoad && value == kAssertionValue) return quoted(reinterpret_cast<const char*>(w));
+  if (i == 2 && w && command == kEnvCommandLoad && value == kLoadDownloadStart) {
+    const auto* r = reinterpret_cast<const WvdiDownloadRecord*>(w);
+    std::string out(1, '{');
+    out += std::to_string(r->kind);
+    out += ',';
+    out += std::to_string(r->in_range);
+    return out + '}';
+  }
+  return std::to_string(static_cast<intptr_t>(w));
+}
+
 void log_call(const wvdi::ExportRow& e, const wvdi::Signature& s, const uintptr_t* words) {
   if (!logged(e.name)) return;
   std::string line(e.name);
   line += '(';
+  const bool command = e.name == "WvdiEnvSendCommand";
   for (int i = 0; i < s.count; ++i) {
     if (i) line += ',';
-    line += argument(s.params[i], words[i], i ? &s.params[i - 1] : nullptr, i ? words[i - 1] : 0);
+    line += command && i > 0 ? command_word(words, i)
+                             : argument(s.params[i], words[i], i ? &s.params[i - 1] : nullptr, i ? words[i - 1] : 0);
   }
   line += ")\n";
   std::fputs(line.c_str(), stderr);

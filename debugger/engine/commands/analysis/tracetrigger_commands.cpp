@@ -327,10 +327,7 @@ int set_328(const cmd_args* command, const cmd_args* a) {
   return trtrg_set(&r);
 }
 
-int slot_of(uint32_t address, int kind) {
-  int t = 0;
-  return evtab_active(&t) == 0 ? evtab_find_in(t, address, kind) : 0;
-}
+int slot_of(uint32_t address, int kind) { return evtab_find_active(address, kind); }
 
 std::string line_328(const trtrg_record& r, int mode) {
   std::string line = format("%5d ", slot_of(r.address.address, kSlotTraceTrigger));

@@ -104,6 +104,23 @@ TEST_F(CmdCommands, BreakSlotsSendTheirFramesAndOnlyUsableSlotsTakeThem) {
   EXPECT_EQ(cmd_settings().break_slots[4], "none");
 }
 
+// An assertion hands the target its text with the value 256; a message
+// its text and a cleared buffer, whose answer is printed as one line.
+TEST_F(CmdCommands, AnAssertionAndAMessageHandTheTargetTheirTexts) {
+  run("CMD ASSERT=stopped");
+  EXPECT_EQ(fake::calls("SendCommand"), "SendCommand(3,256,\"stopped\")");
+  fake::target().log.clear();
+  fake::target().message_answer = "ready";
+  run("CMD ISSTRNS=hello");
+  EXPECT_EQ(fake::calls("SendCommand"), "SendCommand(2,\"hello\",&)");
+  EXPECT_EQ(g_lines, std::vector<std::string>{"ready"});
+  // No answer: nothing is printed.
+  g_lines.clear();
+  fake::target().message_answer.clear();
+  run("CMD ISSTRNS=again");
+  EXPECT_TRUE(g_lines.empty());
+}
+
 TEST_F(CmdCommands, TheHardwareSubcommandsOfModel336DoNothingElsewhere) {
   bind_as(0, 500);
   run("CMD SETBRK=4,1000");
