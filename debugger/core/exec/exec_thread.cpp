@@ -221,7 +221,20 @@ int CExecThread::run_one(const RunSetup& s, bool* quit) {
     core->window_list().RamCheckWriteLogHeader();
   }
   following_ = s.follow_realtime != 0;
-  if (following_) tell_realtime(&DebRealtimeMemIf::PrepareRun);
+  if (following_) {
+    tell_realtime(&DebRealtimeMemIf::PrepareRun);
+    // The window may hold the run without polls, which would never tell
+    // the status panes: they say from its start that the target runs.
+    {
+      EngineLockHold engine;
+      exec_mark_running();
+      char text[kStatusTextSize + 1] = "";
+      exec_state_text(text, sizeof text);
+      std::lock_guard<std::mutex> st(status_lock_);
+      status_text_ = text;
+    }
+    post(ide::kNoticeStatusText, result, 0);
+  }
   {
     EngineLockHold engine;
     const int32_t mode = s.kind == kExecGo ? 0 : s.step_unit == kUnitLine ? kModeSourceLine : kUnitInstruction;

@@ -310,12 +310,19 @@ TEST_F(RealtimeRuns, ARunHeldWithoutPollsGetsTheAfterRunUpdateBeforeItsEnd) {
   const deb_addr done{symbol("done"), 0, 0};
   ASSERT_EQ(reg_set_position(&done), 0);
   const auto started = std::chrono::steady_clock::now();
-  press_ = [&] { return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(600); };
+  // Nothing polls the held run: the status text says that the target
+  // runs from its start.
+  std::string while_held;
+  press_ = [&] {
+    if (core->IsTargetRunning() && while_held.empty()) while_held = core->exec_control().GetStatusText();
+    return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(600);
+  };
   {
     CDebStateGuard guard;
     EXPECT_EQ(DebGo(), 0) << err_number_at(0);
   }
   core->exec_control().SetPolling(0);
+  EXPECT_EQ(while_held, "Execute");
   std::vector<std::string> calls = view_.calls();
   ASSERT_GE(calls.size(), 3u);
   EXPECT_EQ(calls.front(), "prepare");
