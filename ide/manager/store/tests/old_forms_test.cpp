@@ -13,6 +13,7 @@
 #include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/prj_profile.h"
+#include "ide/manager/store/prj_sections.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/sim_data.h"
 #include "ide/manager/util/mbcs.h"
@@ -99,6 +100,26 @@ TEST_F(OldFormsTest, SingleFormOfThisVersionIsKeptInItsForm) {
       << read(dir + "p/prog.dat");
   ASSERT_EQ(ManSaveProjectFile(*p, 1), 1);
   EXPECT_EQ(read(prj), saved);
+}
+
+// A configuration's build mode in a project of the single-configuration
+// form goes to the section its reader takes, named without the
+// configuration, and reads back.
+TEST_F(OldFormsTest, TheBuildModeOfTheSingleFormIsWrittenWhereItIsRead) {
+  const std::string prj = write("p/prog.prj", single("02.0100.00.0"));
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  ASSERT_EQ(p->GetFileFormat(), kManFormatOld);
+  CManConfig* c = p->GetCurrentConfig();
+  c->SetKernelMode(1);
+  ManProfileNew(dir + "modes.prj");
+  ASSERT_EQ(ManPrjWriteBuildMode(*p, prj, c, 1), 1);
+  EXPECT_NE(ManProfileCurrent()->FindSection("BUILDMODE-"), nullptr);
+  EXPECT_EQ(ManProfileCurrent()->FindSection("BUILDMODE-" + c->GetName()), nullptr);
+  c->SetKernelMode(0);
+  ManPrjReadBuildMode(*p, prj, c, 1);
+  EXPECT_EQ(c->GetKernelMode(), 1);
+  ManProfileClose();
 }
 
 TEST_F(OldFormsTest, EarlierSingleFormAsksAndConverts) {
