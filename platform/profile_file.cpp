@@ -105,8 +105,8 @@ std::string folded(std::string_view name) {
 
 ProfileText ProfileText::parse(std::string_view bytes) {
   ProfileText t;
-  while (!bytes.empty()) {
-    const std::string_view line = take_line(bytes);
+  std::string_view line;
+  for (LineCutter cut(bytes); cut.next(line);) {
     Line l;
     l.text = std::string(line);
     const std::string_view body = trim(line);

@@ -116,8 +116,8 @@ RegistryStore::Tree RegistryStore::parse(std::string_view text, std::string_view
   size_t bad = 0;
   bool head = true;
   bool foreign = false;  // the values of a key outside the root are not ours
-  while (!text.empty()) {
-    const std::string_view line = take_line(text);
+  std::string_view line;
+  for (LineCutter cut(text); cut.next(line);) {
     if (line.empty()) continue;
     if (head) {
       head = false;

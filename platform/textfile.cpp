@@ -55,12 +55,63 @@ int open_for_reading(const std::string& path) {
 
 }  // namespace
 
-std::string_view take_line(std::string_view& text) {
-  const size_t nl = text.find('\n');
-  std::string_view line = text.substr(0, nl);
-  text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-  while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
+bool LineCutter::next(std::string_view& line) {
+  if (rest_.empty()) return false;
+  const size_t taken_before = rest_.size();
+  if (lone_crs_ > 0) {
+    // A CR of a run that ends without an LF: an empty line of its own.
+    --lone_crs_;
+    line = rest_.substr(0, 0);
+    rest_.remove_prefix(1);
+    taken_ += taken_before - rest_.size();
+    return true;
+  }
+  // The first CR or LF, looked for in windows that double: a search for
+  // the LF over the whole rest would cross all of a text that has none
+  // for every line it gives.
+  const char* const from = rest_.data();
+  const size_t size = rest_.size();
+  size_t end = size;
+  for (size_t at = 0, window = 128; at < size; at += window, window *= 2) {
+    const size_t n = std::min(window, size - at);
+    const void* lf = std::memchr(from + at, '\n', n);
+    const size_t before_lf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - (from + at)) : n;
+    if (const void* cr = std::memchr(from + at, '\r', before_lf)) {
+      end = static_cast<size_t>(static_cast<const char*>(cr) - from);
+      break;
+    }
+    if (lf) {
+      end = at + before_lf;
+      break;
+    }
+  }
+  line = rest_.substr(0, end);
+  size_t next = end;
+  if (end < size && from[end] == '\n') {
+    next = end + 1;
+  } else if (end < size) {
+    size_t run = end;
+    while (run < size && from[run] == '\r') ++run;
+    if (run < size && from[run] == '\n') {
+      // CRs that an LF follows are one end with it.
+      next = run + 1;
+    } else {
+      // Each CR of a run that no LF follows ends a line alone: the run is
+      // walked once, here, and its other CRs given as empty lines.
+      next = end + 1;
+      lone_crs_ = run - end - 1;
+    }
+  }
+  rest_.remove_prefix(next);
+  taken_ += taken_before - rest_.size();
+  return true;
+}
+
+std::vector<std::string_view> text_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::string_view line;
+  for (LineCutter cut(text); cut.next(line);) lines.push_back(line);
+  return lines;
 }
 
 bool read_text_file(const std::string& path, std::string& out, size_t max) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/input_file.h"
 
@@ -32,12 +33,33 @@ int read_text_file_errno(const std::string& path, std::string& out, size_t max, 
 // the first 0x1A.
 InputFault read_user_text(const std::string& path, std::string& out, size_t max, int* error = nullptr);
 
-// The first line of an in-memory text, taken off its front without its
-// end: the LF and the whole run of CRs before it (a CR LF file converted
-// once more ends its lines with CR CR LF), or, with no LF left, the rest
-// without CRs at its end. The stores' readers cut their files this way, and
+// The lines of an in-memory text, each without its end. A line ends at an
+// LF together with the whole run of CRs before it (CR LF, and the CR CR LF
+// of a CR LF file converted once more), or at a CR that no LF follows (a
+// file of CR ends, or one whose ends are mixed): each such CR ends one
+// line, so "a" CR CR "b" is the lines "a", "" and "b". The last line needs
+// no end. No line holds a CR or an LF, and the cut costs one walk of the
+// text however its CRs run. The readers of the project manager's files,
+// of profiles and of the settings store cut their files this way, and
 // their writers find their own lines again by it.
-std::string_view take_line(std::string_view& text);
+class LineCutter {
+ public:
+  explicit LineCutter(std::string_view text) : rest_(text) {}
+  // The next line; false when the text is used up.
+  bool next(std::string_view& line);
+  // The bytes taken so far, line ends included: where the next line
+  // starts in the text.
+  size_t taken() const { return taken_; }
+
+ private:
+  std::string_view rest_;
+  size_t taken_ = 0;
+  // CRs at the front of rest_ already known to end empty lines alone.
+  size_t lone_crs_ = 0;
+};
+
+// Every line of text, as LineCutter gives them.
+std::vector<std::string_view> text_lines(std::string_view text);
 
 // What a Ctrl-Z means to a reader of lines.
 enum class EndMark : unsigned char {

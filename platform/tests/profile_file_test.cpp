@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "platform/registry_store.h"
 #include "platform/textfile.h"
@@ -43,20 +44,55 @@ TEST(ProfileFile, ReadsAsWindowsDoes) {
   EXPECT_FALSE(f.has("note", "x"));
 }
 
-// A file converted to CR LF more than once ends its lines in runs of CRs:
-// each run ends the line with its LF, in a profile as in the registry's
-// store.
-TEST(ProfileFile, LinesEndAtAnyRunOfCrs) {
-  plat_test::TestDir dir;
-  dir.write("a.ini", "[Main]\r\r\r\nname=value\r\r\r\nn=7\r\r\n");
-  plat::ProfileFile f(dir.file("a.ini"));
-  ASSERT_TRUE(f.load());
-  EXPECT_EQ(f.get_string("Main", "name"), "value");
-  EXPECT_EQ(f.get_int("Main", "n", 0), 7);
-  dir.write("r.reg", "REGEDIT4\r\r\r\n\r\r\r\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Test\\Main]\r\r\r\n"
-                     "\"name\"=\"value\"\r\r\r\n");
-  plat::RegistryStore r("Software\\Kelvora\\Test", dir.file("r.reg"));
-  EXPECT_EQ(r.get_string("Main", "name"), "value");
+// Files edited elsewhere end their lines in any form: LF, CR LF, runs of
+// CRs before the LF (a CR LF file converted more than once), CR alone, or
+// all of them in turn. A profile and the registry's store read each as
+// the CR LF form; a profile written again keeps its other lines, as read.
+TEST(ProfileFile, LinesEndInEveryForm) {
+  const struct {
+    const char* what;
+    std::vector<const char*> turns;
+  } forms[] = {{"LF", {"\n"}},           {"CR LF", {"\r\n"}},
+               {"CR CR CR LF", {"\r\r\r\n"}}, {"CR", {"\r"}},
+               {"CR LF, LF, CR and CR CR LF in turn", {"\r\n", "\n", "\r", "\r\r\n"}}};
+  const auto ended = [](const std::vector<std::string>& lines, const std::vector<const char*>& turns) {
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) out += lines[i] + turns[i % turns.size()];
+    return out;
+  };
+  // No empty line comes after a CR end that an LF end follows: the two
+  // would be one end.
+  const std::vector<std::string> ini = {"; kept", "[Main]", "name=value", "[Other]", "", "n=7", "x = 1 "};
+  const std::vector<std::string> reg = {"REGEDIT4", "", "[HKEY_CURRENT_USER\\Software\\Kelvora\\Test\\Main]",
+                                        "\"name\"=\"value\"", "\"n\"=dword:00000007", "",
+                                        "[HKEY_CURRENT_USER\\Software\\Kelvora\\Test\\Other]", "@=\"x\""};
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.what);
+    plat_test::TestDir dir;
+    dir.write("a.ini", ended(ini, form.turns));
+    plat::ProfileFile f(dir.file("a.ini"));
+    ASSERT_TRUE(f.load());
+    EXPECT_EQ(f.get_string("Main", "name"), "value");
+    EXPECT_EQ(f.get_int("Other", "n", 0), 7);
+    EXPECT_EQ(f.get_int("Other", "x", 0), 1);
+    EXPECT_EQ(f.text().sections(), (std::vector<std::string>{"Main", "Other"}));
+    f.set_string("Other", "n", "8");
+    ASSERT_TRUE(f.save());
+    EXPECT_EQ(raw(dir.file("a.ini")), "; kept\r\n[Main]\r\nname=value\r\n[Other]\r\n\r\nn=8\r\nx = 1 \r\n");
+
+    dir.write("r.reg", ended(reg, form.turns));
+    plat::RegistryStore r("Software\\Kelvora\\Test", dir.file("r.reg"));
+    EXPECT_EQ(r.unreadable_lines(), 0u);
+    EXPECT_EQ(r.get_string("Main", "name"), "value");
+    EXPECT_EQ(r.get_dword("Main", "n"), 7u);
+    EXPECT_EQ(r.get_string("Other", ""), "x");
+    r.set_string("Main", "more", "y");
+    ASSERT_TRUE(r.flush());
+    plat::RegistryStore again("Software\\Kelvora\\Test", dir.file("r.reg"));
+    EXPECT_EQ(again.get_string("Main", "name"), "value");
+    EXPECT_EQ(again.get_string("Main", "more"), "y");
+    EXPECT_EQ(again.get_string("Other", ""), "x");
+  }
 }
 
 TEST(ProfileFile, IntegerValues) {

@@ -49,9 +49,9 @@ TEST(TextFile, ReadsBothLineEndsAndStopsAtCtrlZ) {
   }
 }
 
-// Any run of CRs before a LF ends the line with it; a CR within a line
-// stays, and a last line without a LF loses the CRs at its end.
-TEST(TextFile, TakenLinesEndAtAnyRunOfCrs) {
+// Any run of CRs before a LF ends the line with it; a CR that no LF
+// follows ends a line of its own, each CR of a run one line.
+TEST(TextFile, TakenLinesEndAtEveryFormOfLineEnd) {
   const struct {
     const char* what;
     std::string text;
@@ -61,18 +61,41 @@ TEST(TextFile, TakenLinesEndAtAnyRunOfCrs) {
       {"CR LF", "a\r\nb\r\n", {"a", "b"}},
       {"CR CR LF", "$CPUSERIES-513\r\r\n$0\r\r\n", {"$CPUSERIES-513", "$0"}},
       {"mixed", "a\r\r\r\nb\nc\r\n", {"a", "b", "c"}},
-      {"CR inside", "a\rb\r\n", {"a\rb"}},
-      {"last line", "a\nb\r\r", {"a", "b"}},
+      {"CR", "a\rb\r", {"a", "b"}},
+      {"CR then CR LF", "a\rb\r\n", {"a", "b"}},
+      {"CR CR is an empty line", "a\r\rb", {"a", "", "b"}},
+      {"every form in turn", "a\r\nb\nc\rd\r\r\ne", {"a", "b", "c", "d", "e"}},
+      {"last line", "a\nb", {"a", "b"}},
+      {"last line with CRs", "a\nb\r\r", {"a", "b", ""}},
+      {"LF CR", "a\n\rb", {"a", "", "b"}},
+      {"zero byte stays", std::string("a\0\rb", 4), {std::string("a\0", 2), "b"}},
       {"empty lines", "\r\r\n\n", {"", ""}},
+      {"empty CR lines", "\r\r", {"", ""}},
       {"empty", "", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string_view rest = c.text;
     std::vector<std::string> lines;
-    while (!rest.empty()) lines.emplace_back(plat::take_line(rest));
+    std::vector<size_t> starts;
+    std::string_view line;
+    for (plat::LineCutter cut(c.text); cut.next(line);) {
+      lines.emplace_back(line);
+      starts.push_back(cut.taken());
+    }
     EXPECT_EQ(lines, c.lines);
+    // Where each line's successor starts: the text after it is the rest.
+    if (!starts.empty()) {
+      EXPECT_EQ(starts.back(), c.text.size());
+    }
+    EXPECT_EQ(plat::text_lines(c.text).size(), c.lines.size());
   }
+  // A long run of CRs is walked once: every CR of it an empty line.
+  const std::string crs = "a" + std::string(size_t{1} << 20, '\r') + "b";
+  const std::vector<std::string_view> lines = plat::text_lines(crs);
+  ASSERT_EQ(lines.size(), (size_t{1} << 20) + 1);
+  EXPECT_EQ(lines.front(), "a");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines.back(), "b");
 }
 
 // Why a whole read failed; a file of max bytes is read, one more is too

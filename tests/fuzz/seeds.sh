@@ -291,6 +291,11 @@ case $target in
     printf '\001[Version]\r\nDLLVer=02.3007.00.1\r\nPRJVer=1\r\n\r\n[PRJKIND]\r\nmode=7\r\n\r\n[CPUTYPE]\r\nCpuSerise=513\r\n\r\n[PrjInfo]\r\nCount=99\r\nPrjInfo-0=Debug\r\nActive=x\r\n\r\n[MEMBER]\r\nF0=-5\r\n\r\n[OPTIONFILE]\r\nFILE=p.dat\r\n\r\n[CPUTYPE-Debug]\r\nCpuName=KQ51242\r\nCount=3\r\nChgChipInfo-0=999@x\r\n\r\n' > "$seeds/project"
     printf '\002[CPUTYPE]\r\nCpuSerise=513\r\n\r\n[PrjFile]\r\nCount=3\r\nFILE-0=p.prj\r\nFILE-1=P.PRJ\r\nFILE-2=gone.prj\r\n\r\n[SubPrj-p.prj]\r\nCount=2\r\nSUBPRJ0=p.prj\r\n\r\n[DebState]\r\nExec=-1\r\nAutoLoad=9\r\n' > "$seeds/workspace"
     printf '\003$CPUSERIES-515\r\n$0\r\n$end\r\n$CPUSERIESEND\r\n$CPUSERIES-513\r\n$Prj-Debug\r\n$0\r\n-O 1\r\n$other\r\n$other\r\n$time\r\n-1\r\n$end\r\n$main.c,12\r\n$time\r\n99999999999999999999\r\n$end\r\n$77\r\n$Prjend\r\n' > "$seeds/data"
+    # Line ends of every form: a CR before a zero byte, CR alone, and
+    # CR LF, LF, CR and CR CR LF in turn.
+    printf '\000[A]\nk=v\r\000\n[B]\r\rj=w\r\r\r\n' > "$seeds/store_ends"
+    printf '\003$CPUSERIES-515\r$0\r$end\r$CPUSERIESEND\r$CPUSERIES-513\r$Prj-Debug\r$2\r-e __start\r$other\r$time\r5\r$end\r$Prjend\r$CPUSERIESEND\r' > "$seeds/data_cr"
+    printf '\002[CPUTYPE]\r\nCpuSerise=513\n\r[PrjFile]\r\r\nCount=1\r\nFILE-0=p.prj\n\r[DebState]\rExec=1\r\r\n' > "$seeds/workspace_ends"
     ;;
   manager_exports_fuzz)
     # One call a line: the export, the buffer's size byte, the text.

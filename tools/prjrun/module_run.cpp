@@ -40,6 +40,15 @@ F module_function(const char* name) {
   return g_run.module ? reinterpret_cast<F>(::dlsym(g_run.module, name)) : nullptr;
 }
 
+// The runner of modal questions lives in the UI layer the module brings
+// with it (libm513_ui): prjrun does not link that layer, whose window
+// system would be loaded with every run of a terminal command, and
+// reaches the two calls it needs through the module, by their names.
+using SetRunnerCall = ui::Runner* (*)(ui::Runner*);
+using HelpContextCall = unsigned (*)();
+constexpr const char* kSetRunner = "_ZN2ui10set_runnerEPNS_6RunnerE";
+constexpr const char* kBoxHelpContext = "_ZN2ui16box_help_contextEv";
+
 // The module's boxes come to the terminal as prjrun's own do, their
 // buttons whole.
 class ConsoleServices : public ide::HostServicesLink {
@@ -63,7 +72,7 @@ class ConsoleRunner : public ui::Runner {
   int message_box(std::string_view text, ui::Icon, ui::Buttons buttons) override {
     ManBoxRequest box;
     box.text = std::string(text);
-    box.help_id = ui::box_help_context();
+    box.help_id = module_function<HelpContextCall>(kBoxHelpContext)();
     switch (buttons) {
       case ui::Buttons::kOk: box.style = kManBoxOk; break;
       case ui::Buttons::kOkCancel: box.style = kManBoxOkCancel; break;
@@ -184,7 +193,8 @@ constexpr const char* kModuleEntries[] = {
     "InitDLL", "InitInstance", "ReadyForInitInstance", "ExitInstance", "ExitDLL", "OnClose",
     "UviManDLLOpenProject", "UviManMake", "UviManBuild", "UviManCompile", "UviManAbort",
     "UviManDLLGetEnv", "UviManDLLSetEnv", "UviManDLLGetWorkspace", "UviManDLLGetProjectFilename",
-    "UviManDLLSetRunSwitches", "UviManDLLChooseRunProject", "UviManDLLChooseRunConfig", "UviManDLLEndRun"};
+    "UviManDLLSetRunSwitches", "UviManDLLChooseRunProject", "UviManDLLChooseRunConfig", "UviManDLLEndRun",
+    kSetRunner, kBoxHelpContext};
 
 // A text the module copies into a buffer it is given (a path at most).
 std::string module_text(int (*get)(char*, int)) {
@@ -239,7 +249,8 @@ int ManRunThroughModule(const ModuleRunRequest& r, ConsoleHost& host) {
   ConsoleServices services;
   ide::register_host(&services);
   ConsoleRunner runner;
-  ui::Runner* previous_runner = ui::set_runner(&runner);
+  const auto set_runner = module_function<SetRunnerCall>(kSetRunner);
+  ui::Runner* previous_runner = set_runner(&runner);
   void* self = ::dlopen(nullptr, RTLD_NOW);
 
   module_function<void (*)(void*, const char*, uint16_t)>("InitDLL")(self, "513",
@@ -272,7 +283,7 @@ int ManRunThroughModule(const ModuleRunRequest& r, ConsoleHost& host) {
   // prjrun's own road leaves it.
   module_function<int (*)()>("ExitInstance")();
   module_function<void (*)()>("ExitDLL")();
-  ui::set_runner(previous_runner);
+  set_runner(previous_runner);
   ide::register_host(nullptr);
   std::fflush(stdout);
   // The module stays mapped to the end, as in the IDE: what it left with

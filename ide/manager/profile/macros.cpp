@@ -123,7 +123,6 @@ class Expander {
       out.assign(text);
       return;
     }
-    project_folder_ = model_text(config_, ManModelText::kProjectFolder);
     size_t pos = 0;
     for (;;) {
       const size_t open = ManFind(text, "%(", pos);
@@ -192,7 +191,7 @@ class Expander {
           return true;
         }
         if (limited_) return false;
-        return ManExpandPathPart(file_, project_folder_, expansion, part, word) != 0;
+        return ManExpandPathPart(file_, project_folder(), expansion, part, word) != 0;
       case Kind::kPartFile:
         return ManExpandPathPart(model_text(config_, m.text), model_text(config_, m.base), expansion, part, word) != 0;
       case Kind::kFolder:
@@ -228,6 +227,16 @@ class Expander {
     return path;
   }
 
+  // The project's folder, asked of the model once a file macro needs it:
+  // most texts (the object and option names of every member) hold none.
+  const std::string& project_folder() {
+    if (!project_folder_known_) {
+      project_folder_ = model_text(config_, ManModelText::kProjectFolder);
+      project_folder_known_ = true;
+    }
+    return project_folder_;
+  }
+
   std::string_view file_;
   ManMacroUsage own_usage_;
   ManMacroUsage* usage_;
@@ -235,6 +244,7 @@ class Expander {
   ManTreeItem item_;
   bool limited_;
   std::string project_folder_;
+  bool project_folder_known_ = false;
 };
 
 }  // namespace

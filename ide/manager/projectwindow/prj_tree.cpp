@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <sstream>
 #include <unistd.h>
 
 #include "common/ui/model/project_tree.h"
@@ -76,11 +75,10 @@ int PrjReadSetupType(const std::string& path) {
   // A set-up file is some lines; a device or a FIFO under its name is none.
   std::string text;
   if (plat::read_user_text(path, text, size_t{16} << 20) != plat::InputFault::kNone) return -1;
-  std::istringstream in(text);
-  std::string line;
+  std::string_view taken;
   bool inside = false;
-  while (std::getline(in, line)) {
-    line = trimmed(line);
+  for (plat::LineCutter cut(text); cut.next(taken);) {
+    const std::string line = trimmed(std::string(taken));
     if (!line.empty() && line.front() == '[') {
       inside = icompare(line, "[Debug Type]") == 0;
       continue;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -74,16 +75,49 @@ std::string ManGetIceDefinitionFile() {
 
 void ManSetIceDefinitionFile(const std::string& path) { state().list_file = path; }
 
-std::string ManGetSetupDbgName(CManConfig* config) {
-  const std::string core = item(1, config);
+namespace {
+
+// The item of a CPU-information record, numbered from 0.
+std::string record_item(const ManChipList& record, int n) {
+  int i = 0;
+  for (ManPos p = record.GetHeadPosition(); p != nullptr; ++i) {
+    const CManChipValue* v = record.GetNext(p);
+    if (i == n) return v != nullptr ? v->text : std::string();
+  }
+  return {};
+}
+
+template <typename Item>
+std::string dbg_name_of(const Item& item) {
+  const std::string core = item(1);
   if (core.empty()) return {};
   std::string name = core;
-  const std::string variant = item(20, config);
+  const std::string variant = item(20);
   name += variant.empty() ? "0" : variant;
-  const std::string cores = item(57, config);
+  const std::string cores = item(57);
   if (!cores.empty() && std::atoi(cores.c_str()) > 1) name += "*" + cores;
   state().dbg_name = name;
   return name;
+}
+
+}  // namespace
+
+std::string ManGetSetupDbgName(CManConfig* config) {
+  return dbg_name_of([config](int n) { return item(n, config); });
+}
+
+std::string ManGetSetupDbgName(const ManChipList& record) {
+  return dbg_name_of([&record](int n) { return record_item(record, n); });
+}
+
+int ManGetSetupInt(int32_t& value, const ManChipList& record) {
+  const std::string text = record_item(record, 50);
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || end == text.c_str() || errno != 0 || n < INT32_MIN || n > INT32_MAX) return 0;
+  value = static_cast<int32_t>(n);
+  return 1;
 }
 
 const std::string& ManCurrentSetupDbgName() { return state().dbg_name; }

@@ -9,14 +9,22 @@
 #include <string>
 
 class CManConfig;
+class CManChipValue;
+template <typename T>
+class ManList;
+using ManChipList = ManList<CManChipValue>;
 
 // The list file the readers use ("wd513.def" under the series library,
 // "wdc513.def"/"wdp513.def" for the two ICE types), the field kept for
 // the module. The debugger's DLL type text comes from the set-up hooks.
 std::string ManGetIceDefinitionFile();
 void ManSetIceDefinitionFile(const std::string& path);
-// Item 1, item 20 ("0" without it), then "*" and item 57 when above 1.
+// Item 1, item 20 ("0" without it), then "*" and item 57 when above 1,
+// of the configuration's chip, or of a CPU-information record (the
+// settings dialog's working copy, which need not be applied yet nor be
+// the active configuration's). It becomes the current name.
 std::string ManGetSetupDbgName(CManConfig* config = nullptr);
+std::string ManGetSetupDbgName(const ManChipList& record);
 const std::string& ManCurrentSetupDbgName();
 // "EQ7097"/"EQ7099" for QT chips, "EQ7041" for RQN16... and RQN8, else "".
 std::string ManGetEmulatorModel(CManConfig* config = nullptr);
@@ -24,6 +32,9 @@ std::string ManEmulatorModelOf(const std::string& core);
 // 1 and the value of item 50; 0 without it; 0 and message 8068 when it
 // is not a number.
 int ManGetChipMainFreq(int32_t& value, CManConfig* config = nullptr);
+// 1 and item 50 of a CPU-information record read as a decimal number; 0
+// when the item is missing (or holds no number).
+int ManGetSetupInt(int32_t& value, const ManChipList& record);
 // Item 48's low 8 bits; 0 without a number there.
 int ManGetDebugModePin(CManConfig* config = nullptr);
 

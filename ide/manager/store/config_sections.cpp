@@ -299,9 +299,13 @@ int ManPrjReadOptionFile(CManProject& project, const std::string& path, int mode
   return ManReadSimDataFile(project, mode);
 }
 
-int ManPrjWriteBuildMode(CManProject&, const std::string&, CManConfig* config, int suffix) {
+int ManPrjWriteBuildMode(CManProject& project, const std::string&, CManConfig* config, int suffix) {
   if (config == nullptr) return 0;
-  const std::string s = ManPrjSectionName("BUILDMODE", config, suffix);
+  // The section the reader takes: without the configuration's name in a
+  // project of the single-configuration form.
+  const std::string s = project.GetFileFormat() == kManFormatOld && suffix
+                            ? std::string("BUILDMODE-")
+                            : ManPrjSectionName("BUILDMODE", config, suffix);
   if (!add(s, "kernel", config->GetKernelMode())) return 0;
   if (ManGetCpuSeries().GetArgPassingCount() > 1 && !add(s, "ABI", config->GetAbi())) return 0;
   return 1;

@@ -31,11 +31,7 @@ int FamilyOfSeries(std::string_view series) {
   return family;
 }
 
-std::vector<std::string_view> LinesOf(std::string_view text) {
-  std::vector<std::string_view> out;
-  while (!text.empty()) out.push_back(plat::take_line(text));
-  return out;
-}
+std::vector<std::string_view> LinesOf(std::string_view text) { return plat::text_lines(text); }
 
 std::string ChipOfCpu(std::string_view text, std::string_view cpu) {
   for (std::string_view line : LinesOf(text)) {

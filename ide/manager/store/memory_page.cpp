@@ -14,12 +14,17 @@ using Item = ManMemoryPage::Item;
 
 Item* as_item(ManTreeItem item) { return static_cast<Item*>(const_cast<void*>(item)); }
 
+void set_object(Item* item, CManItem* object) {
+  item->object = object;
+  item->folder = dynamic_cast<const ManFolderItem*>(object);
+  item->member = dynamic_cast<const CManPrjMember*>(object) != nullptr;
+}
+
 // The project window's order: the user's folders, the files, the
 // project's own folders, then anything else (sub-project links).
 int group_of(const Item* item) {
-  const auto* folder = dynamic_cast<const ManFolderItem*>(item->object);
-  if (folder != nullptr) return folder->GetExtraValue() != 0 ? 0 : 2;
-  return dynamic_cast<const CManPrjMember*>(item->object) != nullptr ? 1 : 3;
+  if (item->folder != nullptr) return item->folder->GetExtraValue() != 0 ? 0 : 2;
+  return item->member ? 1 : 3;
 }
 
 bool name_less(const std::string& a, const std::string& b) {
@@ -37,7 +42,7 @@ bool name_less(const std::string& a, const std::string& b) {
 ManTreeItem ManMemoryPage::insert_item(ManTreeItem parent, CManItem* object, const std::string& text) {
   auto item = std::make_unique<Item>();
   item->parent = as_item(parent);
-  item->object = object;
+  set_object(item.get(), object);
   item->text = text;
   siblings(item->parent).push_back(item.get());
   store_.push_back(std::move(item));
@@ -47,7 +52,7 @@ ManTreeItem ManMemoryPage::insert_item(ManTreeItem parent, CManItem* object, con
 void ManMemoryPage::forget(Item* item) {
   for (Item* c : item->children) forget(c);
   item->children.clear();
-  item->object = nullptr;
+  set_object(item, nullptr);
 }
 
 void ManMemoryPage::delete_item(ManTreeItem item) {
@@ -73,18 +78,25 @@ void ManMemoryPage::set_current_mark(ManTreeItem item, int current) {
 
 void ManMemoryPage::refresh_item(ManTreeItem item) {
   std::vector<Item*>& list = siblings(as_item(item));
-  // Each item's group is looked up once, not at every comparison of a sort
-  // over thousands of files.
-  std::vector<std::pair<int, Item*>> keyed;
-  keyed.reserve(list.size());
-  for (Item* i : list) keyed.emplace_back(group_of(i), i);
-  const auto before = [](const std::pair<int, Item*>& a, const std::pair<int, Item*>& b) {
-    if (a.first != b.first) return a.first < b.first;
-    return name_less(a.second->text, b.second->text);
-  };
-  if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
-  std::stable_sort(keyed.begin(), keyed.end(), before);
-  for (size_t n = 0; n < keyed.size(); ++n) list[n] = keyed[n].second;
+  // The order is the groups one after the other, each by name: the items
+  // are dealt into their groups as they stand, and only a group out of
+  // order is sorted. A project read from its file has its files in order
+  // already, behind its own folders.
+  constexpr int kGroups = 4;
+  size_t starts[kGroups + 1] = {};
+  for (const Item* i : list) ++starts[group_of(i) + 1];
+  for (int g = 0; g < kGroups; ++g) starts[g + 1] += starts[g];
+  std::vector<Item*> dealt(list.size());
+  size_t at[kGroups];
+  std::copy(starts, starts + kGroups, at);
+  for (Item* i : list) dealt[at[group_of(i)]++] = i;
+  const auto before = [](const Item* a, const Item* b) { return name_less(a->text, b->text); };
+  for (int g = 0; g < kGroups; ++g) {
+    const auto from = dealt.begin() + static_cast<std::ptrdiff_t>(starts[g]);
+    const auto to = dealt.begin() + static_cast<std::ptrdiff_t>(starts[g + 1]);
+    if (!std::is_sorted(from, to, before)) std::stable_sort(from, to, before);
+  }
+  list = std::move(dealt);
 }
 
 ManTreeItem ManMemoryPage::child_item(ManTreeItem item) {
@@ -142,7 +154,7 @@ ManTreeItem ManMemoryPage::parent_item(ManTreeItem item) {
 }
 
 void ManMemoryPage::set_item_object(ManTreeItem item, CManItem* object) {
-  if (Item* i = as_item(item)) i->object = object;
+  if (Item* i = as_item(item)) set_object(i, object);
 }
 
 std::string ManMemoryPage::item_text(ManTreeItem item, int form) {

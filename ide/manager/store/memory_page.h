@@ -11,6 +11,8 @@
 
 #include "ide/manager/util/project_page.h"
 
+class ManFolderItem;
+
 class ManMemoryPage : public ManProjectPage {
  public:
   struct Item {
@@ -24,6 +26,10 @@ class ManMemoryPage : public ManProjectPage {
     // Where the item stood among its siblings when last looked for: a
     // walk over a folder of thousands goes from one to the next at once.
     size_t place = 0;
+    // What the object is, found when it is given (the order of the
+    // project window asks it of every item at every sort).
+    const ManFolderItem* folder = nullptr;
+    bool member = false;
   };
 
   ManTreeItem insert_item(ManTreeItem parent, CManItem* object, const std::string& text) override;

@@ -156,8 +156,8 @@ int CPrjFile::load(const std::string& file, std::string_view only, bool filtered
 
   CSectionKey* current = nullptr;
   bool named = false;
-  for (std::string_view rest = all; !rest.empty();) {
-    std::string_view line = plat::take_line(rest);
+  std::string_view line;
+  for (plat::LineCutter cut(all); cut.next(line);) {
     // A line is a C string to the reader: a zero byte ends it.
     if (const size_t zero = line.find('\0'); zero != std::string_view::npos) line = line.substr(0, zero);
     if (line.empty()) {

@@ -27,7 +27,8 @@ constexpr uint32_t kManMsgBadToolData = 8026;
 
 std::vector<std::string> split_lines(std::string_view text) {
   std::vector<std::string> lines;
-  while (!text.empty()) lines.emplace_back(plat::take_line(text));
+  std::string_view line;
+  for (plat::LineCutter cut(text); cut.next(line);) lines.emplace_back(line);
   return lines;
 }
 
@@ -62,13 +63,11 @@ struct KeptText {
 KeptText around_own_block(const std::string& text, const std::string& own) {
   KeptText kept;
   enum class At { kFront, kOwn, kBehind, kFurther } at = At::kFront;
-  const std::string_view all = text;
-  std::string_view rest = all;
+  plat::LineCutter cut(text);
+  std::string_view line;
   size_t kept_from = 0;
-  while (!rest.empty()) {
-    const size_t begin = all.size() - rest.size();
-    const std::string_view line = plat::take_line(rest);
-    const size_t next = all.size() - rest.size();
+  for (size_t begin = 0; cut.next(line); begin = cut.taken()) {
+    const size_t next = cut.taken();
     if (line == own && at != At::kOwn && at != At::kFurther) {
       if (at == At::kFront) kept.front = text.substr(0, begin);
       else kept.behind.append(text, kept_from, begin - kept_from);
@@ -101,13 +100,17 @@ void write_entry(std::string& out, const std::string& header, const std::string&
   out += "$time\r\n" + std::to_string(stamp) + "\r\n$end\r\n";
 }
 
-// The option text's line ends as the data file writes them.
+// A text's line ends, whichever form the reader takes, as the data file
+// writes them: CR LF.
 std::string crlf(const std::string& text) {
   std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-    out += text[i];
+  std::string_view line;
+  plat::LineCutter cut(text);
+  for (bool first = true; cut.next(line); first = false) {
+    if (!first) out += "\r\n";
+    out += line;
   }
+  if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) out += "\r\n";
   return out;
 }
 
@@ -129,7 +132,7 @@ std::string config_block(CManProject& project, CManConfig* config, int form) {
       if (ManExpandMacrosLimited(option, expanded, {}, nullptr, config, nullptr)) option = expanded;
       if (ManExpandMacrosLimited(additional, expanded, {}, nullptr, config, nullptr)) additional = expanded;
     }
-    write_entry(out, header, crlf(option), additional, e->GetStamp());
+    write_entry(out, header, crlf(option), crlf(additional), e->GetStamp());
   }
   (void)project;
   return out;

@@ -168,23 +168,34 @@ run show app.prj
 [ "$(grep -c -- "^      + -sc CODE=_ROM_1_$" "$WORK/out")" = 2 ] || fail "the copy lost its -sc lines: $(cat "$WORK/out")"
 ! grep -q "E4023W" "$WORK/err" || fail "the copy's options read as invalid: $(cat "$WORK/err")"
 
-# A data file converted to CR LF once more (CR CR LF): shown with its
-# options, and an option set afterwards replaces its block, not a second
-# block of defaults behind it.
-mkdir -p "$WORK/crcrlf" && cd "$WORK/crcrlf" || exit 1
-run new app --chip KQ51242
-run options app.prj linker --other "-sc CODE=_ROM_1_"
-sed 's/\r$/\r\r/' app.dat > "$WORK/crcrlf.tmp" && cat "$WORK/crcrlf.tmp" > app.dat
-grep -q $'\r\r$' app.dat || fail "the data file was not converted"
-run show app.prj
-[ "$(rc)" = 0 ] && ! grep -q "E4023W" "$WORK/err" || fail "show of the CR CR LF file: $(rc) $(cat "$WORK/err")"
-grep -qx -- "      + -sc CODE=_ROM_1_" "$WORK/out" || fail "the CR CR LF file's options are not shown: $(cat "$WORK/out")"
-run options app.prj linker --other "-sc CODE=_ROM_1_
--Xmarker"
-[ "$(rc)" = 0 ] && ! grep -q "E4023W" "$WORK/err" || fail "options on the CR CR LF file: $(rc) $(cat "$WORK/err")"
-[ "$(grep -c '^\$CPUSERIES-' app.dat)" = 1 ] || fail "the data file holds $(grep -c '^\$CPUSERIES-' app.dat) series blocks"
-run show app.prj
-grep -qx -- "      + -Xmarker" "$WORK/out" || fail "the option set on the CR CR LF file is not shown: $(cat "$WORK/out")"
+# The C example's data file edited elsewhere, in every form of line end:
+# CR CR LF (converted to CR LF once more), CR alone, and CR LF, LF, CR and
+# CR CR LF in turn. Shown with its options (the linker's entry symbol and
+# start-up object), and an option set afterwards replaces its block, not
+# a second block of defaults behind it, keeping the other tools' options.
+ends() { # ends FILE TURN... : each CR LF of FILE given the next turn's end
+  awk -v turns="$*" 'BEGIN { RS = "\r\n"; ORS = ""; n = split(turns, t, " ");
+    for (i = 1; i <= n; i++) { gsub(/CR/, "\r", t[i]); gsub(/LF/, "\n", t[i]); gsub(/-/, "", t[i]) } }
+    { print $0 t[(NR - 1) % n + 1] }' "$file" > "$WORK/ends.tmp" && cat "$WORK/ends.tmp" > "$file"
+}
+for form in "CR-CR-LF" "CR" "CR-LF LF CR CR-CR-LF"; do
+  mkdir -p "$WORK/ends/$form" && cd "$WORK/ends/$form" || exit 1
+  cp "$SRC"/examples/c/* .
+  file=example_c.dat ends $form
+  [ "$form" != CR ] || [ "$(tr -cd '\n' < example_c.dat | wc -c)" = 0 ] || fail "$form: the data file was not converted"
+  run show example_c.prj
+  [ "$(rc)" = 0 ] && ! grep -q "E4023W" "$WORK/err" || fail "$form: show: $(rc) $(cat "$WORK/err")"
+  grep -qx -- "      | -e __start" "$WORK/out" || fail "$form: the linker's options are not shown: $(cat "$WORK/out")"
+  run options example_c.prj compiler --other "-DCHANGED=1"
+  [ "$(rc)" = 0 ] && ! grep -q "E4023W" "$WORK/err" || fail "$form: options: $(rc) $(cat "$WORK/err")"
+  [ "$(grep -c '^\$CPUSERIES-' example_c.dat)" = 1 ] ||
+    fail "$form: the data file holds $(grep -c '^\$CPUSERIES-' example_c.dat) series blocks"
+  grep -q -- "-e __start" example_c.dat && grep -q "crt0_513.obj" example_c.dat ||
+    fail "$form: the linker's entry and start-up object are gone: $(cat example_c.dat)"
+  run show example_c.prj
+  grep -qx -- "      + -DCHANGED=1" "$WORK/out" && grep -qx -- "      | -e __start" "$WORK/out" ||
+    fail "$form: the options after the change: $(cat "$WORK/out")"
+done
 
 [ "$fails" = 0 ] && echo "settings flow passed"
 exit "$fails"

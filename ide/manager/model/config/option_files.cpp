@@ -14,6 +14,7 @@
 #include "ide/manager/profile/macros.h"
 #include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 
@@ -111,7 +112,10 @@ int ManExpandResponseMacros(std::string_view text, std::string& out, CManConfig*
   replace_all(t, "%(MCU)", config->GetChipName());
   const std::string outname = member != nullptr ? member->GetOutputBaseName() : std::string();
   replace_all(t, "%(OUTNAME)", !outname.empty() ? outname : ManSplitPathParts(config->GetProject()->GetName(), kManPartName));
-  ManExpandMacros(t, out, member != nullptr ? member->GetFullPath() : std::string(), nullptr, config, nullptr);
+  // The member's path is made only for a text that names it: the object
+  // and option names of every member name none.
+  const bool names_file = member != nullptr && ManFind(t, "%(FILE") != std::string::npos;
+  ManExpandMacros(t, out, names_file ? member->GetFullPath() : std::string(), nullptr, config, nullptr);
   for (const char* macro : {"%(OBJFILES)", "%(OBJDATA)", "%(LIBDATA)"}) {
     if (out.find(macro) == std::string::npos) continue;
     std::string lines;

@@ -116,7 +116,10 @@ TEST_F(PrjTreeTest, SetupPictureFollowsItsTypeAndTheCurrentMark) {
     const char* body;
     int image;
   } cases[] = {{"[Debug Type]\nType=1\n", 16}, {"[Debug Type]\nType=0\n", 18}, {"[Debug Type]\nType=2\n", 20},
-               {"[Debug Type]\nType=\n", 22},   {"[Other]\nType=1\n", 22},       {"[Debug Type]\nType=zz\n", 22}};
+               {"[Debug Type]\nType=\n", 22},   {"[Other]\nType=1\n", 22},       {"[Debug Type]\nType=zz\n", 22},
+               // Set-up files edited elsewhere: every line end the profiles take.
+               {"[Other]\rType=0\r[Debug Type]\rType=1\r", 16}, {"[Other]\r\r\nType=0\r\r\n[Debug Type]\r\r\nType=2\r\r\n", 20},
+               {"[Other]\r\nType=0\n[Debug Type]\rType=2\r\r\n", 20}};
   CPrjPageTreeCtrl& t = page.Tree();
   for (const Case& c : cases) {
     std::string path = write("alpha/s.sup", c.body);

@@ -75,6 +75,43 @@ TEST(IdeProjectImport, OptionAndDataFiles) {
   EXPECT_EQ(ReadDefaultOptionSwitch((d.dir / "none.dat").string()), std::nullopt);
 }
 
+// The IDE's files edited elsewhere read as they were whatever their line
+// ends: the project, its option and data files and the chip list.
+TEST(IdeProjectImport, FilesReadWhateverTheirLineEnds) {
+  const auto ended = [](const std::vector<std::string>& lines, const std::vector<const char*>& turns) {
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) out += lines[i] + turns[i % turns.size()];
+    return out;
+  };
+  const struct {
+    const char* what;
+    std::vector<const char*> turns;
+  } forms[] = {{"LF", {"\n"}},
+               {"CR CR LF", {"\r\r\n"}},
+               {"CR", {"\r"}},
+               {"CR LF, LF, CR and CR CR LF in turn", {"\r\n", "\n", "\r", "\r\r\n"}}};
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.what);
+    Dir d;
+    IdeProject p;
+    ASSERT_TRUE(p.Load(d.write("p.prj", ended({"[Version]", "PRJVer=1", "[PrjInfo]", "Count=2", "PrjInfo-0=Debug",
+                                               "PrjInfo-1=Release", "Active=Release"},
+                                              form.turns))));
+    const Configurations c = p.ReadConfigurations();
+    EXPECT_EQ(c.names, (std::vector<std::string>{"Debug", "Release"}));
+    EXPECT_EQ(c.active, "Release");
+    OptionFile f;
+    ASSERT_EQ(ReadOptionFile(d.write("p.opc", ended({"-O 2", "-U A", "-D A=1"}, form.turns)), f), OptionFileState::kRead);
+    EXPECT_EQ(f.lines, (std::vector<std::string>{"-O 2", "-U A", "-D A=1"}));
+    EXPECT_EQ(f.undefined, std::vector<std::string>{"A"});
+    EXPECT_EQ(ReadDefaultOptionSwitch(d.write("p.dat", ended({"$CPUSERIES-513", "$Prj-Debug", "$0", "-Xdof", "$other",
+                                                              "$time", "1", "$end"},
+                                                             form.turns))),
+              std::optional<bool>(true));
+    EXPECT_EQ(ChipOfCpu(ended({"X,Y,Z", "A,B,C"}, form.turns), "A"), "B");
+  }
+}
+
 TEST(IdeProjectImport, LeadingMacroAndChipList) {
   const auto expand = [](const std::string& m) { return m == "%(PRJPATH)" ? std::string("/p") : m; };
   std::string line = "-I \"%(PRJPATH)\\inc\" %(PRJPATH)";

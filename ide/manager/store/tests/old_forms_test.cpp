@@ -13,6 +13,7 @@
 #include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/prj_profile.h"
+#include "ide/manager/store/prj_sections.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/sim_data.h"
 #include "ide/manager/util/mbcs.h"
@@ -99,6 +100,26 @@ TEST_F(OldFormsTest, SingleFormOfThisVersionIsKeptInItsForm) {
       << read(dir + "p/prog.dat");
   ASSERT_EQ(ManSaveProjectFile(*p, 1), 1);
   EXPECT_EQ(read(prj), saved);
+}
+
+// A configuration's build mode in a project of the single-configuration
+// form goes to the section its reader takes, named without the
+// configuration, and reads back.
+TEST_F(OldFormsTest, TheBuildModeOfTheSingleFormIsWrittenWhereItIsRead) {
+  const std::string prj = write("p/prog.prj", single("02.0100.00.0"));
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  ASSERT_EQ(p->GetFileFormat(), kManFormatOld);
+  CManConfig* c = p->GetCurrentConfig();
+  c->SetKernelMode(1);
+  ManProfileNew(dir + "modes.prj");
+  ASSERT_EQ(ManPrjWriteBuildMode(*p, prj, c, 1), 1);
+  EXPECT_NE(ManProfileCurrent()->FindSection("BUILDMODE-"), nullptr);
+  EXPECT_EQ(ManProfileCurrent()->FindSection("BUILDMODE-" + c->GetName()), nullptr);
+  c->SetKernelMode(0);
+  ManPrjReadBuildMode(*p, prj, c, 1);
+  EXPECT_EQ(c->GetKernelMode(), 1);
+  ManProfileClose();
 }
 
 TEST_F(OldFormsTest, EarlierSingleFormAsksAndConverts) {
@@ -334,6 +355,18 @@ TEST_F(OldFormsTest, TheSeriesBlockIsReplacedWhateverTheLineEnds) {
     return out;
   };
   const auto same = [](const std::string& text) { return text; };
+  // Every line end a lone CR, or the ends CR LF, LF, CR and CR CR LF in turn.
+  const auto in_turn = [](std::vector<std::string> turns) {
+    return [turns](const std::string& text) {
+      std::string out;
+      size_t turn = 0;
+      for (const char c : text)
+        if (c == '\n') out += turns[turn++ % turns.size()];
+        else if (c != '\r') out += c;
+      return out;
+    };
+  };
+  const auto cr = in_turn({"\r"}), mixed = in_turn({"\r\n", "\n", "\r", "\r\r\n"});
   const struct {
     const char* why;
     std::string file;
@@ -341,6 +374,9 @@ TEST_F(OldFormsTest, TheSeriesBlockIsReplacedWhateverTheLineEnds) {
   } cases[] = {
       {"LF", before + stale + after, same},
       {"CR CR LF", twice(before + stale + after), twice},
+      {"CR", cr(before + stale + after), cr},
+      // Each part given its ends from the first turn, as the expected texts are.
+      {"every end in turn", mixed(before) + mixed(stale) + mixed(after), mixed},
       {"a second block", before + crlf({"$CPUSERIES-513", "$CPUSERIESEND"}) + stale + after, same},
       {"a second block without its end",
        before + crlf({"$CPUSERIES-513", "$CPUSERIESEND"}) + after + stale.substr(0, stale.rfind("$CPUSERIESEND")), same},
@@ -360,27 +396,55 @@ TEST_F(OldFormsTest, TheSeriesBlockIsReplacedWhateverTheLineEnds) {
   }
 }
 
-// A file converted to CR LF once more reads as it was: the series block
-// and the entries in it, with no line a CR longer.
-TEST_F(OldFormsTest, ADataFileWithCrCrLfLineEndsIsReadWhole) {
-  const std::string prj = write("p/prog.prj", single("02.0100.00.0"));
-  std::string blocks = crlf({"$CPUSERIES-513", "$Prj-Debug"}) + data() + crlf({"$Prjend", "$CPUSERIESEND"});
-  std::string file;
-  for (const char c : blocks) file += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  write("p/prog.dat", file);
-  CManProject* p = open(prj);
-  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
-  EXPECT_TRUE(host.box_texts().empty()) << ::testing::PrintToString(host.box_texts());
-  CManConfig* c = p->GetCurrentConfig();
-  CManToolOptionEntry* linker = c->FindToolOptionEntryExact(nullptr, kManToolLinker);
-  ASSERT_NE(linker, nullptr);
-  EXPECT_EQ(linker->GetOptionText(), "-w 1\r\n");
-  std::vector<std::string> member_texts;
-  for (ManPos pos = c->GetFirstToolOptionEntryPos(kManToolCompiler); pos != nullptr;)
-    if (CManToolOptionEntry* e = c->GetNextToolOptionEntry(pos); e->GetMember() != nullptr)
-      member_texts.push_back(e->GetOptionText() + "|" + e->GetAdditionalText());
-  EXPECT_EQ(member_texts, std::vector<std::string>{"-O 1\r\n|-lsnx ON"});
-  EXPECT_EQ(linker->GetStamp(), 5);
+// An older project file and its data file edited elsewhere read as they
+// were, whatever their line ends: the sections of the one, the series
+// block and its entries of the other, with no line a CR longer.
+TEST_F(OldFormsTest, AnOlderProjectAndItsDataFileReadWhateverTheirLineEnds) {
+  const auto in_turn = [](const std::string& text, const std::vector<std::string>& turns) {
+    std::string out;
+    size_t turn = 0;
+    for (const char c : text)
+      if (c == '\n') out += turns[turn++ % turns.size()];
+      else if (c != '\r') out += c;
+    return out;
+  };
+  const struct {
+    const char* what;
+    std::vector<std::string> turns;
+  } forms[] = {{"LF", {"\n"}},
+               {"CR CR LF", {"\r\r\n"}},
+               {"CR", {"\r"}},
+               {"CR LF, LF, CR and CR CR LF in turn", {"\r\n", "\n", "\r", "\r\r\n"}}};
+  const std::string blocks = crlf({"$CPUSERIES-513", "$Prj-Debug"}) + data() + crlf({"$Prjend", "$CPUSERIESEND"});
+  int n = 0;
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.what);
+    const std::string folder = "f" + std::to_string(n++) + "/";
+    write(folder + "main.c", "int main(void) { return 0; }\n");
+    mkdir(folder + "OBJ");
+    mkdir(folder + "LST");
+    // Projects of one workspace have names of their own.
+    const std::string prj = write(folder + "prog" + std::to_string(n) + ".prj", in_turn(single("02.0100.00.0"), form.turns));
+    write(folder + "prog.dat", in_turn(blocks, form.turns));
+    host.clear();
+    CManProject* p = open(prj);
+    ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+    EXPECT_TRUE(host.box_texts().empty()) << ::testing::PrintToString(host.box_texts());
+    EXPECT_EQ(p->GetFileFormat(), kManFormatOld);
+    CManConfig* c = p->GetCurrentConfig();
+    EXPECT_EQ(c->GetConverterFormat(), 2);
+    EXPECT_EQ(c->GetLoadModuleName(), "prog.abs");
+    EXPECT_NE(p->FindMember(dir + folder + "main.c", 0), nullptr);
+    CManToolOptionEntry* linker = c->FindToolOptionEntryExact(nullptr, kManToolLinker);
+    ASSERT_NE(linker, nullptr);
+    EXPECT_EQ(linker->GetOptionText(), "-w 1\r\n");
+    std::vector<std::string> member_texts;
+    for (ManPos pos = c->GetFirstToolOptionEntryPos(kManToolCompiler); pos != nullptr;)
+      if (CManToolOptionEntry* e = c->GetNextToolOptionEntry(pos); e->GetMember() != nullptr)
+        member_texts.push_back(e->GetOptionText() + "|" + e->GetAdditionalText());
+    EXPECT_EQ(member_texts, std::vector<std::string>{"-O 1\r\n|-lsnx ON"});
+    EXPECT_EQ(linker->GetStamp(), 5);
+  }
 }
 
 TEST_F(OldFormsTest, MissingDataFileGivesTheDefaults) {

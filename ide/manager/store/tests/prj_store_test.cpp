@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 class StoreTest : public ManagerTest {
  protected:
   void TearDown() override {
@@ -45,6 +47,10 @@ TEST_F(StoreTest, LoadRules) {
        "[A]\r\nkey = value\r\na=b=c\r\n=x\r\n\r\n"},
       {"duplicates kept in order", "[A]\nk=1\nk=2\n[a]\nk=3\n", "[A]\r\nk=1\r\nk=2\r\n\r\n[a]\r\nk=3\r\n\r\n"},
       {"CR LF and LF alike", "[A]\r\nk=1\r\nj=2\n", "[A]\r\nk=1\r\nj=2\r\n\r\n"},
+      {"CR alone ends a line", "[A]\rk=1\rj=2\r", "[A]\r\nk=1\r\nj=2\r\n\r\n"},
+      {"CR CR is an empty line", "[Tool]\rx=1\r\ry=2\r[RUNSET]\rz=3\r", "[Tool]\r\nx=1\r\n\r\n[RUNSET]\r\nz=3\r\n\r\n"},
+      {"every end in turn", "[A]\r\nk=1\nj=2\ri=3\r\r\nh=4", "[A]\r\nk=1\r\nj=2\r\ni=3\r\nh=4\r\n\r\n"},
+      {"a CR before a zero byte ends its line", "[A]\nk=v\r\0\n"s, "[A]\r\nk=v\r\n\r\n"},
       {"end-of-file mark ends the text", "[A]\nk=1\n\x1a[B]\nj=2\n", "[A]\r\nk=1\r\n\r\n"},
       {"empty section name takes no keys", "[]\nk=1\n[A]\n", "[]\r\n\r\n[A]\r\n\r\n"},
       {"a zero byte ends its line", std::string("[A]\nk=ab\0cd\n", 12), "[A]\r\nk=ab\r\n\r\n"},
@@ -56,6 +62,13 @@ TEST_F(StoreTest, LoadRules) {
 TEST_F(StoreTest, SavedFormComesBackByteForByte) {
   const std::string once = resaved("[V]\r\nDLLVer=02.3007.00.1\r\n\r\n[MEMBER]\r\nF0=1\r\nF1=0 c my file.c\r\n\r\n");
   EXPECT_EQ(resaved(once), once);
+  // What a file read gives, saved, reads back as the same: whatever its
+  // line ends, and with a CR or a zero byte inside a line.
+  for (const std::string& in : {"[A]\nk=v\r\0\n"s, "[A]\nk=v\0\r\nj=w\r\rx\n"s,
+                                std::string("[A]\r\r\r[B]\rk=\r=\r\r\n"), std::string("[A]\nk=a\rb=c\n")}) {
+    const std::string first = resaved(in);
+    EXPECT_EQ(resaved(first), first) << ::testing::PrintToString(in);
+  }
 }
 
 TEST_F(StoreTest, StringReadsAndBufferSizes) {

@@ -193,7 +193,7 @@ TEST_F(ProjectFileTest, ForeignSectionsStayInFront) {
   EXPECT_EQ(read(dir + "work.wsp").rfind("[Other]\r\nx=y\r\n\r\n[CPUTYPE]", 0), 0u);
 }
 
-// Files edited elsewhere that lost their CRs, all or some: read as they
+// Files edited elsewhere with other line ends, all or some: read as they
 // were, and saved back in their one CR LF form, the data file with one
 // block of the series. An option changed after such a read is what the
 // next read finds, in the configuration it was given to and in a copy.
@@ -205,12 +205,16 @@ TEST_F(ProjectFileTest, FilesWithOtherLineEndsReadAndSaveAsBefore) {
   std::map<std::string, std::string> kept;
   for (const std::string& n : names) kept[n] = read(dir + n);
   // Each CR LF of the saved files given the end the form's turn asks for:
-  // LF alone, LF and CR LF in turn, or CR CR LF (a CR LF file converted
-  // once more).
+  // LF alone, LF and CR LF in turn, CR CR LF (a CR LF file converted once
+  // more), CR alone, or every end in turn.
   const struct {
     const char* what;
     std::vector<const char*> turns;
-  } forms[] = {{"LF", {"\n"}}, {"mixed", {"\n", "\r\n"}}, {"CR CR LF", {"\r\r\n"}}};
+  } forms[] = {{"LF", {"\n"}},
+               {"mixed", {"\n", "\r\n"}},
+               {"CR CR LF", {"\r\r\n"}},
+               {"CR", {"\r"}},
+               {"CR LF, LF, CR and CR CR LF in turn", {"\r\n", "\n", "\r", "\r\r\n"}}};
   const auto ends = [](const std::string& text, const std::vector<const char*>& turns) {
     std::string out;
     size_t turn = 0;

@@ -102,11 +102,17 @@ bool ManDbgPageServices::choose_file(const std::string& filter, const std::strin
 
 bool ManDbgPageServices::choose_folder(std::string& folder) { return ManBrowseForFolder(folder) != 0; }
 
-bool ManDbgPageServices::prepare_wizard(ManChipList*) {
+bool ManDbgPageServices::prepare_wizard(ManChipList* cpu_info) {
   const std::string definitions = ManGetIceDefinitionFile();
-  if (ManReadDebuggerListIni(ManGetSetupDbgName().c_str(), definitions.c_str()) == -1) return false;
+  // The chip is the working copy's, of the configuration the dialog edits
+  // (not applied yet, and not the active one's, maybe); without one, that
+  // of the active configuration.
+  const std::string name = cpu_info != nullptr ? ManGetSetupDbgName(*cpu_info) : ManGetSetupDbgName();
+  if (ManReadDebuggerListIni(name.c_str(), definitions.c_str()) == -1) return false;
   int32_t speed = 0;
-  if (ManSetupGetBaudRate() == 0 && ManGetChipMainFreq(speed) == 1) ManSetupSetBaudRate(speed);
+  if (ManSetupGetBaudRate() == 0 &&
+      (cpu_info != nullptr ? ManGetSetupInt(speed, *cpu_info) : ManGetChipMainFreq(speed)) == 1)
+    ManSetupSetBaudRate(speed);
   return true;
 }
 

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "ide/manager/model/config/config_services.h"
+#include "ide/manager/store/debug_setup.h"
 
 #include "ide/manager/project_settings/pages/dbg/tests/dbg_fixture.h"
 #include "ide/manager/project_settings/working_copies/tests/prjset_fixture.h"
@@ -204,6 +206,41 @@ TEST_F(DbgRoadTest, ACancelledDialogTakesAwayTheSetupFilesItsListMade) {
   EXPECT_EQ(read(here), "[Debug Type]\nType=0\n");
   EXPECT_TRUE(fs::exists(mine));
   EXPECT_EQ(setups(alpha_debug), before);
+}
+
+// The set-up wizard is prepared for the chip of the configuration the
+// dialog edits, as its working copy holds it (changed on the MCU page and
+// not applied yet, or of a project that is not the active one): the
+// debugger-type name and the speed are that record's.
+TEST_F(DbgRoadTest, TheWizardIsPreparedForTheWorkingCopysChip) {
+  std::vector<std::unique_ptr<CManChipValue>> items;
+  ManChipList record;
+  for (int n = 0; n <= 57; ++n) {
+    items.push_back(std::make_unique<CManChipValue>(n == 1 ? "RQN16LX" : n == 20 ? "3" : n == 50 ? "19200" : ""));
+    record.AddTail(items.back().get());
+  }
+  ManGetWorkspace()->SetActiveProject(alpha);
+  ManChipList* own = alpha_debug->GetWorkingChipInfoList();
+  ASSERT_NE(own, nullptr);
+  own->DeleteAll();
+  ASSERT_EQ(CManConfigData::ReadChipRow(*own, cpu_info_file(), "KQ51242"), 1);
+  const std::string active = ManGetSetupDbgName();
+  ASSERT_FALSE(active.empty());
+  ASSERT_NE(active, "RQN16LX3");
+  ManSetIceDefinitionFile(std::string(M513_SOURCE_DIR) + "/lib/513/wd513.def");
+  ManSetupSetBaudRate(0);
+  ManDbgPageServices services;
+  EXPECT_TRUE(services.prepare_wizard(&record));
+  EXPECT_EQ(ManCurrentSetupDbgName(), "RQN16LX3");
+  EXPECT_EQ(ManSetupGetBaudRate(), 19200);
+  // A speed stored already stays.
+  services.prepare_wizard(&record);
+  EXPECT_EQ(ManSetupGetBaudRate(), 19200);
+  // Without a working copy: the active configuration's chip.
+  services.prepare_wizard(nullptr);
+  EXPECT_EQ(ManCurrentSetupDbgName(), active);
+  ManSetupSetBaudRate(0);
+  ManSetIceDefinitionFile({});
 }
 
 TEST_F(DbgRoadTest, SeveralConfigurationsGiveNoFolderAndDisableTheList) {
