@@ -140,6 +140,24 @@ std::vector<std::string> AnswerQueue::messages() const {
   return out;
 }
 
+std::vector<std::string> AnswerQueue::drop_pending() {
+  std::vector<std::string> out;
+  for (const Item& i : queue_) {
+    Asked a;
+    a.kind = i.kind;
+    a.template_id = i.number;
+    out.push_back(describe(a));
+  }
+  queue_.clear();
+  return out;
+}
+
+std::string AnswerQueue::describe(const Asked& asked) {
+  std::string s = kind_name(asked.kind);
+  if (asked.kind == Asked::Kind::kModal) s += " " + std::to_string(asked.template_id);
+  return s;
+}
+
 void AnswerQueue::clear() {
   queue_.clear();
   asked_.clear();

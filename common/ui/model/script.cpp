@@ -258,6 +258,21 @@ ScriptParse parse_script(std::string_view text) {
                                    : ScriptStep::Kind::kTemplates;
       s.text = words_of(line, 2)[1];
       ok = true;
+    } else if (verb == "menus" && w.size() >= 2) {
+      s.kind = ScriptStep::Kind::kMenus;
+      s.text = words_of(line, 2)[1];
+      ok = true;
+    } else if (verb == "focus" && w.size() == 2) {
+      s.kind = ScriptStep::Kind::kFocus;
+      s.text = w[1];
+      ok = true;
+    } else if (verb == "opened" && w.size() >= 3) {
+      // The label is one word; the file the rest of the line.
+      const std::vector<std::string> rest = words_of(line, 3);
+      s.kind = ScriptStep::Kind::kOpened;
+      s.label = rest[1];
+      s.text = rest[2];
+      ok = true;
     } else if (verb == "allow" && w.size() >= 3 && (w[1] == "japanese" || w[1] == "english")) {
       s.kind = w[1] == "japanese" ? ScriptStep::Kind::kAllowJapanese : ScriptStep::Kind::kAllowEnglish;
       s.text = words_of(line, 3)[2];

@@ -59,6 +59,24 @@
 //                       audited as texts are, and measured against its
 //                       control (common/ui/testing/template_fit.h): a line
 //                       "# templates: N texts" and one for each fault, appended
+//   menus FILE          every entry of the main window's menu bar, after its
+//                       update pass, and of each pop-up menu the program shows
+//                       from then on, walked in the process's language
+//                       (common/ui/testing/menu_audit.h): a line
+//                       "# where: N entries" and one for each fault (an entry
+//                       without a text; a menu of the bar that its access key
+//                       does not open), appended
+//   focus NAME          the widget of that object name (a path as for drag;
+//                       of several, the one in the active sub-window) made
+//                       the active window's and given the keys, as a click
+//                       on it would
+//   opened LABEL FILE   what came of the steps since the last opened step (or
+//                       since the start), appended as one line
+//                       "LABEL: ..." (common/ui/testing/menu_audit.h): the
+//                       questions asked ("dialog 4309", "message", "file"),
+//                       the windows that were opened (by object name) and the
+//                       active sub-window; an answer the script gave that no
+//                       question took is told and dropped
 //   allow japanese TEXT / allow english TEXT
 //                       a text (UTF-8, the rest of the line) the audits allow:
 //                       Japanese in the English interface, English in the
@@ -115,7 +133,10 @@ struct ScriptStep {
     kTexts,
     kTemplates,
     kAllowJapanese,
-    kAllowEnglish
+    kAllowEnglish,
+    kMenus,
+    kFocus,
+    kOpened
   } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time, bound
   int button = 0;           // a dialog answer's last button
@@ -124,6 +145,7 @@ struct ScriptStep {
   // A dialog's actions in order; an answer's last button is not among them.
   std::vector<DialogAction> actions;
   std::optional<std::string> text;  // path, keys, shot file; none for a cancelled file
+  std::string label;                 // an opened step's
   std::optional<unsigned> colour;
   int line = 0;
 };

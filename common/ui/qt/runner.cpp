@@ -49,6 +49,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/file_chooser.h"
+#include "common/ui/testing/menu_audit.h"
 #include "common/ui/testing/template_fit.h"
 #include "common/ui/testing/widget_audit.h"
 #include <fstream>
@@ -343,6 +344,48 @@ void ScriptRunner::right_click(const ui::ScriptStep& s) {
   if (!alive) return;
   QContextMenuEvent menu(QContextMenuEvent::Mouse, local, global);
   QApplication::sendEvent(alive, &menu);
+}
+
+void ScriptRunner::focus(const ui::ScriptStep& s) {
+  QWidget* at = main_;
+  for (const QString& name : QString::fromLatin1(s.text->c_str()).split(QLatin1Char('/'))) {
+    if (at == nullptr) break;
+    const QList<QWidget*> all = at->findChildren<QWidget*>(name);
+    QWidget* chosen = all.isEmpty() ? nullptr : all.front();
+    for (QWidget* w : all)
+      if (in_active_subwindow(w)) {
+        chosen = w;
+        break;
+      }
+    at = chosen;
+  }
+  if (at == nullptr) {
+    std::fprintf(stderr, "line %d: no widget %s to give the keys\n", s.line, s.text->c_str());
+    return;
+  }
+  // Its sub-window comes to the front of its work area, as a click on it
+  // brings it.
+  for (QWidget* up = at; up != nullptr; up = up->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(up)) {
+      if (sub->mdiArea() != nullptr) sub->mdiArea()->setActiveSubWindow(sub);
+      break;
+    }
+  if (QWidget* window = at->window()) window->activateWindow();
+  at->setFocus(Qt::MouseFocusReason);
+}
+
+std::string ScriptRunner::opened_line(const std::string& label) {
+  std::string line = label + ":";
+  const std::vector<ui::AnswerQueue::Asked>& asked = answers_.asked();
+  std::string what;
+  for (size_t i = asked_told_; i < asked.size(); ++i) what.append(" ").append(ui::AnswerQueue::describe(asked[i])).append(";");
+  asked_told_ = asked.size();
+  line += what.empty() ? std::string(" nothing asked;") : what;
+  for (const std::string& w : windows_.opened_since()) line.append(" window ").append(w).append(";");
+  const std::string active = windows_.active_sub_window();
+  line.append(" active ").append(active.empty() ? std::string("none") : active);
+  for (const std::string& a : answers_.drop_pending()) line.append("; the answer for a ").append(a).append(" was not taken");
+  return line;
 }
 
 void ScriptRunner::hover(const ui::ScriptStep& s) {
@@ -643,6 +686,22 @@ void ScriptRunner::step() {
         if (!ui::testing::audit_window_to_file(main_, "main window", *s.text))
           std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
         continue;
+      case K::kMenus:
+        settle(100);
+        if (!ui::testing::walk_menus_to_file(main_, "menu bar", *s.text))
+          std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
+        continue;
+      case K::kFocus:
+        if (poll_again(named(*s.text) != nullptr, kAppearMs)) return;
+        focus(s);
+        break;
+      case K::kOpened: {
+        settle(100);
+        std::ofstream out(*s.text, std::ios::app);
+        out << opened_line(s.label) << "\n";
+        if (!out) std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
+        continue;
+      }
       case K::kTemplates:
         if (!ui::testing::audit_templates_to_file(*s.text)) std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
         continue;
