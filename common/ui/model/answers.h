@@ -31,6 +31,10 @@ struct ModalUnderTest {
 // (no destructor runs then): a program removes its work files there.
 void set_abandon_cleanup(void (*cleanup)());
 
+// The template id of an answer that any dialog takes, and any other
+// question as Cancel (a table test that records which asked).
+inline constexpr int kAnyDialog = -1;
+
 class AnswerQueue {
  public:
   using ModalAnswer = std::function<int(const ModalUnderTest&)>;

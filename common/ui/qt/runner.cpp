@@ -378,10 +378,20 @@ std::string ScriptRunner::opened_line(const std::string& label) {
   std::string line = label + ":";
   const std::vector<ui::AnswerQueue::Asked>& asked = answers_.asked();
   std::string what;
-  for (size_t i = asked_told_; i < asked.size(); ++i) what.append(" ").append(ui::AnswerQueue::describe(asked[i])).append(";");
+  for (size_t i = asked_told_; i < asked.size(); ++i) {
+    what.append(" ").append(ui::AnswerQueue::describe(asked[i]));
+    // A box by its text's first line, as the language shows it.
+    if (asked[i].kind == ui::AnswerQueue::Asked::Kind::kMessage) {
+      const QString first = text(asked[i].text).section(QLatin1Char('\n'), 0, 0);
+      what.append(" \"").append(first.toUtf8().toStdString()).append("\"");
+    }
+    what.append(";");
+  }
   asked_told_ = asked.size();
   line += what.empty() ? std::string(" nothing asked;") : what;
-  for (const std::string& w : windows_.opened_since()) line.append(" window ").append(w).append(";");
+  const ui::testing::WindowRecord::Change windows = windows_.changes_since();
+  for (const std::string& w : windows.opened) line.append(" window ").append(w).append(";");
+  for (const std::string& w : windows.closed) line.append(" closed ").append(w).append(";");
   const std::string active = windows_.active_sub_window();
   line.append(" active ").append(active.empty() ? std::string("none") : active);
   for (const std::string& a : answers_.drop_pending()) line.append("; the answer for a ").append(a).append(" was not taken");
@@ -522,7 +532,7 @@ bool ScriptRunner::answer_coming(ui::AnswerQueue::Asked::Kind kind, int template
       case K::kAnswerMessage: return kind == A::kMessage;
       case K::kAnswerFile: return kind == A::kFile || file_too;
       case K::kAnswerColour: return kind == A::kColour;
-      case K::kAnswerDialog: return kind == A::kModal && s.number == template_id;
+      case K::kAnswerDialog: return s.number == ui::kAnyDialog || (kind == A::kModal && s.number == template_id);
       case K::kQuit: return false;
       default: break;
     }
@@ -695,6 +705,14 @@ void ScriptRunner::step() {
         if (poll_again(named(*s.text) != nullptr, kAppearMs)) return;
         focus(s);
         break;
+      case K::kShows: {
+        settle(100);
+        const bool there = text_shows(QString::fromUtf8(s.text->c_str()));
+        std::ofstream out(s.file, std::ios::app);
+        out << s.label << ": " << (there ? "shows " : "does not show ") << *s.text << "\n";
+        if (!out) std::fprintf(stderr, "cannot write %s\n", s.file.c_str());
+        continue;
+      }
       case K::kOpened: {
         settle(100);
         std::ofstream out(*s.text, std::ios::app);

@@ -11,8 +11,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QObject>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -246,7 +248,18 @@ bool walk_menus_to_file(QWidget* main, const std::string& where, const std::stri
   return true;
 }
 
-std::vector<std::string> WindowRecord::opened_since() {
+namespace {
+
+// A sub-window is known by its view's name where it has none of its own.
+std::string window_name(QWidget* w) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->objectName().isEmpty() && sub->widget())
+    return name_of(sub->widget());
+  return name_of(w);
+}
+
+}  // namespace
+
+WindowRecord::Change WindowRecord::changes_since() {
   std::vector<QPointer<QWidget>> now;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible() || qobject_cast<QMenu*>(top) != nullptr) continue;
@@ -254,29 +267,29 @@ std::vector<std::string> WindowRecord::opened_since() {
     for (QMdiArea* area : top->findChildren<QMdiArea*>())
       for (QMdiSubWindow* sub : area->subWindowList())
         if (sub->isVisible()) now.emplace_back(sub);
+    for (QDockWidget* dock : top->findChildren<QDockWidget*>())
+      if (dock->isVisible() && !dock->isWindow()) now.emplace_back(dock);
+    for (QToolBar* bar : top->findChildren<QToolBar*>())
+      if (bar->isVisible() && !bar->isWindow()) now.emplace_back(bar);
   }
+  Change c;
   std::vector<std::string> names;
-  for (const QPointer<QWidget>& w : now)
-    if (std::find(seen_.begin(), seen_.end(), w) == seen_.end()) {
-      // A sub-window is known by its view's name where it has none of its own.
-      QWidget* named = w.data();
-      if (auto* sub = qobject_cast<QMdiSubWindow*>(named); sub && sub->objectName().isEmpty() && sub->widget())
-        named = sub->widget();
-      names.push_back(name_of(named));
-    }
+  for (const QPointer<QWidget>& w : now) {
+    names.push_back(window_name(w.data()));
+    if (std::find(seen_.begin(), seen_.end(), w) == seen_.end()) c.opened.push_back(names.back());
+  }
+  for (size_t i = 0; i < seen_.size(); ++i)
+    if (std::find(now.begin(), now.end(), seen_[i]) == now.end()) c.closed.push_back(seen_names_[i]);
   seen_ = std::move(now);
-  return names;
+  seen_names_ = std::move(names);
+  return c;
 }
 
 std::string WindowRecord::active_sub_window() const {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible()) continue;
     for (QMdiArea* area : top->findChildren<QMdiArea*>())
-      if (QMdiSubWindow* sub = area->activeSubWindow()) {
-        QWidget* named = sub;
-        if (sub->objectName().isEmpty() && sub->widget()) named = sub->widget();
-        return name_of(named);
-      }
+      if (QMdiSubWindow* sub = area->activeSubWindow()) return window_name(sub);
   }
   return {};
 }

@@ -40,17 +40,23 @@ void walk_context_menus(QWidget* main, MenuWalk& walk);
 bool walk_menus_to_file(QWidget* main, const std::string& where, const std::string& file);
 
 // The windows of the program as a step leaves them: the visible top-level
-// windows and the work areas' sub-windows, by their object names (the
-// class's name for one without).
+// windows, the work areas' sub-windows, the docking bars and the tool
+// bars, by their
+// object names (the class's name for one without).
 class WindowRecord {
  public:
-  // The names of the windows shown now that were not at the last look;
-  // and the active sub-window's (empty when none).
-  std::vector<std::string> opened_since();
+  struct Change {
+    std::vector<std::string> opened, closed;
+  };
+  // The windows shown now that were not at the last look, and those shown
+  // then that are not now.
+  Change changes_since();
+  // The active sub-window's (empty when none).
   std::string active_sub_window() const;
 
  private:
   std::vector<QPointer<QWidget>> seen_;
+  std::vector<std::string> seen_names_;
 };
 
 }  // namespace ui::testing
