@@ -320,6 +320,7 @@ constexpr MenuEntry kContextEntries[] = {
 
 // Texts of the templates and the tab strip.
 constexpr ui::Translation kTranslations[] = {
+    {"About C Inspector", "C Inspector のバージョン情報"},
     {"&Do not show this message again", "今後このメッセージを表示しない(&D)"},
     {"&Yes", "はい(&Y)"},
     {"&No", "いいえ(&N)"},

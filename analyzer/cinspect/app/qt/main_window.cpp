@@ -114,9 +114,8 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   actions_ = new ui::qt::ActionSet(this, [this] { return chain(); });
   // The window's own commands: the application's and the message window's.
   app_commands_.on_command(ids::kAppExit, [this] { close(); });
-  app_commands_.on_command(ids::kAppAbout, [] {
-    ui::message_box(std::string(ui::text(ids::kAppTitle)) + "\n" + program_version_stamp(), ui::Icon::kInformation);
-  });
+  app_commands_.on_command(ids::kAppAbout,
+                           [this] { show_about(std::string(ui::text(ids::kAppTitle)), program_version_stamp(), this); });
   // The help file's contents, the notice when it is not there.
   app_commands_.on_command(ids::kHelpContents,
                            [this] { ui::request_help({ui::HelpRequest::Kind::kContents, app_.help_file, 0}); });
