@@ -33,6 +33,7 @@ bin=$(cd "$1" && pwd) test_bin=$(cd "$2" && pwd) src=$(cd "$3" && pwd) shots=$4
 shift 4
 smoke=menus_effects screen=1280x900
 . "$src/tests/xvfb_session.sh"
+. "$src/tests/menus/demo_project.sh"
 unset LUMLANG LUMTRA LANG LC_ALL LC_MESSAGES
 cd "$work" || exit 1
 tables=$src/tests/menus/effects
@@ -180,25 +181,11 @@ fi
 if wanted CINSPECT; then
   program=$bin/CINSPECT japanese=LUMLANG=SJIS
   mkdir -p demo
-  {
-    echo "[Header]"
-    echo "OutputDir=$work/demo"
-    echo "FullPathName=$work/demo/demo.anp"
-    echo "VersionInfo=V3.0.0.0"
-    echo "[Elements\\Num]"
-    echo "SrcNum=2"
-    echo "HNum=1"
-    echo "[Elements\\Src]"
-    echo "File1=$work/demo/main.c*c"
-    echo "File2=$work/demo/filter.c*c"
-    echo "[Elements\\H]"
-    echo "File1=$work/demo/filter.h"
-  } > demo/demo.anp.in
   echo "wait 1200" > CINSPECT.pre
   printf 'answer message no\nanswer message no\n' > CINSPECT.post
   for lang in en ja; do
     cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" demo/
-    cp demo/demo.anp.in demo/demo.anp
+    demo_project "$work/demo"
     effects CINSPECT $lang -HIDE "$work/demo/demo.anp" "$work/demo/main.c"
   done
 fi

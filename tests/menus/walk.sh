@@ -13,6 +13,7 @@ set -u
 bin=$(cd "$1" && pwd) test_bin=$(cd "$2" && pwd) src=$(cd "$3" && pwd) shots=$4
 smoke=menus_walk screen=1280x900
 . "$src/tests/xvfb_session.sh"
+. "$src/tests/menus/demo_project.sh"
 unset LUMLANG LUMTRA LANG LC_ALL LC_MESSAGES
 cd "$work" || exit 1
 
@@ -80,20 +81,7 @@ shot_ok menus_dbgwin_debug_en.png menus_dbgwin_debug_ja.png
 # The analyser with a project of the example's sources and one of them in
 # its editor.
 program=$bin/CINSPECT japanese=LUMLANG=SJIS
-{
-  echo "[Header]"
-  echo "OutputDir=$work/demo"
-  echo "FullPathName=$work/demo/demo.anp"
-  echo "VersionInfo=V3.0.0.0"
-  echo "[Elements\\Num]"
-  echo "SrcNum=2"
-  echo "HNum=1"
-  echo "[Elements\\Src]"
-  echo "File1=$work/demo/main.c*c"
-  echo "File2=$work/demo/filter.c*c"
-  echo "[Elements\\H]"
-  echo "File1=$work/demo/filter.h"
-} > demo/demo.anp
+demo_project "$work/demo"
 echo "wait 1200" > CINSPECT.pre
 printf 'key Alt+A\nwait 300\nscreen %s\nmenu close\nanswer message no\n' "$shots/menus_cinspect_analysis_LANG.png" > CINSPECT.post
 for lang in en ja; do walk CINSPECT $lang -HIDE "$work/demo/demo.anp" "$work/demo/main.c"; done

@@ -311,9 +311,9 @@ bool in_active_subwindow(QWidget* w) {
 
 }  // namespace
 
-void ScriptRunner::right_click(const ui::ScriptStep& s) {
+QWidget* ScriptRunner::named_in_front(const std::string& path) const {
   QWidget* at = main_;
-  for (const QString& name : QString::fromLatin1(s.text->c_str()).split(QLatin1Char('/'))) {
+  for (const QString& name : QString::fromLatin1(path.c_str()).split(QLatin1Char('/'))) {
     if (at == nullptr) break;
     // Of several windows with the widget the active one is meant, as a
     // person clicks the window in front.
@@ -326,6 +326,11 @@ void ScriptRunner::right_click(const ui::ScriptStep& s) {
       }
     at = chosen;
   }
+  return at;
+}
+
+void ScriptRunner::right_click(const ui::ScriptStep& s) {
+  QWidget* at = named_in_front(*s.text);
   if (at == nullptr || s.presses.size() != 2) {
     std::fprintf(stderr, "no widget %s to right-click\n", s.text->c_str());
     return;
@@ -347,18 +352,7 @@ void ScriptRunner::right_click(const ui::ScriptStep& s) {
 }
 
 void ScriptRunner::focus(const ui::ScriptStep& s) {
-  QWidget* at = main_;
-  for (const QString& name : QString::fromLatin1(s.text->c_str()).split(QLatin1Char('/'))) {
-    if (at == nullptr) break;
-    const QList<QWidget*> all = at->findChildren<QWidget*>(name);
-    QWidget* chosen = all.isEmpty() ? nullptr : all.front();
-    for (QWidget* w : all)
-      if (in_active_subwindow(w)) {
-        chosen = w;
-        break;
-      }
-    at = chosen;
-  }
+  QWidget* at = named_in_front(*s.text);
   if (at == nullptr) {
     std::fprintf(stderr, "line %d: no widget %s to give the keys\n", s.line, s.text->c_str());
     return;

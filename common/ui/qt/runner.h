@@ -77,6 +77,8 @@ class ScriptRunner : public QObject, public ui::Runner {
   void resume();
   // The widget of a path of object names from the main window down.
   QWidget* named(const std::string& path) const;
+  // The same, of several the one in the active sub-window.
+  QWidget* named_in_front(const std::string& path) const;
   // Ends the program; false (nothing done) while a modal question is
   // still under way, the script's own answers included.
   bool quit();
