@@ -1,6 +1,7 @@
 #include "platform/output_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -86,8 +87,13 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
   // A device, a FIFO or a directory is refused: a work file renamed over
   // it would put a plain file in its place (as root, over /dev/null).
   struct stat st;
+  in_the_way_ = NodeKind::kRegular;
   if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     error_ = Error::kNotRegular;
+    in_the_way_ = node_kind_of_mode(st.st_mode);
+    // A caller that tells errno tells what stands there, not a stale
+    // value or none.
+    errno = in_the_way_ == NodeKind::kFolder ? EISDIR : EINVAL;
     return false;
   }
   // What memory the output needs is taken before its work file is made,

@@ -6,13 +6,16 @@
 // written through it: the file the link names is the one replaced. One that is never finished is removed:
 // when it is discarded, when the process exits (a fatal end of a tool), and
 // by the crash handler of platform/signals. A target that is a device, a
-// FIFO or a directory is refused (a plain file would take its place).
+// FIFO or a directory is refused (a plain file would take its place), and
+// what it is told (in_the_way).
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
+
+#include "platform/node_kind.h"
 
 namespace plat {
 
@@ -48,6 +51,10 @@ class OutputFile {
   // made from it is not kept (plat::mapped_input_cut).
   enum class Error { kNone, kIsInput, kNotRegular, kCannotCreate, kWriteFailed, kInputCut };
   Error error() const { return error_; }
+  // What stood at the target when open refused it as no regular file
+  // (kNotRegular): a folder, a device, a FIFO or a socket. open leaves
+  // errno EISDIR for a folder, EINVAL for the others.
+  NodeKind in_the_way() const { return in_the_way_; }
 
   // Makes the work file and opens it with mode ("w", "wb"); false when it
   // cannot be made or opened, when the target is one of the run's inputs
@@ -97,6 +104,7 @@ class OutputFile {
   int mode_ = -1;
   bool pending_ = false;  // closed, waiting for commit()
   Error error_ = Error::kNone;
+  NodeKind in_the_way_ = NodeKind::kRegular;
 };
 
 // Discards every output still open that may be removed; runs by itself at

@@ -280,8 +280,9 @@ bool ProfileFile::save(int mode) {
   options.mode = mode;
   errno = 0;
   if (!out.open(path_, "wb", options)) {
-    const bool in_the_way = out.error() == OutputFile::Error::kNotRegular || out.error() == OutputFile::Error::kIsInput;
-    save_error_ = in_the_way ? EINVAL : errno != 0 ? errno : EIO;
+    // A folder or a device in the file's place is named by errno (EISDIR,
+    // EINVAL); an input of the run is no file to write either.
+    save_error_ = out.error() == OutputFile::Error::kIsInput ? EINVAL : errno != 0 ? errno : EIO;
     return false;
   }
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) == bytes.size();

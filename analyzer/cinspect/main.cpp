@@ -1,4 +1,4 @@
-// CINSPECT, the source analyser: CINSPECT [switches] [project.anp|.prj|.cpj].
+// CINSPECT, the source analyser: CINSPECT [switches] [project.anp|.prj|.cpj] [file ...].
 #include <QApplication>
 #include <cstdio>
 #include <optional>
@@ -48,5 +48,8 @@ int main(int argc, char** argv) {
   app.start_after_frame();
   runner.start();
   if (app.command_line.project_named) frame.open_project(app.command_line.project_path);
+  // The files named beside it, each in an editor as File > Open Source
+  // opens it.
+  for (const std::string& file : app.command_line.files_to_open) window.open_source(file);
   return qapp.exec();
 }

@@ -1,5 +1,6 @@
 #include "platform/output_file.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -245,12 +246,26 @@ TEST(OutputFile, ASpecialFileIsRefused) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   ASSERT_EQ(symlink("pipe", t.file("link.out").c_str()), 0);
   ASSERT_EQ(mkdir(t.file("dir").c_str(), 0700), 0);
-  for (const std::string& target : {fifo, t.file("link.out"), t.file("dir")}) {
+  // What stands there is told, and errno names it for a caller that
+  // tells errno.
+  struct Case {
+    std::string target;
+    plat::NodeKind kind;
+    int error;
+  };
+  for (const Case& c : {Case{fifo, plat::NodeKind::kFifo, EINVAL}, Case{t.file("link.out"), plat::NodeKind::kFifo, EINVAL},
+                        Case{t.file("dir"), plat::NodeKind::kFolder, EISDIR}, Case{"/dev/null", plat::NodeKind::kDevice, EINVAL}}) {
     plat::OutputFile out;
-    EXPECT_FALSE(out.open(target, "w")) << target;
-    EXPECT_EQ(out.error(), plat::OutputFile::Error::kNotRegular) << target;
+    errno = 0;
+    EXPECT_FALSE(out.open(c.target, "w")) << c.target;
+    EXPECT_EQ(errno, c.error) << c.target;
+    EXPECT_EQ(out.error(), plat::OutputFile::Error::kNotRegular) << c.target;
+    EXPECT_EQ(out.in_the_way(), c.kind) << c.target;
     EXPECT_FALSE(out.is_open());
   }
+  EXPECT_STREQ(plat::node_kind_words(plat::NodeKind::kFolder), "a folder");
+  EXPECT_STREQ(plat::node_kind_words(plat::NodeKind::kDevice), "a device");
+  EXPECT_STREQ(plat::node_kind_words(plat::NodeKind::kFifo), "a FIFO");
   struct stat st;
   ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -149,12 +149,13 @@ TEST(ProfileFile, AFailedSaveLeavesTheOldFile) {
   nowhere.set_int("A", "x", 1);
   EXPECT_FALSE(nowhere.save());
   EXPECT_EQ(nowhere.save_error(), ENOENT);
-  // A folder in the file's place is not replaced.
+  // A folder in the file's place is not replaced, and the error says it
+  // is one.
   ASSERT_EQ(::mkdir(dir.file("folder.ini").c_str(), 0755), 0);
   plat::ProfileFile folder(dir.file("folder.ini"));
   folder.set_int("A", "x", 1);
   EXPECT_FALSE(folder.save());
-  EXPECT_EQ(folder.save_error(), EINVAL);
+  EXPECT_EQ(folder.save_error(), EISDIR);
 }
 
 // Why a save failed is told as the errno of the step that failed, so the

@@ -91,7 +91,7 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
         const plat::OutputFile::Error e = output.error();
         std::fprintf(stderr, "%s: %s\n", operands[1].c_str(),
                      e == plat::OutputFile::Error::kIsInput      ? "Is the input file"
-                     : e == plat::OutputFile::Error::kNotRegular ? "Not a regular file"
+                     : e == plat::OutputFile::Error::kNotRegular ? plat::node_kind_reason(output.in_the_way())
                                                                  : std::strerror(errno));
         return 2;
       }

@@ -1,15 +1,17 @@
 #include "tools/dbgwin/menu_texts.h"
 
 #include "common/ui/model/resources.h"
+#include "debugger/core/object/menu_captions.h"
 
 namespace {
 
 // The Japanese texts are compiled as Shift-JIS. A command's prompt is
 // "prompt\ntool tip"; its menu text stands apart.
+// The Debug menu is the module's own, as the IDE shows it.
 const ui::StringEntry kTexts[] = {
     {kTextFile, "&File", "ﾌｧｲﾙ(&F)"},
     {kTextDebugWindows, "&Windows", "ﾃﾞﾊﾞｯｸﾞｳｨﾝﾄﾞｳ(&W)"},
-    {kTextDebug, "&Debug", "ﾃﾞﾊﾞｯｸﾞ(&D)"},
+    {kTextDebug, DebDebugMenuTitle(false), DebDebugMenuTitle(true)},
     {kTextSetup, "&Setup", "ｾｯﾄｱｯﾌﾟ(&S)"},
     {kTextExit, "E&xit", "終了(&X)"},
     {kTextExitPrompt, "Ends the debug session and closes dbgwin\nExit", "ﾃﾞﾊﾞｯｸﾞを終了して閉じます\n終了"},

@@ -56,7 +56,7 @@ void CInspectCommandLineInfo::ParseParam(std::string_view param, bool is_switch,
     project_named = true;
     return;
   }
-  if (file_to_open.empty()) file_to_open = std::string(param);
+  files_to_open.emplace_back(param);
 }
 
 void CInspectCommandLineInfo::parse(const std::vector<std::string>& args) {

@@ -23,8 +23,9 @@ class CInspectCommandLineInfo {
   bool english = false;
   bool hide_splash = false;
   bool test_mode = false;
-  // A non-project argument: the file the framework would open.
-  std::string file_to_open;
+  // The other arguments, in their order: each a file to open, as File >
+  // Open Source opens it.
+  std::vector<std::string> files_to_open;
   // Switches of no meaning to the program; they are passed over.
   std::vector<std::string> unknown_switches;
 };

@@ -238,7 +238,7 @@ void CompileRun::compile_one(const Plan& plan, const Job& job, CompilerOutput& o
     const std::string file = job.setup.option_file;
     std::shared_ptr<Hooks> h = hooks_;
     h->post([h, file, error] {
-      const srcgui::FileException e{srcgui::cause_of_errno(error), file};
+      const srcgui::FileException e{srcgui::cause_of_failure(file, error), file};
       std::string text;
       srcgui::GetFileExceptionText(&e, text);
       if (h->lines) h->lines({make_message_line(text + "\n", false)});

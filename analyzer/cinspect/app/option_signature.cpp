@@ -66,7 +66,7 @@ bool OptionSignature::DumpToTempFile(const std::string& name) const {
   const bool ok = out.open(path, "wb") && std::fwrite(bytes_.data(), 1, bytes_.size(), out.stream()) == bytes_.size() &&
                   out.finish(true);
   if (!ok) {
-    const srcgui::FileException e{srcgui::cause_of_errno(errno ? errno : EIO), path};
+    const srcgui::FileException e{srcgui::cause_of_failure(path, errno ? errno : EIO), path};
     std::string text;
     srcgui::GetFileExceptionText(&e, text);
     ui::message_box(text, ui::Icon::kWarning);

@@ -597,7 +597,7 @@ void ProjectCommands::OnImportFileList() {
   use_dropped_ = true;
   std::string text;
   if (!read_whole_file(*chosen, text)) {
-    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(errno), *chosen});
+    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_failure(*chosen, errno), *chosen});
   } else {
     const ListFileResult list = parse_list_file(text);
     if (!list.valid) {

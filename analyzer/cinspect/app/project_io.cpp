@@ -148,7 +148,7 @@ bool save_project_file(const std::string& path, const CAnaProject& p) {
   f.load();
   compose_project_file(f, p);
   if (f.save()) return true;
-  srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(f.save_error()), path});
+  srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_failure(path, f.save_error()), path});
   return false;
 }
 

@@ -84,6 +84,10 @@ constexpr StringEntry kStrings[] = {
     {3249, "%s is locked.", "%s はロックされています。"},
     {3250, "The disk is full: %s could not be written.", "ディスクがいっぱいで %s を書き込めませんでした。"},
     {3251, "%s ended early.", "%s が途中で終わっています。"},
+    {3380, "%s is a folder, not a file.", "%s はファイルではなくフォルダです。"},
+    {3381, "%s is a device, not a file.", "%s はファイルではなくデバイスです。"},
+    {3382, "%s is a FIFO (a named pipe), not a file.", "%s はファイルではなくFIFO(名前付きパイプ)です。"},
+    {3383, "%s is a socket, not a file.", "%s はファイルではなくソケットです。"},
     // ... and reading or writing one.
     {3357, "No error while reading or writing %s.", "%s の読み書きにエラーはありません。"},
     {3358, "An error occurred while reading or writing %s.", "%s の読み書き中にエラーが発生しました。"},
@@ -100,6 +104,10 @@ constexpr StringEntry kStrings[] = {
     {3361, "%s is locked.", "%s はロックされています。"},
     {3362, "The disk is full: %s could not be written whole.", "ディスクがいっぱいで %s を書き込めませんでした。"},
     {3363, "%s ended before all of it was read.", "%s はすべてを読む前に終わっています。"},
+    {3384, "%s is a folder, not a file: it cannot be read or written.", "%s はファイルではなくフォルダのため、読み書きできません。"},
+    {3385, "%s is a device, not a file: it cannot be read or written.", "%s はファイルではなくデバイスのため、読み書きできません。"},
+    {3386, "%s is a FIFO (a named pipe), not a file: it cannot be read or written.", "%s はファイルではなくFIFO(名前付きパイプ)のため、読み書きできません。"},
+    {3387, "%s is a socket, not a file: it cannot be read or written.", "%s はファイルではなくソケットのため、読み書きできません。"},
 
     // The project commands.
     {id::kSelectionTooLong, "Too many files were chosen at once. Choose fewer files.", "一度に選んだファイルが多すぎます。ファイルを減らしてください。"},
@@ -312,6 +320,7 @@ constexpr MenuEntry kContextEntries[] = {
 
 // Texts of the templates and the tab strip.
 constexpr ui::Translation kTranslations[] = {
+    {"About C Inspector", "C Inspector のバージョン情報"},
     {"&Do not show this message again", "今後このメッセージを表示しない(&D)"},
     {"&Yes", "はい(&Y)"},
     {"&No", "いいえ(&N)"},

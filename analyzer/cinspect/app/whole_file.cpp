@@ -22,7 +22,7 @@ bool write_whole_file_quiet(const std::string& path, std::string_view bytes) {
 
 bool write_whole_file(const std::string& path, std::string_view bytes) {
   if (write_whole_file_quiet(path, bytes)) return true;
-  srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(errno), path});
+  srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_failure(path, errno), path});
   return false;
 }
 

@@ -177,7 +177,7 @@ void SaveMessagesAs(std::string_view log, const std::string& startFolder) {
   if (!file || file->empty()) return;
   int error = 0;
   if (!srcgui::write_whole_file(*file, log, &error)) {
-    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(error), *file});
+    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_failure(*file, error), *file});
     ui::message_box(ui::text(3257), ui::Icon::kWarning, ui::Buttons::kOk);
   }
 }

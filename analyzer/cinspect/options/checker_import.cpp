@@ -125,7 +125,7 @@ ImportResult ImportCheckerProject(const std::string& path, CAnaProject& p, Proje
   if (state == plat::InputState::kMissing || state == plat::InputState::kDirectory) return r;
   std::string text;
   if (!read_whole_file(opt, text)) {
-    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(errno), opt});
+    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_failure(opt, errno), opt});
     return r;
   }
   s.PredefinedMacros = {r.cpu_macro};

@@ -184,7 +184,7 @@ bool read_options(const Import& in, int family, CCompOptSettings& s, const IdeEn
     case ide_project::OptionFileState::kMissing:
       return false;
     case ide_project::OptionFileState::kUnreadable:
-      srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(errno), opc});
+      srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_failure(opc, errno), opc});
       return false;
     case ide_project::OptionFileState::kRead:
       break;

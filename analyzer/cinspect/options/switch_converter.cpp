@@ -152,7 +152,7 @@ int ConvertOptionFile(int family, const std::string& path, CCompOptSettings& s) 
   if (plat::input_state(path) == plat::InputState::kMissing) return 1;
   std::string text;
   if (!read_whole_file(path, text)) {
-    srcgui::ReportArchiveException(srcgui::FileException{srcgui::cause_of_errno(errno), path});
+    srcgui::ReportArchiveException(srcgui::FileException{srcgui::cause_of_failure(path, errno), path});
     return 0;
   }
   const SwitchCollection c = collect_switches(family, text, s);

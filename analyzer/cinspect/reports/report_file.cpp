@@ -21,7 +21,7 @@ bool WriteReportFile(std::string_view text, const std::string& path, srcgui::Fil
     ok = std::fwrite(crlf.data(), 1, crlf.size(), out.stream()) == crlf.size();
     ok = out.finish(ok) && ok;
   }
-  if (!ok && error) *error = {srcgui::cause_of_errno(errno ? errno : EIO), path};
+  if (!ok && error) *error = {srcgui::cause_of_failure(path, errno ? errno : EIO), path};
   return ok;
 }
 

@@ -4,6 +4,7 @@
 # (line numbers, keywords and comments in their colours), and then, with
 # external editing on, the same command starts a small program of ours
 # that records the arguments it was given (started without a shell).
+# Sources named on the command line open in the editor too.
 #
 #   editor_smoke.sh CINSPECT SHOT_DIR
 set -u
@@ -88,6 +89,23 @@ EOF2
   shot_ok "cinspect_find_in_files_$lang.png" "cinspect_file_menu_$lang.png" "cinspect_help_menu_$lang.png"
   texts_ok "cinspect_texts_$lang.txt" "find_texts_$lang.txt"
 done
+
+# Sources named on the command line, one by its full path and one by a
+# name relative to the folder the analyser starts in, each open in the
+# built-in editor; a name that is not there is said so.
+cat > "$work/named.txt" << EOF2
+answer message ok
+until 10000 weighted_sum
+until 10000 port0 = (unsigned char)average;
+opened named $work/named_windows.txt
+shot $shots/cinspect_named_sources.png
+quit
+EOF2
+(cd "$work/demo dir" && run named 0 -HIDE "$work/demo dir/filter.c" main.c nosuch.c)
+[ "$(grep -o 'window editorChild;' "$work/named_windows.txt" 2> /dev/null | wc -l)" = 2 ] &&
+  grep -q '^named: message box;' "$work/named_windows.txt" ||
+  { echo "the sources named on the command line did not open:"; cat "$work/named_windows.txt" "$work/named.out"; fail=1; }
+shot_ok cinspect_named_sources.png
 
 # An external editor that records its arguments, one a line, and the
 # folder it was started in.

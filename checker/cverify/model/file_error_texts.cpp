@@ -24,6 +24,10 @@ constexpr ui::StringEntry kTexts[] = {
     {65147, "%s\nThe file is locked.", "%s\nファイルはロックされています。"},
     {65148, "%s\nThe disk is full.", "%s\nディスクがいっぱいです。"},
     {65149, "%s\nThe file ended before its end was read.", "%s\nファイルが途中で終わっています。"},
+    {65600, "%s\nThis is a folder, not a file.", "%s\nファイルではなくフォルダです。"},
+    {65601, "%s\nThis is a device, not a file.", "%s\nファイルではなくデバイスです。"},
+    {65602, "%s\nThis is a FIFO (a named pipe), not a file.", "%s\nファイルではなくFIFO(名前付きパイプ)です。"},
+    {65603, "%s\nThis is a socket, not a file.", "%s\nファイルではなくソケットです。"},
 };
 
 }  // namespace
@@ -34,14 +38,16 @@ void register_file_error_texts() {
 }
 
 std::string file_error_text(const std::string& path, int error) {
-  const srcgui::FileException e{srcgui::cause_of_errno(error), path};
+  const srcgui::FileException e{srcgui::cause_of_failure(path, error), path};
   std::string text;
   return srcgui::GetFileExceptionText(&e, text);
 }
 
-std::string file_error_cause(int error) {
+std::string file_error_cause(int error, const std::string& path) {
   // Each text is the name, a line break and the cause.
-  std::string text = file_error_text("", error);
+  const srcgui::FileException e{path.empty() ? srcgui::cause_of_errno(error) : srcgui::cause_of_failure(path, error), ""};
+  std::string text;
+  srcgui::GetFileExceptionText(&e, text);
   if (!text.empty() && text.front() == '\n') text.erase(0, 1);
   return text;
 }
@@ -53,7 +59,7 @@ std::string log_line_of(std::string text) {
 }
 
 void report_file_error(const std::string& path, int error) {
-  srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(error), path});
+  srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_failure(path, error), path});
 }
 
 std::string folder_error_text(int heading, const std::string& folder, int error) {

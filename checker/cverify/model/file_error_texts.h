@@ -16,19 +16,20 @@ namespace cverify {
 // seek, hardware I/O, sharing violation, lock violation, disk full, end of
 // file.
 inline constexpr srcgui::FileErrorTexts kCheckerFileErrorTexts = {
-    {65143, 65144, 65152, 65153, 65154, 65155, 65156, 65157, 65158, 65159, 65145, 65146, 65147, 65148, 65149},
-    {65143, 65144, 65152, 65153, 65154, 65155, 65156, 65157, 65158, 65159, 65145, 65146, 65147, 65148, 65149},
+    {65143, 65144, 65152, 65153, 65154, 65155, 65156, 65157, 65158, 65159, 65145, 65146, 65147, 65148, 65149, 65600, 65601, 65602, 65603},
+    {65143, 65144, 65152, 65153, 65154, 65155, 65156, 65157, 65158, 65159, 65145, 65146, 65147, 65148, 65149, 65600, 65601, 65602, 65603},
 };
 
 // Registers the strings and makes them the source tools' file-error texts
 // in this process.
 void register_file_error_texts();
 
-// The text naming the file and the cause of the errno value.
+// The text naming the file and the cause: what stands at the name when it
+// is no file (a folder, a device, a FIFO), else the errno value's.
 std::string file_error_text(const std::string& path, int error);
 // The cause alone ("Access was denied."), for a text that names the file
-// in words of its own.
-std::string file_error_cause(int error);
+// in words of its own; of the file at path when one is given.
+std::string file_error_cause(int error, const std::string& path = {});
 // A box's text as one line of the log: its line breaks become blanks.
 std::string log_line_of(std::string text);
 // A warning box with that text.

@@ -46,7 +46,7 @@ bool CIntEditorDoc::OnOpenDocument(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || ::access(path.c_str(), R_OK) != 0) {
     const int e = errno != 0 ? errno : EISDIR;
-    ReportFileException(FileException{cause_of_errno(S_ISDIR(st.st_mode) ? EACCES : e), path});
+    ReportFileException(FileException{cause_of_failure(path, e), path});
     return false;
   }
   path_ = path;
@@ -55,7 +55,7 @@ bool CIntEditorDoc::OnOpenDocument(const std::string& path) {
   // Taken before the read: a change while reading shows as a change.
   loaded_mtime_ = file_modification_time(path);
   if (view_ != nullptr && !view_->control().LoadFile(path, kCodeShiftJis, read_only_)) {
-    ReportFileException(FileException{cause_of_errno(errno != 0 ? errno : EIO), path});
+    ReportFileException(FileException{cause_of_failure(path, errno != 0 ? errno : EIO), path});
     return false;
   }
   modified_ = false;
@@ -66,7 +66,7 @@ bool CIntEditorDoc::OnSaveDocument(const std::string& path) {
   if (view_ == nullptr) return false;
   errno = 0;
   if (!view_->control().SaveFile(path, kCodeShiftJis)) {
-    ReportFileException(FileException{cause_of_errno(errno != 0 ? errno : EIO), path});
+    ReportFileException(FileException{cause_of_failure(path, errno != 0 ? errno : EIO), path});
     return false;
   }
   path_ = path;

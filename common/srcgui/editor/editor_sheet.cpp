@@ -286,7 +286,7 @@ bool CIntEditorPage2::take_user_file(const std::string& path) {
   SourceText t;
   int error = 0;
   if (!read_source_file(path, t, &error)) {
-    ReportFileException(FileException{cause_of_errno(error), path});
+    ReportFileException(FileException{cause_of_failure(path, error), path});
     return false;
   }
   const std::string bytes = bytes_from_source(t.utf8, false);
@@ -327,7 +327,7 @@ void CIntEditorPage2::edit_keywords() {
     // Written whole under a work name: a list that cannot be written keeps
     // its old file, and the others are still written.
     int error = 0;
-    if (!write_whole_file(path, bytes, &error)) ReportFileException(FileException{cause_of_errno(error), path});
+    if (!write_whole_file(path, bytes, &error)) ReportFileException(FileException{cause_of_failure(path, error), path});
   }
 }
 

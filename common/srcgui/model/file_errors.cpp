@@ -7,6 +7,7 @@
 
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "platform/node_kind.h"
 
 namespace srcgui {
 
@@ -27,7 +28,7 @@ inline constexpr std::array<ErrnoCause, 19> kErrnoCauses = {{
     {EACCES, kCauseAccessDenied},
     {EPERM, kCauseAccessDenied},
     {EROFS, kCauseAccessDenied},
-    {EISDIR, kCauseInvalidFile},
+    {EISDIR, kCauseIsFolder},
     {EINVAL, kCauseInvalidFile},
     {EBUSY, kCauseRemoveCurrentDir},
     {ESPIPE, kCauseBadSeek},
@@ -60,6 +61,19 @@ int cause_of_errno(int err) {
   for (const ErrnoCause& e : kErrnoCauses)
     if (e.err == err) return e.cause;
   return kCauseGeneric;
+}
+
+int cause_of_failure(const std::string& path, int err) {
+  switch (plat::node_kind(path)) {
+    case plat::NodeKind::kFolder: return kCauseIsFolder;
+    case plat::NodeKind::kDevice: return kCauseIsDevice;
+    case plat::NodeKind::kFifo: return kCauseIsFifo;
+    case plat::NodeKind::kSocket: return kCauseIsSocket;
+    case plat::NodeKind::kMissing:
+    case plat::NodeKind::kRegular:
+    case plat::NodeKind::kOther: break;
+  }
+  return cause_of_errno(err);
 }
 
 void set_file_error_texts(const FileErrorTexts& texts) { g_texts = texts; }

@@ -1,5 +1,6 @@
 // File errors told in plain words naming the file: a failure's errno
-// becomes one of the fifteen causes of a file exception, each with its
+// becomes one of the fifteen causes of a file exception (or, for a name
+// that stands for a folder, a device, a FIFO or a socket, that), each with its
 // text (a format with the file's name) for a file that could not be
 // opened or made, and another for one that failed while it was read or
 // written. Also the reading of a byte range of an open file into a new
@@ -31,12 +32,21 @@ enum FileCause : int {
   kCauseLockViolation = 12,
   kCauseDiskFull = 13,
   kCauseEndOfFile = 14,
+  // The name stands for no file but for a folder, a device, a FIFO or a
+  // socket (a program refuses to write over one, or to read it as a file).
+  kCauseIsFolder = 15,
+  kCauseIsDevice = 16,
+  kCauseIsFifo = 17,
+  kCauseIsSocket = 18,
 };
-inline constexpr int kCauseCount = 15;
+inline constexpr int kCauseCount = 19;
 
 // The errno value of a read that ended before its length: no errno means it.
 inline constexpr int kEarlyEnd = -1;
 int cause_of_errno(int err);
+// The cause of a failure on the file path: what stands at the name when
+// it is no regular file, else the errno's cause.
+int cause_of_failure(const std::string& path, int err);
 
 struct FileException {
   int cause = kCauseGeneric;
@@ -50,8 +60,8 @@ struct FileErrorTexts {
   std::array<int, kCauseCount> archive;
 };
 inline constexpr FileErrorTexts kAnalyserFileErrorTexts = {
-    {3237, 3238, 3239, 3240, 3241, 3242, 3243, 3244, 3245, 3246, 3247, 3248, 3249, 3250, 3251},
-    {3357, 3358, 3366, 3367, 3368, 3369, 3370, 3371, 3372, 3373, 3359, 3360, 3361, 3362, 3363},
+    {3237, 3238, 3239, 3240, 3241, 3242, 3243, 3244, 3245, 3246, 3247, 3248, 3249, 3250, 3251, 3380, 3381, 3382, 3383},
+    {3357, 3358, 3366, 3367, 3368, 3369, 3370, 3371, 3372, 3373, 3359, 3360, 3361, 3362, 3363, 3384, 3385, 3386, 3387},
 };
 // The program's table (the analyser's until a program sets its own).
 void set_file_error_texts(const FileErrorTexts& texts);

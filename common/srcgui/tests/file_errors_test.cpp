@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,7 +23,7 @@ TEST(FileErrors, EveryCauseFromErrnoAndItsText) {
   };
   const Case cases[] = {
       {0, 0},          {EIO, 10},        {ENOENT, 2},    {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {ELOOP, 3},
-      {EMFILE, 4},     {ENFILE, 4},      {EACCES, 5},    {EPERM, 5},    {EROFS, 5},        {EISDIR, 6},
+      {EMFILE, 4},     {ENFILE, 4},      {EACCES, 5},    {EPERM, 5},    {EROFS, 5},        {EISDIR, 15},
       {EINVAL, 6},     {EBUSY, 7},       {ESPIPE, 9},    {ETXTBSY, 11}, {ENOSPC, 13},      {EDQUOT, 13},
       {kEarlyEnd, 14}, {EAGAIN, 1},      {ECONNRESET, 1},
   };
@@ -59,6 +60,20 @@ TEST(FileErrors, EveryCauseFromErrnoAndItsText) {
   ReportArchiveException(FileException{kCauseFileNotFound, "/x/a.txt"});
   ReportFileException(nullptr);
   EXPECT_EQ(answers.messages(), (std::vector<std::string>{"report 2: /x/a.txt.", "archive 2: /x/a.txt."}));
+}
+
+// A name that stands for a folder, a device or a FIFO is told for what it
+// is, whatever the errno of the failure; a file is told by its errno.
+TEST(FileErrors, ANameThatIsNoFileIsToldForWhatItIs) {
+  const auto dir = m513_test::unique_dir("srcgui_kinds");
+  const std::string fifo = (dir / "pipe").string(), file = (dir / "f.txt").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(file) << "x";
+  EXPECT_EQ(cause_of_failure(dir.string(), EIO), kCauseIsFolder);
+  EXPECT_EQ(cause_of_failure(fifo, EINVAL), kCauseIsFifo);
+  EXPECT_EQ(cause_of_failure("/dev/null", 0), kCauseIsDevice);
+  EXPECT_EQ(cause_of_failure(file, EACCES), kCauseAccessDenied);
+  EXPECT_EQ(cause_of_failure((dir / "none").string(), ENOENT), kCauseFileNotFound);
 }
 
 TEST(FileErrors, ReadFileBlockReadsARangeOrNothing) {

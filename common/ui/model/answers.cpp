@@ -67,7 +67,18 @@ void AnswerQueue::modal(int template_id, int button) {
 bool AnswerQueue::take(Asked::Kind kind, int template_id, Item& out, const std::string& what) {
   const bool box = kind == Asked::Kind::kMessage;
   asked_.push_back({kind, what, template_id, box ? box_help_context() : 0u, box ? std::string(box_title()) : std::string()});
-  if (!queue_.empty() && queue_.front().kind == kind && (kind != Asked::Kind::kModal || queue_.front().number == template_id)) {
+  // An answer for any dialog takes a question of another kind too, as
+  // Cancel (a box's Cancel, a chooser cancelled).
+  if (!queue_.empty() && kind != Asked::Kind::kModal && queue_.front().kind == Asked::Kind::kModal &&
+      queue_.front().number == kAnyDialog) {
+    queue_.pop_front();
+    out = Item{};
+    out.kind = kind;
+    out.number = kCancel;
+    return true;
+  }
+  if (!queue_.empty() && queue_.front().kind == kind &&
+      (kind != Asked::Kind::kModal || queue_.front().number == template_id || queue_.front().number == kAnyDialog)) {
     out = std::move(queue_.front());
     queue_.pop_front();
     return true;
@@ -138,6 +149,24 @@ std::vector<std::string> AnswerQueue::messages() const {
   for (const Asked& a : asked_)
     if (a.kind == Asked::Kind::kMessage) out.push_back(a.text);
   return out;
+}
+
+std::vector<std::string> AnswerQueue::drop_pending() {
+  std::vector<std::string> out;
+  for (const Item& i : queue_) {
+    Asked a;
+    a.kind = i.kind;
+    a.template_id = i.number;
+    out.push_back(describe(a));
+  }
+  queue_.clear();
+  return out;
+}
+
+std::string AnswerQueue::describe(const Asked& asked) {
+  std::string s = kind_name(asked.kind);
+  if (asked.kind == Asked::Kind::kModal) s.append(" ").append(std::to_string(asked.template_id));
+  return s;
 }
 
 void AnswerQueue::clear() {

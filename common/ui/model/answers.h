@@ -31,6 +31,10 @@ struct ModalUnderTest {
 // (no destructor runs then): a program removes its work files there.
 void set_abandon_cleanup(void (*cleanup)());
 
+// The template id of an answer that any dialog takes, and any other
+// question as Cancel (a table test that records which asked).
+inline constexpr int kAnyDialog = -1;
+
 class AnswerQueue {
  public:
   using ModalAnswer = std::function<int(const ModalUnderTest&)>;
@@ -61,6 +65,11 @@ class AnswerQueue {
   std::vector<std::string> messages() const;
   size_t pending() const { return queue_.size(); }
   void clear();
+  // Drops the answers no question has taken, each told as the question
+  // it was for ("dialog 4309", "message box").
+  std::vector<std::string> drop_pending();
+  // A question as the records of a run tell it.
+  static std::string describe(const Asked& asked);
 
   // Called for a question without its answer; by default it prints what
   // was asked and ends the process with status 70.

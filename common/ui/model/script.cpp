@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/ui/model/answers.h"
 #include "common/ui/model/prompts.h"
 
 namespace ui {
@@ -109,7 +110,8 @@ bool parse_dialog(std::string_view line, size_t first, bool answer, ScriptStep& 
   const std::optional<std::vector<Token>> tokens = tokens_of(line);
   if (!tokens || tokens->size() <= first - 1) return false;
   const std::vector<Token>& t = *tokens;
-  const auto id = number_of(t[first - 1].text);
+  // An answer for "any" dialog takes whichever asks next.
+  const auto id = answer && t[first - 1].text == "any" ? std::optional<long>(kAnyDialog) : number_of(t[first - 1].text);
   if (!id) return false;
   s.number = static_cast<int>(*id);
   for (size_t i = first; i < t.size();) {
@@ -257,6 +259,28 @@ ScriptParse parse_script(std::string_view text) {
                : verb == "texts"   ? ScriptStep::Kind::kTexts
                                    : ScriptStep::Kind::kTemplates;
       s.text = words_of(line, 2)[1];
+      ok = true;
+    } else if (verb == "menus" && w.size() >= 2) {
+      s.kind = ScriptStep::Kind::kMenus;
+      s.text = words_of(line, 2)[1];
+      ok = true;
+    } else if (verb == "focus" && w.size() == 2) {
+      s.kind = ScriptStep::Kind::kFocus;
+      s.text = w[1];
+      ok = true;
+    } else if (verb == "opened" && w.size() >= 3) {
+      // The label is one word; the file the rest of the line.
+      const std::vector<std::string> rest = words_of(line, 3);
+      s.kind = ScriptStep::Kind::kOpened;
+      s.label = rest[1];
+      s.text = rest[2];
+      ok = true;
+    } else if (verb == "shows" && w.size() >= 4) {
+      const std::vector<std::string> rest = words_of(line, 4);
+      s.kind = ScriptStep::Kind::kShows;
+      s.label = rest[1];
+      s.file = rest[2];
+      s.text = rest[3];
       ok = true;
     } else if (verb == "allow" && w.size() >= 3 && (w[1] == "japanese" || w[1] == "english")) {
       s.kind = w[1] == "japanese" ? ScriptStep::Kind::kAllowJapanese : ScriptStep::Kind::kAllowEnglish;

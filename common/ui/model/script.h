@@ -6,6 +6,8 @@
 //       (a file chooser of the program's own takes it as well)
 //   answer colour 0xBBGGRR | answer colour cancel
 //   answer dialog ID ACTION... BUTTONS [shot FILE]
+//       (ID "any": the next dialog that asks, whichever it is, or
+//       any other question, answered Cancel)
 //       the actions and presses in order, as a person would make them,
 //       then the last button, which closes the dialog (a refusal takes the
 //       next answer of that id). BUTTONS are ok, cancel, yes, no or
@@ -59,6 +61,31 @@
 //                       audited as texts are, and measured against its
 //                       control (common/ui/testing/template_fit.h): a line
 //                       "# templates: N texts" and one for each fault, appended
+//   menus FILE          every entry of the main window's menu bar, after its
+//                       update pass, and of each pop-up menu the program shows
+//                       from then on, walked in the process's language
+//                       (common/ui/testing/menu_audit.h): a line
+//                       "# where: N entries" and one for each fault (an entry
+//                       without a text; a menu of the bar that its access key
+//                       does not open), appended
+//   focus NAME          the widget of that object name (a path as for drag;
+//                       of several, the one in the active sub-window) made
+//                       the active window's and given the keys, as a click
+//                       on it would
+//   opened LABEL FILE   what came of the steps since the last opened step (or
+//                       since the start), appended as one line
+//                       "LABEL: ..." (common/ui/testing/menu_audit.h): the
+//                       questions asked ("dialog 4309", "message box" with
+//                       its text's first line in quotes, "file dialog"),
+//                       the windows that were opened and closed (by object
+//                       name; sub-windows, docking and tool bars too) and the
+//                       active sub-window; an answer the script gave that no
+//                       question took is told and dropped
+//   shows LABEL FILE TEXT
+//                       whether TEXT (UTF-8, the rest of the line) shows in a
+//                       window of the program now (as until looks), appended
+//                       to FILE (one word) as "LABEL: shows TEXT" or
+//                       "LABEL: does not show TEXT"
 //   allow japanese TEXT / allow english TEXT
 //                       a text (UTF-8, the rest of the line) the audits allow:
 //                       Japanese in the English interface, English in the
@@ -115,7 +142,11 @@ struct ScriptStep {
     kTexts,
     kTemplates,
     kAllowJapanese,
-    kAllowEnglish
+    kAllowEnglish,
+    kMenus,
+    kFocus,
+    kOpened,
+    kShows
   } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time, bound
   int button = 0;           // a dialog answer's last button
@@ -124,6 +155,8 @@ struct ScriptStep {
   // A dialog's actions in order; an answer's last button is not among them.
   std::vector<DialogAction> actions;
   std::optional<std::string> text;  // path, keys, shot file; none for a cancelled file
+  std::string label;                 // an opened or shows step's
+  std::string file;                  // a shows step's
   std::optional<unsigned> colour;
   int line = 0;
 };

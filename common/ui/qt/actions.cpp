@@ -137,6 +137,11 @@ QToolBar* ActionSet::build_toolbar(int toolbar_id, QWidget* parent) {
   auto* bar = new QToolBar(parent);
   bar->setObjectName(QStringLiteral("toolbar%1").arg(toolbar_id));
   bar->setIconSize(QSize(16, 15));
+  // The window's own pop-up menu lists a bar by its title: one the program
+  // gives none stays out of it (a View menu's command shows and hides it).
+  QAction* toggle = bar->toggleViewAction();
+  toggle->setVisible(false);
+  connect(bar, &QWidget::windowTitleChanged, toggle, [toggle](const QString& t) { toggle->setVisible(!t.isEmpty()); });
   if (const ui::ToolBarResource* t = ui::toolbar(toolbar_id)) {
     for (const ui::ToolBarEntry& e : t->entries) {
       if (e.command == 0)

@@ -49,6 +49,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/file_chooser.h"
+#include "common/ui/testing/menu_audit.h"
 #include "common/ui/testing/template_fit.h"
 #include "common/ui/testing/widget_audit.h"
 #include <fstream>
@@ -310,9 +311,9 @@ bool in_active_subwindow(QWidget* w) {
 
 }  // namespace
 
-void ScriptRunner::right_click(const ui::ScriptStep& s) {
+QWidget* ScriptRunner::named_in_front(const std::string& path) const {
   QWidget* at = main_;
-  for (const QString& name : QString::fromLatin1(s.text->c_str()).split(QLatin1Char('/'))) {
+  for (const QString& name : QString::fromLatin1(path.c_str()).split(QLatin1Char('/'))) {
     if (at == nullptr) break;
     // Of several windows with the widget the active one is meant, as a
     // person clicks the window in front.
@@ -325,6 +326,11 @@ void ScriptRunner::right_click(const ui::ScriptStep& s) {
       }
     at = chosen;
   }
+  return at;
+}
+
+void ScriptRunner::right_click(const ui::ScriptStep& s) {
+  QWidget* at = named_in_front(*s.text);
   if (at == nullptr || s.presses.size() != 2) {
     std::fprintf(stderr, "no widget %s to right-click\n", s.text->c_str());
     return;
@@ -343,6 +349,47 @@ void ScriptRunner::right_click(const ui::ScriptStep& s) {
   if (!alive) return;
   QContextMenuEvent menu(QContextMenuEvent::Mouse, local, global);
   QApplication::sendEvent(alive, &menu);
+}
+
+void ScriptRunner::focus(const ui::ScriptStep& s) {
+  QWidget* at = named_in_front(*s.text);
+  if (at == nullptr) {
+    std::fprintf(stderr, "line %d: no widget %s to give the keys\n", s.line, s.text->c_str());
+    return;
+  }
+  // Its sub-window comes to the front of its work area, as a click on it
+  // brings it.
+  for (QWidget* up = at; up != nullptr; up = up->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(up)) {
+      if (sub->mdiArea() != nullptr) sub->mdiArea()->setActiveSubWindow(sub);
+      break;
+    }
+  if (QWidget* window = at->window()) window->activateWindow();
+  at->setFocus(Qt::MouseFocusReason);
+}
+
+std::string ScriptRunner::opened_line(const std::string& label) {
+  std::string line = label + ":";
+  const std::vector<ui::AnswerQueue::Asked>& asked = answers_.asked();
+  std::string what;
+  for (size_t i = asked_told_; i < asked.size(); ++i) {
+    what.append(" ").append(ui::AnswerQueue::describe(asked[i]));
+    // A box by its text's first line, as the language shows it.
+    if (asked[i].kind == ui::AnswerQueue::Asked::Kind::kMessage) {
+      const QString first = text(asked[i].text).section(QLatin1Char('\n'), 0, 0);
+      what.append(" \"").append(first.toUtf8().toStdString()).append("\"");
+    }
+    what.append(";");
+  }
+  asked_told_ = asked.size();
+  line += what.empty() ? std::string(" nothing asked;") : what;
+  const ui::testing::WindowRecord::Change windows = windows_.changes_since();
+  for (const std::string& w : windows.opened) line.append(" window ").append(w).append(";");
+  for (const std::string& w : windows.closed) line.append(" closed ").append(w).append(";");
+  const std::string active = windows_.active_sub_window();
+  line.append(" active ").append(active.empty() ? std::string("none") : active);
+  for (const std::string& a : answers_.drop_pending()) line.append("; the answer for a ").append(a).append(" was not taken");
+  return line;
 }
 
 void ScriptRunner::hover(const ui::ScriptStep& s) {
@@ -479,7 +526,7 @@ bool ScriptRunner::answer_coming(ui::AnswerQueue::Asked::Kind kind, int template
       case K::kAnswerMessage: return kind == A::kMessage;
       case K::kAnswerFile: return kind == A::kFile || file_too;
       case K::kAnswerColour: return kind == A::kColour;
-      case K::kAnswerDialog: return kind == A::kModal && s.number == template_id;
+      case K::kAnswerDialog: return s.number == ui::kAnyDialog || (kind == A::kModal && s.number == template_id);
       case K::kQuit: return false;
       default: break;
     }
@@ -643,6 +690,30 @@ void ScriptRunner::step() {
         if (!ui::testing::audit_window_to_file(main_, "main window", *s.text))
           std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
         continue;
+      case K::kMenus:
+        settle(100);
+        if (!ui::testing::walk_menus_to_file(main_, "menu bar", *s.text))
+          std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
+        continue;
+      case K::kFocus:
+        if (poll_again(named(*s.text) != nullptr, kAppearMs)) return;
+        focus(s);
+        break;
+      case K::kShows: {
+        settle(100);
+        const bool there = text_shows(QString::fromUtf8(s.text->c_str()));
+        std::ofstream out(s.file, std::ios::app);
+        out << s.label << ": " << (there ? "shows " : "does not show ") << *s.text << "\n";
+        if (!out) std::fprintf(stderr, "cannot write %s\n", s.file.c_str());
+        continue;
+      }
+      case K::kOpened: {
+        settle(100);
+        std::ofstream out(*s.text, std::ios::app);
+        out << opened_line(s.label) << "\n";
+        if (!out) std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
+        continue;
+      }
       case K::kTemplates:
         if (!ui::testing::audit_templates_to_file(*s.text)) std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
         continue;

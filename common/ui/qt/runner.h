@@ -15,6 +15,7 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/script.h"
+#include "common/ui/testing/menu_audit.h"
 
 namespace ui::qt {
 
@@ -76,6 +77,8 @@ class ScriptRunner : public QObject, public ui::Runner {
   void resume();
   // The widget of a path of object names from the main window down.
   QWidget* named(const std::string& path) const;
+  // The same, of several the one in the active sub-window.
+  QWidget* named_in_front(const std::string& path) const;
   // Ends the program; false (nothing done) while a modal question is
   // still under way, the script's own answers included.
   bool quit();
@@ -84,6 +87,10 @@ class ScriptRunner : public QObject, public ui::Runner {
   void double_click(const ui::ScriptStep& s);
   void right_click(const ui::ScriptStep& s);
   void hover(const ui::ScriptStep& s);
+  void focus(const ui::ScriptStep& s);
+  // The line of an opened step: what the steps since the last one asked
+  // and opened.
+  std::string opened_line(const std::string& label);
   static constexpr int kUntilPollMs = 50;
   std::vector<ui::ScriptStep> steps_;
   size_t next_ = 0;
@@ -97,6 +104,9 @@ class ScriptRunner : public QObject, public ui::Runner {
   QPointer<QWidget> main_;
   std::function<void(int)> route_;
   ui::AnswerQueue answers_;
+  // For the opened steps: the questions told already, the windows seen.
+  size_t asked_told_ = 0;
+  ui::testing::WindowRecord windows_;
 };
 
 // Saves a window as the X server shows it (the screen's pixels under it,

@@ -26,6 +26,32 @@ TEST(TestAnswers, QuestionsTakeTheirAnswersInOrder) {
   EXPECT_EQ(answers.pending(), 0u);
 }
 
+// Answers no question took are dropped and told as the questions they
+// were for, so that the next question is not answered by them.
+TEST(TestAnswers, AnswersNotTakenAreToldAndDropped) {
+  ui::TestAnswers answers;
+  answers.modal(4309, ui::kCancel);
+  answers.message(ui::kOk);
+  EXPECT_EQ(answers.drop_pending(), (std::vector<std::string>{"dialog 4309", "message box"}));
+  EXPECT_EQ(answers.pending(), 0u);
+  answers.modal(4310, ui::kOk);
+  ui::ModalRequest r;
+  r.template_id = 4310;
+  EXPECT_EQ(ui::runner().modal(r), ui::kOk);
+  ASSERT_EQ(answers.asked().size(), 1u);
+  EXPECT_EQ(ui::AnswerQueue::describe(answers.asked()[0]), "dialog 4310");
+  // An answer for any dialog takes the next that asks.
+  answers.modal(ui::kAnyDialog, ui::kCancel);
+  r.template_id = 5203;
+  EXPECT_EQ(ui::runner().modal(r), ui::kCancel);
+  EXPECT_EQ(ui::AnswerQueue::describe(answers.asked()[1]), "dialog 5203");
+  EXPECT_EQ(ui::parse_script("answer dialog any cancel\n").steps.at(0).number, ui::kAnyDialog);
+  // And any other question, as Cancel.
+  answers.modal(ui::kAnyDialog, ui::kOk);
+  EXPECT_EQ(ui::runner().file_dialog({}), std::nullopt);
+  EXPECT_EQ(ui::AnswerQueue::describe(answers.asked()[2]), "file dialog");
+}
+
 // Help asked on a box reaches the help hook with the box's context, and
 // only while that box shows.
 TEST(TestAnswers, HelpOnABoxTakesItsContext) {
@@ -123,6 +149,24 @@ TEST(Script, StepsAndErrors) {
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.steps[0].text, "bar5008/splitter");
   EXPECT_EQ(p.steps[0].presses, (std::vector<int>{0, -40}));
+  p = ui::parse_script("menus /tmp/a b/menus.txt\nfocus mdi/editor\nopened row33123 /tmp/a b/opened.txt\nopened row\n");
+  EXPECT_EQ(p.error, "line 4: opened row");
+  ASSERT_EQ(p.steps.size(), 3u);
+  EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kMenus);
+  EXPECT_EQ(p.steps[0].text, "/tmp/a b/menus.txt");
+  EXPECT_EQ(p.steps[1].kind, ui::ScriptStep::Kind::kFocus);
+  EXPECT_EQ(p.steps[1].text, "mdi/editor");
+  EXPECT_EQ(p.steps[2].kind, ui::ScriptStep::Kind::kOpened);
+  EXPECT_EQ(p.steps[2].label, "row33123");
+  EXPECT_EQ(p.steps[2].text, "/tmp/a b/opened.txt");
+  EXPECT_EQ(ui::parse_script("focus a b\n").error, "line 1: focus a b");
+  p = ui::parse_script("shows undo /tmp/shows.txt weighted_sum(samples, weights\nshows undo /tmp/x\n");
+  EXPECT_EQ(p.error, "line 2: shows undo /tmp/x");
+  ASSERT_EQ(p.steps.size(), 1u);
+  EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kShows);
+  EXPECT_EQ(p.steps[0].label, "undo");
+  EXPECT_EQ(p.steps[0].file, "/tmp/shows.txt");
+  EXPECT_EQ(p.steps[0].text, "weighted_sum(samples, weights");
   p = ui::parse_script("hover bar/grid 40 -3\nhover grid 40\n");
   EXPECT_EQ(p.error, "line 2: hover grid 40");
   ASSERT_EQ(p.steps.size(), 1u);

@@ -90,8 +90,13 @@ int CDebCore::CustomizeSetup(int position, int insert_index, int* count) {
 }
 
 int CDebCore::CustomizeAddin(int position, int* count, std::string* title) {
+  // The bar shows the menu's own title, with its access key; the host's
+  // key lists name the module by string 8003.
   const std::string debug = DebMessageText(kTextDebug, "");
-  if (!addin_menu_) addin_menu_ = std::make_unique<ide::MenuEntry>(ide::MenuEntry{0, debug, false, module_menu(kInDebugMenu)});
+  const bool japanese = DebMessageLanguage() != MessageLanguage::kEnglish;
+  if (!addin_menu_)
+    addin_menu_ = std::make_unique<ide::MenuEntry>(
+        ide::MenuEntry{0, DebDebugMenuTitle(japanese), false, module_menu(kInDebugMenu)});
   if (ide::MenuEntry* bar = host_menu()) {
     const size_t at = position < 0 ? bar->items.size() : std::min(static_cast<size_t>(position), bar->items.size());
     bar->items.insert(bar->items.begin() + static_cast<std::ptrdiff_t>(at), *addin_menu_);

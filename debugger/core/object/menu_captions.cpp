@@ -276,3 +276,5 @@ const char* DebMenuCaption(int id, bool japanese) {
   if (e != std::end(kEnglish) && e->id == id) return e->text;
   return own;
 }
+
+const char* DebDebugMenuTitle(bool japanese) { return japanese ? "ﾃﾞﾊﾞｯｸﾞ(&D)" : "&Debug"; }

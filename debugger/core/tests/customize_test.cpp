@@ -90,13 +90,14 @@ TEST_F(HostWindows, TheDebuggersMenusGoIntoTheHostsMenusAtThePositionsItGives) {
   EXPECT_EQ(bar.items[2].items.front().id, setup.front()->id);
   EXPECT_EQ(bar.items[2].items.back().id, 5u);
 
-  // The Debug menu becomes a pop-up of the bar, titled as the title given.
+  // The Debug menu becomes a pop-up of the bar under its own title, which
+  // has its access key; the title given back is string 8003.
   std::string title;
   EXPECT_EQ(core->CustomizeAddin(3, &count, &title), 1);
   EXPECT_EQ(count, 48);
   EXPECT_EQ(title, "\xC3\xDE\xCA\xDE\xAF\xB8\xDE");  // "ﾃﾞﾊﾞｯｸﾞ"
   ASSERT_EQ(bar.items.size(), 5u);
-  EXPECT_EQ(bar.items[3].caption, title);
+  EXPECT_EQ(bar.items[3].caption, "\xC3\xDE\xCA\xDE\xAF\xB8\xDE(&D)");  // "ﾃﾞﾊﾞｯｸﾞ(&D)"
   ASSERT_EQ(bar.items[3].items.size(), debug.size());
   EXPECT_EQ(bar.items[3].items.front().id, debug.front()->id);
   EXPECT_EQ(bar.items[4].caption, "Help");

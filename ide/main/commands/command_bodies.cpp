@@ -195,10 +195,13 @@ int IdeCommandBodies::Print() {
 }
 
 int IdeCommandBodies::Close() {
-  // An editor document closes through the editor's own window (the
-  // routing's active child takes 33022 first); the frame closes the
-  // debugger's file windows.
-  if (!editor_active() && CallUxDebCheckActiveMDI()) CallUxDebFileClose();
+  // The active editor document closes through its window, with its save
+  // question; otherwise the debugger closes its file window.
+  if (editor_active()) {
+    if (app_.frame()) app_.frame()->CloseDocumentWindows(true);
+  } else if (CallUxDebCheckActiveMDI()) {
+    CallUxDebFileClose();
+  }
   return 0;
 }
 
@@ -313,6 +316,9 @@ int IdeCommandBodies::Make() { return CallUviCmnMake() == -1 ? -1 : 0; }
 int IdeCommandBodies::Build() { return CallUviCmnBuild() == -1 ? -1 : 0; }
 
 int IdeCommandBodies::CloseAllWindows() {
+  // Every editor document's window first, each with its save question;
+  // then the modules close theirs.
+  if (app_.frame()) app_.frame()->CloseDocumentWindows(false);
   FanCloseAllWindows(app_.module_slots());
   return 0;
 }

@@ -81,6 +81,10 @@ class FrameWindow {
   virtual void minimise_window(int index) { (void)index; }
   virtual void maximise_window(int index) { (void)index; }
   virtual void close_window(int index) { (void)index; }
+  // The editor documents' windows close as the file-close command closes
+  // each (its save question first; a window whose question is cancelled
+  // stays): the active one alone, or all of them.
+  virtual void close_document_windows(bool active_only) { (void)active_only; }
   // Menus and tool bars read their states again.
   virtual void schedule_update() {}
   // Module requests that need the window system.
@@ -171,6 +175,9 @@ class MainFrame : public ide::HostServicesLink {
   IdeCommandBodies& commands() { return *commands_; }
   // The tab the tab menu acts on, remembered by the right click.
   void SetTabUnderPointer(int index) { tab_under_pointer_ = index; }
+  void CloseDocumentWindows(bool active_only) {
+    if (window_) window_->close_document_windows(active_only);
+  }
 
   const std::string& pane_text(int pane) const;
   // The pane of a status-bar id (-1 for 1253 and any id without a pane).

@@ -42,7 +42,14 @@ int failed(const char* what, const std::string& name, const char* why) {
 const char* why_not_made(const plat::OutputFile& f, int error) {
   switch (f.error()) {
     case plat::OutputFile::Error::kIsInput: return "it is an input of the run";
-    case plat::OutputFile::Error::kNotRegular: return "it is no regular file";
+    case plat::OutputFile::Error::kNotRegular:
+      switch (f.in_the_way()) {
+        case plat::NodeKind::kFolder: return "it is a folder";
+        case plat::NodeKind::kDevice: return "it is a device";
+        case plat::NodeKind::kFifo: return "it is a FIFO";
+        case plat::NodeKind::kSocket: return "it is a socket";
+        default: return "it is no regular file";
+      }
     default: return std::strerror(error ? error : EACCES);
   }
 }

@@ -22,7 +22,9 @@
 #include "analyzer/cinspect/flowchart/qt/flow_windows.h"
 #include "analyzer/cinspect/flowchart/qt/logic_view.h"
 #include "analyzer/cinspect/graph/qt/call_tree_view.h"
+#include "analyzer/cinspect/reports/globals/global_report_texts.h"
 #include "analyzer/cinspect/reports/qt/global_views.h"
+#include "analyzer/cinspect/reports/report_texts.h"
 #include "analyzer/cinspect/reports/qt/list_report_commands.h"
 #include "analyzer/cinspect/graph/qt/graph_view.h"
 #include "analyzer/cinspect/app/qt/combo_bar.h"
@@ -97,6 +99,10 @@ class TemplateDocuments : public EditorDocuments {
 };
 
 MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(frame) {
+  // The report windows' texts and commands are there before anything is
+  // made of them: a menu's action takes its text when it is made.
+  register_report_texts();
+  register_global_report_texts();
   setObjectName(QStringLiteral("mainFrame"));
   setWindowIcon(ui::qt::icon(ids::kAppIcon));
   srcgui::qt::use_bar_splitters(this);
@@ -108,9 +114,8 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   actions_ = new ui::qt::ActionSet(this, [this] { return chain(); });
   // The window's own commands: the application's and the message window's.
   app_commands_.on_command(ids::kAppExit, [this] { close(); });
-  app_commands_.on_command(ids::kAppAbout, [] {
-    ui::message_box(std::string(ui::text(ids::kAppTitle)) + "\n" + program_version_stamp(), ui::Icon::kInformation);
-  });
+  app_commands_.on_command(ids::kAppAbout,
+                           [this] { show_about(std::string(ui::text(ids::kAppTitle)), program_version_stamp(), this); });
   // The help file's contents, the notice when it is not there.
   app_commands_.on_command(ids::kHelpContents,
                            [this] { ui::request_help({ui::HelpRequest::Kind::kContents, app_.help_file, 0}); });

@@ -42,6 +42,9 @@ class MainWindow : public QMainWindow, public FrameWindow {
   // Settings\WindowPos), else as it would open.
   void ShowWithPlacement();
   void command(int id) { actions_->run(id); }
+  // A source opened as File > Open Source opens the file chosen (one
+  // that is not there is said so).
+  void open_source(const std::string& path) { jump(&path, 1, 0); }
 
   srcgui::qt::ResizeBarWidget* project_bar() const { return project_bar_; }
   srcgui::qt::ResizeBarWidget* message_bar() const { return message_bar_; }

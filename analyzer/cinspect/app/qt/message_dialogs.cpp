@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "analyzer/cinspect/app/ids.h"
 #include "common/srcgui/model/file_properties.h"
 #include "common/srcgui/model/find_text.h"
 #include "common/ui/model/prompts.h"
@@ -108,7 +109,29 @@ constexpr ui::ControlSpec kPropertyControls[] = {
 constexpr ui::DialogSpec kPropertyTemplate = {624, 0, "Properties", "Sans Serif", 9, 280, 86, kPropertyControls};
 const ui::TemplateRegistration kPropertyTemplateRegistered{kPropertyTemplate};
 
+// The about dialog: the program's icon, its title and version, OK.
+inline constexpr int kAboutIcon = 1100, kAboutTitle = 1101, kAboutVersion = 1102;
+constexpr ui::ControlSpec kAboutControls[] = {
+    {K::kCustom, kAboutIcon, nullptr, 10, 10, 20, 20},
+    {K::kLabel, kAboutTitle, nullptr, 40, 10, 160, 10},
+    {K::kLabel, kAboutVersion, nullptr, 40, 24, 160, 10},
+    {K::kDefaultButton, ui::kOk, "OK", 80, 42, 50, 14},
+};
+constexpr ui::DialogSpec kAboutTemplate = {kAboutDialog, 0, "About C Inspector", "Sans Serif", 9, 210, 64, kAboutControls};
+const ui::TemplateRegistration kAboutTemplateRegistered{kAboutTemplate};
+
 }  // namespace
+
+int show_about(const std::string& title, const std::string& version, QWidget* parent) {
+  ui::qt::Dialog d(kAboutTemplate, parent);
+  auto* icon = new QLabel(&d);
+  icon->setObjectName(QStringLiteral("c%1").arg(kAboutIcon));
+  icon->setPixmap(ui::qt::icon(ids::kAppIcon).pixmap(32, 32));
+  d.place(kAboutIcon, icon);
+  d.get<QLabel>(kAboutTitle)->setText(ui::qt::text(title));
+  d.get<QLabel>(kAboutVersion)->setText(ui::qt::text(version));
+  return d.run();
+}
 
 int show_file_properties(const std::string& path, int kind, const std::string& title, QWidget* parent) {
   ui::qt::Dialog d(kPropertyTemplate, parent);

@@ -49,6 +49,10 @@ bool find_in_control(QPlainTextEdit* control, const std::string& text, bool forw
 // The property sheet of one file (OK alone); answers as the runner does.
 int show_file_properties(const std::string& path, int kind, const std::string& title, QWidget* parent);
 
+// The about dialog (602): the program's title and version, OK.
+inline constexpr int kAboutDialog = 602;
+int show_about(const std::string& title, const std::string& version, QWidget* parent);
+
 class CCompileProgressDlg : public QDialog {
   Q_OBJECT
  public:

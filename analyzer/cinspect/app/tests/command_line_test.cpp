@@ -43,9 +43,17 @@ TEST(CommandLine, OnlyTheProjectExtensionsInOneCaseOpenAProject) {
     info.parse({c.arg});
     EXPECT_EQ(info.project_named, c.project) << c.arg;
     EXPECT_EQ(info.project_path, c.project ? c.arg : "") << c.arg;
-    // Anything else is a file the framework would open.
-    EXPECT_EQ(info.file_to_open, c.project ? "" : c.arg) << c.arg;
+    // Anything else is a file to open.
+    EXPECT_EQ(info.files_to_open, c.project ? std::vector<std::string>{} : std::vector<std::string>{c.arg}) << c.arg;
   }
+}
+
+TEST(CommandLine, EveryOtherArgumentIsAFileToOpenInItsOrder) {
+  CInspectCommandLineInfo info;
+  info.parse({"-HIDE", "calc.c", "demo.anp", "/work/src/io.h", "calc.c"});
+  EXPECT_TRUE(info.hide_splash);
+  EXPECT_EQ(info.project_path, "demo.anp");
+  EXPECT_EQ(info.files_to_open, (std::vector<std::string>{"calc.c", "/work/src/io.h", "calc.c"}));
 }
 
 }  // namespace

@@ -78,7 +78,6 @@ void open_references(QMdiArea* mdi, const ReportHooks& hooks, std::string_view n
 }  // namespace
 
 void InstallGlobalReportCommands(MainWindow& w, CInspectApp& app) {
-  register_global_report_texts();
   FrameCommandTable& t = w.frame().commands();
   QMdiArea* mdi = w.mdi();
   auto host = [&w, mdi] {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sys/stat.h>
 
 #include "analyzer/format/db_format.h"
 #include "analyzer/cinspect/database/call_graph.h"
@@ -14,6 +15,7 @@
 #include "analyzer/cinspect/reports/column_dialog.h"
 #include "analyzer/cinspect/reports/const_static_candidates.h"
 #include "analyzer/cinspect/app/ids.h"
+#include "common/srcgui/model/file_errors.h"
 #include "analyzer/cinspect/reports/function_list.h"
 #include "analyzer/cinspect/reports/function_list_commands.h"
 #include "analyzer/cinspect/reports/global_table.h"
@@ -647,6 +649,29 @@ TEST(ReportFile, WrittenWholeWithCrLfAndNamesGetTheirExtension) {
   EXPECT_EQ(WithDefaultExtension("/a.b/name", "opt"), "/a.b/name.opt");
   EXPECT_EQ(WithDefaultExtension("/a/name.", "opt"), "/a/name.");
   EXPECT_EQ(TrimBlanks("  /a/b c  "), "/a/b c");
+}
+
+// A report saved under a name that stands for a folder, a FIFO or a
+// device is refused, and the text says what stands there (it said a
+// hardware error occurred).
+TEST(ReportFile, ANameThatIsNoFileIsToldForWhatItIs) {
+  testing::DbFolder dir;
+  const std::string folder = dir.root + "/out.csv", fifo = dir.root + "/pipe.csv";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    int cause;
+    int text;  // the analyser's text of the cause
+  };
+  for (const Case& c : {Case{folder, srcgui::kCauseIsFolder, 3384}, Case{fifo, srcgui::kCauseIsFifo, 3386},
+                        Case{"/dev/null", srcgui::kCauseIsDevice, 3385}}) {
+    srcgui::FileException e;
+    EXPECT_FALSE(WriteReportFile("a,b\n", c.path, &e)) << c.path;
+    EXPECT_EQ(e.cause, c.cause) << c.path;
+    EXPECT_EQ(srcgui::kAnalyserFileErrorTexts.archive[static_cast<size_t>(e.cause)], c.text) << c.path;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ bool write_whole_file(const std::string& path, std::string_view bytes, int* erro
   plat::OutputFile out;
   errno = 0;
   if (!out.open(path, "wb")) {
-    *error = out.error() == plat::OutputFile::Error::kNotRegular ? EISDIR : errno != 0 ? errno : EACCES;
+    *error = errno != 0 ? errno : EACCES;
     return false;
   }
   errno = 0;
@@ -126,7 +126,7 @@ bool CKeywordListDlg::OnInitDialog() {
   }
   words_ = read_keyword_list(bytes, m_form);
   if (error != 0) {
-    ui::message_box(ui::format_text(id::kUnreadable, m_strFile) + "\n" + file_error_cause(error), ui::Icon::kWarning);
+    ui::message_box(ui::format_text(id::kUnreadable, m_strFile) + "\n" + file_error_cause(error, m_strFile), ui::Icon::kWarning);
     UpdateControls(false);
     return true;
   }

@@ -151,11 +151,9 @@ TreeItem CPrjSrcTree::visual_neighbour(TreeItem item, bool down) const {
 
 bool CPrjSrcTree::WriteCheckList(const std::string& path, int mode, std::string& last_summary) const {
   plat::OutputFile out;
-  if (!out.open(path, "wb")) {
-    // A folder or a device in the list's place: errno says nothing of it.
-    if (out.error() == plat::OutputFile::Error::kNotRegular) errno = EISDIR;
-    return false;
-  }
+  // A folder or a device in the list's place: the caller tells it by the
+  // name (errno names it too).
+  if (!out.open(path, "wb")) return false;
   for_each_visible(tree_, root_, [&](TreeItem i) {
     const SrcFileEntry* e = entry(i);
     if (e == nullptr) return;

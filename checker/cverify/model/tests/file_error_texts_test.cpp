@@ -41,12 +41,28 @@ TEST(FileErrorTexts, TheCauseOfTheErrorNamesTheFileInTheLanguage) {
   }
 }
 
+// A folder in a file's place is told as a folder (it was told as the
+// file the class library could not use, or as a hardware error).
+TEST(FileErrorTexts, AFolderOrADeviceInTheFilesPlaceIsToldForWhatItIs) {
+  register_resources();
+  const std::string folder = ::testing::TempDir();
+  ui::TestAnswers answers;
+  answers.message(ui::kOk);
+  answers.message(ui::kOk);
+  report_file_error(folder, EIO);
+  report_file_error("/dev/null", EINVAL);
+  EXPECT_EQ(answers.messages(), (std::vector<std::string>{folder + "\nThis is a folder, not a file.",
+                                                          "/dev/null\nThis is a device, not a file."}));
+  EXPECT_EQ(file_error_cause(EIO, folder), "This is a folder, not a file.");
+}
+
 TEST(FileErrorTexts, EveryCauseHasItsTextInBothLanguages) {
   register_resources();
   for (size_t cause = 0; cause < kCheckerFileErrorTexts.report.size(); ++cause) {
     const int id = kCheckerFileErrorTexts.report[cause];
-    EXPECT_GE(id, 65143) << cause;
-    EXPECT_LE(id, 65159) << cause;
+    // The causes of the class library's file exceptions, then a name that
+    // stands for a folder, a device, a FIFO or a socket.
+    EXPECT_TRUE((id >= 65143 && id <= 65159) || (id >= 65600 && id <= 65603)) << cause << ": " << id;
     for (ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese})
       EXPECT_NE(ui::text(id, lang).find("%s"), std::string_view::npos) << id;
   }

@@ -320,8 +320,13 @@ void attach_editor_frames(CEditorDocs& documents) {
     sub->deleteLater();
     if (QMdiArea* area = sub->mdiArea()) area->removeSubWindow(sub);
   };
+  // A command sent to the view goes on as the view's pop-up menu sends it
+  // when the view has no handler of its own (the replace dialog is the
+  // common module's): the view first, then the frame's routing.
   f.command = [](CUxoEdDoc& doc, int id) {
-    if (EditorSubWindow* sub = editor_sub_window(doc)) sub->editor()->view()->run(id);
+    EditorSubWindow* sub = editor_sub_window(doc);
+    if (sub == nullptr) return;
+    if (!sub->editor()->view()->run(id)) cmn::send_command(id);
   };
   docs->set_frames(std::move(f));
   // The work area tells which document is active: an editor's, or none

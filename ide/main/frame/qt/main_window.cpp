@@ -367,6 +367,13 @@ void MainWindow::close_window(int index) {
   if (QMdiSubWindow* w = window_at(index)) QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
 }
 
+void MainWindow::close_document_windows(bool active_only) {
+  // The common module's editor frames, as the file-close command finds
+  // them: each window's close asks its own question.
+  for (QMdiSubWindow* w : area_->subWindowList())
+    if (w->objectName() == QLatin1String("UxoEdChildFrm") && (!active_only || w == area_->activeSubWindow())) w->close();
+}
+
 std::unique_ptr<QMenu> MainWindow::make_tab_menu(int index) {
   frame_.SetTabUnderPointer(index);
   auto menu = std::make_unique<QMenu>(this);

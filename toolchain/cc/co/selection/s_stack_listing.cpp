@@ -66,7 +66,7 @@ void s_stack_open(CcRun& run) {
     const plat::OutputFile::Error e = s.file->error();
     report(run, name,
            e == plat::OutputFile::Error::kIsInput      ? "Is the input file"
-           : e == plat::OutputFile::Error::kNotRegular ? "Not a regular file"
+           : e == plat::OutputFile::Error::kNotRegular ? plat::node_kind_reason(s.file->in_the_way())
                                                        : std::strerror(errno ? errno : EIO));
     s.file.reset();
     return;

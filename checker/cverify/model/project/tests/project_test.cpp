@@ -520,12 +520,16 @@ TEST_F(ProjectTest, AProjectThatIsNoFileIsNamedWithItsCauseInTheInterfacesLangua
     big << '\n';
   }
   ui::testing::LanguageScope japanese(ui::Language::kJapanese);
-  for (const char* name : {"fifo.cpj", "folder.cpj", "big.cpj"}) {
+  // A FIFO and a folder are told for what they are.
+  const std::pair<const char*, const char*> cases[] = {{"fifo.cpj", "ファイルではなくFIFO(名前付きパイプ)です。"},
+                                                       {"folder.cpj", "ファイルではなくフォルダです。"},
+                                                       {"big.cpj", "使用できるファイルではありません。"}};
+  for (const auto& [name, cause] : cases) {
     const std::string path = (dir / "p" / name).string();
     answers.message(ui::kOk);
     EXPECT_FALSE(session.OpenProject(path)) << name;
     ASSERT_FALSE(answers.messages().empty()) << name;
-    EXPECT_EQ(answers.messages().back(), path + "\n使用できるファイルではありません。") << name;
+    EXPECT_EQ(answers.messages().back(), path + "\n" + cause) << name;
     EXPECT_EQ(ui::testing::system_reason_in(answers.messages().back()), "") << answers.messages().back();
   }
 }

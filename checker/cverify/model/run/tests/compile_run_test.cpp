@@ -216,7 +216,7 @@ TEST_F(CompileRunTest, AnUnreadableOptionFileOrAMissingCompilerCompilesNothing) 
   ASSERT_EQ(list.count(), 1u);
   EXPECT_EQ(list.rows()[0].file, "a.c");
   EXPECT_EQ(list.rows()[0].code, "F0000");
-  EXPECT_EQ(list.rows()[0].text, ui::format_text(ids::kCompilerNotRun, opt + " This is not a file that can be used."));
+  EXPECT_EQ(list.rows()[0].text, ui::format_text(ids::kCompilerNotRun, opt + " This is a folder, not a file."));
   EXPECT_EQ(log.back(), ui::format_text(ids::kNotCompiledCount, "1"));
   fs::remove(opt);
 

@@ -255,7 +255,7 @@ TEST_F(RunTest, InJapaneseAFailedCheckTellsWhyInJapanese) {
   finish();
   const std::string driver = (dir / "bin" / "chkdrv").string();
   for (const std::string& want : {ui::format_text(ids::kDriverFailed, files[0] + ": シグナル 11"),
-                                  ui::format_text(ids::kDriverFailed, option + " 使用できるファイルではありません。"),
+                                  ui::format_text(ids::kDriverFailed, option + " ファイルではなくフォルダです。"),
                                   ui::format_text(ids::kDriverNotStarted, driver + " が見つかりません。")})
     EXPECT_TRUE(logged(want)) << want << "\n" << ::testing::PrintToString(log);
   for (const std::string& l : log) EXPECT_EQ(ui::testing::system_reason_in(l), "") << l;
@@ -283,7 +283,7 @@ TEST_F(RunTest, BadResultFilesAndABadOptionFile) {
   log.clear();
   runner.OnCheckCurrent();
   finish();
-  const std::string refused = ui::format_text(ids::kDriverFailed, option + " This is not a file that can be used.");
+  const std::string refused = ui::format_text(ids::kDriverFailed, option + " This is a folder, not a file.");
   EXPECT_TRUE(logged(refused)) << ::testing::PrintToString(log);
   ASSERT_EQ(list.count(), 1u);
   EXPECT_EQ(list.rows()[0].text, refused);

@@ -34,6 +34,8 @@ std::function<void(QMenu&, const QPoint&)>& menu_runner() {
 void CCmnFrame::set_menu_runner(std::function<void(QMenu&, const QPoint&)> run) { menu_runner() = std::move(run); }
 
 CCmnFrame::CCmnFrame(CCmnDoc& doc, QWidget* parent) : QMdiSubWindow(parent), doc_(&doc), kind_(doc.GetKind()) {
+  // Known by its kind, as a script or a test looks for it.
+  setObjectName(QStringLiteral("debugWindow%1").arg(kind_));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(ui::qt::text(doc.title()));
   for (QKeySequence keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {

@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# Every entry of a desktop program's menu bar run by its number with the
+# window its command is meant for made active, and its effect checked: the
+# dialog it opens, the window it opens or closes, the text it makes show or
+# go. Each program under an Xvfb of its own, driven by a UI script made
+# from its table, tests/menus/effects/PROGRAM.txt:
+#
+#   active NAME PATH        the window NAME of the rows: the widget of that
+#                           object path is given the keys first (focus)
+#   japanese FROM TO        the Japanese menus' command of a row in that
+#                           range is the one before the row's (the IDE's
+#                           Japanese bar holds the even ids, the English
+#                           one the odd)
+#   COMMAND ACTIVE EFFECT [| STEP [; STEP]...]
+#                           a row: the command, the window made active (-
+#                           for none) and what it does:
+#                             dialog N       the modal dialog N asks
+#                             message        a message box asks
+#                             file           a file chooser asks
+#                           (each answered Cancel)
+#                             window NAME    a window of that name opens
+#                             closed NAME    that window goes
+#                             active NAME    that window is the active one
+#                             shows TEXT     the text shows then
+#                             lacks TEXT     the text shows no longer
+#                           (several joined by &, a question first); the
+#                           steps after the bar run once the effect is
+#                           looked at (a window opened is closed again)
+#
+#   effects.sh BIN_DIR TEST_BIN_DIR SOURCE_DIR SHOT_DIR [PROGRAM...]
+set -u
+bin=$(cd "$1" && pwd) test_bin=$(cd "$2" && pwd) src=$(cd "$3" && pwd) shots=$4
+shift 4
+smoke=menus_effects screen=1280x900
+. "$src/tests/xvfb_session.sh"
+. "$src/tests/menus/demo_project.sh"
+unset LUMLANG LUMTRA LANG LC_ALL LC_MESSAGES
+cd "$work" || exit 1
+tables=$src/tests/menus/effects
+
+# command_of ID LANG: the command a row's id stands for in the language.
+command_of() {
+  if [ "$2" = ja ] && [ -n "$ja_from" ] && [ "$1" -ge "$ja_from" ] && [ "$1" -le "$ja_to" ]; then
+    echo $(($1 - 1))
+  else
+    echo "$1"
+  fi
+}
+
+# script TABLE OUT LANG: the UI script of a table's rows in the language,
+# their records in OUT.
+script() {
+  local table=$1 out=$2 lang=$3 n=0 id active effect after kind arg
+  declare -A path=()
+  ja_from= ja_to=
+  while read -r id active rest; do
+    case $id in '' | '#'*) continue ;; esac
+    if [ "$id" = active ]; then
+      path[$active]=$rest
+      continue
+    fi
+    if [ "$id" = japanese ]; then
+      ja_from=$active ja_to=$rest
+      continue
+    fi
+    n=$((n + 1))
+    effect=${rest%%|*} after=
+    [ "$effect" != "$rest" ] && after=${rest#*|}
+    effect=$(echo "$effect" | sed 's/[[:space:]]*$//')
+    [ "$active" != - ] && echo "focus ${path[$active]}"
+    # Whatever asks takes an answer (Cancel), one for each question of the
+    # row, so that another question than the row's is told rather than
+    # left unanswered.
+    for e in $(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g' | cut -d' ' -f1); do
+      case $e in dialog | message | file) echo "answer dialog any cancel" ;; esac
+    done
+    echo "command $(command_of "$id" "$lang")"
+    echo "wait 400"
+    echo "opened row$n.$id $out"
+    while IFS= read -r e; do
+      case ${e%% *} in shows | lacks) echo "shows row$n.$id $out ${e#* }" ;; esac
+    done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
+    if [ -n "$after" ]; then
+      echo "$after" | tr ';' '\n' | sed 's/^[[:space:]]*//'
+      echo "wait 300"
+      # What the steps after the row closed is none of the next row's.
+      echo "opened after$n.$id /dev/null"
+    fi
+  done < "$table"
+}
+
+# check TABLE OUT: each row's record against its effects.
+check() {
+  local table=$1 out=$2 n=0 id active effects effect kind arg record shown want line
+  while read -r id active rest; do
+    case $id in '' | '#'* | active | japanese) continue ;; esac
+    n=$((n + 1))
+    effects=${rest%%|*}
+    effects=$(echo "$effects" | sed 's/[[:space:]]*$//')
+    record=$(grep "^row$n\.$id: " "$out" | grep -v ': shows \|: does not show ' | head -n1)
+    shown=$(grep "^row$n\.$id: shows \|^row$n\.$id: does not show " "$out" | head -n1)
+    while IFS= read -r effect; do
+      kind=${effect%% *} arg=${effect#* } line=$record
+      case $kind in
+        dialog) want=" dialog $arg;" ;;
+        message) want=" message box" ;;
+        file) want=" file dialog;" ;;
+        window) want=" window $arg;" ;;
+        closed) want=" closed $arg;" ;;
+        active) want=" active $arg" ;;
+        shows) line=$shown want="row$n.$id: shows $arg" ;;
+        lacks) line=$shown want="row$n.$id: does not show $arg" ;;
+        *) echo "$(basename "$table") row $n: no effect $kind"; fail=1; continue ;;
+      esac
+      case "$line" in
+        *"$want"*) ;;
+        *) echo "$(basename "$table") row $n, command $id with $active active: not $effect but ${line:-nothing recorded}"; fail=1 ;;
+      esac
+    done < <(echo "$effects" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
+  done < "$table"
+}
+
+# effects NAME LANG [ARGS...]: $program run in LANG (en, or ja with
+# $japanese, an assignment, in its environment) by $work/NAME.pre's
+# steps, then the rows of its table.
+effects() {
+  local name=$1 lang=$2
+  local out=$work/${name}_${lang}_effects.txt
+  shift 2
+  : > "$out"
+  {
+    [ -f "$work/$name.pre" ] && cat "$work/$name.pre"
+    echo "opened start /dev/null"
+    script "$tables/$name.txt" "$out" "$lang"
+    [ -f "$work/$name.post" ] && cat "$work/$name.post"
+    echo "quit"
+  } > "$work/${name}_${lang}.txt"
+  if [ "$lang" = ja ]; then
+    env "$japanese" M513_UI_SCRIPT="$work/${name}_${lang}.txt" timeout "${run_timeout:-120}" "$program" "$@" \
+      > "$work/${name}_${lang}.out" 2>&1 || { echo "${name}_$lang: exit status $?"; cat "$work/${name}_${lang}.out"; fail=1; }
+  else
+    run "${name}_$lang" 0 "$@"
+  fi
+  check "$tables/$name.txt" "$out"
+  [ -n "${MENUS_KEEP:-}" ] && cp "$out" "$work/${name}_${lang}.txt" "$work/${name}_${lang}.out" "$MENUS_KEEP/"
+}
+
+programs=" $* "
+# A program asked for without a table is a test that tests nothing.
+for p in $programs; do
+  [ -f "$tables/$p.txt" ] || { echo "no table of $p"; exit 1; }
+done
+wanted() { [ -z "${programs// /}" ] || [[ "$programs" == *" $1 "* ]]; }
+examples=$src/examples/c
+
+# The IDE with the modules its first start registers, the C example as a
+# workspace (made with prjrun) and its main.c in the editor.
+if wanted Hq513s; then
+  program=$bin/Hq513s japanese=LUMLANG=SJIS
+  mkdir -p c && cp "$examples/"{main.c,filter.c,filter.h,stack.asm} c/ && (
+    cd c && "$bin/prjrun" new app.prj --chip KQ51242 &&
+      "$bin/prjrun" add app.prj "$(dirname "$bin")/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm
+  ) > prj.out 2>&1 || { echo "the C example's project was not made"; cat prj.out; fail=1; }
+  echo "wait 1500" > Hq513s.pre
+  printf 'answer message no\nanswer message no\n' > Hq513s.post
+  for lang in en ja; do
+    cp "$examples/main.c" c/main.c
+    effects Hq513s $lang "$work/c/app.wsp" "$work/c/main.c"
+  done
+fi
+
+# The windowed debugger on the fast simulator.
+if wanted dbgwin; then
+  program=$bin/dbgwin japanese=LUMLANG=SJIS
+  echo "wait 1000" > dbgwin.pre
+  for lang in en ja; do effects dbgwin $lang --answer yes Wv513f3; done
+fi
+
+# The analyser with a project of the example's sources and main.c in its
+# editor.
+if wanted CINSPECT; then
+  program=$bin/CINSPECT japanese=LUMLANG=SJIS
+  mkdir -p demo
+  echo "wait 1200" > CINSPECT.pre
+  printf 'answer message no\nanswer message no\n' > CINSPECT.post
+  for lang in en ja; do
+    cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" demo/
+    demo_project "$work/demo"
+    effects CINSPECT $lang -HIDE "$work/demo/demo.anp" "$work/demo/main.c"
+  done
+fi
+
+# The checker with main.c in its source view (its first start shows the
+# tips).
+if wanted cverify; then
+  program=$bin/cverify japanese=LUMLANG=SJIS
+  printf 'answer dialog 829 ok\nwait 1200\n' > cverify.pre
+  printf 'answer message no\nanswer message no\n' > cverify.post
+  mkdir -p checked
+  for lang in en ja; do
+    cp "$examples/main.c" "$examples/filter.h" checked/
+    effects cverify $lang "$work/checked/main.c"
+  done
+fi
+
+# The RAM log viewer over a log the tests' generator writes.
+if wanted ramview; then
+  program=$bin/ramview japanese=LUMLANG=SJIS
+  "$test_bin/ramview_loggen" "$work/trace.srl" 32 || { echo "no log"; fail=1; }
+  echo "wait 800" > ramview.pre
+  for lang in en ja; do effects ramview $lang "$work/trace.srl"; done
+fi
+
+# The monitor tools over their fixtures' series lists.
+for tool in monload lanaddr; do
+  wanted $tool || continue
+  program=$bin/$tool japanese=LANG=ja_JP.UTF-8
+  echo "wait 600" > $tool.pre
+  for lang in en ja; do LUMTRA=$src/targets/montools/$tool/tests/root effects $tool $lang; done
+done
+
+exit "$fail"
