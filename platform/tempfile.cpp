@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/phase_hold.h"
 #include "platform/signals.h"
 
 namespace plat {
@@ -43,7 +44,10 @@ std::string system_temp_dir() {
 
 std::optional<std::string> make_temporary(const std::string& dir) {
   auto name = make_unique_file(dir + kTemporaryPrefix);
-  if (name) register_cleanup_file(*name);
+  if (name) {
+    register_cleanup_file(*name);
+    hold_point(HoldPoint::kTemporary);
+  }
   return name;
 }
 
