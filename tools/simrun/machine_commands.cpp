@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 
 #include "common/cpuinfo/core.h"
+#include "platform/signals.h"
 #include "tools/simrun/command_words.h"
 #include "tools/simrun/standins.h"
 
@@ -324,7 +326,13 @@ std::optional<std::string> machine_command(const TargetModule& module, const std
   if (c == "cpsave" || c == "cprestore") {
     if (words.size() != 2) return bad("cpsave PATH or cprestore PATH");
     const char* name = c == "cpsave" ? "WvdiCPSave" : "WvdiCPRestore";
+    // An interrupt while the state is written lets the module finish with
+    // the older file kept and its work file gone, and then ends the host as
+    // it would have at once.
+    std::optional<plat::StopSignalWatch> watch;
+    if (c == "cpsave") watch.emplace();
     int32_t r = call(module, name, {ptr(words[1].c_str())});
+    watch.reset();
     return c + " = " + std::to_string(r) + tail();
   }
   if (c == "load") {
