@@ -168,6 +168,15 @@ row_dbgrun() {
   # Once the command is done its file stands, as the run ends after it.
   made=(memory.mhx)
 }
+# A program that takes no signal ends by it as it comes, but for the
+# settings it is saving, which are written whole first (platform/
+# registry_store): no work file stays beside them.
+row_ctlreg() {
+  row ctlreg 130 143 "" "" sh -c 'XDG_CONFIG_HOME=$PWD/config exec "$0" /s "$1"' "$bin/ctlreg" "$bin/UxoEd3.so"
+  local store=config/meridax513/registry/software/classes.reg
+  fresh=("$store" "$store.lock")
+  made=("$store" "$store.lock")
+}
 row_qasm513s.preprocess() { row qasm513s 3 3 "" "" "$bin/qasm513s" "${chip[@]}" -P main.asm; }
 
 # snapshot DIR: every path below DIR with each file's inode and the sum
