@@ -12,6 +12,7 @@
 
 #include "platform/mapped_input.h"
 #include "platform/paths.h"
+#include "platform/phase_hold.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
 #include "platform/tempfile.h"
@@ -124,9 +125,11 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
   may_replace_input_ = options.may_replace_input;
   sync_ = options.sync;
   no_replace_ = options.no_replace;
+  stops_on_abort_ = options.stops_on_abort;
   mode_ = options.mode;
   if (remove_unfinished_) register_cleanup_file(work_name_);
   enlist(this);
+  hold_point(HoldPoint::kOutput);
   return true;
 }
 
@@ -150,11 +153,61 @@ bool OutputFile::close() {
 
 bool OutputFile::commit() {
   if (!pending_) return true;
+  // The last moment a stop is heeded, where the tests stop a program.
+  if (stops_on_abort_) hold_point(HoldPoint::kCommit);
+  return commit_now(true);
+}
+
+bool OutputFile::stopped_before_naming() {
+  hold_point(HoldPoint::kCommit);
+  return abort_requested();
+}
+
+bool OutputFile::commit_together(std::span<OutputFile* const> outputs) {
+  bool any = false, stops = false;
+  for (const OutputFile* out : outputs)
+    if (out != nullptr && out->pending_) {
+      any = true;
+      stops = stops || out->stops_on_abort_;
+    }
+  if (!any) return true;
+  // What would refuse one name refuses them all, before any is given: a
+  // stop, a target that has become one of the run's inputs, an input cut
+  // short under its mapping.
+  bool refused = stops && stopped_before_naming();
+  const Error why = refused ? Error::kAborted : mapped_input_cut() ? Error::kInputCut : Error::kNone;
+  refused = refused || why != Error::kNone;
+  for (OutputFile* out : outputs)
+    if (out != nullptr && out->pending_) {
+      out->error_ = why;
+      if (!out->may_replace_input_ && input_at(out->target_)) {
+        out->error_ = Error::kIsInput;
+        refused = true;
+      }
+    }
+  bool ok = !refused;
+  for (OutputFile* out : outputs) {
+    if (out == nullptr || !out->pending_) continue;
+    if (refused)
+      out->discard();
+    else
+      ok = out->commit_now(false) && ok;
+  }
+  return ok;
+}
+
+bool OutputFile::commit_now(bool heed_stop) {
   pending_ = false;
   delist(this);
   bool ok = true;
+  // Looked at last before the rename: a stop that came while the output
+  // was closed (flushed, synced) is not missed.
+  if (heed_stop && stops_on_abort_ && abort_requested()) {
+    ok = false;
+    error_ = Error::kAborted;
+  }
   // An include file read after the output was opened may be its target.
-  if (!may_replace_input_ && input_at(target_)) {
+  if (ok && !may_replace_input_ && input_at(target_)) {
     ok = false;
     error_ = Error::kIsInput;
   }

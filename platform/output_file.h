@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/node_kind.h"
@@ -44,12 +45,18 @@ class OutputFile {
     // The mode the target gets (an editor keeps a replaced file's); -1
     // for the mode of an ordinary new file.
     int mode = -1;
+    // True makes a stop (plat::abort_requested) that comes before the
+    // rename keep the old target: a tool's output, whose run ends as
+    // stopped. False for what a program writes back as it ends after a
+    // stop too (its settings, a project).
+    bool stops_on_abort = false;
   };
 
   // Why open or finish failed.
   // kInputCut: an input was cut short while it was mapped, so what was
-  // made from it is not kept (plat::mapped_input_cut).
-  enum class Error { kNone, kIsInput, kNotRegular, kCannotCreate, kWriteFailed, kInputCut };
+  // made from it is not kept (plat::mapped_input_cut). kAborted: the run
+  // was stopped before the output took its name (Options::stops_on_abort).
+  enum class Error { kNone, kIsInput, kNotRegular, kCannotCreate, kWriteFailed, kInputCut, kAborted };
   Error error() const { return error_; }
   // What stood at the target when open refused it as no regular file
   // (kNotRegular): a folder, a device, a FIFO or a socket. open leaves
@@ -73,11 +80,26 @@ class OutputFile {
   // work file removed, when a write or the close failed.
   bool close();
   // Gives a closed output the target's name, unless the target has become
-  // one of the run's inputs or an input was cut short under its mapping;
-  // false (the work file removed) otherwise or
-  // when the rename failed. Nothing to name gives true.
+  // one of the run's inputs, an input was cut short under its mapping or
+  // (Options::stops_on_abort) the run was stopped; false (the work file
+  // removed) otherwise or when the rename failed. Nothing to name gives
+  // true.
   bool commit();
   bool closed() const { return pending_; }
+
+  // Gives closed outputs their names as one: a stop (Options::
+  // stops_on_abort of any of them) that comes before the first rename
+  // keeps every old target and removes every work file; once one output
+  // has its name the others follow, whatever comes. False when one was
+  // not named (the others are still tried); outputs not closed are passed
+  // over.
+  static bool commit_together(std::span<OutputFile* const> outputs);
+
+  // The moment before a run's outputs take their names, for a run that
+  // names some itself (a rename of its own work file): true when a stop
+  // came and none should. The tests hold a program here (platform/
+  // phase_hold), as at every commit of an output that stops on abort.
+  static bool stopped_before_naming();
 
   // Closes the output. With keep it takes the target's name unless the
   // target has become one of the run's inputs meanwhile; otherwise, and
@@ -91,6 +113,9 @@ class OutputFile {
  private:
   friend void discard_unfinished_outputs();
   void close_and_remove();
+  // commit() without its hold and, unless heed_stop, without the look at
+  // a stop.
+  bool commit_now(bool heed_stop);
 
   std::FILE* stream_ = nullptr;
   std::unique_ptr<char[]> buffer_;
@@ -101,6 +126,7 @@ class OutputFile {
   bool may_replace_input_ = false;
   bool sync_ = false;
   bool no_replace_ = false;
+  bool stops_on_abort_ = false;
   int mode_ = -1;
   bool pending_ = false;  // closed, waiting for commit()
   Error error_ = Error::kNone;

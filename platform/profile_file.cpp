@@ -8,6 +8,7 @@
 #include "platform/kanji.h"
 #include "platform/nocase.h"
 #include "platform/output_file.h"
+#include "platform/signals.h"
 #include "platform/textfile.h"
 
 namespace plat {
@@ -275,6 +276,9 @@ bool ProfileFile::save(int mode) {
   // rewrite would only give the file a new time and the watchers of it
   // work.
   if (holds(bytes, mode)) return true;
+  // An interrupt that would end a program at once (one that takes none)
+  // waits for the file to be whole under its name: no work file is left.
+  StopSignalWatch stop_after_the_save;
   OutputFile out;
   OutputFile::Options options;
   options.mode = mode;

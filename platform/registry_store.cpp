@@ -10,6 +10,7 @@
 #include "platform/kanji.h"
 #include "platform/nocase.h"
 #include "platform/output_file.h"
+#include "platform/signals.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/user_config.h"
@@ -336,6 +337,9 @@ bool RegistryStore::flush() {
   if (fault != InputFault::kNone && fault != InputFault::kMissing) return false;
   if (fault == InputFault::kNone) disk = parse(text, root_);
   for (const Change& c : pending_) apply(disk, c);
+  // An interrupt that would end a program at once (one that takes none)
+  // waits for the store to be whole under its name: no work file is left.
+  StopSignalWatch stop_after_the_save;
   OutputFile out;
   if (!out.open(file_, "wb")) return false;
   const std::string bytes = serialize(disk);

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/phase_hold.h"
+
 namespace plat {
 
 namespace {
@@ -84,15 +86,21 @@ bool note_input(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return false;
   Inputs& all = inputs();
-  std::lock_guard<std::mutex> lock(all.mutex);
-  record(all, st.st_dev, st.st_ino, path);
+  {
+    std::lock_guard<std::mutex> lock(all.mutex);
+    record(all, st.st_dev, st.st_ino, path);
+  }
+  hold_point(HoldPoint::kInput);
   return true;
 }
 
 void note_input_identity(const std::string& path, unsigned long device, unsigned long inode) {
   Inputs& all = inputs();
-  std::lock_guard<std::mutex> lock(all.mutex);
-  record(all, static_cast<dev_t>(device), static_cast<ino_t>(inode), path);
+  {
+    std::lock_guard<std::mutex> lock(all.mutex);
+    record(all, static_cast<dev_t>(device), static_cast<ino_t>(inode), path);
+  }
+  hold_point(HoldPoint::kInput);
 }
 
 std::optional<std::string> input_at(const std::string& path) {

@@ -178,7 +178,19 @@ namespace plat {
 namespace {
 
 volatile std::sig_atomic_t g_watch_flag = 0;
-int g_watch_depth = 0;
+
+// The watches under way and what the first took; guarded by the mutex.
+struct Watches {
+  std::mutex mutex;
+  int depth = 0;
+  int watched = 0;  // a bit for each interrupt signal taken
+  bool flag_set = false, program_flag_set = false;
+};
+// Never destroyed: a watch may end in another static's destructor.
+Watches& watches() {
+  static Watches& w = *new Watches;
+  return w;
+}
 
 volatile std::sig_atomic_t** program_flag_slot() {
   using Slot = volatile std::sig_atomic_t** (*)();
@@ -189,38 +201,46 @@ volatile std::sig_atomic_t** program_flag_slot() {
 }  // namespace
 
 StopSignalWatch::StopSignalWatch() {
-  if (g_watch_depth++ != 0) return;
+  Watches& w = watches();
+  std::lock_guard<std::mutex> lock(w.mutex);
+  if (w.depth++ != 0) return;
+  w.watched = 0;
+  w.flag_set = w.program_flag_set = false;
   for (size_t i = 0; i < std::size(kAbortSignals); ++i) {
     struct sigaction old;
     if (sigaction(kAbortSignals[i], nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)
       continue;
-    watched_ |= 1 << i;
+    w.watched |= 1 << i;
   }
-  if (watched_ == 0) return;
+  if (w.watched == 0) return;
   g_watch_flag = 0;
   if (g_abort_flag == nullptr) {
     g_abort_flag = &g_watch_flag;
-    flag_set_ = true;
+    w.flag_set = true;
   }
   // The program's own copy of this layer, and every module's that looks
   // there, sees the same flag.
   if (volatile std::sig_atomic_t** slot = program_flag_slot(); slot != nullptr && *slot == nullptr) {
     *slot = &g_watch_flag;
-    program_flag_set_ = true;
+    w.program_flag_set = true;
   }
   for (size_t i = 0; i < std::size(kAbortSignals); ++i)
-    if (watched_ & (1 << i)) install(kAbortSignals[i], on_abort_signal, 0);
+    if (w.watched & (1 << i)) install(kAbortSignals[i], on_abort_signal, 0);
 }
 
 StopSignalWatch::~StopSignalWatch() {
-  if (--g_watch_depth != 0 || watched_ == 0) return;
+  Watches& w = watches();
+  std::unique_lock<std::mutex> lock(w.mutex);
+  if (--w.depth != 0 || w.watched == 0) return;
   for (size_t i = 0; i < std::size(kAbortSignals); ++i)
-    if (watched_ & (1 << i)) install(kAbortSignals[i], SIG_DFL, 0);
-  if (flag_set_) g_abort_flag = nullptr;
-  if (program_flag_set_)
+    if (w.watched & (1 << i)) install(kAbortSignals[i], SIG_DFL, 0);
+  w.watched = 0;
+  if (w.flag_set) g_abort_flag = nullptr;
+  if (w.program_flag_set)
     if (volatile std::sig_atomic_t** slot = program_flag_slot()) *slot = nullptr;
   if (g_watch_flag != 0) {
     g_watch_flag = 0;
+    lock.unlock();
     ::raise(last_abort_signal());
   }
 }

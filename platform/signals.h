@@ -60,17 +60,15 @@ void pass_signals_to_group(int group);
 // tools it started and remove their files. When the watch ends the
 // signals are as they were, and one that came meanwhile ends the program
 // as it would have. A signal the program handles or ignores itself is
-// left to it; a watch inside another does nothing.
+// left to it. Watches overlap, on one thread or on several (a save of the
+// settings on a worker thread during a build): the first takes the
+// signals, the last to end gives them back.
 class StopSignalWatch {
  public:
   StopSignalWatch();
   ~StopSignalWatch();
   StopSignalWatch(const StopSignalWatch&) = delete;
   StopSignalWatch& operator=(const StopSignalWatch&) = delete;
-
- private:
-  int watched_ = 0;  // a bit for each interrupt signal taken
-  bool flag_set_ = false, program_flag_set_ = false;
 };
 
 // Files the crash handler removes. Registering the same name twice keeps

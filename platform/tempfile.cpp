@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/phase_hold.h"
 #include "platform/signals.h"
 
 namespace plat {
@@ -32,13 +33,21 @@ std::string temp_dir() {
 std::string system_temp_dir() {
   const std::optional<std::string> dir = env("TMPDIR");
   struct stat st;
-  if (dir && !dir->empty() && ::stat(dir->c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return *dir;
+  // A folder the user may not make a file in (root's own, of mode 0755,
+  // in a process that dropped to another user) is passed over as one
+  // that is not there.
+  if (dir && !dir->empty() && ::stat(dir->c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+      ::access(dir->c_str(), W_OK | X_OK) == 0)
+    return *dir;
   return "/tmp";
 }
 
 std::optional<std::string> make_temporary(const std::string& dir) {
   auto name = make_unique_file(dir + kTemporaryPrefix);
-  if (name) register_cleanup_file(*name);
+  if (name) {
+    register_cleanup_file(*name);
+    hold_point(HoldPoint::kTemporary);
+  }
   return name;
 }
 

@@ -12,7 +12,8 @@ namespace plat {
 std::string temp_dir();
 
 // The system's temporary folder, whatever $TMP says: $TMPDIR when it names
-// a folder, else "/tmp" (no separator at its end). For what must not
+// a folder the user may make files in, else "/tmp" (no separator at its
+// end). For what must not
 // follow a tool's work folder (a test's scratch folders, while the tests
 // set $TMP to good and bad values).
 std::string system_temp_dir();

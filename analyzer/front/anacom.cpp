@@ -49,6 +49,8 @@ int analyse(AnacomRun& run, const std::vector<std::string>& argv) {
   }
   std::fflush(run.out);
   const int written = run.db.write(run.out);
+  // A stop before the files took their names: they are the older ones.
+  cc::end_run_if_aborted(run);
   cc::end_phase(run, &run.phase.elapsed_parser);
   cc::print_run_times(run);
   return written ? written : result;

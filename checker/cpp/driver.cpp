@@ -15,6 +15,7 @@
 #include "checker/cpp/options.h"
 #include "checker/cpp/scanner.h"
 #include "checker/cpp/source_input.h"
+#include "common/frame/abort.h"
 #include "common/frame/response_file.h"
 #include "platform/output_file.h"
 
@@ -39,6 +40,13 @@ struct Step {
   const char* name;
   StepFn run;
 };
+
+// An output a stop leaves as it was.
+plat::OutputFile::Options stopping_output() {
+  plat::OutputFile::Options options;
+  options.stops_on_abort = true;
+  return options;
+}
 
 void system_error(const std::string& name, int err) {
   std::fflush(stdout);
@@ -106,7 +114,7 @@ StepResult files(CppRun& run, Pipeline& p) {
   }
   if (run.output_given && !run.sw.to_stdout) {
     errno = 0;
-    if (!p.output.open(run.output_name, "wb")) {
+    if (!p.output.open(run.output_name, "wb", stopping_output())) {
       std::fflush(stdout);
       if (p.output.error() == plat::OutputFile::Error::kIsInput)
         std::fprintf(stderr, "%s: the output would replace an input\n", run.output_name.c_str());
@@ -140,7 +148,7 @@ StepResult default_files(CppRun& run, Pipeline&) {
 StepResult include_list(CppRun& run, Pipeline& p) {
   if (!run.sw.list_includes) return std::nullopt;
   if (run.list_file_given) {
-    if (!p.list.open(run.list_file, "wb")) {
+    if (!p.list.open(run.list_file, "wb", stopping_output())) {
       run.no_position = true;
       error(run, key::kCannotOpenFile, {str(run.list_file)});
       run.no_position = false;
@@ -175,26 +183,35 @@ bool write_all(std::FILE* f, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), f) == text.size();
 }
 
+// The include list and the output, written and closed, take their names
+// together: a stop keeps both older ones.
 StepResult write_output(CppRun& run, Pipeline& p) {
   run.no_position = true;
   if (p.list_open) {
-    if (!write_all(p.list.stream(), run.include_list) || !p.list.finish(true)) error(run, key::kWriteError);
+    if (!write_all(p.list.stream(), run.include_list) || !p.list.close()) {
+      p.list.discard();
+      error(run, key::kWriteError);
+    }
   } else if (run.sw.list_includes && !run.list_file_given) {
     print(run.include_list);
   }
-  if (p.output.is_open()) {
-    if (!write_all(p.output.stream(), run.out)) {
-      p.output.discard();
-      error(run, key::kWriteError);
-    } else if (!p.output.finish(true)) {
-      if (p.output.error() == plat::OutputFile::Error::kIsInput) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s: the output would replace an input\n", run.output_name.c_str());
-        return 3;
-      }
-      error(run, key::kWriteError);
+  const bool to_file = p.output.is_open();
+  if (to_file && (!write_all(p.output.stream(), run.out) || !p.output.close())) {
+    p.output.discard();
+    error(run, key::kWriteError);
+  }
+  plat::OutputFile* const outputs[] = {&p.list, &p.output};
+  if (!plat::OutputFile::commit_together(outputs)) {
+    if (frame::aborted()) return 3;
+    if (p.list.error() != plat::OutputFile::Error::kNone) error(run, key::kWriteError);
+    if (p.output.error() == plat::OutputFile::Error::kIsInput) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "%s: the output would replace an input\n", run.output_name.c_str());
+      return 3;
     }
-  } else {
+    if (p.output.error() != plat::OutputFile::Error::kNone) error(run, key::kWriteError);
+  }
+  if (!to_file) {
     std::fflush(stdout);
     if (!write_all(stdout, run.out) || std::fflush(stdout) != 0) error(run, key::kWriteError);
   }
@@ -214,15 +231,21 @@ inline constexpr Step kPipeline[] = {
 };
 static_assert(std::size(kPipeline) == 8);
 
+// A stop ends the run between steps (and within a source, at a line):
+// exit 3, the outputs left as they were.
 int run_steps(CppRun& run, Pipeline& p) {
-  for (const Step& s : kPipeline)
+  for (const Step& s : kPipeline) {
+    if (frame::aborted()) return 3;
     if (const StepResult r = s.run(run, p)) return *r;
-  return exit_code(run);
+  }
+  return frame::aborted() ? 3 : exit_code(run);
 }
 
 }  // namespace
 
 int run_preprocessor(int argc, char** argv, const Profile& profile) {
+  frame::begin_run();
+  frame::start_abort_watch();
   std::vector<std::string> argv_words(argv, argv + argc);
   if (argv_words.empty()) argv_words.emplace_back("cpp");
   const frame::ResponseFile rsp = frame::read_response_file(argv_words);

@@ -11,6 +11,7 @@
 #include "checker/cpp/names.h"
 #include "checker/cpp/substitution.h"
 #include "platform/clock.h"
+#include "common/frame/abort.h"
 
 namespace cpp {
 
@@ -524,6 +525,8 @@ void scan(CppRun& run, Target t, bool nested) {
       break;
     }
     if (line_start) {
+      // A stop ends a long source within a line, as a fatal error does.
+      if (frame::aborted()) throw FatalStop{};
       line_start = false;
       l.pos = skip_blanks(run, l.text, l.pos, l.length);
       if (l.pos < l.length && l.text[l.pos] == '#') {

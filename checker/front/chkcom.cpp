@@ -84,7 +84,9 @@ int check(ChkcomRun& run, const std::vector<std::string>& argv) {
       cc::end_phase(run, &run.phase.elapsed_mp);
     }
     // The output is made, empty: no code is generated.
-    if (operands.size() > 1 && !output.open(operands[1], "w")) {
+    plat::OutputFile::Options options;
+    options.stops_on_abort = true;
+    if (operands.size() > 1 && !output.open(operands[1], "w", options)) {
       std::fflush(run.out);
       std::fprintf(stderr, "%s: %s\n", operands[1].c_str(), std::strerror(errno ? errno : EIO));
       return 2;
@@ -94,7 +96,10 @@ int check(ChkcomRun& run, const std::vector<std::string>& argv) {
   }
   cc::print_run_times(run);
   const int code = msg::checked_exit_code(result);
+  // A stop keeps the older output: the run ends with 3.
+  cc::end_run_if_aborted(run);
   if (output.is_open() && !output.finish(true)) {
+    cc::end_run_if_aborted(run);
     std::fprintf(stderr, "%s: %s\n", operands[1].c_str(), std::strerror(errno ? errno : EIO));
     return std::max(code, 2);
   }

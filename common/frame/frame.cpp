@@ -87,6 +87,14 @@ bool make_temporaries(Run& run) {
   return made;
 }
 
+// The output: a stop before it takes its name keeps the older one.
+plat::OutputFile::Options output_options() {
+  plat::OutputFile::Options options;
+  options.buffer = 1 << 16;
+  options.stops_on_abort = true;
+  return options;
+}
+
 void open_files(Run& run) {
   if (!run.input) return;
   // Examined on the descriptor it is read from, so a FIFO is opened once;
@@ -105,8 +113,7 @@ void open_files(Run& run) {
   // With an adjuster the adjuster writes the work file, and the output
   // takes its name only when the adjuster ended well and the run was not
   // stopped, so an interrupted run keeps the old output.
-  if (run.output && run.worst < 2 &&
-      !run.out.open(*run.output, "wb", plat::OutputFile::Options{1 << 16, true, false}))
+  if (run.output && run.worst < 2 && !run.out.open(*run.output, "wb", output_options()))
     message(run, run.out.error() == plat::OutputFile::Error::kIsInput ? run.tool.numbers->same_file
                                                                       : run.tool.numbers->cannot_open,
             with_text(*run.output), true);
@@ -230,7 +237,11 @@ int finish(Run& run) {
   if (run.out.is_open() || run.out.closed()) {
     if (run.worst < 2 && !run.console.help) {
       const std::string name = run.out.target();
-      if (!run.out.finish(true)) message(run, run.tool.numbers->write_error, with_text(name));
+      if (!run.out.finish(true)) {
+        // A stop while the output was closed: the older one stays.
+        if (run.out.error() == plat::OutputFile::Error::kAborted) abort_end(run);
+        message(run, run.tool.numbers->write_error, with_text(name));
+      }
     } else {
       run.out.discard();
     }

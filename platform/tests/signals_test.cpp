@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
+#include <thread>
+
 #include "test_dir.h"
 
 namespace {
@@ -152,3 +155,34 @@ TEST(Signals, CleanupRegistrationLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// SIGINT's handler now.
+void (*interrupt_handler())(int) {
+  struct sigaction now;
+  sigaction(SIGINT, nullptr, &now);
+  return now.sa_handler;
+}
+
+}  // namespace
+
+// Watches overlap on threads of their own and end in either order (a
+// settings save on a worker thread during a build): the signals stay
+// taken while one goes on and are given back when the last ends.
+TEST(StopSignalWatch, OverlappingWatchesOnTwoThreadsEndInEitherOrder) {
+  struct sigaction old;
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(SIGINT, &dfl, &old);
+  auto first = std::make_unique<plat::StopSignalWatch>();
+  std::unique_ptr<plat::StopSignalWatch> second;
+  std::thread([&] { second = std::make_unique<plat::StopSignalWatch>(); }).join();
+  EXPECT_NE(interrupt_handler(), SIG_DFL);
+  first.reset();
+  EXPECT_NE(interrupt_handler(), SIG_DFL) << "taken back while a watch went on";
+  std::thread([&] { second.reset(); }).join();
+  EXPECT_EQ(interrupt_handler(), SIG_DFL) << "left taken after the last watch";
+  sigaction(SIGINT, &old, nullptr);
+}

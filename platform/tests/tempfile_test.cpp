@@ -9,6 +9,7 @@
 
 #include "platform/textfile.h"
 #include "test_dir.h"
+#include "tests/unprivileged.h"
 
 namespace {
 
@@ -51,6 +52,38 @@ TEST_F(TempEnv, TempDirPrefersTmpThenTmpdir) {
     if (c.tmpdir) setenv("TMPDIR", c.tmpdir, 1); else unsetenv("TMPDIR");
     EXPECT_EQ(plat::temp_dir(), c.want);
   }
+}
+
+// The system's temporary folder is one the user can make a file in: a
+// TMPDIR that names no folder, or one the user may not write (root's own
+// of mode 0755, as a test run as root hands a program that drops to
+// another user), gives way to /tmp.
+TEST_F(TempEnv, SystemTempDirIsAFolderTheUserMayWrite) {
+  if (m513_test::ran_unprivileged()) return;
+  plat_test::TestDir t;
+  ASSERT_EQ(::mkdir(t.file("open").c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(t.file("closed").c_str(), 0555), 0);
+  ASSERT_EQ(::mkdir(t.file("unsearchable").c_str(), 0666), 0);
+  t.write("file", "x");
+  struct Case {
+    std::string tmpdir;
+    std::string want;
+  };
+  const Case cases[] = {
+      {t.file("open"), t.file("open")},
+      {t.file("closed"), "/tmp"},
+      {t.file("unsearchable"), "/tmp"},
+      {t.file("missing"), "/tmp"},
+      {t.file("file"), "/tmp"},
+      {"", "/tmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tmpdir);
+    ::setenv("TMPDIR", c.tmpdir.c_str(), 1);
+    EXPECT_EQ(plat::system_temp_dir(), c.want);
+  }
+  ::unsetenv("TMPDIR");
+  EXPECT_EQ(plat::system_temp_dir(), "/tmp");
 }
 
 TEST(TempFile, UniqueNamesArePrefixPlusSixCharacters) {

@@ -10,14 +10,15 @@
 #include <string>
 
 #include "platform/run_inputs.h"
+#include "platform/tempfile.h"
 
 namespace plat_test {
 
 class TestDir {
  public:
   TestDir() {
-    char tmpl[] = "/tmp/m513_platform_XXXXXX";
-    const char* made = mkdtemp(tmpl);
+    std::string tmpl = plat::system_temp_dir() + "/m513_platform_XXXXXX";
+    const char* made = mkdtemp(tmpl.data());
     path_ = made != nullptr ? std::string(made) + "/" : std::string();
   }
   // The inputs a test noted in its directory go with it: a file made

@@ -62,7 +62,10 @@ int32_t save_checkpoint(const Machine& m, const char* path) {
   // directory or a file the session loaded is refused as a file that
   // cannot be opened.
   plat::OutputFile out;
-  if (!out.open(path, "wb")) return -1;
+  // A stop of the host while the state is written keeps the older file.
+  plat::OutputFile::Options options;
+  options.stops_on_abort = true;
+  if (!out.open(path, "wb", options)) return -1;
   std::FILE* f = out.stream();
   bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
   for (int b = 0; b < kBankCount && ok; ++b)

@@ -74,6 +74,30 @@ TEST(UnprivilegedRun, MakesItsScratchThoughTheTemporaryFolderIsRootsAlone) {
   EXPECT_TRUE(fs::exists(scratch.file("written")));
 }
 
+// The scratch folders of a test that runs as a user whose TMPDIR names a
+// folder that user may not write (root's, of mode 0755, or one closed to
+// its owner) are made where that user can.
+TEST(UnprivilegedRun, MakesItsScratchThoughTMPDIRIsClosedToTheUser) {
+  if (m513_test::ran_unprivileged()) return;
+  const m513_test::ScratchDir outer("m513-closed-parent.");
+  const fs::path closed = outer.path() / "closed";
+  ASSERT_TRUE(fs::create_directory(closed));
+  fs::permissions(closed, fs::perms(0555));
+  const std::optional<std::string> tmpdir = plat::env("TMPDIR");
+  ::setenv("TMPDIR", closed.c_str(), 1);
+  {
+    const m513_test::ScratchDir scratch("m513-probe.");
+    std::ofstream(scratch.file("written")) << "x";
+    EXPECT_TRUE(fs::exists(scratch.file("written")));
+    EXPECT_NE(scratch.path().parent_path(), closed);
+  }
+  if (tmpdir)
+    ::setenv("TMPDIR", tmpdir->c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  fs::permissions(closed, fs::perms(0700));
+}
+
 TEST(UnprivilegedRun, StandsInAFolderItReachesThoughTheProgramsIsGone) {
   std::optional<LeftByAnEarlierTest> left;
   if (runs_it_again()) left.emplace(LeftByAnEarlierTest::What::kRemovedFolder);

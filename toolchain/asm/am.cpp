@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <vector>
 
 #include "platform/signals.h"
 #include "toolchain/asm/diag.h"
@@ -96,6 +97,9 @@ void take_work_file(AsmRun& run, int slot, const std::string& name) {
 namespace {
 
 [[noreturn]] void output_failed(AsmRun& run, const WorkSlot& s) {
+  // A stop that came while the output was closed ends the run as a stop:
+  // exit 3, no message of a file that could not be written.
+  if (s.output.error() == plat::OutputFile::Error::kAborted) fatal_exit(run);
   const bool input = s.output.error() == plat::OutputFile::Error::kIsInput;
   report_fatal(run, input ? Msg::kCannotOpen : Msg::kWriteError, s.name.value_or(""));
 }
@@ -108,6 +112,7 @@ std::FILE* open_output(AsmRun& run, int slot, const char* mode, size_t buffer, M
   plat::OutputFile::Options options;
   options.buffer = buffer;
   options.remove_unfinished = !run.is_set(kOpt_tmp);
+  options.stops_on_abort = true;
   if (!s.output.open(target, mode, options)) {
     if (s.output.error() == plat::OutputFile::Error::kIsInput) refused = Msg::kCannotOpen;
     report_fatal(run, refused, target);
@@ -126,8 +131,14 @@ void close_output(AsmRun& run, int slot) {
 }
 
 void commit_outputs(AsmRun& run) {
+  // The object and the listing take their names together: a stop never
+  // leaves one new and the other old.
+  std::vector<plat::OutputFile*> closed;
   for (WorkSlot& s : run.slots)
-    if (s.output.closed() && !s.output.commit()) output_failed(run, s);
+    if (s.output.closed()) closed.push_back(&s.output);
+  if (plat::OutputFile::commit_together(closed)) return;
+  for (WorkSlot& s : run.slots)
+    if (s.output.error() != plat::OutputFile::Error::kNone) output_failed(run, s);
 }
 
 void open_debug_work_files(AsmRun& run) {

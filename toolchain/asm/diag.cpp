@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/frame/abort.h"
 #include "platform/kanji.h"
 #include "platform/paths.h"
 #include "platform/signals.h"
@@ -203,6 +204,9 @@ void cleanup_work_files(AsmRun& run) {
 int exit_code(const AsmRun& run) { return run.diag.exit_code(run.is_set(kOpt_cwno)); }
 
 void finish_run(AsmRun& run) {
+  // A stop after the last phase's check is a stop still: the outputs keep
+  // their old contents.
+  if (frame::aborted()) fatal_exit(run);
   commit_outputs(run);
   if (run.is_set(kOpt_cmsg)) {
     std::printf("COMPLETED Assembler, %s%s\n",

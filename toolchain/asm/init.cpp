@@ -148,7 +148,10 @@ void read_cpu_information(AsmRun& run) {
 
   cpui::Reader reader;
   std::optional<std::string> cpu_type;
-  switch (reader.look_up(kCpuSeries, chip, run.root, cif)) {
+  const int found = reader.look_up(kCpuSeries, chip, run.root, cif);
+  // A read a stop cut short says nothing of the file.
+  if (frame::aborted()) fatal_exit(run);
+  switch (found) {
     case cpui::kFound:
       if (reader.file_version() == 0) report_fatal(run, Msg::kCpuInfoVersion);
       if (reader.family()) cpu_type = *reader.family();
@@ -304,6 +307,10 @@ void print_banner(AsmRun& run, bool with_reader_version) {
 }
 
 void set_up_defaults(AsmRun& run) {
+  // An interrupt is taken from the start, so that one that comes while
+  // the message file is read ends the run with 3 too; the handlers are
+  // installed again with the crash line in the message file's language.
+  install_signal_handlers(run);
   run.work_dir = default_work_dir();
   open_message_file(run);
   install_signal_handlers(run);

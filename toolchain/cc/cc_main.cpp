@@ -19,6 +19,7 @@
 #include "toolchain/cc/parser/options.h"
 #include "toolchain/cc/parser/phase_frame.h"
 #include "toolchain/cc/parser/switches.h"
+#include "toolchain/cc/co/selection/s_stack_listing.h"
 #include "toolchain/cc/run_abort.h"
 #include "toolchain/cc/run_state.h"
 
@@ -35,6 +36,31 @@ struct FileCloser {
 // Ctrl-C: the run ends with 3, its work file removed (by the output's
 // discard as the run unwinds).
 void check_abort(CcRun& run) { end_run_if_aborted(run); }
+
+// The output and the stack listing take their names together once the
+// run's exit code is known, and only below 2; a stop that comes before
+// keeps both older ones and ends the run with 3.
+int name_outputs(CcRun& run, plat::OutputFile& output, const std::vector<std::string>& operands, int code) {
+  plat::OutputFile* listing = s_stack_closed(run);
+  if (code >= 2) {
+    output.discard();
+    if (listing) listing->discard();
+    return code;
+  }
+  errno = 0;
+  if (output.is_open() && !output.close()) {
+    std::fprintf(stderr, "%s: %s\n", operands[1].c_str(), std::strerror(errno ? errno : EIO));
+    if (listing) listing->discard();
+    return std::max(code, 2);
+  }
+  plat::OutputFile* const outputs[] = {&output, listing};
+  if (plat::OutputFile::commit_together(outputs)) return code;
+  check_abort(run);
+  if (listing && listing->error() != plat::OutputFile::Error::kNone) s_stack_not_named(run);
+  if (output.error() == plat::OutputFile::Error::kNone) return code;
+  std::fprintf(stderr, "%s: %s\n", operands[1].c_str(), std::strerror(errno ? errno : EIO));
+  return std::max(code, 2);
+}
 
 int compile(CcRun& run, const std::vector<std::string>& argv) {
   start_front_run(run, argv);
@@ -86,7 +112,9 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
     }
     std::FILE* out = stdout;
     if (operands.size() > 1) {
-      if (!output.open(operands[1], "w")) {
+      plat::OutputFile::Options options;
+      options.stops_on_abort = true;
+      if (!output.open(operands[1], "w", options)) {
         std::fflush(run.out);
         const plat::OutputFile::Error e = output.error();
         std::fprintf(stderr, "%s: %s\n", operands[1].c_str(),
@@ -109,11 +137,7 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
   // closed pipe, a full disk) makes it 3, and an older output stays as it
   // was then, as after an error of co's own.
   code = msg::checked_exit_code(code);
-  if (output.is_open() && !output.finish(code < 2)) {
-    std::fprintf(stderr, "%s: %s\n", operands[1].c_str(), std::strerror(errno ? errno : EIO));
-    code = std::max(code, 2);
-  }
-  return code;
+  return name_outputs(run, output, operands, code);
 }
 
 }  // namespace

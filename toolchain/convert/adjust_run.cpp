@@ -166,14 +166,17 @@ void run_adjuster(frame::Run& run, const AdjustOptions& o, const std::optional<A
   const std::string program = run.root + "bin/" + call.program;
   std::vector<std::string> args = {program, "-f", run.adjust_name};
   if (std::find(run.args.begin(), run.args.end(), "-Xdof") != run.args.end()) args.emplace_back("-Xdof");
-  const plat::ProgramEnd end = plat::run_program(program, args);
+  // The adjuster leads a group of its own, to which a signal to this
+  // program alone (SIGTERM) is passed on as Ctrl-C reaches both: it ends
+  // with this run, which ends as interrupted; the work file goes with the
+  // others, so the old output stays.
+  plat::SpawnOptions options;
+  options.own_group = true;
+  const plat::ProgramEnd end = plat::run_program(program, args, nullptr, plat::Streams::kOutput, options);
   if (end.how == plat::ProgramEnd::How::kNotStarted) {
     frame::message(run, Msg::kCannotOpen, frame::with_text(program));
     return;
   }
-  // A signal to this program alone leaves the adjuster running on to make
-  // the work file; the run ends as interrupted, and the work file goes
-  // with the others, so the old output stays.
   frame::check_abort(run);
   run.worst = std::max(run.worst, severity_of(end));
 }

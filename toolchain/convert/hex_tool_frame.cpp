@@ -1,9 +1,9 @@
 // Start-up, messages, outputs and the end of a run of the HEX tools.
 #include "toolchain/convert/hex_tool_frame.h"
 
-#include <csignal>
 #include <cstdio>
 #include <new>
+#include <vector>
 
 #include "common/frame/abort.h"
 #include "common/msg/banner.h"
@@ -109,7 +109,10 @@ HexToolOutputs::~HexToolOutputs() { discard(); }
 plat::OutputFile* HexToolOutputs::open(HexToolRun& run, const std::string& target, const char* mode) {
   if (!hex_tool_go_on(run)) return nullptr;
   auto file = std::make_unique<plat::OutputFile>();
-  if (!file->open(target, mode, plat::OutputFile::Options{kOutputBuffer, true, false, false})) {
+  plat::OutputFile::Options options;
+  options.buffer = kOutputBuffer;
+  options.stops_on_abort = true;
+  if (!file->open(target, mode, options)) {
     if (file->error() == plat::OutputFile::Error::kIsInput) hex_tool_message(run, Msg::kSameFile, target);
     else hex_tool_message(run, Msg::kCannotOpen, target);
     return nullptr;
@@ -127,10 +130,19 @@ bool HexToolOutputs::commit(HexToolRun& run) {
     const std::string target = f->target();
     if (f->is_open() && !f->close()) return hex_tool_message(run, Msg::kWriteError, target);
   }
-  for (auto& f : files_) {
-    const std::string target = f->target();
-    if (f->closed() && !f->commit()) return hex_tool_message(run, Msg::kWriteError, target);
-    named_.push_back(target);
+  // They take their names together: a stop meanwhile keeps every older
+  // one (and ends the run without a message).
+  std::vector<plat::OutputFile*> all;
+  for (auto& f : files_) all.push_back(f.get());
+  if (!plat::OutputFile::commit_together(all)) {
+    if (!hex_tool_go_on(run)) return false;
+    const plat::OutputFile* failed = nullptr;
+    for (auto& f : files_) {
+      if (f->error() == plat::OutputFile::Error::kNone) named_.push_back(f->target());
+      else if (!failed) failed = f.get();
+    }
+    const std::string target = failed ? failed->target() : std::string();
+    return hex_tool_message(run, Msg::kWriteError, target);
   }
   files_.clear();
   named_.clear();
@@ -239,7 +251,9 @@ int hex_tool_run(HexToolRun& run, const HexToolProgram& program, int argc, char*
 }  // namespace
 
 int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
-  std::signal(SIGINT, SIG_IGN);
+  // Ctrl-C raises the abort flag from the start, never lost while the
+  // message file and the options are read.
+  frame::start_abort_watch();
   // Without the reserve not even an exception can be thrown: the built-in
   // line, and the end (nothing is made yet that would need removing).
   if (!plat::reserve_memory()) {

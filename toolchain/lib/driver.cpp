@@ -61,6 +61,8 @@ bool select_chip(LibRun& run) {
   }
   cpui::Reader reader;
   const int result = reader.look_up(cpui::Series::k513, *run.chip, run.frame.root, run.cif);
+  // A read a stop cut short says nothing of the file.
+  frame::check_abort(run.frame);
   const bool explicit_file = run.cif.has_value();
   bool ok = false;
   switch (result) {

@@ -188,6 +188,13 @@ bool name_library(LibRun& run, UpdatedLibrary& updated) {
     discard_all(updated);
     return false;
   }
+  // A stop before the backup and the library take their names keeps the
+  // old library (and the list and the modules extracted); once the backup
+  // is made the rest follows.
+  if ((updated.library || !updated.extracted.empty()) && plat::OutputFile::stopped_before_naming()) {
+    discard_all(updated);
+    frame::abort_end(run.frame);
+  }
   if (updated.library && run.backup && run.library_exists) {
     const std::string backup = plat::replace_extension(*run.library, kBackupExtension);
     if (!plat::path_fits(backup)) {

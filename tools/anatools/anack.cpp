@@ -22,6 +22,7 @@
 #include "analyzer/format/db_format.h"
 #include "analyzer/format/db_walk.h"
 #include "platform/output_file.h"
+#include "tools/anatools/stops.h"
 
 namespace {
 
@@ -195,6 +196,7 @@ std::string inline_check(const std::vector<Function>& all, const std::string& ca
 }  // namespace
 
 int main(int argc, char** argv) {
+  anatools::catch_stops();
   int code = 0;
   std::string report;
   bool pairCheck = false, inlineCheck = false;
@@ -237,11 +239,13 @@ int main(int argc, char** argv) {
   const std::string text = inlineCheck ? inline_check(all, caller, called)
                            : pairCheck ? call_check(all, callerSource, caller, called)
                                        : argument_check(all);
+  if (anatools::stopped()) return anatools::kStopped;
   plat::OutputFile out;
-  if (!out.open(report, "wb") || std::fwrite(text.data(), 1, text.size(), out.stream()) != text.size() ||
-      !out.finish(true)) {
+  if (!out.open(report, "wb", anatools::stopping_output()) ||
+      std::fwrite(text.data(), 1, text.size(), out.stream()) != text.size() || !out.finish(true)) {
+    if (anatools::stopped()) return anatools::kStopped;
     std::fprintf(stderr, "%s: cannot be written\n", report.c_str());
     return 3;
   }
-  return code;
+  return anatools::stopped() ? anatools::kStopped : code;
 }

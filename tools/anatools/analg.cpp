@@ -14,6 +14,7 @@
 
 #include "analyzer/format/log_section.h"
 #include "platform/output_file.h"
+#include "tools/anatools/stops.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ bool read_list(const std::string& name, ana::LogSection& log) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  anatools::catch_stops();
   std::string output, list;
   for (int i = 1; i + 1 < argc; ++i) {
     const std::string_view a = argv[i];
@@ -107,10 +109,12 @@ int main(int argc, char** argv) {
   }
   ana::LogSection log;
   if (!list.empty()) read_list(list, log);
+  if (anatools::stopped()) return anatools::kStopped;
   const std::vector<uint8_t> bytes = ana::WriteLogSection(log);
   plat::OutputFile out;
-  if (!out.open(output, "wb") || std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) != bytes.size() ||
-      !out.finish(true)) {
+  if (!out.open(output, "wb", anatools::stopping_output()) ||
+      std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) != bytes.size() || !out.finish(true)) {
+    if (anatools::stopped()) return anatools::kStopped;
     std::fprintf(stderr, "%s: cannot be written\n", output.c_str());
     return 2;
   }

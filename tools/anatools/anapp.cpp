@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "tools/anatools/mac_section.h"
 #include "tools/anatools/section.h"
+#include "tools/anatools/stops.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   }
   const int code = cpp::run_preprocessor(static_cast<int>(kept.size()), kept.data(), kProfile);
   if (code > 1) return code;
+  if (anatools::stopped()) return anatools::kStopped;
   if (!log.empty() && !anatools::write_empty_section(log, "#log", false)) return 3;
   if (!macros.empty()) {
     // The preprocessed text is the last word, after the source.
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
       whole << in.rdbuf();
       text = whole.str();
     }
-    if (!anatools::write_mac_section(macros, anatools::build_mac_section(text, ana::current_directory(), predefined)))
+    if (anatools::stopped() ||
+        !anatools::write_mac_section(macros, anatools::build_mac_section(text, ana::current_directory(), predefined)))
       return 3;
   }
   return code;

@@ -1,5 +1,7 @@
 #include "tools/anatools/mac_section.h"
 
+#include "tools/anatools/stops.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -219,9 +221,9 @@ std::string build_mac_section(const std::string& preprocessed, const std::string
 
 bool write_mac_section(const std::string& path, const std::string& bytes) {
   plat::OutputFile out;
-  if (!out.open(path, "wb") || std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) != bytes.size() ||
-      !out.finish(true)) {
-    std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+  if (!out.open(path, "wb", stopping_output()) ||
+      std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) != bytes.size() || !out.finish(true)) {
+    if (!stopped()) std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
     return false;
   }
   return true;

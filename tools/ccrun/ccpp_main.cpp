@@ -72,12 +72,16 @@ int main(int argc, char** argv) {
   if (files.size() != 2) return usage("give one input and one output");
   const std::string libdir = plat::lib_dir();
   std::string why;
+  // A stop ends the run with 3 and says nothing of the files its reads
+  // were cut short on.
   if (!ccrun::chip_family(chip, &why)) {
+    if (plat::abort_requested()) return 3;
     std::fprintf(stderr, "ccpp: %s\n", why.c_str());
     return 2;
   }
   // The macros the driver defines for the chip.
   const std::optional<ccrun::Vectors> vectors = ccrun::driver_vectors({"-cpu", chip});
+  if (plat::abort_requested()) return 3;
   if (!vectors) return 2;
   for (const std::string& a : ccrun::as_read((*vectors)[qcc::kPreprocessor]))
     if (a.rfind("-D", 0) == 0) r.macros.push_back(a);

@@ -73,7 +73,9 @@ bool preprocess(const PreprocessRequest& r, std::string* why) {
   }
   const std::string out = rewrite_line_markers(text);
   plat::OutputFile file;
-  if (!file.open(r.output, "wb")) {
+  plat::OutputFile::Options options;
+  options.stops_on_abort = true;
+  if (!file.open(r.output, "wb", options)) {
     *why = "cannot create " + r.output;
     return false;
   }
@@ -84,7 +86,7 @@ bool preprocess(const PreprocessRequest& r, std::string* why) {
     return false;
   }
   if (!written || !file.finish(true)) {
-    *why = "cannot write " + r.output;
+    *why = plat::abort_requested() ? "interrupted" : "cannot write " + r.output;
     return false;
   }
   return true;

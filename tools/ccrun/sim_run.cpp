@@ -119,7 +119,7 @@ std::vector<std::string> run_commands(const std::string& abs_path, const Program
   c.push_back("read " + hex(s.console_len) + " 2");
   c.push_back("read " + hex(s.trap_address) + " 3");
   for (uint32_t done = 0; done < s.console_bytes; done += kReadPiece)
-    c.push_back("read " + hex(s.console_buf + done) + " " + hex(std::min(kReadPiece, s.console_bytes - done)));
+    c.push_back("read " + hex(s.console_buf + done) + " " + std::to_string(std::min(kReadPiece, s.console_bytes - done)));
   return c;
 }
 

@@ -130,7 +130,11 @@ class CapturingRunner : public qcc::ToolRunner {
   plat::ProgramEnd run(qcc::Tool tool, const std::string& program, const std::vector<std::string>& args) override {
     program_ = program;
     output_.clear();
-    end_ = plat::run_program(program, args, &output_, plat::Streams::kOutputAndErrors);
+    // A group of its own, as the driver's own runner gives it: a signal to
+    // this program alone (SIGTERM) is passed on to it.
+    plat::SpawnOptions own_group;
+    own_group.own_group = true;
+    end_ = plat::run_program(program, args, &output_, plat::Streams::kOutputAndErrors, own_group);
     // Warnings stay visible, away from the program's own output.
     if (warned() && !output_.empty()) std::fwrite(output_.data(), 1, output_.size(), stderr);
     if (tool == qcc::kPreprocessor && end_.how == plat::ProgramEnd::How::kExited && end_.value <= 1 &&

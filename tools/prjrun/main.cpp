@@ -61,6 +61,7 @@
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
+#include "platform/signals.h"
 #include "tools/prjrun/console_host.h"
 #include "tools/prjrun/module_run.h"
 #include "tools/prjrun/show.h"
@@ -700,7 +701,9 @@ int main(int argc, char** argv) {
       if (member == nullptr) ManMessageBox(kManMsgFileNotFound, {}, absolute(a.words[1], base));
       result = ManCompileMember(member);
     }
-    code = ManResultExitCode(result);
+    // An aborted run is 255 whatever the tools it stopped ended with (a
+    // tool stopped in time ends with its own 3).
+    code = ManResultExitCode(plat::abort_requested() ? -1 : result);
   } else {
     return usage();
   }

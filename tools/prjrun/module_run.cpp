@@ -217,7 +217,9 @@ int run_opened(const ModuleRunRequest& r) {
     return kExitRefused;
   }
   const char* run = r.command == "make" ? "UviManMake" : r.command == "build" ? "UviManBuild" : "UviManCompile";
-  int code = ManResultExitCode(module_function<int (*)()>(run)());
+  const int result = module_function<int (*)()>(run)();
+  // An aborted run is 255 whatever the tools it stopped ended with.
+  int code = ManResultExitCode(plat::abort_requested() ? -1 : result);
   // The workspace closes as after a run on prjrun's road: a close the
   // answer cancelled, or a file that could not be written, fails the run.
   module_function<void (*)(int)>("UviManDLLEndRun")(r.ask_save ? 1 : 0);

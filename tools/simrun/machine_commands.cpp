@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 
 #include "common/cpuinfo/core.h"
+#include "platform/signals.h"
 #include "tools/simrun/command_words.h"
 #include "tools/simrun/standins.h"
 
@@ -89,15 +91,16 @@ std::string mapread(const TargetModule& module) {
   return s + "]" + tail();
 }
 
-std::string read(const TargetModule& module, const std::vector<uint32_t>& v) {
-  const uint32_t width = v.size() > 2 ? v[2] : 0;
+// COUNT units of the width index (0 bytes, 1 words ...) from ADDR; empty
+// for a count or width out of range.
+std::string read(const TargetModule& module, uint32_t at, uint64_t units, uint64_t width) {
   static constexpr uint32_t kUnits[] = {1, 2, 4, 8, 16, 32, 32};
-  if (v[1] > kLargestPiece || width >= std::size(kUnits)) return "";
-  deb_addr a{v[0], 0, 0};
-  uint16_t count = static_cast<uint16_t>(v[1]);
+  if (units > kLargestPiece || width >= std::size(kUnits)) return "";
+  deb_addr a{at, 0, 0};
+  uint16_t count = static_cast<uint16_t>(units);
   std::vector<uint8_t> buffer(count * kUnits[width] + 1);
   int32_t r = call(module, "WvdiMemRead", {ptr(&a), word(width), ptr(&count), ptr(buffer.data())});
-  return "read " + hex_text(v[0], 6) + " = " + std::to_string(r) + " count=" + std::to_string(count) + " " +
+  return "read " + hex_text(at, 6) + " = " + std::to_string(r) + " count=" + std::to_string(count) + " " +
          bytes_text(buffer.data(), r == 0 ? count * kUnits[width] : 0) + tail();
 }
 
@@ -235,8 +238,12 @@ std::optional<std::string> machine_command(const TargetModule& module, const std
     return mapread(module);
   }
   if (c == "read") {
-    if (!all_numbers || v.size() < 2 || v.size() > 3) return bad("read ADDR COUNT [WIDTH]");
-    std::string line = read(module, v);
+    uint32_t at = 0;
+    uint64_t count = 0, width = 0;
+    if (words.size() < 3 || words.size() > 4 || !hex(words[1], at) || !decimal(words[2], count) ||
+        (words.size() == 4 && !decimal(words[3], width)))
+      return bad("read ADDR COUNT [WIDTH]");
+    std::string line = read(module, at, count, width);
     return line.empty() ? bad("read: at most 1000 units, width index 0-6") : line;
   }
   if (c == "write") {
@@ -262,9 +269,11 @@ std::optional<std::string> machine_command(const TargetModule& module, const std
   }
   if (c == "search") {
     std::vector<uint8_t> data;
-    if (!all_numbers || v.size() < 3 || !byte_list(v, 3, data)) return bad("search START END STEP BYTE...");
+    uint64_t step = 0;
+    if (!all_numbers || v.size() < 3 || !decimal(words[3], step) || step > 0xFFFFFFFFu || !byte_list(v, 3, data))
+      return bad("search START END STEP BYTE...");
     deb_addr_range range = range_of(v[0], v[1]);
-    int32_t r = call(module, "WvdiMemSearch", {ptr(&range), word(0), ptr(data.data()), word(data.size()), word(v[2])});
+    int32_t r = call(module, "WvdiMemSearch", {ptr(&range), word(0), ptr(data.data()), word(data.size()), word(step)});
     std::string s = "search = " + std::to_string(r);
     if (r == 2) s += " at " + hex_text(range.start.address, 6);
     return s + tail();
@@ -296,12 +305,13 @@ std::optional<std::string> machine_command(const TargetModule& module, const std
     return "reset = " + std::to_string(r) + tail();
   }
   if (c == "chip") {
-    if (!all_numbers || v.size() != 1) return bad("chip N");
+    uint64_t n = 0;
+    if (words.size() != 2 || !decimal(words[1], n) || n > 0xFFFFFFFFu) return bad("chip N");
     const ChipWord* code = chip_word(words[1]);
     // The call before the tail: the operands of one expression are not
     // evaluated in order.
-    const int32_t r = call(module, "WvdiEnvSetChip", {word(code ? code->argument : v[0])});
-    return "chip " + (code ? words[1] : std::to_string(v[0])) + " = " + std::to_string(r) + tail();
+    const int32_t r = call(module, "WvdiEnvSetChip", {word(code ? code->argument : n)});
+    return "chip " + (code ? words[1] : std::to_string(n)) + " = " + std::to_string(r) + tail();
   }
   if (c == "dasm") {
     std::vector<uint8_t> data;
@@ -316,7 +326,13 @@ std::optional<std::string> machine_command(const TargetModule& module, const std
   if (c == "cpsave" || c == "cprestore") {
     if (words.size() != 2) return bad("cpsave PATH or cprestore PATH");
     const char* name = c == "cpsave" ? "WvdiCPSave" : "WvdiCPRestore";
+    // An interrupt while the state is written lets the module finish with
+    // the older file kept and its work file gone, and then ends the host as
+    // it would have at once.
+    std::optional<plat::StopSignalWatch> watch;
+    if (c == "cpsave") watch.emplace();
     int32_t r = call(module, name, {ptr(words[1].c_str())});
+    watch.reset();
     return c + " = " + std::to_string(r) + tail();
   }
   if (c == "load") {

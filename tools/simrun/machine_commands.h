@@ -1,12 +1,14 @@
 // The commands of the test host that work on the simulated machine, each
-// one export call (load: several) and one result line. Addresses, bytes,
-// counts and values are hexadecimal (a 0x prefix is allowed):
+// one export call (load: several) and one result line. Addresses, bytes
+// and values are hexadecimal (a 0x prefix is allowed); counts, steps,
+// width indexes and chip codes decimal:
 //
 //   map START END KIND        WvdiMapSet
 //   mapclear 1                WvdiMapClear of everything
 //   mapclear START END        WvdiMapClear of a range
 //   mapread                   WvdiMapRead: every area with its kind
-//   read ADDR COUNT [WIDTH]   WvdiMemRead of COUNT units (width index 0)
+//   read ADDR COUNT [WIDTH]   WvdiMemRead of COUNT units (at most 1000) of
+//                             the width index (0 bytes unless given)
 //   write ADDR BYTE...        WvdiMemWrite of the bytes
 //   fill START END BYTE...    WvdiMemFill with the bytes as the pattern
 //   move START END DEST       WvdiMemMove

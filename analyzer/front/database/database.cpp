@@ -172,13 +172,26 @@ int Database::write(std::FILE* out) {
     if (p.kind == 3) p.target->patch32(p.offset, static_cast<uint32_t>(p.referenced->pos()));
 
   graph_area_.pad();
-  if (!write_file(out, xref_name_, "#xre", {&files_, &types_, &entity_table_})) return 2;
-  if (!write_file(out, graph_name_, "#grf", {&files_, &graph_area_, &assembly_})) return 2;
-  if (!write_file(out, package_name_, "#pck", {&package_})) return 2;
-  return statements_.finish(out);
+  // Every file is written whole under its work name first, and then they
+  // take their names together: a failure, or a stop, leaves the older
+  // ones all as they were.
+  plat::OutputFile xref, graph, package;
+  if (!write_file(out, xref, xref_name_, "#xre", {&files_, &types_, &entity_table_})) return 2;
+  if (!write_file(out, graph, graph_name_, "#grf", {&files_, &graph_area_, &assembly_})) return 2;
+  if (!write_file(out, package, package_name_, "#pck", {&package_})) return 2;
+  if (const int listed = statements_.finish(out); listed != 0) return listed;
+  plat::OutputFile* const all[] = {&xref, &graph, &package, statements_.closed_output()};
+  errno = 0;
+  if (plat::OutputFile::commit_together(all)) return 0;
+  if (xref.error() == plat::OutputFile::Error::kAborted) return 3;
+  const int e = errno ? errno : EIO;
+  for (const plat::OutputFile* f : all)
+    if (f != nullptr && f->error() != plat::OutputFile::Error::kNone)
+      std::fprintf(out, "%s: %s\n", f->target().c_str(), std::strerror(e));
+  return 2;
 }
 
-bool Database::write_file(std::FILE* out, const std::string& name, const char tag[4],
+bool Database::write_file(std::FILE* out, plat::OutputFile& file, const std::string& name, const char tag[4],
                           const std::vector<const DbBuffer*>& parts) {
   DbBuffer head;
   size_t payload = 0;
@@ -189,16 +202,17 @@ bool Database::write_file(std::FILE* out, const std::string& name, const char ta
   trailer.u32(0);
   trailer.u32(kTrailerMark);
 
-  plat::OutputFile file;
   errno = 0;
-  bool good = file.open(name, "wb");
+  plat::OutputFile::Options options;
+  options.stops_on_abort = true;
+  bool good = file.open(name, "wb", options);
   if (good) {
     std::FILE* f = file.stream();
     std::fwrite(head.data(), 1, head.pos(), f);
     for (const DbBuffer* b : parts)
       if (b->pos()) std::fwrite(b->data(), 1, b->pos(), f);
     std::fwrite(trailer.data(), 1, trailer.pos(), f);
-    good = file.finish(true);
+    good = file.close();
   }
   if (!good) {
     const int e = errno ? errno : EIO;

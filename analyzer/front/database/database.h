@@ -71,7 +71,7 @@ class Database {
   void end_block(DbBuffer& b);
   void write_entity_table(std::FILE* err);
   void write_function_graphs();
-  bool write_file(std::FILE* out, const std::string& name, const char tag[4],
+  bool write_file(std::FILE* out, plat::OutputFile& file, const std::string& name, const char tag[4],
                   const std::vector<const DbBuffer*>& parts);
 
   DbBuffer files_, types_, entity_table_, graph_area_, assembly_, package_;

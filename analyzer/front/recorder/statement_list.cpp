@@ -82,20 +82,23 @@ const StatementKind* kind_of(unsigned node) {
 
 }  // namespace
 
-StatementList::~StatementList() {
-  if (out_ != nullptr) std::fclose(out_);
+// The list is written under a work name beside its own: an older list
+// stays until the new one is whole and the run was not stopped.
+bool StatementList::open() {
+  if (out_ != nullptr) return true;
+  plat::OutputFile::Options options;
+  options.stops_on_abort = true;
+  if (!file_.open(name_, "wb", options)) {
+    failed_ = true;
+    return false;
+  }
+  out_ = file_.stream();
+  return true;
 }
 
 void StatementList::add_function(const char* name, const char* own_file, long line, const TreeNode* first,
                                  const std::string& cwd) {
-  if (!wanted() || failed_) return;
-  if (out_ == nullptr) {
-    out_ = std::fopen(name_.c_str(), "wb");
-    if (out_ == nullptr) {
-      failed_ = true;
-      return;
-    }
-  }
+  if (!wanted() || failed_ || !open()) return;
   const std::string own = own_file != nullptr ? absolute_source_path(cwd, own_file) : std::string();
   std::fprintf(out_, "G %s\n", name != nullptr ? name : "");
   auto number = [&](const std::string& path) {
@@ -125,14 +128,11 @@ void StatementList::add_function(const char* name, const char* own_file, long li
 
 int StatementList::finish(std::FILE* err) {
   if (!wanted()) return 0;
-  if (out_ == nullptr && !failed_) out_ = std::fopen(name_.c_str(), "wb");
-  bool ok = !failed_ && out_ != nullptr;
-  if (out_ != nullptr) {
-    ok = std::fflush(out_) == 0 && !std::ferror(out_) && ok;
-    ok = std::fclose(out_) == 0 && ok;
-    out_ = nullptr;
-  }
+  bool ok = !failed_ && open();
+  out_ = nullptr;
+  ok = ok && file_.close();
   if (!ok) {
+    file_.discard();
     std::fprintf(err, "%s: cannot be written\n", name_.c_str());
     return 2;
   }

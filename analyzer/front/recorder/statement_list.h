@@ -11,6 +11,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/output_file.h"
+
 namespace cc {
 struct FrontRun;
 struct TreeNode;
@@ -28,12 +30,17 @@ class StatementList {
   // level deeper; `cwd` is the folder relative names are in.
   void add_function(const char* name, const char* own_file, long line, const cc::TreeNode* first,
                     const std::string& cwd);
-  // Closes the list: 0, or 2 when it could not be written whole.
+  // Closes the list whole under its work name (it takes its name with the
+  // database's files): 0, or 2 when it could not be written whole.
   int finish(std::FILE* err);
-  ~StatementList();
+  // The list closed and waiting for its name, else nullptr.
+  plat::OutputFile* closed_output() { return file_.closed() ? &file_ : nullptr; }
 
  private:
+  bool open();
+
   std::string name_;
+  plat::OutputFile file_;
   std::FILE* out_ = nullptr;
   bool failed_ = false;
   std::unordered_map<std::string, int> files_;

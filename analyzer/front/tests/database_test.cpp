@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -153,8 +154,8 @@ TEST_F(DatabaseFiles, EntityOffsetsAndHeadlessEntities) {
   EXPECT_EQ(u32(g, graph + 8), record);
 }
 
-// A file that cannot be made is reported with the system's text; the
-// ones before it are whole and the later ones are not touched.
+// A file that cannot be made is reported with the system's text, and no
+// file of the database takes its name: the older ones stay as they were.
 TEST_F(DatabaseFiles, UnwritableFileEndsWithTwo) {
   Database db;
   db.begin("/w");
@@ -169,8 +170,10 @@ TEST_F(DatabaseFiles, UnwritableFileEndsWithTwo) {
   std::fclose(out);
   EXPECT_EQ(std::string(text), dir_ + "/missing/grf.q: No such file or directory\n");
   std::free(text);
-  EXPECT_EQ(read_all(dir_ + "/xref.q").size(), 64u);
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/xref.q"));
   EXPECT_EQ(read_all(dir_ + "/xcall.q").size(), 3u);
+  for (const auto& e : std::filesystem::directory_iterator(dir_))
+    EXPECT_TRUE(e.path().filename() == "xcall.q") << e.path() << " left";
 }
 
 }  // namespace

@@ -153,10 +153,7 @@ int save_file(std::FILE* f, const cov_area* areas, int count) {
 }
 
 // The output closed and named, or discarded after a failure.
-int finished(plat::OutputFile& out, int r) {
-  if (!out.finish(r == 0) && r == 0) return err_push(kLoadCannotClose);
-  return r;
-}
+int finished(plat::OutputFile& out, int r) { return save_close(out, r); }
 
 }  // namespace
 

@@ -116,6 +116,5 @@ int cov_file_save_csv(const char* name, const char* module) {
   if (!save_open(out, path, "wb")) return -1;
   Report report(out.stream());
   const int r = whole ? whole_program(report) : one_module(report, number);
-  if (!out.finish(r == 0) && r == 0) return err_push(kLoadCannotClose);
-  return r;
+  return save_close(out, r);
 }

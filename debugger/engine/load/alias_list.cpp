@@ -157,6 +157,5 @@ int save_alias_list(const char* name) {
     out.discard();
     return err_push(kLoadAliasSave);
   }
-  if (!out.finish(true)) return err_push(kLoadCannotClose);
-  return 0;
+  return save_close(out, 0);
 }

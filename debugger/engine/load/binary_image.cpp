@@ -187,6 +187,5 @@ int save_binary(const char* name, const deb_addr_range* range) {
     if (at + n - 1 >= range->end.address || at + n > kAddressTop) break;
     at += n;
   }
-  if (!out.finish(r == 0) && r == 0) return err_push(kLoadCannotClose);
-  return r;
+  return save_close(out, r);
 }

@@ -48,8 +48,7 @@ int save_checkpoint(const char* name) {
     out.discard();
     return -1;
   }
-  if (!out.commit()) return err_push(kLoadCannotClose);
-  return 0;
+  return save_name(out);
 }
 
 int load_registers(const char* name) { return reg_file_load_named(name); }

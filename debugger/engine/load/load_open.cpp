@@ -31,9 +31,23 @@ std::FILE* load_open_read(const std::string& path, const char* mode) {
   return f;
 }
 
+int save_close(plat::OutputFile& out, int r, unsigned close_error) {
+  if (out.finish(r == 0) || r != 0) return r;
+  return out.error() == plat::OutputFile::Error::kAborted ? -1 : err_push(close_error);
+}
+
+int save_name(plat::OutputFile& out, unsigned close_error) {
+  if (out.commit()) return 0;
+  return out.error() == plat::OutputFile::Error::kAborted ? -1 : err_push(close_error);
+}
+
 bool save_open(plat::OutputFile& out, const std::string& path, const char* mode) {
   if (output_path_check(path.c_str()) != 0) return false;
-  if (out.open(path, mode)) return true;
+  // A stop (Ctrl-C of a console host) before the file is whole keeps the
+  // older one.
+  plat::OutputFile::Options options;
+  options.stops_on_abort = true;
+  if (out.open(path, mode, options)) return true;
   err_push_text(kLoadCannotOpen, path.c_str());
   return false;
 }

@@ -18,3 +18,10 @@ std::FILE* load_open_read(const std::string& path, const char* mode);
 // false with error 515 pushed. No save may name one of the session's
 // inputs.
 bool save_open(plat::OutputFile& out, const std::string& path, const char* mode);
+// The end of a save that came to r (0: the file is whole): the file takes
+// its name, or goes. One that cannot take its name pushes close_error,
+// unless a stop came first (the older file stays): that says nothing more
+// and gives -1. r otherwise.
+int save_close(plat::OutputFile& out, int r, unsigned close_error = kLoadCannotClose);
+// The same for a save already closed, which only takes its name.
+int save_name(plat::OutputFile& out, unsigned close_error = kLoadCannotClose);

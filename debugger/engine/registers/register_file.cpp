@@ -4,7 +4,7 @@
 #include <string>
 
 #include "debugger/engine/errors.h"
-#include "debugger/engine/files/protected_files.h"
+#include "debugger/engine/load/load_open.h"
 #include "debugger/engine/registers/register_display.h"
 #include "debugger/engine/text/paths.h"
 #include "platform/output_file.h"
@@ -121,10 +121,8 @@ int reg_file_load_named(const char* name) {
 
 int reg_file_save_named(const char* name) {
   const std::string path = with_extension(name);
-  if (output_path_check(path.c_str()) != 0) return -1;
   plat::OutputFile out;
-  if (!out.open(path, "wb")) return err_push_text(kErrOpen, path.c_str());
+  if (!save_open(out, path, "wb")) return -1;
   const int r = reg_file_save(out.stream());
-  if (!out.finish(r == 0) && r == 0) return err_push(kErrClose);
-  return r;
+  return save_close(out, r, kErrClose);
 }

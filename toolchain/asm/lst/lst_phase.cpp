@@ -26,7 +26,8 @@ void open_listing(Listing& L) {
 
 void finish_listing(Listing& L) {
   L.out = nullptr;
-  finish_output(L.run, kSlotList, true);
+  // Named with the object at the end of the run.
+  close_output(L.run, kSlotList);
 }
 
 }  // namespace

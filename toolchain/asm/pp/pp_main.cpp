@@ -190,7 +190,7 @@ void end_pass1(PpRun& pp) {
   close_first_pass(pp);
   if (pp.include_list) {
     pp.include_list = nullptr;
-    finish_output(run, kSlotIncludeList, true);
+    close_output(run, kSlotIncludeList);
   }
   pp.macros = MacroTable{};
   pp.bodies.clear();
@@ -223,7 +223,7 @@ void pass2(PpRun& pp) {
   if (in) std::fclose(in);
   pp.first_pass.release();
   if (user_output) {
-    finish_output(run, kSlotPreprocessed, true);
+    close_output(run, kSlotPreprocessed);
   } else {
     pre.stream = nullptr;
     close_checked(pp, out, target);

@@ -61,9 +61,6 @@ int front_end_phase(FrontRun& run, std::FILE* source, const std::string& source_
   return run.diag.result();
 }
 
-void proc_start_hook(void*) {}
-int insn_weight(void*) { return 1; }
-void renaming_step() {}
 void mp_hook_a() {}
 void mp_hook_b() {}
 

@@ -13,10 +13,7 @@ struct FrontRun;
 // the checks at the end of the unit.
 int front_end_phase(FrontRun& run, std::FILE* source, const std::string& source_name);
 
-// The hooks of the optimiser, which do nothing.
-void proc_start_hook(void* pud);
-int insn_weight(void* statement);
-void renaming_step();
+// The optimiser's hooks around the IR dump, which do nothing.
 void mp_hook_a();
 void mp_hook_b();
 

@@ -674,6 +674,27 @@ TEST_F(Rules, CharCompareWithoutABranchStops) {
             "16 Internal Error at BE6@t_main@t_opt_CharCMP()@4744\n               in t.c@0\n");
 }
 
+// Pass 3 deletes a load of A that A already holds only when control bit
+// 62 asks (it is off by default).
+TEST_F(Rules, AReloadOfWhatAHoldsGoesInPassThreeUnderBit62) {
+  run.be.target_flags |= kTargetEnh0013;
+  auto build = [&] {
+    block = OudRec{};
+    block.flags_b = kBlockGenerate;
+    block.h.kind = kKindOud;
+    add(Ins::kMovw, a(), name("_x"));
+    add(Ins::kMovw, name("_y"), a());
+    add(Ins::kMovw, a(), name("_x"));
+    add(Ins::kMovw, name("_z"), a());
+    add(Ins::kRet);
+  };
+  build();
+  EXPECT_EQ(main_after(), "MOVW A,_x ; MOVW _y,A ; MOVW A,_x ; MOVW _z,A ; RET");
+  be_option(run.be, "be6=62");
+  build();
+  EXPECT_EQ(main_after(), "MOVW A,_x ; MOVW _y,A ; MOVW _z,A ; RET");
+}
+
 // ---- Trace -------------------------------------------------------------------
 
 TEST_F(Rules, TraceNamesEachFiringRule) {

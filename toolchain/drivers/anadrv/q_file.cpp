@@ -59,7 +59,9 @@ Copied copy_whole(const std::string& name, std::FILE* out, int& error) {
 
 int write_q_file(const std::string& target, const WorkFiles& work) {
   plat::OutputFile out;
-  if (!out.open(target, "wb")) {
+  plat::OutputFile::Options options;
+  options.stops_on_abort = true;
+  if (!out.open(target, "wb", options)) {
     report_system_error(Msg::kCannotRead, target, out.error() == plat::OutputFile::Error::kIsInput ? EEXIST
                                                        : errno                                       ? errno
                                                                                                      : EACCES);
@@ -79,6 +81,9 @@ int write_q_file(const std::string& target, const WorkFiles& work) {
     }
   }
   if (!put_record(out.stream(), 0, "####") || !out.finish(true)) {
+    // A stop before the rename: the older file stays, and the driver ends
+    // the run as stopped.
+    if (out.error() == plat::OutputFile::Error::kAborted) return 1;
     report_system_error(Msg::kCannotRead, "read error (fwrite())", errno ? errno : EIO);
     return 1;
   }

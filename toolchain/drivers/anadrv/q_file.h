@@ -11,7 +11,7 @@ namespace anadrv {
 
 // Writes target from the work files under a work name, renamed only when
 // whole (an older file stays as it was otherwise); 0, or 1 after message
-// 4.
+// 4 (or, with nothing said, after a stop).
 int write_q_file(const std::string& target, const WorkFiles& work);
 
 }  // namespace anadrv

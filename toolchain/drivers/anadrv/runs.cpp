@@ -139,10 +139,8 @@ class DriverRun {
         std::fprintf(out, "%s:\n", source.name.c_str());
         std::fflush(out);
       }
-      current_q_ = &source.q_file;
       result = std::max(result, phases(source));
       check_abort();
-      current_q_ = nullptr;
     }
     if (s_.last_phase == 3 && !s_.no_final_check && result == 0) {
       result = tool(kChecker, {});
@@ -214,11 +212,12 @@ class DriverRun {
     return end.value == 1 ? 0 : end.value;
   }
 
-  // A signal or the abort event: the current source's database and every
-  // work file go, whatever -W-,-N said, and nothing is shown.
+  // A signal or the abort event: every work file goes, whatever -W-,-N
+  // said, and nothing is shown. The current source's database is being
+  // written under a work name, which goes with the others: an older
+  // database of the source stays as it was.
   void check_abort() {
     if (!frame::aborted() && !plat::abort_requested()) return;
-    if (current_q_) ::unlink(current_q_->c_str());
     for (const std::string& name : work_) ::unlink(name.c_str());
     if (!preprocessed_.empty()) ::unlink(preprocessed_.c_str());
     if (temporaries_.made()) ::rmdir(temporaries_.folder().c_str());
@@ -253,7 +252,6 @@ class DriverRun {
   Temporaries temporaries_;
   WorkFiles work_;
   std::string preprocessed_;
-  const std::string* current_q_ = nullptr;
 };
 
 }  // namespace

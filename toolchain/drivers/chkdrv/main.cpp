@@ -31,6 +31,10 @@ bool watch_abort_event(std::vector<char*>& args) {
 int driver_main(int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   const bool watching = watch_abort_event(args);
+  // The signals are caught from the start: one that comes while the
+  // options and their files are read ends the run as any other does
+  // (the handlers are set again once the language is known).
+  chkdrv::catch_signals();
 
   chkdrv::DriverRun run;
   chkdrv::ChkdrvSettings& s = run.settings;

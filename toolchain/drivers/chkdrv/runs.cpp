@@ -76,8 +76,12 @@ class CheckRun {
   explicit CheckRun(ChkdrvSettings& s) : s_(s) {}
 
   int run(const std::string& shown_command) {
+    // A stop while the options were read ends the run before it starts.
+    if (aborted()) return finish(kExitFatal);
     if (!s_.result_file.empty()) {
-      if (!result_.open(s_.result_file, "w")) {
+      plat::OutputFile::Options options;
+      options.stops_on_abort = true;
+      if (!result_.open(s_.result_file, "w", options)) {
         report(Msg::kCannotCreateResult, {s_.result_file});
         return kExitFatal;
       }
@@ -180,8 +184,10 @@ class CheckRun {
     return true;
   }
 
-  // The abort event ends the run as Ctrl-C does.
+  // The abort event ends the run as Ctrl-C does; said once.
   bool report_abort() {
+    if (abort_reported_) return false;
+    abort_reported_ = true;
     const int signal = plat::abort_requested() ? plat::last_abort_signal() : SIGINT;
     const char* name = signal == SIGTERM ? "SIGTERM" : signal == SIGHUP ? "SIGHUP" : signal == SIGQUIT ? "SIGQUIT" : "SIGINT";
     report(Msg::kAbnormalEnd, {name});
@@ -223,7 +229,15 @@ class CheckRun {
       if (s_.verbose) both(removed + "\n");
     }
     std::fflush(stdout);
+    // A stopped run keeps the older result: what the tools said before the
+    // stop is no whole check.
+    if (aborted()) {
+      result_.discard();
+      report_abort();
+      return kExitFatal;
+    }
     if (result_.is_open() && !result_.finish(true)) {
+      if (result_.error() == plat::OutputFile::Error::kAborted) return report_abort(), kExitFatal;
       report(Msg::kCannotCreateResult, {s_.result_file});
       return kExitFatal;
     }
@@ -236,6 +250,7 @@ class CheckRun {
   Temporaries temporaries_;
   bool tool_crashed_ = false;
   bool source_failed_ = false;
+  bool abort_reported_ = false;
 };
 
 }  // namespace
@@ -293,10 +308,12 @@ int print_help(const ChkdrvSettings& s) {
   return kExitClean;
 }
 
+void catch_signals() { frame::start_abort_watch(message_line(Msg::kAbnormalEnd, {"SIGSEGV"}) + '\n'); }
+
 int run_checks(ChkdrvSettings& s, const std::string& shown_command) {
+  catch_signals();
   for (const std::string& source : s.c_sources) plat::note_input(source);
   for (const std::string& source : s.preprocessed_sources) plat::note_input(source);
-  frame::start_abort_watch(message_line(Msg::kAbnormalEnd, {"SIGSEGV"}) + '\n');
   return CheckRun(s).run(shown_command);
 }
 

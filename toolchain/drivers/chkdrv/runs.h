@@ -16,6 +16,9 @@ void environment_step(ChkdrvSettings& s, const std::string& argv0);
 // The help file, or the usage line; exit 0.
 int print_help(const ChkdrvSettings& s);
 
+// The interrupt signals raise the run's abort flag from here on; a crash
+// ends with message 16 in the language set.
+void catch_signals();
 
 // The tool runs and the removal; the exit code.
 int run_checks(ChkdrvSettings& s, const std::string& shown_command);

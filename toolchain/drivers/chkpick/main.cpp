@@ -54,6 +54,13 @@ const char* why_not_made(const plat::OutputFile& f, int error) {
   }
 }
 
+// A stopped run: its output goes, the older one stays, and the exit code
+// tells the signal as a shell tells a program it ended.
+int stopped(plat::OutputFile& output) {
+  output.discard();
+  return 128 + plat::last_abort_signal();
+}
+
 int pick(int argc, char** argv) {
   int first = 1;
   while (first < argc && argv[first][0] == '-') ++first;
@@ -76,12 +83,16 @@ int pick(int argc, char** argv) {
 
   plat::OutputFile output;
   errno = 0;
-  if (!output.open(out_name, "w")) {
+  plat::OutputFile::Options options;
+  options.stops_on_abort = true;
+  if (!output.open(out_name, "w", options)) {
     const int e = errno;
     return failed("cannot make", out_name, why_not_made(output, e));
   }
   std::fflush(output.stream());
   request.stdout_fd = fileno(output.stream());
+  // A stop before the program starts runs none.
+  if (frame::aborted()) return stopped(output);
   int error = 0;
   const pid_t child = plat::start_program(request, &error);
   if (child < 0) {
@@ -90,14 +101,14 @@ int pick(int argc, char** argv) {
     return output.finish(true) ? kFailed : failed("cannot write", out_name, std::strerror(errno));
   }
   const plat::ProgramEnd end = plat::wait_program(child);
-  if (frame::aborted()) {
-    output.discard();
-    return 128 + plat::last_abort_signal();
-  }
+  if (frame::aborted()) return stopped(output);
   const int code = end.how == plat::ProgramEnd::How::kExited      ? end.value
                    : end.how == plat::ProgramEnd::How::kSignalled ? 128 + end.value
                                                                   : kFailed;
-  if (!output.finish(true)) return failed("cannot write", out_name, std::strerror(errno ? errno : EIO));
+  if (!output.finish(true)) {
+    if (output.error() == plat::OutputFile::Error::kAborted) return stopped(output);
+    return failed("cannot write", out_name, std::strerror(errno ? errno : EIO));
+  }
   return code;
 }
 

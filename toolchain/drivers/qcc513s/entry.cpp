@@ -130,7 +130,8 @@ int run_pipeline(QccRun& run) {
     say(line + "\n");
   }
   run_sources(run);
-  finish_stack_listing(run);
+  if (run.interrupt_set()) end_stopped(run);
+  name_products(run);
   clean_up(run);
   if (!run.opt.flag(kWarningsCount) && run.exit_code == 1) return 0;
   return run.exit_code;

@@ -39,6 +39,9 @@ std::string message_line(const QccRun& run, Msg id, std::string_view detail) {
 }
 
 void fail(QccRun& run, Msg id, std::string_view detail) {
+  // What fails after a stop (a read it cut short) is the stop's doing: the
+  // run ends as stopped, with no message of a file or a tool.
+  if (run.interrupt_set() && id != Msg::kToolExecuteFailed) end_stopped(run);
   run.sink.put(message_line(run, id, detail));
   std::fflush(stdout);
   int code = severity_of(id) == msg::kFatal ? 3 : 2;
@@ -47,6 +50,11 @@ void fail(QccRun& run, Msg id, std::string_view detail) {
   // again), so a file that cannot be deleted is reported once.
   clean_up(run);
   throw msg::RunEnd{code};
+}
+
+void end_stopped(QccRun& run) {
+  clean_up(run);
+  throw msg::RunEnd{3};
 }
 
 void warn_module_name(QccRun& run, std::string_view name) {

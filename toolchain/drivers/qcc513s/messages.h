@@ -23,6 +23,9 @@ std::string message_line(const QccRun& run, Msg id, std::string_view detail);
 // ends the run with 2, or 3 for a fatal error and for a failed start of a
 // tool after an interrupt.
 [[noreturn]] void fail(QccRun& run, Msg id, std::string_view detail = {});
+// The run stopped (the interrupt flag, the abort event): the clean-up and
+// exit code 3, with no message.
+[[noreturn]] void end_stopped(QccRun& run);
 
 // W1003D for a module name that had to change, unless -w 0 silences the
 // warnings; it counts for the exit code.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "platform/run_inputs.h"
 #include "toolchain/drivers/qcc513s/messages.h"
@@ -19,7 +20,9 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // write.
 void open_place(QccRun& run, plat::OutputFile& out, const std::string& place) {
   if (plat::input_at(place)) fail(run, Msg::kCannotUnlink, place);
-  if (out.open(place, "wb")) return;
+  plat::OutputFile::Options options;
+  options.stops_on_abort = true;
+  if (out.open(place, "wb", options)) return;
   const bool refused = out.error() == plat::OutputFile::Error::kIsInput ||
                        out.error() == plat::OutputFile::Error::kNotRegular;
   fail(run, refused ? Msg::kCannotUnlink : Msg::kCannotOpenFile, place);
@@ -39,15 +42,16 @@ bool copy_stream(std::FILE* in, std::FILE* out) {
 
 void copy_product(QccRun& run, const std::string& from, const std::string& to) {
   if (run.opt.flag(kKeepTemporaries) && !run.opt.output) return;
-  plat::OutputFile out;
-  open_place(run, out, to);
+  auto out = std::make_unique<plat::OutputFile>();
+  open_place(run, *out, to);
   if (run.opt.flag(kVerbose)) say("Copying... " + from + " -> " + to + "\n");
   File in(std::fopen(from.c_str(), "rb"));
-  if (!in || !copy_stream(in.get(), out.stream())) {
-    out.discard();
+  if (!in || !copy_stream(in.get(), out->stream())) {
+    out->discard();
     fail(run, Msg::kCannotOpenFile, to);
   }
-  if (!out.finish(true)) fail(run, Msg::kCannotOpenFile, to);
+  if (!out->close()) fail(run, Msg::kCannotOpenFile, to);
+  run.products.push_back(std::move(out));
 }
 
 void append_stack_listing(QccRun& run, const std::string& listing) {
@@ -61,10 +65,40 @@ void append_stack_listing(QccRun& run, const std::string& listing) {
   if (!copy_stream(in.get(), run.stack_output->stream())) fail(run, Msg::kCannotOpenFile, run.stack_file);
 }
 
-void finish_stack_listing(QccRun& run) {
-  if (!run.stack_output) return;
-  if (!run.stack_output->finish(true)) fail(run, Msg::kCannotOpenFile, run.stack_file);
+namespace {
+
+// Names the outputs together; the first that failed, else nullptr.
+const plat::OutputFile* name_together(std::vector<plat::OutputFile*> outputs) {
+  if (plat::OutputFile::commit_together(outputs)) return nullptr;
+  for (const plat::OutputFile* out : outputs)
+    if (out->error() != plat::OutputFile::Error::kNone) return out;
+  return nullptr;
+}
+
+}  // namespace
+
+void name_products(QccRun& run) {
+  if (run.stack_output && !run.stack_output->close()) fail(run, Msg::kCannotOpenFile, run.stack_file);
+  std::vector<plat::OutputFile*> outputs;
+  for (const auto& p : run.products) outputs.push_back(p.get());
+  if (run.stack_output) outputs.push_back(run.stack_output.get());
+  const plat::OutputFile* failed = name_together(outputs);
+  run.products.clear();
   run.stack_output.reset();
+  if (failed) fail(run, Msg::kCannotOpenFile, failed->target());
+}
+
+void name_products_made(QccRun& run) {
+  if (run.stack_output) run.stack_output->discard();
+  run.stack_output.reset();
+  if (run.interrupt_set()) {
+    run.products.clear();  // each discarded as it goes
+    return;
+  }
+  std::vector<plat::OutputFile*> outputs;
+  for (const auto& p : run.products) outputs.push_back(p.get());
+  plat::OutputFile::commit_together(outputs);
+  run.products.clear();
 }
 
 }  // namespace qcc

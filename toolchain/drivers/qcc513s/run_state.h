@@ -173,6 +173,9 @@ struct QccRun : cap::Context {
   std::vector<std::string> objects;  // collected for a link that never runs
   std::string stack_file;            // the run's stack-usage file, once named
   std::unique_ptr<plat::OutputFile> stack_output;
+  // The products copied, whole, waiting to take their names together at
+  // the end of the run.
+  std::vector<std::unique_ptr<plat::OutputFile>> products;
   bool cleaning = false;  // the clean-up is under way (an error there ends it)
 
   bool interrupt_set() const {

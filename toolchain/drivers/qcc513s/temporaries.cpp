@@ -11,6 +11,7 @@
 #include "platform/signals.h"
 #include "toolchain/drivers/qcc513s/messages.h"
 #include "toolchain/drivers/qcc513s/names.h"
+#include "toolchain/drivers/qcc513s/products.h"
 
 namespace qcc {
 
@@ -74,7 +75,7 @@ void keep_temporary(QccRun& run, const std::string& name) {
 void clean_up(QccRun& run) {
   if (run.cleaning) return;
   run.cleaning = true;
-  if (run.stack_output) run.stack_output->discard();
+  name_products_made(run);
   if (run.opt.flag(kVerbose)) {
     std::string line = "delete...";
     for (const std::string& name : run.temp_list) line += " " + name;

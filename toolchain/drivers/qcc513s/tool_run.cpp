@@ -70,11 +70,12 @@ int run_tool(QccRun& run, Tool tool, const std::vector<std::string>& vector, con
     throw msg::RunEnd{run.interrupt_set() ? 3 : 2};
   }
   if (verbose) say(text);
-  if (run.interrupt_set()) {
-    clean_up(run);
-    throw msg::RunEnd{3};
-  }
+  if (run.interrupt_set()) end_stopped(run);
   const plat::ProgramEnd end = run.runner->run(tool, path, {path, "-f", response});
+  // A stop while the program ran ends the run as soon as it has ended:
+  // what it left (an object cut short, an assembler source kept for the
+  // assembler's messages) is no product.
+  if (run.interrupt_set() && end.how != plat::ProgramEnd::How::kNotStarted) end_stopped(run);
   int code = 0;
   switch (end.how) {
     case plat::ProgramEnd::How::kNotStarted: fail(run, Msg::kToolExecuteFailed, path);

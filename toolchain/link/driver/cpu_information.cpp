@@ -2,6 +2,7 @@
 
 #include "platform/ascii.h"
 #include "toolchain/link/driver/diagnostics.h"
+#include "toolchain/link/driver/run_stop.h"
 #include "toolchain/link/driver/structured_args.h"
 
 namespace lnk {
@@ -52,6 +53,8 @@ int load_cpu_information(LinkContext& run) {
   const std::string root = run.tool_root.empty() ? "./" : run.tool_root;
   const std::string chip = plat::ascii_upper_copy(*s.chip);
   const int rc = run.chip.reader.look_up(cpui::Series::k513, chip, root, s.cpu_file);
+  // A read a stop cut short says nothing of the file.
+  check_abort(run);
   const bool explicit_file = s.cpu_file.has_value();
   const std::string& file = run.chip.reader.file_name();
   switch (rc) {

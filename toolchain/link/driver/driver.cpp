@@ -52,6 +52,9 @@ void print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 
 // Step 8: the banner, the usage text or the messages that waited for it.
 void banner_and_queue(LinkContext& run) {
+  // An option file a stop cut short names no inputs: the run ends as
+  // stopped, not with a message of the files it lacks.
+  check_abort(run);
   if (run.args.size() == 1 && run.has(kModeBanner)) {
     run.help_only = true;
     print(banner_lines(run));
@@ -182,6 +185,9 @@ void finish(LinkContext& run) {
     // when what the run said could not be written (the exit code is 3).
     const bool said = std::fflush(stdout) == 0 && !std::ferror(stdout);
     const bool well = std::max(d.level(), d.list_maximum) < 2 && said;
+    // A stop before the module and the lists take their names keeps every
+    // older one; once the module has its name the lists follow.
+    if (plat::OutputFile::stopped_before_naming()) abort_link(run);
     if (well && run.temps.load_module_written) {
       // A library is read after the names were checked: the output may be
       // one of them (-o x.lib ... -l x.lib), and stays as it is.

@@ -9,6 +9,7 @@
 #include "platform/spawn.h"
 #include "toolchain/link/driver/cpu_information.h"
 #include "toolchain/link/driver/diagnostics.h"
+#include "toolchain/link/driver/run_stop.h"
 
 namespace lnk {
 
@@ -49,7 +50,14 @@ int standby_warning_lines(std::string_view output) {
 void run_standby_check(LinkContext& run) {
   std::string output;
   const std::string program = standby_check_program(run);
-  const plat::ProgramEnd end = plat::run_program(program, standby_check_arguments(run), &output);
+  // The check leads a group of its own, to which a signal to the linker
+  // alone (SIGTERM) is passed on as Ctrl-C reaches both; a check a stop
+  // ended is no verdict: the link ends as stopped.
+  plat::SpawnOptions options;
+  options.own_group = true;
+  const plat::ProgramEnd end =
+      plat::run_program(program, standby_check_arguments(run), &output, plat::Streams::kOutput, options);
+  check_abort(run);
   std::fwrite(output.data(), 1, output.size(), stdout);
   // The list phases may have run; what the check found belongs to the link itself.
   const Phase phase = run.phase;

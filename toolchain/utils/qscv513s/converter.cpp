@@ -109,6 +109,7 @@ SourceEnd read_input(Run& run, const std::string& input) {
   // A source of any size is read through its mapping.
   options.max = std::numeric_limits<size_t>::max() / 2;
   if (run.input.read(input, options) != plat::InputFault::kNone) {
+    if (frame::aborted()) return SourceEnd::kStopRun;
     fatal(run, 9007);
     return SourceEnd::kNext;
   }
@@ -134,7 +135,9 @@ SourceEnd convert_and_write(Run& run, const std::string&) {
   SourceState& src = run.source;
   if (src.status >= 3) return SourceEnd::kNext;
   plat::OutputFile out;
-  if (!out.open(src.output, "w")) {
+  plat::OutputFile::Options options;
+  options.stops_on_abort = true;
+  if (!out.open(src.output, "w", options)) {
     fatal(run, 9003);
     return SourceEnd::kNext;
   }
@@ -171,7 +174,12 @@ SourceEnd convert_and_write(Run& run, const std::string&) {
   convert_up_to(src.lines.end());
   write_records(f, src.lines, src.lines.end());
   src.muted = false;
-  if (!out.finish(true)) fatal(run, 9003);
+  // A stop cut the reading short: what was written is no whole output.
+  if (frame::aborted()) return SourceEnd::kStopRun;
+  if (!out.finish(true)) {
+    if (out.error() == plat::OutputFile::Error::kAborted) return SourceEnd::kStopRun;
+    fatal(run, 9003);
+  }
   return SourceEnd::kNext;
 }
 
@@ -200,9 +208,13 @@ inline constexpr SourceStep kSourceSteps[] = {
     {"completion line", complete},
 };
 
+// A stop (Ctrl-C, SIGTERM) ends the run between steps and sources with
+// exit 3 and no message, the output being written left as it was.
 SourceEnd convert_source(Run& run, const std::string& input) {
-  for (const SourceStep& step : kSourceSteps)
+  for (const SourceStep& step : kSourceSteps) {
+    if (frame::aborted()) return SourceEnd::kStopRun;
     if (step.run(run, input) == SourceEnd::kStopRun) return SourceEnd::kStopRun;
+  }
   return SourceEnd::kNext;
 }
 
@@ -210,7 +222,7 @@ int run_converter(Run& run, int argc, char** argv) {
   Settings& s = run.settings;
   s.language = msg::message_language();
   set_message_language(s.language);
-  if (read_options(run, argc, argv) == OptionsEnd::kExitThree) return 3;
+  if (read_options(run, argc, argv) == OptionsEnd::kExitThree || frame::aborted()) return 3;
   if (s.banner) std::fputs(msg::banner_lines(std::string("QSCV513S Assembler Source Converter ") + kVersion).c_str(), stdout);
   if (s.full_help || s.brief_help) {
     print_help(s.full_help);
@@ -232,6 +244,11 @@ int run_converter(Run& run, int argc, char** argv) {
 
 int qscv_entry(int argc, char** argv) {
   frame::begin_run();
+  // An interrupt raises the run's abort flag, which ends the run with 3
+  // and its output's work file removed; a write into a closed pipe or
+  // past the file-size limit fails as a write, which the run reports
+  // (F9003), and a crash removes the work files.
+  frame::start_abort_watch();
   Run run;
   int code = 3;
   try {

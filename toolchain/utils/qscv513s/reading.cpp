@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/frame/abort.h"
 #include "fields.h"
 #include "messages.h"
 #include "statements.h"
@@ -187,6 +188,8 @@ void read_source(Run& run, std::string_view input, const std::function<void()>& 
   int line_number = 0;
   std::string raw;
   for (size_t at = 0; at < input.size();) {
+    // A stop ends the reading at a line; the run then ends (converter.cpp).
+    if (frame::aborted()) return;
     const size_t end = input.find('\n', at);
     const size_t next = end == std::string_view::npos ? input.size() : end + 1;
     raw.assign(input.substr(at, next - at));

@@ -43,10 +43,13 @@ Texts load_texts(Run& run) {
   return texts;
 }
 
+constexpr int kStopped = 3;
+
 int run_tool(Run& run, const std::vector<std::string>& args) {
   Settings& s = run.settings;
   choose_language(s);
   OptionsEnd end = read_options(run, args);
+  if (frame::aborted()) return kStopped;
   if (!s.tool_root_given) s.tool_root = default_tool_root();
   while (s.tool_root.size() > 1 && s.tool_root.back() == '/') s.tool_root.pop_back();
   Texts texts = load_texts(run);
@@ -60,10 +63,20 @@ int run_tool(Run& run, const std::vector<std::string>& args) {
     return 1;
   }
   if (s.version) print_banner();
-  for (const std::string& input : s.inputs) read_listing(run, input);
+  // A stop (Ctrl-C, SIGTERM) ends the run with 3 and nothing said of the
+  // listings its reading cut short; the report's older file stays.
+  for (const std::string& input : s.inputs) {
+    if (frame::aborted()) return kStopped;
+    read_listing(run, input);
+  }
   const std::optional<std::vector<std::string>> library = class_library_files(run);
+  if (frame::aborted()) return kStopped;
   if (!library) return 1;
-  for (const std::string& file : *library) read_listing(run, file);
+  for (const std::string& file : *library) {
+    if (frame::aborted()) return kStopped;
+    read_listing(run, file);
+  }
+  if (frame::aborted()) return kStopped;
   finish_graph(run.graph);
   if (run.graph.functions.empty()) {
     if (!s.version) return fail(run, texts, ErrorText::kE4001);
@@ -82,11 +95,17 @@ int run_tool(Run& run, const std::vector<std::string>& args) {
   std::FILE* out = stdout;
   bool written = true;
   if (s.output_given) {
-    if (file.open(s.output, "w")) out = file.stream();
+    plat::OutputFile::Options options;
+    options.stops_on_abort = true;
+    if (file.open(s.output, "w", options)) out = file.stream();
     else written = false;
   }
   if (written) write_report(run, out);
-  if (file.is_open() && !file.finish(true)) written = false;
+  if (frame::aborted()) return kStopped;
+  if (file.is_open() && !file.finish(true)) {
+    if (file.error() == plat::OutputFile::Error::kAborted) return kStopped;
+    written = false;
+  }
   if (!written) run.warnings.add(1001, s.output);
   std::fflush(stdout);
   print_warnings(run, texts);
@@ -106,6 +125,10 @@ int tavro_main(const std::vector<std::string>& args) {
 
 int tavro_entry(int argc, char** argv) {
   frame::begin_run();
+  // An interrupt raises the run's abort flag; a write into a closed pipe
+  // or past the file-size limit fails as a write, which the run reports,
+  // and a crash removes the work files.
+  frame::start_abort_watch();
   // What could not be written to standard output is never a success.
   return msg::checked_exit_code(tavro_main(std::vector<std::string>(argv + 1, argv + argc)));
 }

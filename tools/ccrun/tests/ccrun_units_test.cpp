@@ -158,8 +158,8 @@ TEST(SimRun, TheCommandsReadTheWholeBufferInPiecesSimrunTakes) {
   EXPECT_EQ(c[0], "session open");
   EXPECT_NE(std::find(c.begin(), c.end(), "break FF00D0"), c.end());
   EXPECT_NE(std::find(c.begin(), c.end(), "go 5000000000"), c.end());
-  EXPECT_NE(std::find(c.begin(), c.end(), "read 500 3E8"), c.end());
-  EXPECT_NE(std::find(c.begin(), c.end(), "read 14A0 60"), c.end());  // the last 96 bytes
+  EXPECT_NE(std::find(c.begin(), c.end(), "read 500 1000"), c.end());
+  EXPECT_NE(std::find(c.begin(), c.end(), "read 14A0 96"), c.end());  // the last 96 bytes
   // A limit the budget cannot hold still runs in bounded gos.
   EXPECT_NE(std::find(c.begin(), c.end(), "budget 100000000"), c.end());
   const std::vector<std::string> small = ccrun::run_commands("p.abs", symbols(), 20000);
@@ -175,8 +175,8 @@ TEST(SimRun, TheChipComesFirstAndTheBufferIsReadToItsSize) {
   ASSERT_GE(c.size(), 2u);
   EXPECT_EQ(c[0], "chip 66");
   EXPECT_EQ(c[1], "session open");
-  EXPECT_NE(std::find(c.begin(), c.end(), "read 500 3E8"), c.end());
-  EXPECT_NE(std::find(c.begin(), c.end(), "read 8E8 1F4"), c.end());
+  EXPECT_NE(std::find(c.begin(), c.end(), "read 500 1000"), c.end());
+  EXPECT_NE(std::find(c.begin(), c.end(), "read 8E8 500"), c.end());
   EXPECT_EQ(std::count_if(c.begin(), c.end(), [](const std::string& l) { return l.rfind("read 5", 0) == 0 ||
                                                                             l.rfind("read 8E8", 0) == 0; }),
             2);

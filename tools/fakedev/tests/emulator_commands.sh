@@ -28,7 +28,7 @@ diff -u "$cases/expected.log" log || { echo "the requests differ"; fail=1; }
   "$bin/qlnk513s" -cpu KQ51673 -o spin.abs spin.obj > /dev/null || { echo "cannot build spin"; exit 1; }
 ops="write 1000 11 22 33 44 55 66 77 88; fill 2000 20FF AA 55 5A; move 1000 1007 2010; search 2000 20FF 1 33 44"
 ops="$ops; search 2000 20FF 1 DE AD; compare 1000 1007 2010; write 2013 99; compare 1000 1007 2010"
-ops="$ops; fill 3000 3002 1 2 3 4 5; move 1000 1003 FFFFFE; read 2000 20; read 3000 4; read FFFFFC 4"
+ops="$ops; fill 3000 3002 1 2 3 4 5; move 1000 1003 FFFFFE; read 2000 32; read 3000 4; read FFFFFC 4"
 kept() { grep -E '^(fill|move|search|compare|read) '; }
 "$bin/simrun" Wv513f3 -c "session open; chip 70; map 0 FFFFFF 7; $ops" | kept > direct.out
 [ "$(wc -l < direct.out)" -eq 11 ] || { echo "the direct run is short:"; cat direct.out; exit 1; }

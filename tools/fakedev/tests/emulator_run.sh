@@ -39,7 +39,7 @@ device() {
 kept() { grep -E '^(regs|read) ' | sed -e 's/ TBR=[0-9A-F]*//'; }
 
 prepare="load calls.abs; reset; reg PCB FF; reg PC 0; reg DPR 0; reg SSP 800; reg PS 20; reg RL1 12340000"
-script="$prepare; until done; regs; read 1000 4; read 7F6 A; $prepare; step; regs; step 6; regs; over; regs; read 7F0 10"
+script="$prepare; until done; regs; read 1000 4; read 7F6 10; $prepare; step; regs; step 6; regs; over; regs; read 7F0 16"
 "$bin/simrun" Wv513f3 -c "session open; chip 70; map 0 FFFFFF 7; $script" > direct.out
 kept < direct.out > direct.kept
 [ "$(wc -l < direct.kept)" -eq 7 ] || { echo "the direct run is short:"; cat direct.out; exit 1; }
@@ -83,7 +83,7 @@ CASES
 # An abort of a program that runs for ever: the loop's limit aborts it,
 # and the stop reads cause 1.
 start pty
-timeout 300 "$bin/simrun" Wd513e2 -c "$(device pty); chip 70; session open; load spin.abs; reset; reg PCB FF; reg PC 0; go 20; call WvdiEnvSetReceiveLength 100; read 0 96; device close" > abort.out
+timeout 300 "$bin/simrun" Wd513e2 -c "$(device pty); chip 70; session open; load spin.abs; reset; reg PCB FF; reg PC 0; go 20; call WvdiEnvSetReceiveLength 100; read 0 150; device close" > abort.out
 if ! grep -q '^go start=0 state=2 pc=FF0000 cause=1 .* limit' abort.out; then
   echo "abort:"; cat abort.out; fail=1
 fi

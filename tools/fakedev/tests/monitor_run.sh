@@ -29,7 +29,7 @@ start() {
 fail=0
 kept() { grep -E '^(regs|read) ' | sed -e 's/ TBR=[0-9A-F]*//'; }
 prepare="load calls.abs; reg PCB FF; reg PC 0; reg DPR 0; reg SSP 800; reg PS 20; reg RL1 12340000"
-script="$prepare; step; regs; step 6; regs; over; regs; until done; regs; read 1000 4; read 7F6 A; read 7F0 10"
+script="$prepare; step; regs; step 6; regs; over; regs; until done; regs; read 1000 4; read 7F6 10; read 7F0 16"
 "$bin/simrun" Wv513f3 -c "session open; chip 70; map 0 FFFFFF 7; $script" | kept > direct.kept
 [ "$(wc -l < direct.kept)" -eq 7 ] || { echo "the direct run is short"; cat direct.kept; exit 1; }
 for link in pty usb; do

@@ -23,6 +23,7 @@
 #include "debugger/windows/bases/tests/grid_fixture.h"
 #include "platform/paths.h"
 #include "platform/registry_store.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ namespace fs = std::filesystem;
 // A folder of its own for a test, removed afterwards.
 class Scratch {
  public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "dbgwin_bases_XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-  }
+  Scratch() : dir_(m513_test::unique_dir("dbgwin_bases_").string()) {}
   ~Scratch() { fs::remove_all(dir_); }
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
 

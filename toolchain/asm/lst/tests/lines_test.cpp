@@ -9,6 +9,7 @@
 
 #include "common/frame/abort.h"
 #include "tests/run_end.h"
+#include "toolchain/asm/am.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/lst/listing.h"
@@ -486,8 +487,14 @@ class ListingPhase : public ListingTest {
   std::string target;
 };
 
+// The listing is closed whole under its work name and takes its name with
+// the run's other outputs, at the end of the run.
 TEST_F(ListingPhase, CompletedListingTakesItsNameAndLeavesNoWorkFile) {
   write_listing(run);
+  const std::vector<std::string> closed = files();
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0].rfind("out.lst.", 0), 0u) << closed[0];
+  commit_outputs(run);
   EXPECT_EQ(files(), std::vector<std::string>{"out.lst"});
   EXPECT_EQ(run.slots[kSlotList].name, target);
   EXPECT_FALSE(run.slots[kSlotList].is_work_file);

@@ -187,7 +187,10 @@ bool plain_source(const CcRun& run, const Mdt* s) {
 }  // namespace
 
 void t_opt_DelMovetoAcc(CcRun& run, Mdtc* s) {
-  if (!t_control_bit(run, 102)) return;
+  if (t_control_bit(run, 102)) t_delete_move_to_acc(run, s);
+}
+
+void t_delete_move_to_acc(CcRun& run, Mdtc* s) {
   const int32_t c = code(s);
   Mdt* source = src(s);
   if (!is_a(dest(s)) || !source || is_volatile(s) || t_direct_page_symbol(run, source) || !plain_source(run, source))

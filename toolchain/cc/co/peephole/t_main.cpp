@@ -7,6 +7,7 @@
 #include "toolchain/cc/co/selection/s_dpmain.h"
 #include "toolchain/cc/co/peephole/t_codes.h"
 #include "toolchain/cc/co/peephole/t_common.h"
+#include "toolchain/cc/co/peephole/t_final_moves.h"
 #include "toolchain/cc/co/peephole/t_rules.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
@@ -65,9 +66,11 @@ constexpr ChainEntry kPass2Entries[] = {
 };
 constexpr RuleChains kPass2Chains = t_make_chains(kPass2Entries);
 
-// Reloads of A that A already holds go only when control bit 62 asks;
-// the rule is the final stage's.
-void del_move_to_acc_when_asked(CcRun&, Mdtc*) {}
+// Reloads of A that A already holds go in pass 3 only when control bit 62
+// asks (the final stage's sweep has bit 102 of its own).
+void del_move_to_acc_when_asked(CcRun& run, Mdtc* s) {
+  if (t_control_bit(run, 62)) t_delete_move_to_acc(run, s);
+}
 constexpr PeepholeRule kCallRules[] = {t_opt_ChangeLib};
 constexpr PeepholeRule kAddspRules[] = {t_opt_UniteADDSP, t_opt_DelADDSP0};
 constexpr PeepholeRule kLongBranchRules[] = {t_opt_BccToBRA};

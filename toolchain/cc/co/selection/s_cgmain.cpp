@@ -30,8 +30,6 @@ bool rule_leaves_banks_unknown(int rule) {
 
 }  // namespace
 
-void s_generator_pending(CcRun&, Mdt*) {}
-
 void s_code_mdt(CcRun& run) {
   PudRec* proc = run.co.proc;
   if (!proc) return;

@@ -25,7 +25,4 @@ void register_inline_generators(GeneratorTable& table);
 // statement's destination register that receives the destination address.
 void s_inline_block_copy(CcRun& run, Mdt* destination, Mdt* source, Mdt* count, Mdt* result);
 
-// Stand-in of a generator not built yet: the statement gives no code.
-void s_generator_pending(CcRun& run, Mdt* root);
-
 }  // namespace cc

@@ -62,7 +62,9 @@ void s_stack_open(CcRun& run) {
   const std::string& name = *run.be.stack_listing;
   s.file = std::make_unique<plat::OutputFile>();
   errno = 0;
-  if (!s.file->open(name, "w")) {
+  plat::OutputFile::Options options;
+  options.stops_on_abort = true;
+  if (!s.file->open(name, "w", options)) {
     const plat::OutputFile::Error e = s.file->error();
     report(run, name,
            e == plat::OutputFile::Error::kIsInput      ? "Is the input file"
@@ -110,9 +112,23 @@ void s_stack_close(CcRun& run, bool keep) {
   errno = 0;
   if (!keep) {
     s.file->discard();
-  } else if (!s.file->finish(true)) {
+  } else if (!s.file->close()) {
     report(run, *run.be.stack_listing, std::strerror(errno ? errno : EIO));
+  } else {
+    return;
   }
+  s.file.reset();
+}
+
+plat::OutputFile* s_stack_closed(CcRun& run) {
+  StackListingState& s = listing(run);
+  return s.file && s.file->closed() ? s.file.get() : nullptr;
+}
+
+void s_stack_not_named(CcRun& run) {
+  StackListingState& s = listing(run);
+  if (s.file && s.file->error() != plat::OutputFile::Error::kAborted)
+    report(run, *run.be.stack_listing, std::strerror(errno ? errno : EIO));
   s.file.reset();
 }
 

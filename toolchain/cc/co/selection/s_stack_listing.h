@@ -49,8 +49,12 @@ void s_stack_open(CcRun& run);
 void s_stack_function_line(CcRun& run, const PudRec* proc, long count, char cls, const std::string& label);
 // The function's call lines, from the epilogue; its list is released.
 void s_stack_call_lines(CcRun& run, const PudRec* proc);
-// At the file's end: the listing takes its name when whole, unless the
-// compilation failed.
+// At the file's end: the listing is closed whole, unless the compilation
+// failed (then it goes); it takes its name with the compiler's output.
 void s_stack_close(CcRun& run, bool keep);
+// The listing closed and waiting for its name, else nullptr.
+plat::OutputFile* s_stack_closed(CcRun& run);
+// Says why the listing did not take its name (the compilation goes on).
+void s_stack_not_named(CcRun& run);
 
 }  // namespace cc

@@ -15,6 +15,7 @@
 #include "toolchain/drivers/anadrv/messages.h"
 #include "toolchain/drivers/anadrv/q_file.h"
 #include "toolchain/drivers/anadrv/tool_lists.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ namespace fs = std::filesystem;
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "anadrv_testXXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
+  TempDir() : path_(m513_test::unique_dir("anadrv_test").string()) {}
   ~TempDir() { fs::remove_all(path_); }
   std::string file(const std::string& name, const std::string& text) const {
     const std::string p = path_ + "/" + name;

@@ -9,6 +9,7 @@
 #include "toolchain/cc/runtime/tests/torture/c_constructs.h"
 #include "toolchain/cc/runtime/tests/torture/dg_directives.h"
 #include "toolchain/cc/runtime/tests/torture/torture_lists.h"
+#include "tests/scratch.h"
 
 namespace torture {
 namespace {
@@ -142,10 +143,8 @@ TEST(TortureDirectives, WeighedAgainstThe16BitTarget) {
 class TortureListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("torture_lists_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
+    dir_ = m513_test::unique_dir(std::string("torture_lists_") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_");
     write("plain.c", "int main(void) { return 0; }\n");
     write("ll.c", "long long x; int main(void) { return 0; }\n");
     write("ll-comment.c", "/* long long */ int main(void) { return 0; }\n");
