@@ -32,12 +32,22 @@ done)
 # (127, before any of its code runs), or the linker gives 936 and exit 3;
 # never an abort (at about 7 MiB the C++ run time once had no room left to
 # throw the first bad_alloc, and the linker ended in std::terminate).
+# started_up KB: whether the loader hands the linker control under the
+# limit (its own trace says so as it does).
+started_up() {
+  (ulimit -v "$1"; LD_DEBUG=files TMP=tmp "$bin/qlnk513s" -cpu KQ51242 -o out.abs "${objects[@]}" 2>&1 > /dev/null |
+    grep -q 'transferring control') 2> /dev/null
+}
 started=0
 for kb in $(seq 2048 16 $((lowest - 1))); do
   rm -f out.* tmp/* __*
   (ulimit -v "$kb"; TMP=tmp "$bin/qlnk513s" -cpu KQ51242 -o out.abs "${objects[@]}" > log 2>&1) 2> /dev/null
   code=$?
   [ "$code" = 127 ] && continue
+  # The loader itself may also die for want of room (a segmentation fault
+  # before it maps a library): the linker's code never ran if the loader
+  # never handed it control.
+  if [ "$code" != 3 ] && ! started_up "$kb"; then continue; fi
   [ "$code" = 3 ] || fail "at $kb KiB, below the start-up limit, exit $code: $(head -3 log)"
   [ "$(cat log)" = "*** F0936L: Insufficient memory" ] || fail "at $kb KiB exit 3 without 936 alone: $(head -3 log)"
   left=$(ls -A tmp; ls -d __* out.* 2>/dev/null)
