@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCursor>
@@ -100,6 +101,8 @@ bool text_shows(const QString& text) {
     widgets.prepend(top);
     for (QWidget* w : widgets) {
       if (!w->isVisible()) continue;
+      // A sub-window's or dock's title, as a person reads it over its frame.
+      if ((qobject_cast<QMdiSubWindow*>(w) || qobject_cast<QDockWidget*>(w)) && w->windowTitle().contains(text)) return true;
       QString shown;
       if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text();
       else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
@@ -117,6 +120,41 @@ bool text_shows(const QString& text) {
     }
   }
   return false;
+}
+
+// A menu item's text as it reads: its & marks left out ("&&" is one &).
+QString item_text(const QAction& a) {
+  const QString t = a.text();
+  QString out;
+  out.reserve(t.size());
+  for (int i = 0; i < t.size(); ++i) {
+    if (t[i] == QLatin1Char('&') && i + 1 < t.size()) ++i;
+    out += t[i];
+  }
+  return out;
+}
+
+// Whether a pop-up menu is open, one of its items holding the text when
+// one is given (a submenu open over its menu counts as well).
+bool menu_shows(const std::optional<std::string>& wanted) {
+  if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) == nullptr) return false;
+  if (!wanted) return true;
+  const QString text = QString::fromUtf8(wanted->c_str());
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* menu = qobject_cast<QMenu*>(top);
+    if (menu == nullptr || !menu->isVisible()) continue;
+    for (const QAction* a : menu->actions())
+      if (item_text(*a).contains(text)) return true;
+  }
+  return false;
+}
+
+// Whether the window is on the screen: shown, and exposed by the window
+// system (an X server maps a new window some time after the show).
+bool on_screen(QWidget* w) {
+  if (w == nullptr || !w->isVisible()) return false;
+  const QWindow* handle = w->window()->windowHandle();
+  return handle != nullptr && handle->isExposed();
 }
 
 }  // namespace
@@ -311,20 +349,7 @@ bool in_active_subwindow(QWidget* w) {
 }  // namespace
 
 void ScriptRunner::right_click(const ui::ScriptStep& s) {
-  QWidget* at = main_;
-  for (const QString& name : QString::fromLatin1(s.text->c_str()).split(QLatin1Char('/'))) {
-    if (at == nullptr) break;
-    // Of several windows with the widget the active one is meant, as a
-    // person clicks the window in front.
-    const QList<QWidget*> all = at->findChildren<QWidget*>(name);
-    QWidget* chosen = all.isEmpty() ? nullptr : all.front();
-    for (QWidget* w : all)
-      if (in_active_subwindow(w)) {
-        chosen = w;
-        break;
-      }
-    at = chosen;
-  }
+  QWidget* at = named_in_front(*s.text);
   if (at == nullptr || s.presses.size() != 2) {
     std::fprintf(stderr, "no widget %s to right-click\n", s.text->c_str());
     return;
@@ -514,6 +539,44 @@ QWidget* ScriptRunner::named(const std::string& path) const {
   return at;
 }
 
+QWidget* ScriptRunner::named_in_front(const std::string& path) const {
+  QWidget* at = main_;
+  for (const QString& name : QString::fromLatin1(path.c_str()).split(QLatin1Char('/'))) {
+    if (at == nullptr) break;
+    // Of several windows with the widget the active one is meant, as a
+    // person clicks the window in front.
+    const QList<QWidget*> all = at->findChildren<QWidget*>(name);
+    QWidget* chosen = all.isEmpty() ? nullptr : all.front();
+    for (QWidget* w : all)
+      if (in_active_subwindow(w)) {
+        chosen = w;
+        break;
+      }
+    at = chosen;
+  }
+  return at;
+}
+
+QWidget* ScriptRunner::key_target() const {
+  // An open pop-up menu takes the keys, as it grabs the keyboard from the
+  // window under it.
+  QWidget* target = QApplication::activePopupWidget();
+  if (target == nullptr) target = QApplication::focusWidget();
+  // A window the server has not activated (no window manager) still
+  // knows which of its widgets has the keys.
+  if (target == nullptr && main_ != nullptr) target = main_->focusWidget();
+  if (target == nullptr) target = main_;
+  return target;
+}
+
+void ScriptRunner::in_vain(const ui::ScriptStep& s, const std::string& what, int bound_ms) {
+  std::fprintf(stderr, "line %d: %s did not show within %d ms\n", s.line, what.c_str(), bound_ms);
+  std::fflush(stderr);
+  // The steps after it were meant for another state of the windows: none
+  // runs, and the program ends as the script's end ends it.
+  next_ = steps_.size();
+}
+
 void ScriptRunner::step() {
   // An answer a waiting question takes before the script goes on: the
   // question resumes the script once it has taken it.
@@ -524,6 +587,19 @@ void ScriptRunner::step() {
   };
   // A step run while a question waited may have left the script to the
   // steps run in that wait, which go on by themselves.
+  // The first step waits for the main window on the screen: a shot of one
+  // the server has not mapped yet shows the root window.
+  if (!shown_ && main_ != nullptr) {
+    const bool up = on_screen(main_);
+    if (!up && !until_clock_.isValid()) until_clock_.start();
+    if (!up && until_clock_.elapsed() < kAppearMs) {
+      schedule(kUntilPollMs);
+      return;
+    }
+    until_clock_.invalidate();
+    shown_ = true;
+    if (!up && next_ < steps_.size()) in_vain(steps_[next_], "the main window", kAppearMs);
+  }
   while (next_ < steps_.size() && !step_timer_.isActive()) {
     const ui::ScriptStep s = steps_[next_++];
     using K = ui::ScriptStep::Kind;
@@ -552,7 +628,7 @@ void ScriptRunner::step() {
           if (top->objectName() == name && top->isVisible()) dialog = top;
         if (poll_again(dialog != nullptr, kAppearMs)) return;
         if (dialog == nullptr) {
-          std::fprintf(stderr, "line %d: dialog %d is not open\n", s.line, s.number);
+          in_vain(s, "dialog " + std::to_string(s.number), kAppearMs);
           break;
         }
         auto* as_dialog = qobject_cast<Dialog*>(dialog);
@@ -566,6 +642,10 @@ void ScriptRunner::step() {
       case K::kHover:
         // The widget a person points at is there first.
         if (s.text && poll_again(named(*s.text) != nullptr, kAppearMs)) return;
+        if (s.text && named(*s.text) == nullptr) {
+          in_vain(s, "the widget " + *s.text, kAppearMs);
+          break;
+        }
         if (s.kind == K::kDrag) drag(s);
         else if (s.kind == K::kDoubleClick) double_click(s);
         else if (s.kind == K::kRightClick) right_click(s);
@@ -576,14 +656,7 @@ void ScriptRunner::step() {
         break;
       case K::kKey: {
         const QKeySequence seq = QKeySequence::fromString(QString::fromLatin1(s.text->c_str()));
-        // An open pop-up menu takes the keys, as it grabs the keyboard
-        // from the window under it.
-        QWidget* target = QApplication::activePopupWidget();
-        if (target == nullptr) target = QApplication::focusWidget();
-        // A window the server has not activated (no window manager) still
-        // knows which of its widgets has the keys.
-        if (target == nullptr && main_ != nullptr) target = main_->focusWidget();
-        if (target == nullptr) target = main_;
+        QWidget* const target = key_target();
         // A key may take its window away (Return in a menu that then goes).
         const QPointer<QWidget> alive(target);
         for (int i = 0; i < seq.count() && alive; ++i) {
@@ -667,7 +740,39 @@ void ScriptRunner::step() {
         const bool there = s.kind == K::kUntil ? text_shows(QString::fromUtf8(s.text->c_str()))
                                                : file_holds(*s.text, s.presses.empty() ? 0 : s.presses[0]);
         if (poll_again(there, s.number)) return;
-        if (!there) std::fprintf(stderr, "line %d: \"%s\" did not show within %d ms\n", s.line, s.text->c_str(), s.number);
+        if (!there) {
+          in_vain(s, "\"" + *s.text + "\"", s.number);
+          break;
+        }
+        continue;
+      }
+      case K::kUntilGone: {
+        const bool gone = !text_shows(QString::fromUtf8(s.text->c_str()));
+        if (poll_again(gone, s.number)) return;
+        if (!gone) {
+          in_vain(s, "the end of \"" + *s.text + "\"", s.number);
+          break;
+        }
+        continue;
+      }
+      case K::kUntilMenu: {
+        const bool open = menu_shows(s.text);
+        if (poll_again(open, s.number)) return;
+        if (!open) {
+          in_vain(s, s.text ? "a pop-up menu with \"" + *s.text + "\"" : std::string("a pop-up menu"), s.number);
+          break;
+        }
+        continue;
+      }
+      case K::kUntilFocus: {
+        QWidget* const wanted = named_in_front(*s.text);
+        QWidget* const target = key_target();
+        const bool there = wanted != nullptr && target != nullptr && (target == wanted || wanted->isAncestorOf(target));
+        if (poll_again(there, s.number)) return;
+        if (!there) {
+          in_vain(s, "the focus on " + *s.text, s.number);
+          break;
+        }
         continue;
       }
       case K::kQuit:
