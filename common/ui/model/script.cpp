@@ -296,9 +296,13 @@ ScriptParse parse_script(std::string_view text) {
         s.text = words_of(line, 3)[2];
         ok = true;
       }
-    } else if ((verb == "until-gone" || verb == "until-focus") && w.size() >= 3) {
+    } else if ((verb == "until-gone" || verb == "until-focus" || verb == "until-closed" || verb == "until-open") &&
+               w.size() >= 3) {
       if (auto ms = number_of(w[1]); ms && *ms >= 0 && (verb == "until-gone" || w.size() == 3)) {
-        s.kind = verb == "until-gone" ? ScriptStep::Kind::kUntilGone : ScriptStep::Kind::kUntilFocus;
+        s.kind = verb == "until-gone"    ? ScriptStep::Kind::kUntilGone
+                 : verb == "until-focus" ? ScriptStep::Kind::kUntilFocus
+                 : verb == "until-open"  ? ScriptStep::Kind::kUntilOpen
+                                         : ScriptStep::Kind::kUntilClosed;
         s.number = static_cast<int>(*ms);
         s.text = words_of(line, 3)[2];
         ok = true;

@@ -79,11 +79,19 @@
 //                       holds at least BYTES bytes (a log the program writes)
 //   until-gone MS TEXT  the same until TEXT shows in no window (a busy line, a
 //                       build's or run's progress box that closes)
+//   until-open MS NAME  the same until a window of that object name (a dialog
+//                       left open beside the windows: "dialog4307") is shown
+//                       on the screen
+//   until-closed MS NAME
+//                       the same until no window of that object name shows
+//                       (a splash that goes by itself, a dialog whose answer
+//                       is still taking its shots: "dialog2021")
 //   until-menu MS [TEXT]
 //                       the same until a pop-up menu is open (a right click's,
-//                       Shift+F10's, a menu step's, a submenu), one of its
-//                       items holding TEXT (the rest of the line, the items'
-//                       & marks left out) when given
+//                       Shift+F10's, a menu step's, a submenu, a list that
+//                       drops down as one), one of its items holding TEXT (the
+//                       rest of the line, the items' & marks left out) when
+//                       given
 //   until-focus MS NAME the same until the keys go to the widget of that
 //                       object name (a path as for drag; of several, the one
 //                       in the active sub-window) or one inside it: it has
@@ -135,7 +143,9 @@ struct ScriptStep {
     kAllowEnglish,
     kUntilGone,
     kUntilMenu,
-    kUntilFocus
+    kUntilFocus,
+    kUntilClosed,
+    kUntilOpen
   } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time, bound
   int button = 0;           // a dialog answer's last button

@@ -89,36 +89,41 @@ bool file_holds(const std::string& path, long long bytes) {
   return ::stat(path.c_str(), &st) == 0 && st.st_size >= bytes;
 }
 
-// Whether a shown window of the program shows the text in a widget that
-// holds text; views the program paints itself are not read.
+// Whether a shown window shows the text in a widget that holds text;
+// views the program paints itself are not read.
+bool window_shows(QWidget* top, const QString& text, int& budget) {
+  if (top->windowTitle().contains(text)) return true;
+  QList<QWidget*> widgets = top->findChildren<QWidget*>();
+  widgets.prepend(top);
+  for (QWidget* w : widgets) {
+    if (!w->isVisible()) continue;
+    // A sub-window's or dock's title, as a person reads it over its frame.
+    if ((qobject_cast<QMdiSubWindow*>(w) || qobject_cast<QDockWidget*>(w)) && w->windowTitle().contains(text))
+      return true;
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
+    else if (auto* line = qobject_cast<QLineEdit*>(w)) shown = line->text();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) shown = plain->toPlainText();
+    else if (auto* rich = qobject_cast<QTextEdit*>(w)) shown = rich->toPlainText();
+    else if (auto* combo = qobject_cast<QComboBox*>(w)) shown = combo->currentText();
+    else if (auto* bar = qobject_cast<QStatusBar*>(w)) shown = bar->currentMessage();
+    else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i) shown += tabs->tabText(i) + QLatin1Char('\n');
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+      if (model_holds(*view->model(), view->rootIndex(), text, budget)) return true;
+    }
+    if (!shown.isEmpty() && shown.contains(text)) return true;
+  }
+  return false;
+}
+
+// Whether a shown window of the program shows the text.
 bool text_shows(const QString& text) {
   constexpr int kItemBudget = 20000;
   int budget = kItemBudget;
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (!top->isVisible()) continue;
-    if (top->windowTitle().contains(text)) return true;
-    QList<QWidget*> widgets = top->findChildren<QWidget*>();
-    widgets.prepend(top);
-    for (QWidget* w : widgets) {
-      if (!w->isVisible()) continue;
-      // A sub-window's or dock's title, as a person reads it over its frame.
-      if ((qobject_cast<QMdiSubWindow*>(w) || qobject_cast<QDockWidget*>(w)) && w->windowTitle().contains(text)) return true;
-      QString shown;
-      if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text();
-      else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
-      else if (auto* line = qobject_cast<QLineEdit*>(w)) shown = line->text();
-      else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) shown = plain->toPlainText();
-      else if (auto* rich = qobject_cast<QTextEdit*>(w)) shown = rich->toPlainText();
-      else if (auto* combo = qobject_cast<QComboBox*>(w)) shown = combo->currentText();
-      else if (auto* bar = qobject_cast<QStatusBar*>(w)) shown = bar->currentMessage();
-      else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
-        for (int i = 0; i < tabs->count(); ++i) shown += tabs->tabText(i) + QLatin1Char('\n');
-      } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
-        if (model_holds(*view->model(), view->rootIndex(), text, budget)) return true;
-      }
-      if (!shown.isEmpty() && shown.contains(text)) return true;
-    }
-  }
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && window_shows(top, text, budget)) return true;
   return false;
 }
 
@@ -134,17 +139,22 @@ QString item_text(const QAction& a) {
   return out;
 }
 
-// Whether a pop-up menu is open, one of its items holding the text when
-// one is given (a submenu open over its menu counts as well).
+// Whether a pop-up menu is open (a menu, or a list that drops down as
+// one), one of its items holding the text when one is given (a submenu
+// open over its menu counts as well).
 bool menu_shows(const std::optional<std::string>& wanted) {
-  if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) == nullptr) return false;
+  if (QApplication::activePopupWidget() == nullptr) return false;
   if (!wanted) return true;
   const QString text = QString::fromUtf8(wanted->c_str());
+  int budget = 20000;
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    auto* menu = qobject_cast<QMenu*>(top);
-    if (menu == nullptr || !menu->isVisible()) continue;
-    for (const QAction* a : menu->actions())
-      if (item_text(*a).contains(text)) return true;
+    if (!top->isVisible() || top->windowType() != Qt::Popup) continue;
+    if (auto* menu = qobject_cast<QMenu*>(top)) {
+      for (const QAction* a : menu->actions())
+        if (item_text(*a).contains(text)) return true;
+    } else if (window_shows(top, text, budget)) {
+      return true;
+    }
   }
   return false;
 }
@@ -751,6 +761,20 @@ void ScriptRunner::step() {
         if (poll_again(gone, s.number)) return;
         if (!gone) {
           in_vain(s, "the end of \"" + *s.text + "\"", s.number);
+          break;
+        }
+        continue;
+      }
+      case K::kUntilClosed:
+      case K::kUntilOpen: {
+        const QString name = QString::fromLatin1(s.text->c_str());
+        bool open = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (top->objectName() == name && (s.kind == K::kUntilOpen ? on_screen(top) : top->isVisible())) open = true;
+        const bool there = s.kind == K::kUntilOpen ? open : !open;
+        if (poll_again(there, s.number)) return;
+        if (!there) {
+          in_vain(s, (s.kind == K::kUntilOpen ? "the window " : "the close of ") + *s.text, s.number);
           break;
         }
         continue;

@@ -174,6 +174,8 @@ TEST(Script, TheWaitsForAMenuTheFocusAndATextThatGoes) {
       {"until-menu 300", K::kUntilMenu, 300, std::nullopt},
       {"until-focus 10000 page6800/tree", K::kUntilFocus, 10000, "page6800/tree"},
       {"until-gone 60000 Building app  ", K::kUntilGone, 60000, "Building app"},
+      {"until-closed 30000 splash", K::kUntilClosed, 30000, "splash"},
+      {"until-open 30000 dialog4307", K::kUntilOpen, 30000, "dialog4307"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -185,7 +187,8 @@ TEST(Script, TheWaitsForAMenuTheFocusAndATextThatGoes) {
     EXPECT_EQ(p.steps[0].text, c.text);
   }
   for (const char* wrong : {"until-menu", "until-menu soon Add", "until-focus 100", "until-focus 100 a b",
-                            "until-focus -1 tree", "until-gone 100"}) {
+                            "until-focus -1 tree", "until-gone 100", "until-closed 100",
+                            "until-closed 100 dialog 2021", "until-open 100"}) {
     SCOPED_TRACE(wrong);
     EXPECT_EQ(ui::parse_script(std::string(wrong) + "\n").error, std::string("line 1: ") + wrong);
   }

@@ -184,6 +184,8 @@ TEST_P(ScriptLater, TheNextStepRunsOnceTheStateIsThere) {
   menu->addAction(QStringLiteral("&Build"));
   menu->addAction(QStringLiteral("Add &Member(s)..."));
   owner.show();
+  // The windows that are to close are open from the start.
+  if (std::string(c.wait).rfind("until-closed", 0) == 0) menu->popup(owner.mapToGlobal(QPoint(20, 20)));
   QTimer::singleShot(300, &owner, [&owner, &c] { c.later(owner); });
   ui::ScriptParse p = ui::parse_script(std::string(c.wait) + "\ncommand 1\nquit\n");
   ASSERT_TRUE(p.error.empty()) << p.error;
@@ -228,6 +230,24 @@ INSTANTIATE_TEST_SUITE_P(
                   true, ""},
         LaterCase{"BusyLineStays", "until-gone 400 Building app", [](QWidget&) {}, [](QWidget&) { return false; }, false,
                   "line 1: the end of \"Building app\" did not show within 400 ms"},
+        LaterCase{"WindowCloses", "until-closed 10000 menu",
+                  [](QWidget& o) { menu_of(o)->close(); }, [](QWidget& o) { return !menu_of(o)->isVisible(); }, true,
+                  ""},
+        LaterCase{"WindowOpens", "until-open 10000 menu",
+                  [](QWidget& o) { menu_of(o)->popup(o.mapToGlobal(QPoint(20, 20))); },
+                  [](QWidget& o) { return menu_of(o)->isVisible(); }, true, ""},
+        LaterCase{"WindowNeverOpens", "until-open 400 menu", [](QWidget&) {}, [](QWidget&) { return false; }, false,
+                  "line 1: the window menu did not show within 400 ms"},
+        LaterCase{"ListDroppedDown", "until-menu 10000 mean",
+                  [](QWidget& o) {
+                    auto* list = new QWidget(&o, Qt::Popup);
+                    list->setObjectName(QStringLiteral("list"));
+                    (new QLabel(QStringLiteral("average, mean"), list))->show();
+                    list->show();
+                  },
+                  [](QWidget& o) { return o.findChild<QWidget*>(QStringLiteral("list"))->isVisible(); }, true, ""},
+        LaterCase{"WindowStays", "until-closed 400 menu", [](QWidget&) {}, [](QWidget&) { return false; }, false,
+                  "line 1: the close of menu did not show within 400 ms"},
         LaterCase{"SubWindowTitle", "until 10000 Memory [2]",
                   [](QWidget& o) {
                     auto* area = o.findChild<QMdiArea*>(QStringLiteral("area"));
