@@ -82,10 +82,14 @@
 //   until-open MS NAME  the same until a window of that object name (a dialog
 //                       left open beside the windows: "dialog4307") is shown
 //                       on the screen
-//   until-closed MS NAME
+//   until-closed MS [NAME]
 //                       the same until no window of that object name shows
 //                       (a splash that goes by itself, a dialog whose answer
-//                       is still taking its shots: "dialog2021")
+//                       is still taking its shots: "dialog2021"); without a
+//                       name, until no dialog or question is under way (the
+//                       dialogs a step opened, one after another, are over:
+//                       the later steps run meanwhile while an answer takes
+//                       its shots)
 //   until-menu MS [TEXT]
 //                       the same until a pop-up menu is open (a right click's,
 //                       Shift+F10's, a menu step's, a submenu, a list that

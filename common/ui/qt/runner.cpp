@@ -766,6 +766,16 @@ void ScriptRunner::step() {
         continue;
       }
       case K::kUntilClosed:
+        if (!s.text) {
+          const bool over = modal_count == 0 && QApplication::activeModalWidget() == nullptr;
+          if (poll_again(over, s.number)) return;
+          if (!over) {
+            in_vain(s, "the end of the dialogs", s.number);
+            break;
+          }
+          continue;
+        }
+        [[fallthrough]];
       case K::kUntilOpen: {
         const QString name = QString::fromLatin1(s.text->c_str());
         bool open = false;

@@ -374,6 +374,45 @@ TEST(ScriptAnswers, AQuestionWaitsForTheAnswerTheScriptGivesLater) {
   }
 }
 
+// The steps after a command go on while its dialog's answer takes its
+// shot; an until-closed without a name holds them until the dialog is
+// over, one whose dialog stays is told.
+TEST(ScriptClosed, TheStepAfterWaitsForTheDialogsToBeOver) {
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered ? "answered" : "left open");
+    const QString shot = QDir::temp().filePath(QStringLiteral("script_closed_%1.png").arg(QCoreApplication::applicationPid()));
+    const std::string script = answered ? "answer dialog 900 shot " + shot.toStdString() + " ok\ncommand 1\nuntil-closed 10000\ncommand 2\nquit\n"
+                                        : "command 1\nuntil-closed 400\ncommand 2\nquit\n";
+    ui::ScriptParse p = ui::parse_script(script);
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    Owner owner;
+    owner.resize(200, 100);
+    owner.show();
+    ScriptedDialog d;
+    bool over_before_next = false, next_ran = false;
+    ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int id) {
+      if (id == 1) open_later(owner, d, answered);
+      if (id == 2) {
+        next_ran = true;
+        over_before_next = !owner.in_dialog && d.result == ui::kOk;
+      }
+    });
+    ui::Runner* previous = ui::set_runner(&runner);
+    testing::internal::CaptureStderr();
+    runner.start();
+    run_loop();
+    const std::string told = testing::internal::GetCapturedStderr();
+    ui::set_runner(previous);
+    QFile::remove(shot);
+    if (answered) {
+      EXPECT_TRUE(over_before_next) << "the step ran while the dialog was up";
+    } else {
+      EXPECT_FALSE(next_ran) << "a step ran after a wait in vain";
+      EXPECT_NE(told.find("line 2: the end of the dialogs did not show within 400 ms"), std::string::npos) << told;
+    }
+  }
+}
+
 // A widget that counts the double clicks it gets.
 class Target : public QWidget {
  public:
