@@ -307,6 +307,12 @@ ScriptParse parse_script(std::string_view text) {
         s.text = words_of(line, 3)[2];
         ok = true;
       }
+    } else if (verb == "until-idle" && w.size() == 2) {
+      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+        s.kind = ScriptStep::Kind::kUntilIdle;
+        s.number = static_cast<int>(*ms);
+        ok = true;
+      }
     } else if (verb == "until-closed" && w.size() == 2) {
       // Without a name: every dialog and question is over.
       if (auto ms = number_of(w[1]); ms && *ms >= 0) {

@@ -96,6 +96,9 @@
 //                       drops down as one), one of its items holding TEXT (the
 //                       rest of the line, the items' & marks left out) when
 //                       given
+//   until-idle MS       the same until the program has no run or build under
+//                       way (a debug run a menu's Go or Step started: what
+//                       the program tells through common/ui/model/busy.h)
 //   until-focus MS NAME the same until the keys go to the widget of that
 //                       object name (a path as for drag; of several, the one
 //                       in the active sub-window) or one inside it: it has
@@ -149,7 +152,8 @@ struct ScriptStep {
     kUntilMenu,
     kUntilFocus,
     kUntilClosed,
-    kUntilOpen
+    kUntilOpen,
+    kUntilIdle
   } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time, bound
   int button = 0;           // a dialog answer's last button

@@ -44,6 +44,7 @@
 #include <cstdlib>
 
 #include "common/ui/model/box_buttons.h"
+#include "common/ui/model/busy.h"
 #include "common/ui/model/help.h"
 #include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/text.h"
@@ -765,6 +766,15 @@ void ScriptRunner::step() {
         }
         continue;
       }
+      case K::kUntilIdle: {
+        const bool idle = !ui::program_busy();
+        if (poll_again(idle, s.number)) return;
+        if (!idle) {
+          in_vain(s, "the end of the run", s.number);
+          break;
+        }
+        continue;
+      }
       case K::kUntilClosed:
         if (!s.text) {
           const bool over = modal_count == 0 && QApplication::activeModalWidget() == nullptr;
@@ -804,6 +814,13 @@ void ScriptRunner::step() {
         const bool there = wanted != nullptr && target != nullptr && (target == wanted || wanted->isAncestorOf(target));
         if (poll_again(there, s.number)) return;
         if (!there) {
+          // Where the keys would go instead, by its names up to the window.
+          std::string at;
+          for (QWidget* w = target; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            at = name.toStdString() + (at.empty() ? "" : "/" + at);
+          }
+          std::fprintf(stderr, "line %d: the keys go to %s\n", s.line, at.empty() ? "no widget" : at.c_str());
           in_vain(s, "the focus on " + *s.text, s.number);
           break;
         }

@@ -177,6 +177,7 @@ TEST(Script, TheWaitsForAMenuTheFocusAndATextThatGoes) {
       {"until-closed 30000 splash", K::kUntilClosed, 30000, "splash"},
       {"until-open 30000 dialog4307", K::kUntilOpen, 30000, "dialog4307"},
       {"until-closed 30000", K::kUntilClosed, 30000, std::nullopt},
+      {"until-idle 60000", K::kUntilIdle, 60000, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -189,7 +190,7 @@ TEST(Script, TheWaitsForAMenuTheFocusAndATextThatGoes) {
   }
   for (const char* wrong : {"until-menu", "until-menu soon Add", "until-focus 100", "until-focus 100 a b",
                             "until-focus -1 tree", "until-gone 100", "until-closed soon",
-                            "until-closed 100 dialog 2021", "until-open 100"}) {
+                            "until-closed 100 dialog 2021", "until-open 100", "until-idle", "until-idle 100 run"}) {
     SCOPED_TRACE(wrong);
     EXPECT_EQ(ui::parse_script(std::string(wrong) + "\n").error, std::string("line 1: ") + wrong);
   }

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/ui/model/busy.h"
 #include "common/ui/model/script.h"
 #include "common/ui/qt/runner.h"
 
@@ -409,6 +410,39 @@ TEST(ScriptClosed, TheStepAfterWaitsForTheDialogsToBeOver) {
     } else {
       EXPECT_FALSE(next_ran) << "a step ran after a wait in vain";
       EXPECT_NE(told.find("line 2: the end of the dialogs did not show within 400 ms"), std::string::npos) << told;
+    }
+  }
+}
+
+// A run the program has under way holds the script until it ends; one
+// that never ends is told.
+TEST(ScriptIdle, TheStepAfterWaitsForTheRunToEnd) {
+  for (const bool ends : {true, false}) {
+    SCOPED_TRACE(ends ? "the run ends" : "the run goes on");
+    bool running = true;
+    ui::set_busy_probe([&running] { return running; });
+    Owner owner;
+    owner.show();
+    if (ends) QTimer::singleShot(300, &owner, [&running] { running = false; });
+    ui::ScriptParse p = ui::parse_script(ends ? "until-idle 10000\ncommand 1\nquit\n" : "until-idle 400\ncommand 1\nquit\n");
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    int ran = 0;
+    bool ended_before = false;
+    ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int) {
+      ++ran;
+      ended_before = !running;
+    });
+    testing::internal::CaptureStderr();
+    runner.start();
+    run_loop();
+    const std::string told = testing::internal::GetCapturedStderr();
+    ui::set_busy_probe(nullptr);
+    if (ends) {
+      EXPECT_EQ(ran, 1);
+      EXPECT_TRUE(ended_before) << "the step ran during the run";
+    } else {
+      EXPECT_EQ(ran, 0) << "a step ran after a wait in vain";
+      EXPECT_NE(told.find("line 1: the end of the run did not show within 400 ms"), std::string::npos) << told;
     }
   }
 }
