@@ -230,7 +230,7 @@ printf '%s\n' 'WvdiEnvGetMonitorID 328' 'WvdiEnvGetChip 64' 'Wvdi16EvtGetCodeMax
 cat > pfmwin.txt << SCRIPT
 command 35472
 shot $shots/dbgwin_performance_time.png
-until-focus 10000 results
+until-focus 10000 display_type
 key Up
 shot $shots/dbgwin_performance_count.png
 quit
