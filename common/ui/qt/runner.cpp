@@ -160,6 +160,17 @@ bool menu_shows(const std::optional<std::string>& wanted) {
   return false;
 }
 
+// A widget by its names up to its window ("no widget" for none): where
+// the keys go when a wait for the focus is in vain.
+std::string path_of(QWidget* widget) {
+  std::string at;
+  for (QWidget* w = widget; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    at = name.toStdString() + (at.empty() ? "" : "/" + at);
+  }
+  return at.empty() ? "no widget" : at;
+}
+
 // Whether the window is on the screen: shown, and exposed by the window
 // system (an X server maps a new window some time after the show).
 bool on_screen(QWidget* w) {
@@ -588,6 +599,47 @@ void ScriptRunner::in_vain(const ui::ScriptStep& s, const std::string& what, int
   next_ = steps_.size();
 }
 
+bool ScriptRunner::state_there(const ui::ScriptStep& s, std::string& what) const {
+  using K = ui::ScriptStep::Kind;
+  switch (s.kind) {
+    case K::kUntil:
+      what = "\"" + *s.text + "\"";
+      return text_shows(QString::fromUtf8(s.text->c_str()));
+    case K::kUntilFile:
+      what = "\"" + *s.text + "\"";
+      return file_holds(*s.text, s.presses.empty() ? 0 : s.presses[0]);
+    case K::kUntilGone:
+      what = "the end of \"" + *s.text + "\"";
+      return !text_shows(QString::fromUtf8(s.text->c_str()));
+    case K::kUntilIdle:
+      what = "the end of the run";
+      return !ui::program_busy();
+    case K::kUntilMenu:
+      what = s.text ? "a pop-up menu with \"" + *s.text + "\"" : std::string("a pop-up menu");
+      return menu_shows(s.text);
+    case K::kUntilClosed:
+    case K::kUntilOpen: {
+      if (!s.text) {
+        what = "the end of the dialogs";
+        return modal_count == 0 && QApplication::activeModalWidget() == nullptr;
+      }
+      what = (s.kind == K::kUntilOpen ? "the window " : "the close of ") + *s.text;
+      const QString name = QString::fromLatin1(s.text->c_str());
+      bool open = false;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && (s.kind == K::kUntilOpen ? on_screen(top) : top->isVisible())) open = true;
+      return s.kind == K::kUntilOpen ? open : !open;
+    }
+    case K::kUntilFocus: {
+      what = "the focus on " + *s.text;
+      QWidget* const wanted = named_in_front(*s.text);
+      QWidget* const target = key_target();
+      return wanted != nullptr && target != nullptr && (target == wanted || wanted->isAncestorOf(target));
+    }
+    default: return true;
+  }
+}
+
 void ScriptRunner::step() {
   // An answer a waiting question takes before the script goes on: the
   // question resumes the script once it has taken it.
@@ -744,84 +796,22 @@ void ScriptRunner::step() {
         continue;
       case K::kWait: schedule(s.number); return;
       case K::kUntil:
-      case K::kUntilFile: {
-        // Polled between the program's own events, each look a step of
-        // its own, until the text shows (the file has grown) or the bound
-        // passes.
-        const bool there = s.kind == K::kUntil ? text_shows(QString::fromUtf8(s.text->c_str()))
-                                               : file_holds(*s.text, s.presses.empty() ? 0 : s.presses[0]);
-        if (poll_again(there, s.number)) return;
-        if (!there) {
-          in_vain(s, "\"" + *s.text + "\"", s.number);
-          break;
-        }
-        continue;
-      }
-      case K::kUntilGone: {
-        const bool gone = !text_shows(QString::fromUtf8(s.text->c_str()));
-        if (poll_again(gone, s.number)) return;
-        if (!gone) {
-          in_vain(s, "the end of \"" + *s.text + "\"", s.number);
-          break;
-        }
-        continue;
-      }
-      case K::kUntilIdle: {
-        const bool idle = !ui::program_busy();
-        if (poll_again(idle, s.number)) return;
-        if (!idle) {
-          in_vain(s, "the end of the run", s.number);
-          break;
-        }
-        continue;
-      }
+      case K::kUntilFile:
+      case K::kUntilGone:
+      case K::kUntilIdle:
       case K::kUntilClosed:
-        if (!s.text) {
-          const bool over = modal_count == 0 && QApplication::activeModalWidget() == nullptr;
-          if (poll_again(over, s.number)) return;
-          if (!over) {
-            in_vain(s, "the end of the dialogs", s.number);
-            break;
-          }
-          continue;
-        }
-        [[fallthrough]];
-      case K::kUntilOpen: {
-        const QString name = QString::fromLatin1(s.text->c_str());
-        bool open = false;
-        for (QWidget* top : QApplication::topLevelWidgets())
-          if (top->objectName() == name && (s.kind == K::kUntilOpen ? on_screen(top) : top->isVisible())) open = true;
-        const bool there = s.kind == K::kUntilOpen ? open : !open;
-        if (poll_again(there, s.number)) return;
-        if (!there) {
-          in_vain(s, (s.kind == K::kUntilOpen ? "the window " : "the close of ") + *s.text, s.number);
-          break;
-        }
-        continue;
-      }
-      case K::kUntilMenu: {
-        const bool open = menu_shows(s.text);
-        if (poll_again(open, s.number)) return;
-        if (!open) {
-          in_vain(s, s.text ? "a pop-up menu with \"" + *s.text + "\"" : std::string("a pop-up menu"), s.number);
-          break;
-        }
-        continue;
-      }
+      case K::kUntilOpen:
+      case K::kUntilMenu:
       case K::kUntilFocus: {
-        QWidget* const wanted = named_in_front(*s.text);
-        QWidget* const target = key_target();
-        const bool there = wanted != nullptr && target != nullptr && (target == wanted || wanted->isAncestorOf(target));
+        // Polled between the program's own events, each look a step of
+        // its own, until the state is there or the bound passes.
+        std::string what;
+        const bool there = state_there(s, what);
         if (poll_again(there, s.number)) return;
         if (!there) {
-          // Where the keys would go instead, by its names up to the window.
-          std::string at;
-          for (QWidget* w = target; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
-            const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-            at = name.toStdString() + (at.empty() ? "" : "/" + at);
-          }
-          std::fprintf(stderr, "line %d: the keys go to %s\n", s.line, at.empty() ? "no widget" : at.c_str());
-          in_vain(s, "the focus on " + *s.text, s.number);
+          if (s.kind == K::kUntilFocus)
+            std::fprintf(stderr, "line %d: the keys go to %s\n", s.line, path_of(key_target()).c_str());
+          in_vain(s, what, s.number);
           break;
         }
         continue;

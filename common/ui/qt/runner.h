@@ -80,6 +80,9 @@ class ScriptRunner : public QObject, public ui::Runner {
   QWidget* named_in_front(const std::string& path) const;
   // The widget a key step's keys go to.
   QWidget* key_target() const;
+  // Whether the state a wait step waits for is there; what it waits for,
+  // as its line of a wait in vain names it.
+  bool state_there(const ui::ScriptStep& s, std::string& what) const;
   // A wait whose bound passed: said on standard error, and the script
   // ends there.
   void in_vain(const ui::ScriptStep& s, const std::string& what, int bound_ms);
