@@ -3,9 +3,9 @@
 # private settings and run-time folders, then
 #   run NAME STATUS ARGS...  runs $program answered by $work/NAME.txt, its
 #                            output in $work/NAME.out; a different exit
-#                            status, or an until step of the script that
-#                            waited in vain, shows the output and sets
-#                            fail=1
+#                            status, or a wait of the script that waited
+#                            in vain, shows the output and sets fail=1
+#   waited_in_vain OUT       whether a run's output OUT tells such a wait
 #   shot_ok PNG...           each picture in $shots there and not blank
 #   texts_ok FILE...         each audit a script's "texts" steps wrote (in
 #                            $work) there, of texts seen, and without a fault
@@ -49,6 +49,9 @@ export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=x
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/lsan_gui.supp:print_suppressions=0}
 
 fail=0
+# waited_in_vain OUT: true when the output OUT of a scripted run holds the
+# runner's line of a wait whose bound passed ("line N: ... within MS ms").
+waited_in_vain() { grep -q '^line [0-9]*: .* did not show within [0-9]* ms$' "$1"; }
 run() {  # run NAME EXPECTED_STATUS [ARGS...]
   local name=$1 want=$2
   shift 2
@@ -58,9 +61,9 @@ run() {  # run NAME EXPECTED_STATUS [ARGS...]
     echo "$name: exit status $got, not $want"
     cat "$work/$name.out"
     fail=1
-  elif grep -q '^line [0-9]*: ".*" did not show within [0-9]* ms$' "$work/$name.out"; then
-    # An until step whose event never came: what followed it ran on a
-    # window in another state than the script meant.
+  elif waited_in_vain "$work/$name.out"; then
+    # A wait whose event never came (the runner then ends the script):
+    # the windows were in another state than the script meant.
     echo "$name: the script waited in vain"
     cat "$work/$name.out"
     fail=1

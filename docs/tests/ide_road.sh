@@ -29,38 +29,37 @@ printf 'int count;\nint main(void) {\n  count = 42;\n  return 0;\n}\n' > "$dir/m
 # File, View > Command.
 file_type=1310 sheet=5206 chooser=5205 settings=5284 wizard=5271 next=12324 finish=12325 kinds=5881
 cat > road.txt << EOF
-wait 1000
+until-closed 30000 splash
 answer dialog $file_type shot $shots/guide-road-file-type.png ok
 answer dialog $sheet shot $shots/guide-road-sheet.png set 5456 first set 5455 $dir select 5453 4 select 5454 0 ok
 command 33000
-wait 1500
+until 30000 "first.prj"
 answer dialog $chooser set 1152 main.c ok
 command 33324
-wait 1000
+until 30000 main.c
 command 33346
 until 60000 No errors were detected.
 answer dialog $settings select 12320 4 set 5762 __start set 5764 "\"%(ENV[LUMTRA])/lib/513/crt0_513.obj\"" shot $shots/guide-road-linker.png ok
 command 33330
-wait 1000
+until-closed 30000 dialog5284
 command 33346
-wait 1000
 until 60000 No errors were detected.
 answer dialog $wizard $next select $kinds 1 $next $next shot $shots/guide-road-wizard-finish.png $finish
 command 35573
 until 30000 IP=H'FF8000
 command 35476
-wait 1000
+until-focus 10000 output
 key Tab
+until-focus 10000 input
 type SET BREAK main
 key Return
-wait 500
+until-focus 10000 input
 type GO
 key Return
 until 30000 Break at main
 shot $shots/guide-road-main.png
 answer message yes
 command 33026
-wait 3000
 EOF
 run road 0
 shot_ok guide-road-file-type.png guide-road-sheet.png guide-road-linker.png guide-road-wizard-finish.png \
@@ -70,10 +69,10 @@ for f in first.wsp first.prj first.dat; do
 done
 
 cat > again.txt << EOF
-wait 1500
+until 30000 "first.prj"
+until-closed 30000 splash
 command 35573
-wait 4000
-until 2000 IP=H'000000
+until 60000 IP=H'000000
 shot $shots/guide-road-again.png
 command 35575
 until 30000 IP=H'FF8000

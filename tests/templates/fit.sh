@@ -43,6 +43,7 @@ audit() {
   if [ "$lang" = ja ]; then
     env "$japanese" M513_UI_SCRIPT="$work/${out}_script.txt" timeout "${run_timeout:-60}" "$program" "$@" \
       > "$work/${out}_script.out" 2>&1 || { echo "${out}: exit status $?"; cat "$work/${out}_script.out"; fail=1; }
+    waited_in_vain "$work/${out}_script.out" && { echo "${out}: the script waited in vain"; cat "$work/${out}_script.out"; fail=1; }
   else
     run "${out}_script" 0 "$@"
   fi
@@ -63,17 +64,17 @@ echo "# fonts: $fonts"
 # The IDE with its modules (the first start registers them) and a source
 # open in the editor control.
 program=$bin/Hq513s japanese=LUMLANG=SJIS
-echo "wait 1500" > "$work/ide.pre"
+: > "$work/ide.pre"
 for lang in en ja; do audit ide $lang 258 "$work/main.c"; done
 
 # The analyser.
 program=$bin/CINSPECT japanese=LUMLANG=SJIS
-echo "wait 300" > "$work/cinspect.pre"
+: > "$work/cinspect.pre"
 for lang in en ja; do audit cinspect $lang 29; done
 
 # The checker: its first start shows the tips.
 program=$bin/cverify japanese=LUMLANG=SJIS
-printf 'answer dialog 829 ok\nwait 300\n' > "$work/cverify.pre"
+printf 'answer dialog 829 ok\nuntil-closed 30000\n' > "$work/cverify.pre"
 for lang in en ja; do audit cverify $lang 28; done
 
 # The RAM log viewer.
@@ -89,7 +90,7 @@ done
 # The pseudo device's dialogs, in the host that loads their module as it
 # asks the first of them.
 program=$test_bin/pseudo_views_host japanese=LUMLANG=SJIS
-printf 'answer dialog 601 ok\ncommand 1\nwait 300\n' > "$work/pseudo_views.pre"
+printf 'answer dialog 601 ok\ncommand 1\nuntil-closed 30000\n' > "$work/pseudo_views.pre"
 for lang in en ja; do audit pseudo_views $lang 6 smoke; done
 done
 

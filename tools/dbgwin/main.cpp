@@ -41,6 +41,7 @@
 #include <QApplication>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/model/busy.h"
 #include "common/ui/qt/runner.h"
 
 namespace dbgwin {
@@ -131,8 +132,15 @@ int main(int argc, char** argv) {
   if (!options.file.empty() && !window.end_requested()) window.type_line("BATCH \"" + options.file + "\"");
   int status = 0;
   if (!window.end_requested()) {
+    // A run a menu started goes on in the engine's thread: the UI script
+    // waits for its end.
+    ui::set_busy_probe([] {
+      const CDebCore* core = DebGetCore();
+      return core != nullptr && (core->IsExecuting() != 0 || core->IsTargetRunning() != 0);
+    });
     runner.start();
     status = app.exec();
+    ui::set_busy_probe(nullptr);
   }
   if (!ended) {
     ended = true;

@@ -79,84 +79,71 @@ until 180000 The dependency scan has ended.
 shot $shots/cinspect_graph_opened.png
 command 33581
 command 33559
-wait 300
 shot $shots/cinspect_call_tree.png
 answer dialog 608 set 1152 digit shot $shots/cinspect_call_tree_find.png ok
 command 33450
-wait 200
+until-closed 30000
 answer dialog 622 select 1014 1 screen $shots/cinspect_caller_choice.png ok
 command 33565
-wait 200
+until-closed 30000
 shot $shots/cinspect_tree_caller.png
 answer file $work/tree.txt
 command 33584
 answer dialog 608 set 1152 parse check 1154 1 ok
 command 33450
 command 33446
-wait 300
 shot $shots/cinspect_tree_flow_request.png
 answer dialog 606 set 1026 digit shot $shots/cinspect_flow_chart_find.png ok
 answer message ok
 command 33450
-wait 200
+until-closed 30000
 shot $shots/cinspect_flow_chart_found.png
 command 33478
-wait 100
 command 33581
 answer dialog 608 set 1152 parse check 1154 1 ok
 command 33450
 command 33574
-wait 600
 shot $shots/cinspect_tree_source.png
 command 33449
-wait 300
 shot $shots/cinspect_function_list.png
 command 33571
-wait 200
 shot $shots/cinspect_function_list_uncalled.png
 command 33570
 right functionListFrame/functionListView 60 30
-wait 300
+until-menu 10000
 screen $shots/cinspect_function_list_menu.png
 key Escape
 command 33481
-wait 600
 shot $shots/cinspect_inline_candidates.png
 right inlineCandidatesFrame/inlineCandidatesView 60 30
-wait 300
+until-menu 10000
 screen $shots/cinspect_inline_menu.png
 key Escape
 command 33612
-wait 300
 shot $shots/cinspect_static_candidates.png
 command 33580
 answer dialog 608 set 1027 main shot $shots/cinspect_graph_find.png ok
 command 33450
-wait 400
+until-closed 30000
 shot $shots/cinspect_graph_100.png
 command 33457
 command 33457
-wait 300
 shot $shots/cinspect_graph_50.png
 command 33491
-wait 300
 shot $shots/cinspect_graph_200.png
 command 33495
 answer dialog 608 set 1027 digit ok
 command 33450
 command 33459
-wait 300
 shot $shots/cinspect_graph_callers.png
 command 33455
 double callGraphFrame/callGraphView/graphArea 420 260
 double callGraphFrame/callGraphView/graphArea 600 200
-wait 300
 shot $shots/cinspect_graph_marks.png
 answer file $work/graph.bmp
 command 33498
 answer dialog 57609 shot $shots/cinspect_graph_preview.png cancel
 command 57609
-wait 300
 quit
 EOF2
 run analyse 0 -hide "$work/demo/demo.anp"
@@ -181,11 +168,9 @@ done
 
 cat > "$work/arguments.txt" << EOF2
 command 33581
-wait 500
 answer dialog 608 set 1152 weighted_sum ok
 command 33450
 command 33566
-wait 800
 shot $shots/cinspect_argument_view.png
 quit
 EOF2
@@ -196,29 +181,26 @@ run arguments 0 -hide "$work/demo/demo.anp"
 # the duplicate function report.
 cat > "$work/globals.txt" << EOF2
 command 33581
-wait 500
 answer message ok
 command 33467
-wait 400
+until-closed 30000
 shot $shots/cinspect_global_list.png
 answer message ok
 command 33597
-wait 400
+until-closed 30000
 command 33629
-wait 200
 shot $shots/cinspect_direct_view.png
 answer file $work/demo/demo_direct.h
 command 33624
 command 33635
-wait 300
+until-focus 10000 dependencyView
 key Shift+Ctrl+F2
 key Ctrl+A
 answer message ok
 command 33637
-wait 300
+until-closed 30000
 shot $shots/cinspect_include_view.png
 command 33595
-wait 400
 shot $shots/cinspect_duplicate_functions.png
 answer message no
 quit
@@ -244,11 +226,9 @@ cp -p "$work/keep/"*.c "$work/demo/"
 
 cat > "$work/xref.txt" << EOF2
 command 33581
-wait 500
 answer dialog 608 set 1152 main ok
 command 33450
 command 33464
-wait 400
 shot $shots/cinspect_xref_report.png
 command 33594
 until 10000 line 4: warning
@@ -272,14 +252,12 @@ if [ -s "$work/demo/out/main.stk" ]; then
   cat > "$work/stack.txt" << EOF2
 answer dialog 628 ok
 command 33580
-wait 500
+until-closed 30000
 answer dialog 608 set 1027 main ok
 command 33450
 command 33486
-wait 800
 shot $shots/cinspect_graph_stack.png
 command 33462
-wait 500
 shot $shots/cinspect_graph_summary.png
 answer message no
 quit

@@ -25,33 +25,29 @@ sed -i '1i /* The weighted sums of the filter. */' "$work/demo dir/filter.c"
 # gives comments another colour (page 1), shows page 2 and the keyword
 # editor, and the open editor follows.
 cat > "$work/open.txt" << EOF2
-wait 600
 answer file $work/demo dir/filter.c
 command 33503
-wait 600
 shot $shots/cinspect_editor.png
 answer dialog 625 1172 check 1104 1 shot $shots/cinspect_editor_sheet1.png select 12320 1 shot $shots/cinspect_editor_sheet2.png 1439 ok
 answer colour 0x0000E0
 answer dialog 627 shot $shots/cinspect_keywords.png ok
 command 33575
-wait 400
+until-closed 30000
 shot $shots/cinspect_editor_after.png
 drag bar5008/splitter 0 -140
 answer dialog 662 set 1475 weight_total set 1473 "$work/demo dir" set 1474 "*.c;*.h" check 1471 1 1472 shot $shots/cinspect_find_in_files.png cancel
 command 33607
-wait 400
+until-closed 30000
+until 30000 weight_total
 shot $shots/cinspect_find_hits.png
 double bar5008/c5011 40 76
-wait 600
 shot $shots/cinspect_hit_opened.png
 command 33536
 dialog 615 set 1109 filter.h 1113
-wait 300
 screen $shots/cinspect_message_find.png
 dialog 615 1114
 answer file $work/messages.txt
 command 33552
-wait 200
 quit
 EOF2
 run open 0 -hide
@@ -67,22 +63,19 @@ grep -q 'colComment"="224"' "$store" || { echo "the comment colour was not kept"
 for lang in en ja; do
   cat > "$work/texts_$lang.txt" << EOF2
 allow english C Inspector
-wait 600
 answer file $work/demo dir/filter.c
 command 33503
-wait 600
 texts $work/cinspect_texts_$lang.txt
 menu 0
-wait 300
+until-menu 10000
 screen $shots/cinspect_file_menu_$lang.png
 menu close
 menu 7
-wait 300
+until-menu 10000
 screen $shots/cinspect_help_menu_$lang.png
 menu close
 answer dialog 662 texts $work/find_texts_$lang.txt shot $shots/cinspect_find_in_files_$lang.png cancel
 command 33607
-wait 300
 quit
 EOF2
   if [ "$lang" = ja ]; then LUMLANG=SJIS run "texts_$lang" 0 -hide; else run "texts_$lang" 0 -hide; fi
@@ -131,10 +124,9 @@ REGEDIT4
 "CommandLine"="--line=%l \"%f\""
 EOF2
 cat > "$work/external.txt" << EOF2
-wait 600
 answer file $work/demo dir/filter.c
 command 33503
-wait 800
+until-file 30000 1 $work/recorded.txt
 quit
 EOF2
 run external 0 -hide

@@ -51,12 +51,12 @@ answer dialog 1457 set 1300 "$work/demo/inc" 1295 shot $shots/cinspect_prepro_fo
 answer dialog 637 check 1159 1 set 1367 "twice filter" shot $shots/cinspect_level_dialog.png ok
 answer dialog 640 set 1164 MYCODE shot $shots/cinspect_section_dialog.png ok
 command 33341
-wait 300
+until-closed 30000
 answer dialog 607 shot $shots/cinspect_analysis_options.png ok
 command 33437
-wait 300
+until-closed 30000
 command 33342
-wait 4000
+until 60000 The compile run has ended.
 shot $shots/cinspect_compile_run.png
 command 33401
 quit
@@ -76,10 +76,10 @@ grep -q "^IncludePath0=$work/demo/inc" "$work/demo/demo.anp" && grep -q '^Macro0
 write_project broken.c
 cat > "$work/broken.txt" << EOF2
 command 33342
-wait 3000
+until 60000 The compile run has ended.
 shot $shots/cinspect_compile_error.png
 double bar5008/c5011 60 28
-wait 800
+until 30000 return missing;
 shot $shots/cinspect_compile_error_line.png
 quit
 EOF2
@@ -90,15 +90,15 @@ shot_ok cinspect_compile_error.png cinspect_compile_error_line.png
 # tools to English messages (a click on its list, then the entry).
 write_project main.c
 cat > "$work/language.txt" << EOF2
-wait 400
+until 30000 filter.h
 drag toolbar5028/c1459 0 0
-wait 300
+until-menu 10000 英語
 key Down
 key Return
-wait 400
+until 10000 英語
 shot $shots/cinspect_compiler_bar_english.png
 command 33342
-wait 3000
+until 60000 コンパイルが終了しました。
 shot $shots/cinspect_compile_english.png
 quit
 EOF2

@@ -50,15 +50,13 @@ cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/demo/"
 # again.
 cat > "$work/first.txt" << EOF2
 screen $shots/cinspect_splash.png
-wait 1700
+until-closed 30000 splash
 shot $shots/cinspect_first_start.png
 drag bar5005/splitter 120 0
 drag bar5008/splitter 0 -140
 command 33525
 command 33520
-wait 200
 command 33520
-wait 300
 shot $shots/cinspect_first_changed.png
 quit
 EOF2
@@ -67,10 +65,9 @@ shot_ok cinspect_splash.png cinspect_first_start.png cinspect_first_changed.png
 
 # Second start: the same layout, without the splash.
 cat > "$work/second.txt" << EOF2
-wait 600
+until 30000 Ready
 shot $shots/cinspect_second_start.png
 command 33525
-wait 300
 shot $shots/cinspect_second_docked.png
 quit
 EOF2
@@ -82,7 +79,8 @@ grep -q 'WindowPos' "$store" || { echo "no window placement kept"; fail=1; }
 cat > "$work/project.txt" << EOF2
 answer dialog 628 ok shot $shots/cinspect_details.png
 answer dialog 628 ok
-wait 600
+until-closed 30000
+until 30000 filter.h
 shot $shots/cinspect_project.png
 answer message no
 quit
@@ -93,7 +91,8 @@ shot_ok cinspect_details.png cinspect_project.png
 cat > "$work/sjis.txt" << EOF2
 answer dialog 628 ok
 answer dialog 628 ok
-wait 600
+until-closed 30000
+until 30000 filter.h
 shot $shots/cinspect_sjis.png
 answer message no
 quit
@@ -112,16 +111,16 @@ cat > "$work/newproject.txt" << EOF2
 answer dialog 611 set 1107 example set 1108 "$work/made/example" ok shot $shots/cinspect_new_project.png
 answer dialog 660 set 1152 "\\"main.c\\" \\"filter.c\\"" ok
 command 33397
-wait 400
+until-closed 30000
 answer dialog 660 select 1352 3 set 1152 "\\"filter.h\\"" ok
 answer message ok
 answer dialog 660 select 1352 0 set 1152 "\\"filter.h\\" \\"extra.c\\"" ok shot $shots/cinspect_add_files.png
 command 33540
-wait 400
+until-closed 30000
+until 30000 extra.c
 shot $shots/cinspect_made_project.png
 command 33401
 command 33388
-wait 200
 quit
 EOF2
 # Started in the sources' folder, where the add-files dialog opens.
@@ -134,7 +133,7 @@ grep -q '^SrcNum=3' "$anp" && grep -q '^HNum=1' "$anp" || { echo "the saved proj
 for f in QCC742CMP.opt QCC513CMP.opt QCC318CMP.opt ANSI32CMP.opt Compiler513.opt; do
   [ -f "$work/made/example/$f" ] || { echo "no $f in the project folder"; fail=1; }
 done
-printf 'wait 600\nshot %s\nquit\n' "$shots/cinspect_made_reopened.png" > "$work/reopen.txt"
+printf 'until 30000 extra.c\nshot %s\nquit\n' "$shots/cinspect_made_reopened.png" > "$work/reopen.txt"
 run reopen 0 -hide "$anp"
 grep -q "main.c" "$anp" && grep -q "$work/made/src/extra.c" "$anp" || { echo "the added files are not the chosen ones"; cat "$anp"; fail=1; }
 shot_ok cinspect_made_reopened.png
@@ -167,7 +166,8 @@ printf -- '-O 2\n-I "../shared/include"\n-D BOARD=2\n-D TRACE\n' > "$work/ide/op
 cat > "$work/ide.txt" << EOF2
 answer dialog 661 select 1464 1 ok shot $shots/cinspect_ide_configurations.png
 answer message cancel
-wait 600
+until-closed 30000
+until 30000 filter.c
 shot $shots/cinspect_ide_import.png
 answer dialog 611 set 1107 board set 1108 "$work/ide/analysis" ok
 command 33542
@@ -188,7 +188,7 @@ mkdir -p "$ex/inc"
 (cd "$ex" && "$(dirname "$cinspect")/prjrun" option example_c.prj include inc > /dev/null) ||
   { echo "prjrun did not set the include folder"; fail=1; }
 cat > "$work/example_ide.txt" << EOF2
-wait 600
+until 30000 filter.c
 shot $shots/cinspect_example_taken_over.png
 answer dialog 611 set 1107 example set 1108 "$ex/analysis" ok
 command 33542
@@ -205,7 +205,7 @@ grep -q "^Chip=RQN16L" "$ex/analysis/example.anp" && grep -q "^CpuType=KQ51242" 
 
 # A damaged store: defaults, and a line that names the store.
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Inspector\\Settings]\n"WindowPos"="1:2:3\n"Broken' > "$store"
-printf 'wait 400\nshot %s\nquit\n' "$shots/cinspect_damaged_store.png" > "$work/damaged.txt"
+printf 'until 30000 Ready\nshot %s\nquit\n' "$shots/cinspect_damaged_store.png" > "$work/damaged.txt"
 run damaged 0 -hide
 shot_ok cinspect_damaged_store.png
 grep -q "cannot be read" "$work/damaged.out" || { echo "no line for the damaged store"; cat "$work/damaged.out"; fail=1; }

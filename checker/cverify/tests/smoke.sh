@@ -19,11 +19,11 @@ store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c verifier.
 cat > "$work/first.txt" << EOF2
 answer dialog 829 267 shot $shots/cverify_tips.png ok
 screen $shots/cverify_splash.png
-wait 1700
+until-closed 30000 splash
+until-closed 30000
 shot $shots/cverify_first_start.png
 command 32885
 command 59503
-wait 300
 shot $shots/cverify_first_changed.png
 quit
 EOF2
@@ -39,18 +39,17 @@ ls -d "$XDG_CONFIG_HOME"/meridax513/cverify/tmp* 2> /dev/null && { echo "a scrat
 # The box was left ticked: the tips come again, and the layout is back.
 cat > "$work/second.txt" << EOF2
 answer dialog 829 ok
-wait 1700
+until-closed 30000 splash
+until-closed 30000
 shot $shots/cverify_second_start.png
 command 32885
-wait 300
 answer dialog 32887 select 231 7 shot $shots/cverify_customize_fonts.png ok
 command 32887
-wait 300
+until-closed 30000
 shot $shots/cverify_fonts_applied.png
 answer dialog 32887 select 12320 1 check 380 1 check 387 1 shot $shots/cverify_customize_editor.png 343,ok
 answer dialog 819 set 219 interrupt 152 shot $shots/cverify_keyword_list.png ok
 command 32887
-wait 300
 quit
 EOF2
 run second 0
@@ -63,7 +62,8 @@ grep -q '"ViewNumber"=dword:00000001' "$store" || { echo "the editor page's mark
 
 cat > "$work/sjis.txt" << EOF2
 answer dialog 829 shot $shots/cverify_tips_sjis.png ok
-wait 1700
+until-closed 30000 splash
+until-closed 30000
 shot $shots/cverify_sjis.png
 answer dialog 32887 select 12320 0 select 193 3 shot $shots/cverify_customize_fonts_sjis.png cancel
 command 32887
@@ -82,18 +82,19 @@ for lang in en ja; do
   cat > "$work/texts_$lang.txt" << EOF2
 allow english C Verifier
 answer dialog 829 ok
-wait 1700
+until-closed 30000 splash
+until-closed 30000
 texts $work/cverify_texts_$lang.txt
 menu 0
-wait 300
+until-menu 10000
 screen $shots/cverify_file_menu_$lang.png
 menu close
 menu 2
-wait 300
+until-menu 10000
 screen $shots/cverify_search_menu_$lang.png
 menu close
 menu 6
-wait 300
+until-menu 10000
 screen $shots/cverify_tools_menu_$lang.png
 menu close
 answer dialog 32887 texts $work/cverify_sheet_texts_$lang.txt shot $shots/cverify_customize_$lang.png cancel
@@ -112,7 +113,8 @@ done
 
 cat > "$work/english.txt" << EOF2
 answer dialog 829 ok
-wait 1700
+until-closed 30000 splash
+until-closed 30000
 shot $shots/cverify_sjis_english.png
 # No help file is installed: Help Topics says so in a box.
 answer message ok
@@ -127,9 +129,10 @@ shot_ok cverify_sjis_english.png
 printf 'int a;\n' > "$work/recent.c"
 cat > "$work/recent.txt" << EOF2
 answer dialog 829 ok
-wait 1700
+until-closed 30000 splash
+until-closed 30000
 menu 0
-wait 300
+until-menu 10000
 screen $shots/cverify_file_menu_recent.png
 menu close
 quit
@@ -146,7 +149,8 @@ examples=$(cd "$(dirname "$0")/../../../examples/c" && pwd)
 export XDG_CONFIG_HOME="$work/cfg_project"
 cat > "$work/project.txt" << EOF2
 answer dialog 829 ok
-wait 1200
+until-closed 30000 splash
+until-closed 30000
 answer dialog 822 set 320 smoke set 319 $work/projects/smoke shot $shots/cverify_new_project.png ok
 answer message yes
 answer message ok
@@ -155,12 +159,10 @@ command 32864
 drag bar59504/tree59512 0 0
 answer file "$examples/main.c" "$examples/filter.c" "$examples/filter.h"
 command 32862
-wait 300
+until-focus 10000 bar59504/tree59512
 key Shift+Down
-wait 300
 shot $shots/cverify_project_sources.png
 command 32895
-wait 300
 shot $shots/cverify_project_summary_page.png
 answer dialog 827 shot $shots/cverify_project_totals.png ok
 command 32869
@@ -215,10 +217,10 @@ cat > "$work/import.txt" << EOF2
 answer dialog 829 ok
 answer message ok
 answer dialog 824 shot $shots/cverify_import_notice.png ok
-wait 1500
+until-closed 30000 splash
+until-closed 30000
 command 32895
 command 32895
-wait 300
 shot $shots/cverify_project_imported.png
 quit
 EOF2
@@ -247,9 +249,10 @@ cat > "$work/example.txt" << EOF2
 answer dialog 829 ok
 answer message ok
 answer dialog 824 ok
-wait 1500
+until-closed 30000 splash
+until-closed 30000
 command 32801
-wait 6000
+until 120000 The check of all files is complete.
 shot $shots/cverify_example_checked.png
 quit
 EOF2
@@ -269,10 +272,12 @@ grep -qs 'Warning=2' "$ex"/CHK/Summary/c/main* || { echo "the header's findings 
 export XDG_CONFIG_HOME="$work/cfg_find"
 cat > "$work/find.txt" << EOF2
 answer dialog 829 ok
-wait 1500
+until-closed 30000 splash
+until-closed 30000
 answer dialog 835 set 440 weight_total set 438 $examples set 439 "*.c;*.h" check 436 1 437 shot $shots/cverify_find_in_files.png cancel
 command 32910
-wait 300
+until-closed 30000
+until 30000 weight_total
 shot $shots/cverify_find_hits.png
 quit
 EOF2
@@ -284,26 +289,27 @@ for lang in en ja; do
   cat > "$work/find_$lang.txt" << EOF2
 allow english C Verifier
 answer dialog 829 ok
-wait 1500
+until-closed 30000 splash
+until-closed 30000
 answer dialog 835 texts $work/cverify_find_texts_$lang.txt shot $shots/cverify_find_in_files_$lang.png cancel
 command 32910
-wait 300
+until-closed 30000
 command 32880
 command 32836
-wait 300
+until-open 30000 editorJump
 screen $shots/cverify_go_to_line_$lang.png
 key Escape
 command 32883
-wait 300
+until-open 30000 editorTags
 screen $shots/cverify_tag_list_$lang.png
 key Escape
-wait 200
+until-closed 30000 editorTags
 right c59514 60 80
-wait 300
+until-menu 10000
 screen $shots/cverify_source_menu_$lang.png
 key Escape
 menu 2
-wait 300
+until-menu 10000
 screen $shots/cverify_search_menu_source_$lang.png
 menu close
 quit

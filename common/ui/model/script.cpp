@@ -320,6 +320,38 @@ ScriptParse parse_script(std::string_view text) {
         s.text = words_of(line, 3)[2];
         ok = true;
       }
+    } else if ((verb == "until-gone" || verb == "until-focus" || verb == "until-closed" || verb == "until-open") &&
+               w.size() >= 3) {
+      if (auto ms = number_of(w[1]); ms && *ms >= 0 && (verb == "until-gone" || w.size() == 3)) {
+        s.kind = verb == "until-gone"    ? ScriptStep::Kind::kUntilGone
+                 : verb == "until-focus" ? ScriptStep::Kind::kUntilFocus
+                 : verb == "until-open"  ? ScriptStep::Kind::kUntilOpen
+                                         : ScriptStep::Kind::kUntilClosed;
+        s.number = static_cast<int>(*ms);
+        s.text = words_of(line, 3)[2];
+        ok = true;
+      }
+    } else if (verb == "until-idle" && w.size() == 2) {
+      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+        s.kind = ScriptStep::Kind::kUntilIdle;
+        s.number = static_cast<int>(*ms);
+        ok = true;
+      }
+    } else if (verb == "until-closed" && w.size() == 2) {
+      // Without a name: every dialog and question is over.
+      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+        s.kind = ScriptStep::Kind::kUntilClosed;
+        s.number = static_cast<int>(*ms);
+        ok = true;
+      }
+    } else if (verb == "until-menu" && w.size() >= 2) {
+      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+        s.kind = ScriptStep::Kind::kUntilMenu;
+        s.number = static_cast<int>(*ms);
+        // Without a text any pop-up menu will do.
+        if (w.size() >= 3) s.text = words_of(line, 3)[2];
+        ok = true;
+      }
     } else if (verb == "until-file" && w.size() >= 4) {
       const auto ms = number_of(w[1]), bytes = number_of(w[2]);
       if (ms && *ms >= 0 && bytes && *bytes >= 0) {

@@ -95,11 +95,43 @@
 //   wait MS
 //   until MS TEXT       waits until TEXT (UTF-8, the rest of the line) shows in
 //                       a window of the program (a label, button, field, text
-//                       view, list, status bar or title), at most MS ms; past
-//                       that it says so on standard error and goes on
+//                       view, list, status bar, or the title of a window,
+//                       sub-window or dock), at most MS ms; past that it says
+//                       so on standard error ("line N: ... within MS ms") and
+//                       the script ends there: the program is closed as quit
+//                       closes it and no later step runs, so that no key goes
+//                       to a window in another state than the script meant
 //   until-file MS BYTES PATH
 //                       the same until the file PATH (the rest of the line)
 //                       holds at least BYTES bytes (a log the program writes)
+//   until-gone MS TEXT  the same until TEXT shows in no window (a busy line, a
+//                       build's or run's progress box that closes)
+//   until-open MS NAME  the same until a window of that object name (a dialog
+//                       left open beside the windows: "dialog4307") is shown
+//                       on the screen
+//   until-closed MS [NAME]
+//                       the same until no window of that object name shows
+//                       (a splash that goes by itself, a dialog whose answer
+//                       is still taking its shots: "dialog2021"); without a
+//                       name, until no dialog or question is under way (the
+//                       dialogs a step opened, one after another, are over:
+//                       the later steps run meanwhile while an answer takes
+//                       its shots)
+//   until-menu MS [TEXT]
+//                       the same until a pop-up menu is open (a right click's,
+//                       Shift+F10's, a menu step's, a submenu, a list that
+//                       drops down as one), one of its items holding TEXT (the
+//                       rest of the line, the items' & marks left out) when
+//                       given
+//   until-idle MS       the same until the program has no run or build under
+//                       way (a debug run a menu's Go or Step started: what
+//                       the program tells through common/ui/model/busy.h)
+//   until-focus MS NAME the same until the keys go to the widget of that
+//                       object name (a path as for drag; of several, the one
+//                       in the active sub-window) or one inside it: it has
+//                       the focus and no pop-up menu is open over it
+// Steps on a dialog or widget wait for it as until does (30 s), and the
+// first step waits for the main window to be shown on the screen.
 //   quit
 // Blank lines and lines beginning with '#' are skipped.
 #pragma once
@@ -146,7 +178,13 @@ struct ScriptStep {
     kMenus,
     kFocus,
     kOpened,
-    kShows
+    kShows,
+    kUntilGone,
+    kUntilMenu,
+    kUntilFocus,
+    kUntilClosed,
+    kUntilOpen,
+    kUntilIdle
   } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time, bound
   int button = 0;           // a dialog answer's last button

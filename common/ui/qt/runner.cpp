@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCursor>
@@ -43,6 +44,7 @@
 #include <cstdlib>
 
 #include "common/ui/model/box_buttons.h"
+#include "common/ui/model/busy.h"
 #include "common/ui/model/help.h"
 #include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/text.h"
@@ -89,35 +91,93 @@ bool file_holds(const std::string& path, long long bytes) {
   return ::stat(path.c_str(), &st) == 0 && st.st_size >= bytes;
 }
 
-// Whether a shown window of the program shows the text in a widget that
-// holds text; views the program paints itself are not read.
+// Whether a shown window shows the text in a widget that holds text;
+// views the program paints itself are not read.
+bool window_shows(QWidget* top, const QString& text, int& budget) {
+  if (top->windowTitle().contains(text)) return true;
+  QList<QWidget*> widgets = top->findChildren<QWidget*>();
+  widgets.prepend(top);
+  for (QWidget* w : widgets) {
+    if (!w->isVisible()) continue;
+    // A sub-window's or dock's title, as a person reads it over its frame.
+    if ((qobject_cast<QMdiSubWindow*>(w) || qobject_cast<QDockWidget*>(w)) && w->windowTitle().contains(text))
+      return true;
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
+    else if (auto* line = qobject_cast<QLineEdit*>(w)) shown = line->text();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) shown = plain->toPlainText();
+    else if (auto* rich = qobject_cast<QTextEdit*>(w)) shown = rich->toPlainText();
+    else if (auto* combo = qobject_cast<QComboBox*>(w)) shown = combo->currentText();
+    else if (auto* bar = qobject_cast<QStatusBar*>(w)) shown = bar->currentMessage();
+    else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i) shown += tabs->tabText(i) + QLatin1Char('\n');
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+      if (model_holds(*view->model(), view->rootIndex(), text, budget)) return true;
+    }
+    if (!shown.isEmpty() && shown.contains(text)) return true;
+  }
+  return false;
+}
+
+// Whether a shown window of the program shows the text.
 bool text_shows(const QString& text) {
   constexpr int kItemBudget = 20000;
   int budget = kItemBudget;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && window_shows(top, text, budget)) return true;
+  return false;
+}
+
+// A menu item's text as it reads: its & marks left out ("&&" is one &).
+QString item_text(const QAction& a) {
+  const QString t = a.text();
+  QString out;
+  out.reserve(t.size());
+  for (int i = 0; i < t.size(); ++i) {
+    if (t[i] == QLatin1Char('&') && i + 1 < t.size()) ++i;
+    out += t[i];
+  }
+  return out;
+}
+
+// Whether a pop-up menu is open (a menu, or a list that drops down as
+// one), one of its items holding the text when one is given (a submenu
+// open over its menu counts as well).
+bool menu_shows(const std::optional<std::string>& wanted) {
+  if (QApplication::activePopupWidget() == nullptr) return false;
+  if (!wanted) return true;
+  const QString text = QString::fromUtf8(wanted->c_str());
+  int budget = 20000;
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (!top->isVisible()) continue;
-    if (top->windowTitle().contains(text)) return true;
-    QList<QWidget*> widgets = top->findChildren<QWidget*>();
-    widgets.prepend(top);
-    for (QWidget* w : widgets) {
-      if (!w->isVisible()) continue;
-      QString shown;
-      if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text();
-      else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
-      else if (auto* line = qobject_cast<QLineEdit*>(w)) shown = line->text();
-      else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) shown = plain->toPlainText();
-      else if (auto* rich = qobject_cast<QTextEdit*>(w)) shown = rich->toPlainText();
-      else if (auto* combo = qobject_cast<QComboBox*>(w)) shown = combo->currentText();
-      else if (auto* bar = qobject_cast<QStatusBar*>(w)) shown = bar->currentMessage();
-      else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
-        for (int i = 0; i < tabs->count(); ++i) shown += tabs->tabText(i) + QLatin1Char('\n');
-      } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
-        if (model_holds(*view->model(), view->rootIndex(), text, budget)) return true;
-      }
-      if (!shown.isEmpty() && shown.contains(text)) return true;
+    if (!top->isVisible() || top->windowType() != Qt::Popup) continue;
+    if (auto* menu = qobject_cast<QMenu*>(top)) {
+      for (const QAction* a : menu->actions())
+        if (item_text(*a).contains(text)) return true;
+    } else if (window_shows(top, text, budget)) {
+      return true;
     }
   }
   return false;
+}
+
+// A widget by its names up to its window ("no widget" for none): where
+// the keys go when a wait for the focus is in vain.
+std::string path_of(QWidget* widget) {
+  std::string at;
+  for (QWidget* w = widget; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    at = name.toStdString() + (at.empty() ? "" : "/" + at);
+  }
+  return at.empty() ? "no widget" : at;
+}
+
+// Whether the window is on the screen: shown, and exposed by the window
+// system (an X server maps a new window some time after the show).
+bool on_screen(QWidget* w) {
+  if (w == nullptr || !w->isVisible()) return false;
+  const QWindow* handle = w->window()->windowHandle();
+  return handle != nullptr && handle->isExposed();
 }
 
 }  // namespace
@@ -310,24 +370,6 @@ bool in_active_subwindow(QWidget* w) {
 }
 
 }  // namespace
-
-QWidget* ScriptRunner::named_in_front(const std::string& path) const {
-  QWidget* at = main_;
-  for (const QString& name : QString::fromLatin1(path.c_str()).split(QLatin1Char('/'))) {
-    if (at == nullptr) break;
-    // Of several windows with the widget the active one is meant, as a
-    // person clicks the window in front.
-    const QList<QWidget*> all = at->findChildren<QWidget*>(name);
-    QWidget* chosen = all.isEmpty() ? nullptr : all.front();
-    for (QWidget* w : all)
-      if (in_active_subwindow(w)) {
-        chosen = w;
-        break;
-      }
-    at = chosen;
-  }
-  return at;
-}
 
 void ScriptRunner::right_click(const ui::ScriptStep& s) {
   QWidget* at = named_in_front(*s.text);
@@ -561,6 +603,85 @@ QWidget* ScriptRunner::named(const std::string& path) const {
   return at;
 }
 
+QWidget* ScriptRunner::named_in_front(const std::string& path) const {
+  QWidget* at = main_;
+  for (const QString& name : QString::fromLatin1(path.c_str()).split(QLatin1Char('/'))) {
+    if (at == nullptr) break;
+    // Of several windows with the widget the active one is meant, as a
+    // person clicks the window in front.
+    const QList<QWidget*> all = at->findChildren<QWidget*>(name);
+    QWidget* chosen = all.isEmpty() ? nullptr : all.front();
+    for (QWidget* w : all)
+      if (in_active_subwindow(w)) {
+        chosen = w;
+        break;
+      }
+    at = chosen;
+  }
+  return at;
+}
+
+QWidget* ScriptRunner::key_target() const {
+  // An open pop-up menu takes the keys, as it grabs the keyboard from the
+  // window under it.
+  QWidget* target = QApplication::activePopupWidget();
+  if (target == nullptr) target = QApplication::focusWidget();
+  // A window the server has not activated (no window manager) still
+  // knows which of its widgets has the keys.
+  if (target == nullptr && main_ != nullptr) target = main_->focusWidget();
+  if (target == nullptr) target = main_;
+  return target;
+}
+
+void ScriptRunner::in_vain(const ui::ScriptStep& s, const std::string& what, int bound_ms) {
+  std::fprintf(stderr, "line %d: %s did not show within %d ms\n", s.line, what.c_str(), bound_ms);
+  std::fflush(stderr);
+  // The steps after it were meant for another state of the windows: none
+  // runs, and the program ends as the script's end ends it.
+  next_ = steps_.size();
+}
+
+bool ScriptRunner::state_there(const ui::ScriptStep& s, std::string& what) const {
+  using K = ui::ScriptStep::Kind;
+  switch (s.kind) {
+    case K::kUntil:
+      what = "\"" + *s.text + "\"";
+      return text_shows(QString::fromUtf8(s.text->c_str()));
+    case K::kUntilFile:
+      what = "\"" + *s.text + "\"";
+      return file_holds(*s.text, s.presses.empty() ? 0 : s.presses[0]);
+    case K::kUntilGone:
+      what = "the end of \"" + *s.text + "\"";
+      return !text_shows(QString::fromUtf8(s.text->c_str()));
+    case K::kUntilIdle:
+      what = "the end of the run";
+      return !ui::program_busy();
+    case K::kUntilMenu:
+      what = s.text ? "a pop-up menu with \"" + *s.text + "\"" : std::string("a pop-up menu");
+      return menu_shows(s.text);
+    case K::kUntilClosed:
+    case K::kUntilOpen: {
+      if (!s.text) {
+        what = "the end of the dialogs";
+        return modal_count == 0 && QApplication::activeModalWidget() == nullptr;
+      }
+      what = (s.kind == K::kUntilOpen ? "the window " : "the close of ") + *s.text;
+      const QString name = QString::fromLatin1(s.text->c_str());
+      bool open = false;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && (s.kind == K::kUntilOpen ? on_screen(top) : top->isVisible())) open = true;
+      return s.kind == K::kUntilOpen ? open : !open;
+    }
+    case K::kUntilFocus: {
+      what = "the focus on " + *s.text;
+      QWidget* const wanted = named_in_front(*s.text);
+      QWidget* const target = key_target();
+      return wanted != nullptr && target != nullptr && (target == wanted || wanted->isAncestorOf(target));
+    }
+    default: return true;
+  }
+}
+
 void ScriptRunner::step() {
   // An answer a waiting question takes before the script goes on: the
   // question resumes the script once it has taken it.
@@ -571,6 +692,19 @@ void ScriptRunner::step() {
   };
   // A step run while a question waited may have left the script to the
   // steps run in that wait, which go on by themselves.
+  // The first step waits for the main window on the screen: a shot of one
+  // the server has not mapped yet shows the root window.
+  if (!shown_ && main_ != nullptr) {
+    const bool up = on_screen(main_);
+    if (!up && !until_clock_.isValid()) until_clock_.start();
+    if (!up && until_clock_.elapsed() < kAppearMs) {
+      schedule(kUntilPollMs);
+      return;
+    }
+    until_clock_.invalidate();
+    shown_ = true;
+    if (!up && next_ < steps_.size()) in_vain(steps_[next_], "the main window", kAppearMs);
+  }
   while (next_ < steps_.size() && !step_timer_.isActive()) {
     const ui::ScriptStep s = steps_[next_++];
     using K = ui::ScriptStep::Kind;
@@ -599,7 +733,7 @@ void ScriptRunner::step() {
           if (top->objectName() == name && top->isVisible()) dialog = top;
         if (poll_again(dialog != nullptr, kAppearMs)) return;
         if (dialog == nullptr) {
-          std::fprintf(stderr, "line %d: dialog %d is not open\n", s.line, s.number);
+          in_vain(s, "dialog " + std::to_string(s.number), kAppearMs);
           break;
         }
         auto* as_dialog = qobject_cast<Dialog*>(dialog);
@@ -613,6 +747,10 @@ void ScriptRunner::step() {
       case K::kHover:
         // The widget a person points at is there first.
         if (s.text && poll_again(named(*s.text) != nullptr, kAppearMs)) return;
+        if (s.text && named(*s.text) == nullptr) {
+          in_vain(s, "the widget " + *s.text, kAppearMs);
+          break;
+        }
         if (s.kind == K::kDrag) drag(s);
         else if (s.kind == K::kDoubleClick) double_click(s);
         else if (s.kind == K::kRightClick) right_click(s);
@@ -623,14 +761,7 @@ void ScriptRunner::step() {
         break;
       case K::kKey: {
         const QKeySequence seq = QKeySequence::fromString(QString::fromLatin1(s.text->c_str()));
-        // An open pop-up menu takes the keys, as it grabs the keyboard
-        // from the window under it.
-        QWidget* target = QApplication::activePopupWidget();
-        if (target == nullptr) target = QApplication::focusWidget();
-        // A window the server has not activated (no window manager) still
-        // knows which of its widgets has the keys.
-        if (target == nullptr && main_ != nullptr) target = main_->focusWidget();
-        if (target == nullptr) target = main_;
+        QWidget* const target = key_target();
         // A key may take its window away (Return in a menu that then goes).
         const QPointer<QWidget> alive(target);
         for (int i = 0; i < seq.count() && alive; ++i) {
@@ -731,14 +862,24 @@ void ScriptRunner::step() {
         continue;
       case K::kWait: schedule(s.number); return;
       case K::kUntil:
-      case K::kUntilFile: {
+      case K::kUntilFile:
+      case K::kUntilGone:
+      case K::kUntilIdle:
+      case K::kUntilClosed:
+      case K::kUntilOpen:
+      case K::kUntilMenu:
+      case K::kUntilFocus: {
         // Polled between the program's own events, each look a step of
-        // its own, until the text shows (the file has grown) or the bound
-        // passes.
-        const bool there = s.kind == K::kUntil ? text_shows(QString::fromUtf8(s.text->c_str()))
-                                               : file_holds(*s.text, s.presses.empty() ? 0 : s.presses[0]);
+        // its own, until the state is there or the bound passes.
+        std::string what;
+        const bool there = state_there(s, what);
         if (poll_again(there, s.number)) return;
-        if (!there) std::fprintf(stderr, "line %d: \"%s\" did not show within %d ms\n", s.line, s.text->c_str(), s.number);
+        if (!there) {
+          if (s.kind == K::kUntilFocus)
+            std::fprintf(stderr, "line %d: the keys go to %s\n", s.line, path_of(key_target()).c_str());
+          in_vain(s, what, s.number);
+          break;
+        }
         continue;
       }
       case K::kQuit:

@@ -79,6 +79,14 @@ class ScriptRunner : public QObject, public ui::Runner {
   QWidget* named(const std::string& path) const;
   // The same, of several the one in the active sub-window.
   QWidget* named_in_front(const std::string& path) const;
+  // The widget a key step's keys go to.
+  QWidget* key_target() const;
+  // Whether the state a wait step waits for is there; what it waits for,
+  // as its line of a wait in vain names it.
+  bool state_there(const ui::ScriptStep& s, std::string& what) const;
+  // A wait whose bound passed: said on standard error, and the script
+  // ends there.
+  void in_vain(const ui::ScriptStep& s, const std::string& what, int bound_ms);
   // Ends the program; false (nothing done) while a modal question is
   // still under way, the script's own answers included.
   bool quit();
@@ -98,6 +106,8 @@ class ScriptRunner : public QObject, public ui::Runner {
   QElapsedTimer until_clock_;
   QTimer step_timer_;
   bool started_ = false;
+  // Whether the main window has been seen on the screen.
+  bool shown_ = false;
   // The loop of the innermost question waiting for its answer.
   QEventLoop* answer_loop_ = nullptr;
   int quit_tries_ = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/ui/model/help.h"
 #include "common/ui/model/script.h"
 
@@ -199,6 +201,43 @@ TEST(Script, StepsAndErrors) {
   EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kUntilFile);
   EXPECT_EQ(p.steps[0].presses, std::vector<int>{752});
   EXPECT_EQ(p.steps[0].text, "logs/ram one.SRL");
+}
+
+// The waits for a state of the windows: each with its bound and what it
+// waits for, the rest of the line; a line that lacks either is refused.
+TEST(Script, TheWaitsForAMenuTheFocusAndATextThatGoes) {
+  struct Case {
+    const char* line;
+    ui::ScriptStep::Kind kind;
+    int bound;
+    std::optional<std::string> text;
+  };
+  using K = ui::ScriptStep::Kind;
+  const Case cases[] = {
+      {"until-menu 5000 Add Member(s)...", K::kUntilMenu, 5000, "Add Member(s)..."},
+      {"until-menu 300", K::kUntilMenu, 300, std::nullopt},
+      {"until-focus 10000 page6800/tree", K::kUntilFocus, 10000, "page6800/tree"},
+      {"until-gone 60000 Building app  ", K::kUntilGone, 60000, "Building app"},
+      {"until-closed 30000 splash", K::kUntilClosed, 30000, "splash"},
+      {"until-open 30000 dialog4307", K::kUntilOpen, 30000, "dialog4307"},
+      {"until-closed 30000", K::kUntilClosed, 30000, std::nullopt},
+      {"until-idle 60000", K::kUntilIdle, 60000, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ui::ScriptParse p = ui::parse_script(std::string(c.line) + "\n");
+    ASSERT_EQ(p.error, "");
+    ASSERT_EQ(p.steps.size(), 1u);
+    EXPECT_EQ(p.steps[0].kind, c.kind);
+    EXPECT_EQ(p.steps[0].number, c.bound);
+    EXPECT_EQ(p.steps[0].text, c.text);
+  }
+  for (const char* wrong : {"until-menu", "until-menu soon Add", "until-focus 100", "until-focus 100 a b",
+                            "until-focus -1 tree", "until-gone 100", "until-closed soon",
+                            "until-closed 100 dialog 2021", "until-open 100", "until-idle", "until-idle 100 run"}) {
+    SCOPED_TRACE(wrong);
+    EXPECT_EQ(ui::parse_script(std::string(wrong) + "\n").error, std::string("line 1: ") + wrong);
+  }
 }
 
 TEST(Script, ADialogsFieldsAreSetInOrderAndItsLastButtonClosesIt) {

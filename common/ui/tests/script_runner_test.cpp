@@ -8,10 +8,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <functional>
 
+#include "common/ui/model/busy.h"
 #include "common/ui/model/script.h"
 #include "common/ui/qt/runner.h"
 
@@ -125,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An until step holds the script until the text shows, in a label the
 // program fills later; one whose text never shows is told and the script
-// goes on after its bound.
+// ends there: no step after it runs on windows in another state.
 TEST(ScriptUntil, TheNextStepWaitsForTheTextAndABoundThatPassesIsTold) {
   for (const bool shows : {true, false}) {
     Owner owner;
@@ -145,9 +149,163 @@ TEST(ScriptUntil, TheNextStepWaitsForTheTextAndABoundThatPassesIsTold) {
       EXPECT_EQ(seen.toStdString(), "Build: 0 warnings, all done");
       EXPECT_EQ(told, "");
     } else {
-      EXPECT_EQ(seen.toStdString(), "") << "the step after the bound did not run";
+      EXPECT_EQ(seen.toStdString(), "not run") << "a step ran after a wait in vain";
       EXPECT_NE(told.find("line 1: \"never\" did not show within 100 ms"), std::string::npos) << told;
     }
+  }
+}
+
+// What a wait waits for comes later, as a busy program's windows do: the
+// step after it runs once it is there; a wait for what never comes is told
+// and the step after it never runs. A pop-up menu of the items a person
+// reads (the & marks left out), a busy line that goes, a sub-window's
+// title.
+struct LaterCase {
+  const char* name;
+  const char* wait;  // the wait step, its bound left to the case
+  std::function<void(QWidget& owner)> later;  // what the program does meanwhile
+  std::function<bool(QWidget& owner)> state;  // what the next step must find
+  bool comes;
+  const char* told;
+};
+
+class ScriptLater : public ::testing::TestWithParam<LaterCase> {};
+
+TEST_P(ScriptLater, TheNextStepRunsOnceTheStateIsThere) {
+  const LaterCase& c = GetParam();
+  Owner owner;
+  owner.resize(300, 200);
+  auto* label = new QLabel(QStringLiteral("Building app..."), &owner);
+  label->setObjectName(QStringLiteral("busy"));
+  auto* area = new QMdiArea(&owner);
+  area->setObjectName(QStringLiteral("area"));
+  area->move(0, 30);
+  auto* menu = new QMenu(&owner);
+  menu->setObjectName(QStringLiteral("menu"));
+  menu->addAction(QStringLiteral("&Build"));
+  menu->addAction(QStringLiteral("Add &Member(s)..."));
+  owner.show();
+  // The windows that are to close are open from the start.
+  if (std::string(c.wait).rfind("until-closed", 0) == 0) menu->popup(owner.mapToGlobal(QPoint(20, 20)));
+  QTimer::singleShot(300, &owner, [&owner, &c] { c.later(owner); });
+  ui::ScriptParse p = ui::parse_script(std::string(c.wait) + "\ncommand 1\nquit\n");
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  int ran = 0;
+  bool found = false;
+  ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int) {
+    ++ran;
+    found = c.state(owner);
+  });
+  testing::internal::CaptureStderr();
+  runner.start();
+  run_loop();
+  const std::string told = testing::internal::GetCapturedStderr();
+  menu->close();
+  if (c.comes) {
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(found) << "the step ran before the state was there";
+    EXPECT_EQ(told.find("did not show"), std::string::npos) << told;
+  } else {
+    EXPECT_EQ(ran, 0) << "a step ran after a wait in vain";
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+  }
+}
+
+QMenu* menu_of(QWidget& owner) { return owner.findChild<QMenu*>(QStringLiteral("menu")); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, ScriptLater,
+    ::testing::Values(
+        LaterCase{"MenuWithTheItem", "until-menu 10000 Add Member(s)...",
+                  [](QWidget& o) { menu_of(o)->popup(o.mapToGlobal(QPoint(20, 20))); },
+                  [](QWidget& o) { return menu_of(o)->isVisible(); }, true, ""},
+        LaterCase{"AnyMenu", "until-menu 10000", [](QWidget& o) { menu_of(o)->popup(o.mapToGlobal(QPoint(20, 20))); },
+                  [](QWidget& o) { return menu_of(o)->isVisible(); }, true, ""},
+        LaterCase{"AnotherMenu", "until-menu 600 Remove", [](QWidget& o) { menu_of(o)->popup(o.mapToGlobal(QPoint(20, 20))); },
+                  [](QWidget&) { return false; }, false, "line 1: a pop-up menu with \"Remove\" did not show within 600 ms"},
+        LaterCase{"NoMenu", "until-menu 400", [](QWidget&) {}, [](QWidget&) { return false; }, false,
+                  "line 1: a pop-up menu did not show within 400 ms"},
+        LaterCase{"BusyLineGoes", "until-gone 10000 Building app",
+                  [](QWidget& o) { o.findChild<QLabel*>(QStringLiteral("busy"))->setText(QStringLiteral("Build done")); },
+                  [](QWidget& o) { return o.findChild<QLabel*>(QStringLiteral("busy"))->text() == QStringLiteral("Build done"); },
+                  true, ""},
+        LaterCase{"BusyLineStays", "until-gone 400 Building app", [](QWidget&) {}, [](QWidget&) { return false; }, false,
+                  "line 1: the end of \"Building app\" did not show within 400 ms"},
+        LaterCase{"WindowCloses", "until-closed 10000 menu",
+                  [](QWidget& o) { menu_of(o)->close(); }, [](QWidget& o) { return !menu_of(o)->isVisible(); }, true,
+                  ""},
+        LaterCase{"WindowOpens", "until-open 10000 menu",
+                  [](QWidget& o) { menu_of(o)->popup(o.mapToGlobal(QPoint(20, 20))); },
+                  [](QWidget& o) { return menu_of(o)->isVisible(); }, true, ""},
+        LaterCase{"WindowNeverOpens", "until-open 400 menu", [](QWidget&) {}, [](QWidget&) { return false; }, false,
+                  "line 1: the window menu did not show within 400 ms"},
+        LaterCase{"ListDroppedDown", "until-menu 10000 mean",
+                  [](QWidget& o) {
+                    auto* list = new QWidget(&o, Qt::Popup);
+                    list->setObjectName(QStringLiteral("list"));
+                    (new QLabel(QStringLiteral("average, mean"), list))->show();
+                    list->show();
+                  },
+                  [](QWidget& o) { return o.findChild<QWidget*>(QStringLiteral("list"))->isVisible(); }, true, ""},
+        LaterCase{"WindowStays", "until-closed 400 menu", [](QWidget&) {}, [](QWidget&) { return false; }, false,
+                  "line 1: the close of menu did not show within 400 ms"},
+        LaterCase{"SubWindowTitle", "until 10000 Memory [2]",
+                  [](QWidget& o) {
+                    auto* area = o.findChild<QMdiArea*>(QStringLiteral("area"));
+                    QMdiSubWindow* sub = area->addSubWindow(new QWidget);
+                    sub->setWindowTitle(QStringLiteral("Memory [2]"));
+                    sub->show();
+                  },
+                  [](QWidget& o) { return !o.findChild<QMdiArea*>(QStringLiteral("area"))->subWindowList().isEmpty(); }, true,
+                  ""}),
+    [](const ::testing::TestParamInfo<LaterCase>& i) { return std::string(i.param.name); });
+
+// A widget that counts the keys it gets.
+class Keys : public QWidget {
+ public:
+  explicit Keys(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+  int keys = 0;
+
+ protected:
+  void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
+
+// Keys meant for a tree go to it only once it has the focus: the focus
+// comes to it later (a page the program fills), and a pop-up menu open
+// over it takes the keys, so the wait goes on until the menu is gone.
+TEST(ScriptFocus, KeysWaitForTheWidgetToHaveTheFocus) {
+  for (const bool comes : {true, false}) {
+    SCOPED_TRACE(comes ? "the focus comes" : "the focus stays");
+    Owner owner;
+    owner.resize(300, 200);
+    auto* first = new Keys(&owner);
+    first->setObjectName(QStringLiteral("first"));
+    auto* page = new QWidget(&owner);
+    page->setObjectName(QStringLiteral("page"));
+    auto* tree = new Keys(page);
+    tree->setObjectName(QStringLiteral("tree"));
+    auto* menu = new QMenu(&owner);
+    menu->addAction(QStringLiteral("Open"));
+    owner.show();
+    first->setFocus();
+    QTimer::singleShot(200, &owner, [&] { menu->popup(owner.mapToGlobal(QPoint(10, 10))); });
+    if (comes) {
+      QTimer::singleShot(300, &owner, [tree] { tree->setFocus(); });
+      QTimer::singleShot(600, &owner, [menu] { menu->close(); });
+    }
+    ui::ScriptParse p = ui::parse_script(comes ? "until-focus 10000 page/tree\nkey Down\nkey Down\nquit\n"
+                                               : "until-focus 700 page/tree\nkey Down\nquit\n");
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [](int) {});
+    testing::internal::CaptureStderr();
+    runner.start();
+    run_loop();
+    const std::string told = testing::internal::GetCapturedStderr();
+    menu->close();
+    EXPECT_EQ(first->keys, 0) << "a key went to the widget before";
+    EXPECT_EQ(tree->keys, comes ? 2 : 0);
+    if (comes) EXPECT_EQ(told.find("did not show"), std::string::npos) << told;
+    else EXPECT_NE(told.find("line 1: the focus on page/tree did not show within 700 ms"), std::string::npos) << told;
   }
 }
 
@@ -214,6 +372,78 @@ TEST(ScriptAnswers, AQuestionWaitsForTheAnswerTheScriptGivesLater) {
     ui::set_runner(previous);
     EXPECT_EQ(c.ask == Ask::kDialogLater ? d.result : got, c.result);
     EXPECT_TRUE(taken_before_next) << "the step after the answer ran before the question took it";
+  }
+}
+
+// The steps after a command go on while its dialog's answer takes its
+// shot; an until-closed without a name holds them until the dialog is
+// over, one whose dialog stays is told.
+TEST(ScriptClosed, TheStepAfterWaitsForTheDialogsToBeOver) {
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered ? "answered" : "left open");
+    const QString shot = QDir::temp().filePath(QStringLiteral("script_closed_%1.png").arg(QCoreApplication::applicationPid()));
+    const std::string script = answered ? "answer dialog 900 shot " + shot.toStdString() + " ok\ncommand 1\nuntil-closed 10000\ncommand 2\nquit\n"
+                                        : "command 1\nuntil-closed 400\ncommand 2\nquit\n";
+    ui::ScriptParse p = ui::parse_script(script);
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    Owner owner;
+    owner.resize(200, 100);
+    owner.show();
+    ScriptedDialog d;
+    bool over_before_next = false, next_ran = false;
+    ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int id) {
+      if (id == 1) open_later(owner, d, answered);
+      if (id == 2) {
+        next_ran = true;
+        over_before_next = !owner.in_dialog && d.result == ui::kOk;
+      }
+    });
+    ui::Runner* previous = ui::set_runner(&runner);
+    testing::internal::CaptureStderr();
+    runner.start();
+    run_loop();
+    const std::string told = testing::internal::GetCapturedStderr();
+    ui::set_runner(previous);
+    QFile::remove(shot);
+    if (answered) {
+      EXPECT_TRUE(over_before_next) << "the step ran while the dialog was up";
+    } else {
+      EXPECT_FALSE(next_ran) << "a step ran after a wait in vain";
+      EXPECT_NE(told.find("line 2: the end of the dialogs did not show within 400 ms"), std::string::npos) << told;
+    }
+  }
+}
+
+// A run the program has under way holds the script until it ends; one
+// that never ends is told.
+TEST(ScriptIdle, TheStepAfterWaitsForTheRunToEnd) {
+  for (const bool ends : {true, false}) {
+    SCOPED_TRACE(ends ? "the run ends" : "the run goes on");
+    bool running = true;
+    ui::set_busy_probe([&running] { return running; });
+    Owner owner;
+    owner.show();
+    if (ends) QTimer::singleShot(300, &owner, [&running] { running = false; });
+    ui::ScriptParse p = ui::parse_script(ends ? "until-idle 10000\ncommand 1\nquit\n" : "until-idle 400\ncommand 1\nquit\n");
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    int ran = 0;
+    bool ended_before = false;
+    ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int) {
+      ++ran;
+      ended_before = !running;
+    });
+    testing::internal::CaptureStderr();
+    runner.start();
+    run_loop();
+    const std::string told = testing::internal::GetCapturedStderr();
+    ui::set_busy_probe(nullptr);
+    if (ends) {
+      EXPECT_EQ(ran, 1);
+      EXPECT_TRUE(ended_before) << "the step ran during the run";
+    } else {
+      EXPECT_EQ(ran, 0) << "a step ran after a wait in vain";
+      EXPECT_NE(told.find("line 1: the end of the run did not show within 400 ms"), std::string::npos) << told;
+    }
   }
 }
 

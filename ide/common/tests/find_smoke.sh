@@ -32,26 +32,29 @@ profile() {  # profile MANAGER
 # filter.c gets two bookmarks and is closed with the IDE: the settings
 # keep them for the next run.
 profile "$manager"
-printf '%s\n' "wait 2500" "command 36162" "key Down" "key Down" "key Down" "command 36162" "wait 300" "quit" > marks.txt
+printf '%s\n' "until 30000 1 : 1" "until-focus 10000 UxoEdChildFrm" "command 36162" "key Down" "key Down" "key Down" \
+  "command 36162" "quit" > marks.txt
 run marks 0 filter.c
 
 # main.c: two bookmarks, 'int' found through the find box, the bookmark
 # list, the undo list after three typed words, the option sheet's pages.
 profile "$manager"
 cat > find.txt << EOF
-wait 2500
+until 30000 1 : 1
+until-closed 30000 splash
+until-focus 10000 UxoEdChildFrm
 key Down
 command 36162
 key Down
 key Down
 command 36162
 command 36169
+until-focus 10000 find_box
 type average
 key Return
-wait 500
 shot $shots/ide_find_box.png
 command 36132
-wait 500
+until-open 30000 dialog4307
 screen $shots/ide_find_bookmarks.png
 dialog 4307 2
 key Escape
@@ -63,12 +66,10 @@ key Return
 type two
 key Return
 type three
-wait 300
 double bar59433/button36125 38 8
-wait 800
+until-menu 10000
 screen $shots/ide_find_undo_list.png
 key Escape
-wait 300
 answer dialog 4306 cancel shot $shots/ide_find_options_display.png
 command 36120
 answer dialog 4306 select 12320 1 cancel shot $shots/ide_find_options_display2.png
@@ -84,8 +85,8 @@ shot_ok ide_find_box.png ide_find_bookmarks.png ide_find_undo_list.png ide_find_
   ide_find_options_display2.png
 
 profile "$manager"
-printf '%s\n' "wait 2500" "command 36169" "type average" "key Return" "wait 500" \
-  "shot $shots/ide_find_box_japanese.png" "command 36132" "wait 500" "screen $shots/ide_find_bookmarks_japanese.png" \
+printf '%s\n' "until 30000 1 : 1" "until-closed 30000 splash" "command 36169" "until-focus 10000 find_box" "type average" \
+  "key Return" "shot $shots/ide_find_box_japanese.png" "command 36132" "until-open 30000 dialog4307" "screen $shots/ide_find_bookmarks_japanese.png" \
   "quit" > japanese.txt
 LUMLANG=SJIS run japanese 0 main.c
 shot_ok ide_find_box_japanese.png ide_find_bookmarks_japanese.png
@@ -99,8 +100,8 @@ cp "$src/../../../debugger/engine/commands/tests/programs/main_road.asm" .
 printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n[Window]\r\nFlag=Enable\r\n' > ide.sup
 profile "$ide_manager"
 export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
-printf '%s\n' "wait 500" "command 35573" "wait 1000" "command 35575" "wait 1500" "command 36169" "type tab" \
-  "key Return" "wait 600" "key Return" "wait 600" "screen $shots/ide_find_debugger_source.png" "quit" > debug.txt
+printf '%s\n' "until-closed 30000 splash" "command 35573" "until 30000 SIM" "command 35575" "until 30000 IP=H'FF8000" \
+  "command 36169" "until-focus 10000 find_box" "type tab" "key Return" "key Return" "screen $shots/ide_find_debugger_source.png" "quit" > debug.txt
 run debug 0
 shot_ok ide_find_debugger_source.png
 unset M513_STAND_IN_MANAGER

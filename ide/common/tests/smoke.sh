@@ -38,15 +38,15 @@ export M513_STAND_IN_COMMON="$bin/UxCmn.so" M513_STAND_IN_BUILD="\"$bin/qasm513s
 # error selected), then the output bar floated by its docking command.
 profile
 cat > english.txt << EOF
-wait 800
+until-closed 30000 splash
 command 39990
-wait 300
+until 30000 E4629A
 command 36138
 command 36138
-wait 300
+until 30000 4 : 1
 shot $shots/uxcmn_bars.png
 command 36104
-wait 500
+until-open 30000 bar59432
 screen $shots/uxcmn_floating_output.png
 quit
 EOF

@@ -33,7 +33,7 @@ store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/meridax513.
 # (the shares run at once and must not write one file).
 first_shots=$shots
 part start || first_shots=$work
-printf 'wait 800\nshot %s\nquit\n' "$first_shots/hq513s_first_run.png" > first.txt
+printf 'until 30000 Started\nshot %s\nquit\n' "$first_shots/hq513s_first_run.png" > first.txt
 run first 0
 part start && shot_ok hq513s_first_run.png
 for m in UxCmn.so UxM513.so UxD513.so; do
@@ -42,7 +42,7 @@ done
 
 # The same modules in Japanese.
 if part start; then
-  printf 'wait 800\nshot %s\nquit\n' "$shots/hq513s_japanese.png" > japanese.txt
+  printf 'until 30000 起動しました\nshot %s\nquit\n' "$shots/hq513s_japanese.png" > japanese.txt
   LUMLANG=SJIS run japanese 0
   shot_ok hq513s_japanese.png
 fi
@@ -57,7 +57,7 @@ mkdir -p c && cp "$src/../../../examples/c/"{main.c,filter.c,filter.h,stack.asm}
     "$bin/prjrun" add app.prj "$root/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm &&
     "$bin/prjrun" options app.prj linker --other "-rg 0 -sc CODE+DCONST+CONST_*+DIRCONST+CONST+DTRANS+DCLEAR=_ROM_1_,DIRDATA+DIRINIT+INIT+DATA+CINIT+STACK=0x190 -e __start"
 ) > prj.out 2>&1 || { echo "the C example's project was not made"; cat prj.out; fail=1; }
-printf 'wait 1000\ncommand 36610\nwait 1500\nshot %s\nanswer message no\nquit\n' "$first_shots/hq513s_make.png" > make.txt
+printf 'until 30000 "app.prj"\nuntil-closed 30000 splash\ncommand 36610\nuntil 120000 No errors were detected.\nshot %s\nanswer message no\nquit\n' "$first_shots/hq513s_make.png" > make.txt
 run make 0 "$work/c/app.wsp"
 part start && shot_ok hq513s_make.png
 [ -f c/Debug/ABS/app.abs ] || { echo "the Make from the build toolbar wrote no module"; cat make.out; fail=1; }
@@ -67,12 +67,12 @@ if part start; then
 # The project page of that workspace given on the command line: the
 # workspace, the project in bold with its folders and members, each with
 # the picture of its kind.
-printf 'wait 1200\nshot %s\nquit\n' "$shots/prj-tree.png" > tree.txt
+printf 'until 30000 "app.prj"\nuntil-closed 30000 splash\nshot %s\nquit\n' "$shots/prj-tree.png" > tree.txt
 run tree 0 "$work/c/app.wsp"
 shot_ok prj-tree.png
 # New workspace from the File menu's command: the manager's new sheet,
 # filled as a person types it, creates the project in a folder it makes.
-printf 'wait 800\nanswer dialog 5206 set 5456 smk set 5455 %s ok shot %s\ncommand 33002\nwait 1000\nshot %s\nanswer message yes\nquit\n' \
+printf 'answer dialog 5206 set 5456 smk set 5455 %s ok shot %s\ncommand 33002\nuntil 30000 "smk.prj"\nuntil-closed 30000 splash\nshot %s\nanswer message yes\nquit\n' \
   "$work/new/two/smk" "$shots/hq513s_new_sheet.png" "$shots/hq513s_new_project.png" > newprj.txt
 run newprj 0
 shot_ok hq513s_new_sheet.png hq513s_new_project.png
@@ -135,7 +135,7 @@ stand_in_manager_store
 export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
 # Start debugging, then load the target file (the debugger's own commands).
 # Then the source window's pop-up menu of a right click in its text.
-printf 'wait 500\ncommand 35573\nwait 1000\ncommand 35575\nwait 1500\nshot %s\nright source_pane 136 169\nwait 400\nscreen %s\nkey Escape\nquit\n' \
+printf 'until-closed 30000 splash\ncommand 35573\nuntil 30000 DEBUG\ncommand 35575\nuntil 30000 IP=H'"'"'FF8000\nshot %s\nright source_pane 136 169\nuntil-menu 10000\nscreen %s\nkey Escape\nquit\n' \
   "$shots/hq513s_debug_windows.png" "$shots/hq513s_source_menu.png" > session.txt
 run session 0
 shot_ok hq513s_debug_windows.png hq513s_source_menu.png
@@ -159,23 +159,20 @@ EOF
 export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
 for lang in en ja; do
   cat > "menus_$lang.txt" << EOF
-wait 100
 screen $shots/hq513s_splash_$lang.png
-wait 2500
+until-closed 30000 splash
 command 35573
-wait 1000
+until 30000 DEBUG
 command 35575
-wait 1500
+until 30000 IP=H'FF8000
 menu 0/12
-wait 400
+until-menu 10000 startup.asm
 screen $shots/hq513s_file_menu_$lang.png
 menu close
-wait 300
 menu 1
-wait 400
+until-menu 10000
 screen $shots/hq513s_edit_menu_$lang.png
 menu close
-wait 300
 answer dialog 1330 select 1551 3 cancel shot $shots/hq513s_keys_$lang.png
 command 33409
 answer dialog 1331 cancel shot $shots/hq513s_key_list_$lang.png
@@ -184,12 +181,10 @@ answer dialog 1200 ok shot $shots/hq513s_about_$lang.png
 command 33607
 texts $work/session_texts_$lang.txt
 command 35421
-wait 600
 answer dialog 2021 drop 2567 texts $work/jump_texts_$lang.txt screen $shots/hq513s_jump_formats_$lang.png cancel
 command 33130
-wait 300
 menu 4
-wait 400
+until-menu 10000
 screen $shots/hq513s_debug_menu_$lang.png
 menu close
 quit

@@ -18,14 +18,14 @@ chip_sheets() {  # chip_sheets SUFFIX
   local sfx=$1 dir=$work/chip$1
   rm -rf "$dir" && cp -r "$work/c" "$dir" && rm -f "$dir/Debug/ABS/app.abs"
   cat > "chip_sheets$sfx.txt" << EOF
-wait 1200
+until 30000 "app.prj"
 answer dialog 5284 select 12320 1 6106,6107,ok
 answer dialog 8336 select 12320 1 shot $shots/chip-info-ram$sfx.png select 12320 4 set 5821 0x1234 ok
 answer dialog 8001 select 12320 1 set 6626 1000 set 6623 1FFF 6620 shot $shots/chip-exec-sheet$sfx.png select 12320 2 check 6619 1 ok
 command 33330
-wait 800
+until-closed 30000 dialog5284
 command 36610
-wait 2500
+until 120000 were detected.
 answer message yes
 quit
 EOF

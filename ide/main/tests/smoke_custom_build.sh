@@ -29,7 +29,7 @@ awk -v before="$before" -v after="$after" '
   $0 == "[LnkAfter]\r" { out(after); skip = 1 }
 ' "$cb/app.prj" > "$cb/app.prj.new" && mv "$cb/app.prj.new" "$cb/app.prj"
 
-printf 'wait 1000\nanswer dialog 5277 shot %s ok\ncommand 33332\nwait 300\ncommand 36610\nwait 2500\nshot %s\nanswer message no\nquit\n' \
+printf 'until 30000 "app.prj"\nuntil-closed 30000 splash\nanswer dialog 5277 shot %s ok\ncommand 33332\nuntil-closed 30000 dialog5277\ncommand 36610\nuntil 120000 were detected.\nshot %s\nanswer message no\nquit\n' \
   "$shots/custom-build.png" "$shots/custom-build-make.png" > cbuild.txt
 run cbuild 0 "$cb/app.wsp"
 shot_ok custom-build.png custom-build-make.png
@@ -37,7 +37,7 @@ shot_ok custom-build.png custom-build-make.png
   { echo "the step before each compile did not run once a source"; cat cbuild.out; fail=1; }
 cmp -s "$cb/copy.abs" "$cb/Debug/ABS/app.abs" || { echo "the step after the link copied no module"; cat cbuild.out; fail=1; }
 
-printf 'wait 1000\nanswer dialog 5277 shot %s cancel\ncommand 33332\nwait 300\nquit\n' "$shots/custom-build-ja.png" > cbuild_ja.txt
+printf 'until 30000 "app.prj"\nanswer dialog 5277 shot %s cancel\ncommand 33332\nquit\n' "$shots/custom-build-ja.png" > cbuild_ja.txt
 LUMLANG=SJIS run cbuild_ja 0 "$cb/app.wsp"
 shot_ok custom-build-ja.png
 

@@ -9,27 +9,26 @@
 environment_dialogs() {
   local name=$1 suffix=$2
   cat > "$name.txt" << EOF
-wait 1200
+until 30000 "app.prj"
 answer dialog 5292 6144 shot $shots/env-configs$suffix.png cancel
 answer dialog 5287 set 6121 Release ok shot $shots/env-new-config$suffix.png
 command 33336
-wait 300
+until-closed 30000 dialog5292
 answer dialog 5293 cancel shot $shots/env-build-configs$suffix.png
 command 33338
-wait 300
+until-closed 30000 dialog5293
 answer dialog 5295 cancel shot $shots/env-workspace$suffix.png
 command 33328
-wait 300
+until-closed 30000 dialog5295
 answer dialog 5201 set 5412 vi set 5410 /bin/sh set 5411 %f 5404,cancel shot $shots/env-editor$suffix.png
 command 33404
-wait 300
+until-closed 30000 dialog5201
 answer dialog 5203 cancel shot $shots/env-sheet$suffix.png
 command 33400
-wait 300
+until-closed 30000 dialog5203
 answer dialog 5203 select 12320 1 6032,cancel shot $shots/env-sheet-workspace$suffix.png
 answer dialog 5279 cancel shot $shots/env-end-colours$suffix.png
 command 33400
-wait 300
 quit
 EOF
   run "$name" 0 "$work/c/app.wsp"

@@ -45,6 +45,7 @@ build=36608 start_debug=35573
 # error, Start debugging until the stop at main.
 cat > ide.txt << EOF
 until 30000 example_c
+until-closed 30000 splash
 until 10000 sum = weighted_sum(samples, weights, SAMPLES);
 key Escape
 command $build
@@ -63,17 +64,16 @@ if [ "$part" = windows ]; then
   cat >> ide.txt << EOF
 answer dialog $jump screen $shots/hq513s_example_view_memory.png set $place E000 ok
 command $view_memory
-wait 600
+until-closed 30000 dialog$jump
+until 30000 Memory
 shot $shots/hq513s_example_memory.png
 command $view_command
-wait 400
 answer dialog $jump screen $shots/hq513s_example_memory_jump.png set $place FF8100 ok
 double memory_pane 12 30
-wait 600
+until-closed 30000 dialog$jump
 shot $shots/hq513s_example_memory_moved.png
 answer dialog $jump screen $shots/hq513s_example_jump_command.png cancel
 command $jump_command
-wait 300
 EOF
   pngs="hq513s_example_view_memory.png hq513s_example_memory.png hq513s_example_memory_jump.png hq513s_example_memory_moved.png hq513s_example_jump_command.png"
 else
@@ -87,31 +87,27 @@ else
   cat >> ide.txt << EOF
 answer file $work/exit.prc
 command $run_procedure
-wait 500
 command $go
 until 30000 Break at __exit
 answer dialog $watch set $watch_name sum ok
 command $add_watch
-wait 800
+until 10000 sum = H'
 answer dialog $edit_value screen $shots/hq513s_example_edit_value.png ok
 double tree 30 8
-wait 500
+until-closed 30000 dialog$edit_value
 answer file $work/kept.prc
 command $run_procedure
 until 5000 sum kept 11D
 drag tree 30 8
-wait 300
 answer dialog $edit_value set $value_edit H'0123 ok
 command $edit
-wait 500
+until 10000 sum = H'0123
 answer file $work/set.prc
 command $run_procedure
 until 5000 sum set 123
 command $view_command
-wait 400
 shot $shots/hq513s_example_value_kept.png
 command $reset
-wait 500
 command $go
 until 30000 Break at main
 command $go

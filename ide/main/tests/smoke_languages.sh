@@ -23,22 +23,20 @@ allow english &Start
 allow english &Termination
 allow english &Option...
 allow english &About...
-wait 1500
+until 30000 "app.prj"
+until-closed 30000 splash
+until 30000 1 : 1
 texts $work/ide_texts_$lang.txt
 menu 3
-wait 400
+until-menu 10000 main.c
 screen $shots/hq513s_project_menu_$lang.png
 menu close
-wait 200
 menu 4
-wait 400
+until-menu 10000
 screen $shots/hq513s_debug_menu_project_$lang.png
 menu close
-wait 200
 command 36146
-wait 600
 dialog 4310 texts $work/find_texts_$lang.txt shot $shots/hq513s_find_in_files_$lang.png 2
-wait 300
 answer message no
 quit
 EOF

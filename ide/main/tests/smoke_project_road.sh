@@ -17,12 +17,17 @@ road() {
   mkdir -p "$dir/src"
   cp "$src/../../../examples/c/"{main.c,filter.c,filter.h,stack.asm} "$src/../../../examples/sum.asm" "$dir/src/"
   local files='\"src/main.c\" \"src/filter.c\" \"src/filter.h\" \"src/stack.asm\" \"src/sum.asm\"'
+  # The project's pop-up menu and its submenu of members, by items the
+  # workspace's menu does not have.
+  local remove_project='Remove project' files_item='Files...'
+  [ -n "$suffix" ] && remove_project='ﾌﾟﾛｼﾞｪｸﾄの削除' files_item='ﾌｧｲﾙ...'
   cat > "$name.txt" << EOF
-wait 800
 answer dialog 5206 set 5456 app set 5455 $dir select 5453 4 select 5454 0 ok shot $shots/prj-road-sheet$suffix.png
 command 33002
-wait 800
+until 30000 "app.prj"
+until-closed 30000 splash
 drag page6800 0 0
+until-focus 10000 page6800
 key Up
 key Up
 key Up
@@ -31,24 +36,24 @@ key Up
 key Up
 key Down
 key Shift+F10
-wait 300
+until-menu 10000 $remove_project
 screen $shots/prj-road-menu$suffix.png
 key Down
 key Down
 key Down
 key Right
-wait 200
+until-menu 10000 $files_item
 answer dialog 5205 set 1152 "$files" ok shot $shots/prj-road-chooser$suffix.png
 key Return
-wait 800
+until 30000 sum.asm
+until-focus 10000 page6800
 key Down
 key Right
 key Up
 drag 203 350 260 0
-wait 300
 shot $shots/prj-tree$suffix.png
 key Shift+F10
-wait 300
+until-menu 10000 $remove_project
 key Down
 key Down
 key Down
@@ -57,7 +62,7 @@ key Down
 key Down
 key Down
 key Return
-wait 2500
+until 120000 No errors were detected.
 shot $shots/prj-road-build$suffix.png
 answer message yes
 quit

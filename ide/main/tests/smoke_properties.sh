@@ -7,12 +7,14 @@
 # Uses smoke.sh's $work, $shots, run, shot_ok and fail, and the made
 # example in $work/c.
 properties() {
-  local name=$1 suffix=$2
+  local name=$1 suffix=$2 updated='The dependencies have been updated'
+  [ -n "$suffix" ] && updated='依存関係は更新されました'
   cat > "$work/$name.txt" << EOF
-wait 1200
+until 30000 "app.prj"
 command 33340
-wait 2500
+until 60000 $updated
 drag page6800 0 0
+until-focus 10000 page6800
 key Home
 key Down
 key Down
@@ -20,15 +22,12 @@ key Down
 key Down
 key Down
 key Down
-wait 300
 answer dialog 5212 shot $shots/prop-general$suffix.png select 12320 1 select 5501 0 shot $shots/prop-deps$suffix.png select 12320 2 shot $shots/prop-output$suffix.png cancel
 key Shift+F10
-wait 300
+until-menu 10000
 key Up
 key Up
-wait 200
 key Return
-wait 4000
 answer message no
 quit
 EOF

@@ -14,10 +14,9 @@ settings_dialog=5284 settings_command=33330
 settings_one() {  # settings_one SUFFIX
   local sfx=$1
   cat > "settings_one$sfx.txt" << EOF
-wait 1200
+until 30000 "app.prj"
 answer dialog $settings_dialog shot $shots/settings-one$sfx.png cancel
 command $settings_command
-wait 800
 quit
 EOF
   run "settings_one$sfx" 0 "$work/c/app.wsp"
@@ -27,22 +26,22 @@ EOF
 settings_two() {  # settings_two SUFFIX: both projects selected in the page
   local sfx=$1
   cat > "settings_two$sfx.txt" << EOF
-wait 1200
+until 30000 "lib2.prj"
 drag page6800 0 0
+until-focus 10000 page6800
 key Down
 key Right
 key Down
 key Left
 key Shift+Down
 key Shift+F10
-wait 300
+until-menu 10000
 key Down
 key Down
 key Down
 key Down
 answer dialog $settings_dialog shot $shots/settings-two$sfx.png cancel
 key Return
-wait 800
 quit
 EOF
   run "settings_two$sfx" 0 "$work/settings2/app.wsp"

@@ -9,10 +9,9 @@
 settings_asm() {  # settings_asm SUFFIX
   local sfx=$1
   cat > "settings_asm$sfx.txt" << EOF
-wait 1200
+until 30000 "app.prj"
 answer dialog 5284 select 12320 3 select 5579 3 check 5565 1 shot $shots/settings-asm-list$sfx.png cancel
 command 33330
-wait 800
 quit
 EOF
   run "settings_asm$sfx" 0 "$work/c/app.wsp"

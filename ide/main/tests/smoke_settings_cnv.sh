@@ -15,13 +15,14 @@
 cnv_dir=$work/cnv
 rm -rf "$cnv_dir" && cp -r "$work/c" "$cnv_dir" && rm -f "$cnv_dir/Debug/ABS/app.abs"
 cat > settings_cnv.txt << EOF
-wait 1200
+until 30000 "app.prj"
+until-closed 30000 splash
 answer dialog 5284 select 12320 6 check 6220 1 select 5622 3 select 5770 3 check 5771 1 shot $shots/settings-cnv.png 5778,ok
 answer dialog 5310 set 6276 0 set 6277 FFFF set 6279 1FF screen $shots/settings-cnv-range.png ok
 command 33330
-wait 800
+until-closed 30000 dialog5284
 command 36610
-wait 2500
+until 120000 were detected.
 shot $shots/settings-cnv-make.png
 answer message yes
 quit
@@ -40,10 +41,9 @@ cnv_hex=$(find "$cnv_dir" -name 'app.hex' 2> /dev/null | head -n1)
   { echo "the Make wrote no image of the shaped range"; cat settings_cnv.out; fail=1; }
 
 cat > settings_cnv_ja.txt << EOF
-wait 1200
+until 30000 "app.prj"
 answer dialog 5284 select 12320 6 shot $shots/settings-cnv_ja.png select 12320 5 select 6199 1 shot $shots/settings-lib_ja.png cancel
 command 33330
-wait 800
 quit
 EOF
 LUMLANG=SJIS run settings_cnv_ja 0 "$cnv_dir/app.wsp"

@@ -11,11 +11,10 @@
 settings_cpl() {  # settings_cpl SUFFIX
   local sfx=$1
   cat > "settings_cpl$sfx.txt" << EOF
-wait 1200
+until 30000 "app.prj"
 answer dialog 5284 select 12320 2 select 5595 3 select 5631 6 shot $shots/settings-cpl-opt$sfx.png 5926 select 5595 0 shot $shots/settings-cpl-gen$sfx.png cancel
 answer dialog 5274 shot $shots/settings-cpl-detail$sfx.png cancel
 command 33330
-wait 800
 quit
 EOF
   run "settings_cpl$sfx" 0 "$work/c/app.wsp"

@@ -17,11 +17,10 @@ settings_dbg() {  # settings_dbg SUFFIX ok|cancel
     printf '[Information]\nVersion=1\n' > "$dir/from/saved.sup" && printf '[Debug Type]\nType=1\n' > "$dir/Debug/app.sup"
   # The list is sorted: "app" first, "sim" after it.
   cat > "settings_dbg$sfx.txt" << EOF2
-wait 1200
+until 30000 "app.prj"
 answer dialog 5284 select 12320 7 select 6206 1 set 6210 sim 6214 shot $shots/settings-debug-setup$sfx.png select 6212 0 set 6210 App 6215,$end
 answer file $dir/from/saved.sup
 command 33330
-wait 800
 answer message yes
 quit
 EOF2

@@ -14,12 +14,11 @@
 settings_lnk() {  # settings_lnk SUFFIX
   local sfx=$1
   cat > "settings_lnk$sfx.txt" << EOF2
-wait 1200
+until 30000 "app.prj"
 answer dialog 5284 select 12320 4 shot $shots/settings-linker$sfx.png select 5736 1 6239 5720 shot $shots/settings-linker-placement$sfx.png select 5736 2 shot $shots/settings-linker-banks$sfx.png cancel
 answer message yes
 answer dialog 5238 select 5748 1 set 5750 CODE 5744 set 5750 CONST 5744 select 5748 0 set 5750 DATA 5744 set 5750 STACK 5744 shot $shots/settings-linker-sections$sfx.png ok
 command 33330
-wait 800
 quit
 EOF2
   run "settings_lnk$sfx" 0 "$work/c/app.wsp"

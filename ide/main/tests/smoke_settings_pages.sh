@@ -15,15 +15,16 @@ settings_mcu() {  # settings_mcu SUFFIX
   local sfx=$1 dir=$work/mcu$1
   rm -rf "$dir" && cp -r "$work/c" "$dir" && rm -f "$dir/Debug/ABS/app.abs"
   cat > "settings_mcu$sfx.txt" << EOF
-wait 1200
+until 30000 "app.prj"
+until-closed 30000 splash
 answer dialog 5284 select 12320 1 shot $shots/settings-mcu$sfx.png select 6103 1 shot $shots/settings-mcu-changed$sfx.png ok
 answer message ok
 answer message yes
 command 33330
-wait 800
+until-closed 30000 dialog5284
 shot $shots/settings-mcu-closed$sfx.png
 command 36610
-wait 2500
+until 120000 were detected.
 shot $shots/settings-mcu-make$sfx.png
 answer message no
 quit

@@ -41,11 +41,15 @@ road() {  # road NAME SUFFIX [plain]: the road in a project folder of its own
   local pages="check $auto_load 1 set $after_batch $dir/to_main.prc"
   # Plain: the wizard's pages as they come, Finish at once.
   [ -n "$plain" ] && pages=""
+  # The session at main after the batch file, or at the entry loaded.
+  local session='Break at main'
+  [ -n "$plain" ] && session='Source:crt0.asm'
   cat > "$name.txt" << EOF
-wait 1000
+until 30000 "app.prj"
+until-closed 30000 splash
 answer dialog $wizard $next shot $shots/setup-wizard-road-kind$sfx.png select $kinds 1 $next shot $shots/setup-wizard-road-type$sfx.png $next $next $pages $finish
 command $start_debug
-wait 2000
+until 60000 $session
 shot $shots/setup-wizard-road-session$sfx.png
 answer message no
 quit

@@ -14,28 +14,26 @@ tools_road() {
   # A profile of its own: each road starts without tools.
   export XDG_CONFIG_HOME=$work/$1/cfg
   cat > "$name.txt" << EOF
-wait 800
+until-closed 30000 splash
 answer dialog 5213 set 5522 Lint set 5523 /bin/sh set 5521 "-c %f" check 5519 1 5514,ok
 command 33402
-wait 300
+until-closed 30000 dialog5213
 answer dialog 5213 set 5522 Count set 5523 wc set 5521 %f set 5520 $folder 5514,ok
 answer message yes
 command 33402
-wait 300
+until-closed 30000 dialog5213
 answer dialog 5213 select 5524 0 cancel shot $shots/tools-dialog$suffix.png
 command 33402
-wait 300
+until-closed 30000 dialog5213
 menu 5/14
-wait 400
+until-menu 10000 Count
 screen $shots/tools-menu$suffix.png
 menu close
-wait 200
 answer dialog 5204 set 5442 "%f:%l: %*" set 5441 gcc 5436,ok
 command 33406
-wait 300
+until-closed 30000 dialog5204
 answer dialog 5204 select 5443 0 cancel shot $shots/errjmp-dialog$suffix.png
 command 33406
-wait 300
 quit
 EOF
   run "$name" 0

@@ -7,19 +7,18 @@
 # Uses smoke.sh's $work, $shots, run, shot_ok and fail, and the made
 # example in $work/c.
 cat > "$work/tree_props.txt" << EOF
-wait 1200
+until 30000 "app.prj"
 drag page6800 0 0
+until-focus 10000 page6800
 key Home, Down, Down, Down
 key Down, Down, Down
-wait 300
 answer dialog 5212 shot $shots/tree-props-by-number.png cancel
 command 37002
-wait 300
+until-closed 30000 dialog5212
 answer dialog 5212 shot $shots/tree-props-quit.png cancel
 key Shift+F10
-wait 300
+until-menu 10000
 key Up, Up
-wait 200
 key Return
 answer message no
 quit

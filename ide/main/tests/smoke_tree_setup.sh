@@ -21,33 +21,32 @@ wizard=5271 next=12324 finish=12325 kinds=5881 change_setup=37055
 # child.
 tree_setup_choose() {
   cat << EOF
-wait 1200
+until 30000 "app.prj"
+until-closed 30000 splash
 drag page6800 0 0
+until-focus 10000 page6800
 key Down, Down, Down, Down
-wait 200
 key Down, Down, Down, Down
-wait 200
 key Down, Down, Down
-wait 200
 key Right
-wait 200
 key Down
-wait 300
 EOF
 }
 
 # tree_setup_run NAME SUFFIX ANSWERS: the tree's menu's "Change
 # settings..." on the set-up file, the wizard answered so.
 tree_setup_run() {
+  # The set-up file's own pop-up menu, by its item that changes it.
+  local change='Change set-up...'
+  [ "$2" = -sjis ] && change='設定変更...'
   { tree_setup_choose; cat << EOF
 key Shift+F10
-wait 300
+until-menu 10000 $change
 key Down, Down
-wait 300
 screen $shots/tree-setup-menu$2.png
 answer dialog $wizard $3
 key Return
-wait 1000
+until-closed 30000 dialog$wizard
 screen $shots/tree-setup-after$2.png
 quit
 EOF
@@ -70,7 +69,6 @@ cp "$sup" "$work/tree_setup.sup" 2> /dev/null
 { tree_setup_choose; cat << EOF
 answer dialog $wizard shot $shots/tree-setup-by-number.png cancel
 command $change_setup
-wait 1000
 quit
 EOF
 } > "$work/tree_setup_command.txt"

@@ -21,10 +21,8 @@ dbgwin=$1 bin=$2 shots=$3 scripted=$4 fakeice=$5
 
 printf 'WvdiEnvGetMonitorID 0\nWvdiEnvGetChip 64\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtRead 3\n' > emu.script
 cat > events.txt << SCRIPT
-wait 300
 answer dialog 2241 set 3412 "H'F000" set 3417 "H'12" select 3436 4 shot $shots/dbgwin_event_sheet.png 3434 cancel
 command 35600
-wait 200
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/emu.script" run events 0 --answer yes "$scripted"
@@ -35,10 +33,8 @@ shot_ok dbgwin_event_sheet.png dbgwin_event_sheet_sjis.png
 printf 'WvdiEnvGetMonitorID 328\nWvdiEnvGetChip 64\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtRead 3\nWvdi16EvtReadMode 0 0=2\n' \
   > pfm.script
 cat > performance.txt << SCRIPT
-wait 300
 answer dialog 2327 set 4159 "H'F000" set 4164 "H'F100" 4170 shot $shots/dbgwin_performance_sheet.png cancel
 command 35600
-wait 200
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/pfm.script" run performance 0 --answer yes "$scripted"
@@ -52,10 +48,8 @@ mkdir -p emu/lib/513/BootROM && cp "$scripted" emu/ &&
   printf 'S00B0000424F4F5420563031E9\n' > emu/lib/513/BootROM/KQ5F782_0000_E.mhx
 printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\nMcu Name=KQ5F782\r\n[Device]\r\nCommunication=USB\r\n' > emu336.sup
 cat > adapter.txt << SCRIPT
-wait 300
 answer dialog 2343 set 4506 "H'F000" select 4515 1 set 4516 "H'E010" set 4512 "H'F100" select 4539 1 shot $shots/dbgwin_sequencer_adapter.png cancel
 command 35601
-wait 200
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/emu336.script" run adapter 0 --answer no --mcu KQ5F782 --setup "$work/emu336.sup" \
@@ -68,10 +62,8 @@ fakeice_start tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000
 printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
   "$(head -1 ice.addr)" > e2.sup
 cat > sequencer.txt << SCRIPT
-wait 300
 answer dialog 2293 set 4004 "H'F000" set 4009 "H'F010" set 4014 "H'F020" set 4020 "H'F100" 4027 shot $shots/dbgwin_sequencer_probe.png cancel
 command 35601
-wait 200
 quit
 SCRIPT
 run sequencer 0 --answer yes --mcu KQ51339 --setup "$work/e2.sup" Wd513e2
@@ -97,17 +89,14 @@ ice_run() {  # ice_run NAME ARGS...
 # the sequencer sheet set, as it opens and made larger by its corner: the
 # list fills it, Close stays in the corner and no function text is cut.
 cat > eventhit.txt << SCRIPT
-wait 300
 answer dialog 2293 set 4004 "H'F000" set 4009 "H'F010" set 4020 "H'F100" 4027 cancel
 command 35601
-wait 200
+until-closed 30000
 command 35440
-wait 300
 command 35539
-until 3000 SEQUENCE(  LEVEL2)
+until 30000 SEQUENCE(  LEVEL2)
 screen $shots/dbgwin_event_hit.png
 drag dialog2325/size_grip 420 260
-wait 300
 screen $shots/dbgwin_event_hit_resized.png
 quit
 SCRIPT
@@ -118,10 +107,8 @@ shot_ok dbgwin_event_hit.png dbgwin_event_hit_resized.png
 emulator_dialogs() {
 # The coverage set-up with the areas the commands set.
 cat > covset.txt << SCRIPT
-wait 300
 answer dialog 2225 shot $shots/dbgwin_coverage_set.png cancel
 command 35471
-wait 200
 quit
 SCRIPT
 ice_run covset -c "SET COVERAGE F000..F0FF" -c "SET COVERAGE F200..F2FF" -c "SET COVERAGE F400..F47F"
@@ -132,10 +119,8 @@ shot_ok dbgwin_coverage_set.png
 # event 5 to level 7, counted 12 times, with the trace off.
 printf 'WvdiEnvGetMonitorID 0\nWvdiEnvGetChip 64\nWvdi16SeqRead 0 1=1 2=0,5,0,7,0,12,0,0,0\n' > seq.script
 cat > seqlevel.txt << SCRIPT
-wait 300
 answer dialog 2231 select 3314 2 select 3316 4 shot $shots/dbgwin_seq_level.png cancel
 command 35606
-wait 200
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/seq.script" run seqlevel 0 --answer yes "$scripted"
@@ -146,10 +131,8 @@ shot_ok dbgwin_seq_level.png dbgwin_seq_level_sjis.png
 # Both latches latched on the scripted emulator: their times and the span.
 printf 'WvdiEnvGetMonitorID 0\nWvdiEnvGetChip 64\nWvdi16SeqReadLatch 0 1=1,2\nWvdi16SeqReadLatch 0 1=2,0\nWvdi16SeqReadLatchTime 0 1=0,1500\nWvdi16SeqReadLatchTime 0 1=0,98250\n' > latch.script
 cat > latches.txt << SCRIPT
-wait 300
 answer dialog 2228 shot $shots/dbgwin_latch_view.png cancel
 command 35604
-wait 200
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/latch.script" run latches 0 --answer yes "$scripted"
@@ -160,9 +143,7 @@ shot_ok dbgwin_latch_view.png
   "$bin/qlnk513s" -g -cpu KQ51242 -o main_road.abs main_road.obj > lnk.out 2>&1 || {
   echo "the program did not build"; cat asm.out lnk.out; exit 1; }
 cat > timer.txt << SCRIPT
-wait 300
 command 35611
-wait 200
 screen $shots/dbgwin_time_measurement.png
 quit
 SCRIPT
@@ -196,14 +177,11 @@ printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonit
 # The picture is taken once the log holds its header and a first record
 # (a bound, not a time: a loaded machine polls the emulator later).
 cat > ramcheck.txt << SCRIPT
-wait 300
 command 35516
-wait 300
 command 35550
 until-file 30000 752 ram.SRL
 screen $shots/dbgwin_ramcheck_logging.png
 command 35570
-wait 300
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/ramcheck.script" run ramcheck 0 --answer yes --setup "$work/ramcheck.sup" "$scripted"
@@ -231,15 +209,12 @@ run places 0 --answer yes --setup "$work/obj.sup" Wv513f3 -c ".window 1008"
 sed -i 's/^CoverageSize=.*/CoverageSize=0 0 900 480\r/' cov.sup
 sed -i 's/^ObjectSize=.*/ObjectSize=0 0 620 520\r/' obj.sup
 {
-  echo "wait 300"
   echo "command 35466"
-  echo "wait 200"
+  echo "until-focus 10000 coverage_grid"
   for _ in 1 2 3 4 5 6; do echo "key Left"; done
   for k in F F 8 0 0 0; do echo "key $k"; done
   echo "command 35781"
-  echo "wait 200"
   echo "command 35468"
-  echo "wait 200"
   echo "shot $shots/dbgwin_coverage_panes.png"
   echo "quit"
 } > coverage.txt
@@ -254,12 +229,10 @@ printf '%s\n' 'WvdiEnvGetMonitorID 328' 'WvdiEnvGetChip 64' 'Wvdi16EvtGetCodeMax
   'Wvdi16EvtReadMode 0 0=2' 'Wvdi16PfmReadTime 0 1=0,900,0,100,0,5000,10,0' 'Wvdi16PfmSearchTime 0 3=4' \
   'Wvdi16PfmReadCount 0 1=7' > pfmwin.script
 cat > pfmwin.txt << SCRIPT
-wait 300
 command 35472
-wait 300
 shot $shots/dbgwin_performance_time.png
+until-focus 10000 display_type
 key Up
-wait 200
 shot $shots/dbgwin_performance_count.png
 quit
 SCRIPT
@@ -279,14 +252,12 @@ shot_ok dbgwin_performance_time.png dbgwin_performance_count.png
   "$bin/qlnk513s" -g -cpu KQ51242 -o kernel.abs kernel.obj > klnk.out 2>&1 || {
   echo "the kernel program did not build"; cat kasm.out klnk.out; exit 1; }
 cat > objects.txt << SCRIPT
-wait 300
 command 35490
-wait 300
 shot $shots/dbgwin_object_tasks.png
+until-focus 10000 objects
 key Down
 answer dialog 2161 screen $shots/dbgwin_object_task_detail.png cancel
 command 35320
-wait 200
 quit
 SCRIPT
 run objects 0 --answer yes --setup "$work/obj.sup" Wv513f3 -c "SET MAP /READ /WRITE 0..FFFF" \
@@ -306,9 +277,7 @@ analysis_windows
 # sequencer graph of model 336 with a three-level sequence.
 realtime_and_sequencer_windows() {
 cat > rmem.txt << SCRIPT
-wait 300
 command 35492
-wait 400
 shot $shots/dbgwin_realtime_memory.png
 quit
 SCRIPT
@@ -354,14 +323,11 @@ l1='1=1 2=0,1,0,2,0,0,0,0,0' l2='1=2 2=0,2,0,3,0,0,0,0,0,1,0,0,1,0,0,0,0,0' l3='
 printf 'WvdiEnvGetMonitorID 0\nWvdiEnvGetChip 64\nWvdi16SeqReadLevelCount 3\n' > seqtree.script
 for l in "$l1" "$l2" "$l3" "$l2" "$l3" "$l1" "$l2" "$l3"; do printf 'Wvdi16SeqRead 0 %s\n' "$l" >> seqtree.script; done
 cat > seqtree.txt << SCRIPT
-wait 300
 command 35601
-wait 300
+until-focus 10000 sequence_tree
 key Right
-wait 200
 key Down
 key Right
-wait 300
 shot $shots/dbgwin_sequence_tree.png
 quit
 SCRIPT
@@ -387,9 +353,7 @@ printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\nWvdi16EvtGetCodeMaxNumber 4\
 for r in "$c1" "$c1" "$c1" "$c2" "$c2" 3 3 3 3; do echo "Wvdi16EvtRead $r"; done >> graph336.script
 for r in "$d1" "$d1" 3 3 3 3 3 3; do echo "Wvdi16EvtReadDataEvent $r"; done >> graph336.script
 cat > graph.txt << SCRIPT
-wait 300
 command 35546
-wait 400
 shot $shots/dbgwin_sequence_graph.png
 quit
 SCRIPT

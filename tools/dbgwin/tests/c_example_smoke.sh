@@ -31,19 +31,18 @@ tag=${screen}
 # the front, a picture at each stop; the local window (35435), its first
 # variable chosen with Down, and its Jump (35505) to the memory window.
 {
-  echo "wait 500"
   echo "shot $shots/dbgwin_c_break_$tag.png"
   for n in 1 2; do
     echo "command 59012"
     echo "command 35552"
-    echo "wait 700"
+    echo "until-idle 30000"
     echo "shot $shots/dbgwin_c_step${n}_$tag.png"
   done
   echo "command 35435"
+  echo "until-focus 10000 tree"
   echo "key Down"
   echo "key Down"
   echo "command 35505"
-  echo "wait 500"
   echo "shot $shots/dbgwin_c_memory_$tag.png"
   echo "quit"
 } > "$work/debug.txt"
@@ -65,13 +64,14 @@ grep -q '^Watch Variable0=\[sum\]' "$work/kept.sup" && grep -q '^Watch Variable1
 # the dialog starts from that value in the int's two bytes, and an OK
 # without typing leaves it so; the watch window is pictured after it.
 {
-  echo "wait 500"
   echo "command 35436"
+  echo "until-focus 10000 tree"
   echo "key Down"
-  echo "until 3000 sum = H'011D"
+  echo "until 30000 sum = H'011D"
   echo "answer dialog 2144 shot $shots/dbgwin_c_edit_value_$tag.png ok"
   echo "command 35438"
-  echo "until 3000 sum = H'011D"
+  echo "until-closed 30000"
+  echo "until 30000 sum = H'011D"
   echo "shot $shots/dbgwin_c_edit_kept_$tag.png"
   echo "quit"
 } > "$work/edit.txt"
@@ -82,7 +82,7 @@ shot_ok "dbgwin_c_edit_value_$tag.png" "dbgwin_c_edit_kept_$tag.png"
 # The example's own set-up file as the target, no --mcu: the chip is the
 # one the file names, and the program built for it loads without the
 # notice of another MCU series.
-printf 'wait 500\nquit\n' > "$work/own.txt"
+printf 'quit\n' > "$work/own.txt"
 run own 0 --answer yes example_c.sup -c "SET LOGGING \"$work/own.log\"" -c "LOAD example_c.abs"
 grep -q 'LOAD example_c.abs' "$work/own.log" && ! grep -q 'W1202S' "$work/own.log" "$work/own.out" ||
   { echo "the set-up's own chip was not the session's"; cat "$work/own.log" "$work/own.out"; fail=1; }

@@ -23,12 +23,12 @@ run places 0 --mcu KQ51242 --answer yes --setup "$work/code_sim.sup" Wd513s1 -c 
 sed -i 's/^AssemblySize=.*/AssemblySize=0 0 560 330\r/; s/^RegisterSize=.*/RegisterSize=570 0 1000 200\r/;
         s/^CommandSize=.*/CommandSize=570 210 1000 520\r/' code.sup code_sim.sup
 
-printf 'wait 400\nshot %s\nquit\n' "$shots/dbgwin_code_coverage.png" > coverage.txt
+printf 'shot %s\nquit\n' "$shots/dbgwin_code_coverage.png" > coverage.txt
 run coverage 0 --answer yes --setup "$work/code.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET COVERAGE FF8000..FF800D" \
   -c ".window 1002 35404" -c ".window 1003" -c "STEP 3"
 shot_ok dbgwin_code_coverage.png
 
-printf 'wait 400\nshot %s\nquit\n' "$shots/dbgwin_code_sim.png" > sim.txt
+printf 'shot %s\nquit\n' "$shots/dbgwin_code_sim.png" > sim.txt
 # The program's chip named, so that RAM lies under the register banks.
 run sim 0 --mcu KQ51242 --answer yes --setup "$work/code_sim.sup" Wd513s1 -c "LOAD main_road.abs" -c ".window 1002" -c ".window 1003" \
   -c "SET BREAK FF8003" -c "GO" -c "STEP"

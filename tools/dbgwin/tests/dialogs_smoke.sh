@@ -31,15 +31,12 @@ stop=(-c "LOAD watched.abs" -c "SET BREAK work" -c "GO" -c "STEP")
 # brings to the front at the program counter (the load's stop gave the
 # disassembly window the focus).
 cat > load.txt << SCRIPT
-wait 300
 answer dialog 2105 set 1152 "$work/watched.abs" shot $shots/dbgwin_dialog_load_module.png ok
 command 35202
-wait 300
+until-closed 30000
 command 59012
-wait 200
 answer dialog 2124 shot $shots/dbgwin_dialog_source_properties.png cancel
 command 57666
-wait 200
 quit
 SCRIPT
 run load 0 --answer yes --setup "$work/watched.sup" Wv513f3 "${stop[@]}"
@@ -48,16 +45,15 @@ shot_ok dbgwin_dialog_load_module.png dbgwin_dialog_source_properties.png
 # The watch window's structure and its property sheet; a watch on an
 # element of the array added by the watch dialog.
 cat > watch.txt << SCRIPT
-wait 300
 command 35436
-wait 300
+until-focus 10000 tree
 key Down
 answer dialog 2127 shot $shots/dbgwin_dialog_variable_properties.png cancel
 command 35320
-wait 200
+until-closed 30000
 answer dialog 2147 set 2844 "table[3]" shot $shots/dbgwin_dialog_watch.png ok
 command 35437
-wait 300
+until-closed 30000
 shot $shots/dbgwin_dialog_watch_added.png
 quit
 SCRIPT
@@ -69,28 +65,22 @@ shot_ok dbgwin_dialog_variable_properties.png dbgwin_dialog_watch.png dbgwin_dia
 # source page with a line added; the search beside the memory window
 # after it found the first filled byte; the register selection.
 cat > memory.txt << SCRIPT
-wait 300
 command 35421
-wait 300
 answer dialog 2179 set 3101 "table" set 3103 "table+H'1F" set 3107 "H'AA" shot $shots/dbgwin_dialog_fill.png ok
 command 35430
-wait 300
+until-closed 30000
 answer dialog 2131 set 2753 "the table" check 2758 1 set 2761 "table" shot $shots/dbgwin_dialog_bookmark_add.png ok
 command 35533
-wait 200
+until-closed 30000
 answer dialog 2129 shot $shots/dbgwin_dialog_bookmarks_memory.png select 12320 0 set 2738 "watched.c\$13" 2741 shot $shots/dbgwin_dialog_bookmarks_source.png cancel
 command 57667
-wait 200
+until-closed 30000
 command 35429
-wait 300
 dialog 2140 set 2801 "H'600" set 2803 "H'6FF" set 2807 "H'AA" 2811
-wait 300
 screen $shots/dbgwin_dialog_search.png
 command 35410
-wait 300
 answer dialog 2145 shot $shots/dbgwin_dialog_registers.png cancel
 command 35411
-wait 200
 quit
 SCRIPT
 run memory 0 --answer yes --setup "$work/watched.sup" Wv513f3 "${stop[@]}"
@@ -106,17 +96,16 @@ build_c_program twins.abs "$twins/twins_a.c" "$twins/twins_b.c"
 # to definition of the word at the caret, "step" in main's line, asks
 # which of the two is meant and shows the second's source.
 {
-  echo "wait 300"
   echo "command 35476"
   echo "answer dialog 2183 set 3116 \"D100\" set 3118 \"DUMP 100\" 3119 select 12320 2 set 3134 \"MAC1 A,B\" set 3136 \"DUMP A\" 3137 shot $shots/dbgwin_dialog_command_sheet.png cancel"
   echo "command 35481"
-  echo "wait 200"
+  echo "until-closed 30000"
   echo "command 59012"
-  echo "wait 300"
+  echo "until-focus 10000 source_pane"
   for _ in $(seq 26); do echo "key Right"; done
   echo "answer dialog 2156 select 2861 1 shot $shots/dbgwin_dialog_ambiguity.png ok"
   echo "command 35543"
-  echo "wait 300"
+  echo "until-closed 30000"
   echo "screen $shots/dbgwin_dialog_ambiguity_chosen.png"
   echo "quit"
 } > twins.txt
@@ -129,13 +118,11 @@ shot_ok dbgwin_dialog_command_sheet.png dbgwin_dialog_ambiguity.png dbgwin_dialo
 printf 'int k53_tskdbg1;\nint main(void) { for (;;) ; }\n' > kernel_word.c
 build_c_program kernel_word.abs kernel_word.c
 cat > vectors.txt << SCRIPT
-wait 300
 answer dialog 2121 shot $shots/dbgwin_dialog_vector_table.png cancel
 command 35614
-wait 200
+until-closed 30000
 answer dialog 2160 select 2901 2 set 2903 "1" set 2905 "3" shot $shots/dbgwin_dialog_issue_syscall.png cancel
 command 35491
-wait 200
 quit
 SCRIPT
 run vectors 0 --answer yes --setup "$work/plain.sup" Wv513f3 -c "LOAD kernel_word.abs"
@@ -146,21 +133,17 @@ shot_ok dbgwin_dialog_vector_table.png dbgwin_dialog_issue_syscall.png dbgwin_di
 
 # The fill page, the watch dialog and the command sheet in Japanese.
 cat > japanese.txt << SCRIPT
-wait 300
 command 35476
 answer dialog 2183 set 3116 "D100" set 3118 "DUMP 100" 3119 shot $shots/dbgwin_dialog_command_sheet_sjis.png cancel
 command 35481
-wait 200
+until-closed 30000
 command 35421
-wait 300
 answer dialog 2179 shot $shots/dbgwin_dialog_fill_sjis.png cancel
 command 35430
-wait 200
+until-closed 30000
 command 35436
-wait 300
 answer dialog 2147 set 2844 "origin.y" shot $shots/dbgwin_dialog_watch_sjis.png cancel
 command 35437
-wait 200
 quit
 SCRIPT
 LUMLANG=SJIS run japanese 0 --answer yes --setup "$work/watched.sup" Wv513f3 "${stop[@]}"

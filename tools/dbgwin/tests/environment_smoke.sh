@@ -20,19 +20,17 @@ dbgwin=$1 bin=$2 src=$3 shots=$4 scripted=$5 fakeice=$6
 
 printf 'WvdiEnvGetMonitorID 328\nWvdiEnvGetChip 64\n' > emu.script
 cat > emulator.txt << SCRIPT
-wait 300
 answer dialog 2262 shot $shots/dbgwin_env_go.png cancel
 command 35707
-wait 200
+until-closed 30000
 answer dialog 2262 shot $shots/dbgwin_env_step.png cancel
 command 35713
-wait 200
+until-closed 30000
 answer dialog 2262 shot $shots/dbgwin_env_monitoring.png cancel
 command 35719
-wait 200
+until-closed 30000
 answer dialog 2252 shot $shots/dbgwin_env_colours.png cancel
 command 35732
-wait 200
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/emu.script" run emulator 0 --answer yes "$scripted"
@@ -40,28 +38,26 @@ shot_ok dbgwin_env_go.png dbgwin_env_step.png dbgwin_env_monitoring.png dbgwin_e
 
 printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n' > sim.sup
 cat > simulator.txt << SCRIPT
-wait 300
 answer dialog 2262 shot $shots/dbgwin_env_radix.png cancel
 command 35715
-wait 200
+until-closed 30000
 answer dialog 2262 select 3755 0 ok
 command 35721
-wait 200
+until-closed 30000
 answer dialog 2262 shot $shots/dbgwin_env_tab.png cancel
 command 35721
-wait 200
+until-closed 30000
 answer dialog 2262 shot $shots/dbgwin_env_error.png cancel
 command 35722
-wait 200
+until-closed 30000
 answer dialog 2262 set 3748 "/src/extra" 3752 shot $shots/dbgwin_env_directories.png cancel
 command 35720
-wait 200
+until-closed 30000
 answer dialog 2257 set 3601 "H'20" 3606 set 3601 "H'22" check 3609 1 3609 select 3611 1 3606 shot $shots/dbgwin_ports_input.png cancel
 command 35704
-wait 200
+until-closed 30000
 answer dialog 2248 select 3523 1 set 3525 "1000" 3526 shot $shots/dbgwin_interrupts.png 3531
 command 35706
-wait 200
 quit
 SCRIPT
 run simulator 0 --answer yes --setup "$work/sim.sup" Wv513f3 -c "SET MAP /READ /WRITE 0..FF"
@@ -72,10 +68,8 @@ grep -q "^Interrupt0=0 2 1000" sim.sup || { echo "the set-up file kept no interv
 grep -q "^TabSize=4" sim.sup || { echo "the set-up file kept no tab width 4"; cat sim.sup; fail=1; }
 
 cat > japanese.txt << SCRIPT
-wait 300
 answer dialog 2262 shot $shots/dbgwin_env_go_sjis.png cancel
 command 35707
-wait 200
 quit
 SCRIPT
 LUMLANG=SJIS M513_SCRIPTED_EMULATOR="$work/emu.script" run japanese 0 --answer yes "$scripted"
@@ -102,19 +96,17 @@ start_ice() {
 }
 start_ice
 cat > stand_in.txt << SCRIPT
-wait 300
 answer dialog 2262 shot $shots/dbgwin_env_go_e2.png cancel
 command 35711
-wait 200
+until-closed 30000
 answer dialog 2262 shot $shots/dbgwin_env_emulation_e2.png cancel
 command 35709
-wait 200
+until-closed 30000
 answer dialog 2262 select 3719 1 set 3714 "H'12" 3717 shot $shots/dbgwin_env_debug_area_e2.png ok
 command 35708
-wait 200
+until-closed 30000
 answer dialog 2262 set 3893 "123456" 3894 shot $shots/dbgwin_env_realtime_area_e2.png cancel
 command 35743
-wait 200
 quit
 SCRIPT
 run stand_in 0 --answer yes --setup "$work/ice.sup" --mcu KQ51339 Wd513e2
@@ -125,10 +117,8 @@ grep -q "^DebugArea4=100000 1FFFFF 4" ice.sup || { echo "the set-up file kept no
 start_ice
 # The next session shows the area the last one set, in Japanese.
 cat > stand_in_sjis.txt << SCRIPT
-wait 300
 answer dialog 2262 select 3719 1 shot $shots/dbgwin_env_debug_area_e2_sjis.png cancel
 command 35708
-wait 200
 quit
 SCRIPT
 LUMLANG=SJIS run stand_in_sjis 0 --answer yes --setup "$work/ice.sup" --mcu KQ51339 Wd513e2

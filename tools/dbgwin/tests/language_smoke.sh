@@ -16,14 +16,11 @@ dbgwin=$1 bin=$2 src=$3 shots=$4
 
 for lang in en ja; do
   {
-    echo "wait 300"
     echo "allow english dbgwin Wv513f3"   # the title: the program and the target's names
     echo "texts $work/menus_$lang.txt"
     echo "command 35421"   # the memory window
-    echo "wait 500"
     echo "answer dialog 2021 drop 2567 texts $work/jump_$lang.txt screen $shots/dbgwin_jump_$lang.png cancel"
     echo "command 35318"   # its Jump
-    echo "wait 300"
     echo "quit"
   } > "lang_$lang.txt"
   if [ "$lang" = ja ]; then export LUMLANG=SJIS; else unset LUMLANG; fi

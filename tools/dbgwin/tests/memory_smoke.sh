@@ -44,46 +44,43 @@ type_address() {
 }
 
 {
-  echo "wait 300"
   echo "command 35421"   # the memory window
-  echo "wait 500"
+  echo "until-focus 10000 memory_pane"
   echo "command 35530"   # 16 bytes a line
   type_address "${counts:0:4}00"
   echo "command 35781"   # split
-  echo "wait 200"
+  echo "until-focus 10000 memory_pane"
   echo "command 35424"   # bytes in the lower pane
   echo "command 35530"
   type_address "${counts:0:4}00"
   # The eight ints after a step through the loop, then a bookmark over
   # the message's first four bytes.
-  for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do echo "command 35552"; echo "wait 100"; done
-  echo "wait 300"
+  for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do echo "command 35552"; echo "until-idle 30000"; done
+  # The stop brings the disassembly window to the front, with the keys.
+  echo "until-focus 10000 disasm_grid"
   echo "key Down"
   for _ in 1 2 3 4 5 6 7 8 9 10; do echo "key Right"; done
   for _ in 1 2 3 4 5 6 7; do echo "key Shift+Right"; done
   echo "answer dialog 2131 set 2753 message ok"   # the bookmark's name
   echo "command 35533"
-  echo "wait 300"
+  echo "until-closed 30000"
   echo "shot $shots/dbgwin_memory.png"
   echo "quit"
 } > memory.txt
 # Jump... from the memory window names it, and it moves there; then the
 # call stack of the stop in fill, in its dialog.
 cat > jump.txt << SCRIPT
-wait 300
 command 35421
-wait 400
 answer dialog 2021 set 2569 "H'1A0" ok shot $shots/dbgwin_memory_jump_dialog.png
 command 35318
-wait 300
+until-closed 30000
 shot $shots/dbgwin_memory_jumped.png
 command 35610
-wait 400
 screen $shots/dbgwin_call_stack.png
 quit
 SCRIPT
 # A set-up file that gives the memory window room for both panes.
-printf 'wait 200\ncommand 35421\nwait 200\nquit\n' > prepare.txt
+printf 'command 35421\nquit\n' > prepare.txt
 run prepare 0 --answer yes --setup "$work/kept.sup" Wv513f3
 sed -i 's/^MemorySize=.*/MemorySize=0 0 1000 540\r/' kept.sup
 run memory 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD keep/fill.abs" -c "SET BREAK $fill" -c "GO"
@@ -92,10 +89,7 @@ run jump 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD keep/fill.abs"
 shot_ok dbgwin_memory_jump_dialog.png dbgwin_memory_jumped.png dbgwin_call_stack.png
 
 {
-  echo "wait 300"
   echo "command 35421"
-  echo "wait 500"
-  echo "wait 200"
   echo "shot $shots/dbgwin_memory_wd513s1.png"
   echo "quit"
 } > direct.txt

@@ -18,7 +18,7 @@ cp "$src/../../../debugger/engine/commands/tests/programs/main_road.asm" .
   "$bin/qlnk513s" -g -cpu KQ51242 -o main_road.abs main_road.obj > lnk.out 2>&1 || {
   echo "the program did not build"; cat asm.out lnk.out; exit 1; }
 
-printf 'wait 300\ncommand 35421\nwait 200\ncommand 35506\nwait 200\ncommand 35410\nwait 300\nshot %s\nquit\n' \
+printf 'command 35421\ncommand 35506\ncommand 35410\nshot %s\nquit\n' \
   "$shots/dbgwin_reopen_first.png" > first.txt
 run first 0 --mcu KQ51242 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO"
 shot_ok dbgwin_reopen_first.png
@@ -37,7 +37,7 @@ sed -i 's/^\[Window\]\r$/&\nWatch1 Variable0=[1+2],00000000,0,-1 -1\r\nMemory Sp
 sed -i -e 's/^CommandSize=.*/CommandSize=0 480 620 780\r/' -e 's/^SourceSize=.*/SourceSize=0 0 620 470\r/' -e 's/^Source0Size=.*/Source0Size=0 0 620 470\r/' \
   -e 's/^MemorySize=.*/MemorySize=630 0 1270 230\r/' -e 's/^Watch2Size=.*/Watch2Size=630 240 1270 470\r/' \
   -e 's/^RegisterSize=.*/RegisterSize=630 480 1270 780\r/' kept.sup
-printf 'wait 600\nshot %s\nquit\n' "$shots/dbgwin_reopened_windows.png" > second.txt
+printf 'shot %s\nquit\n' "$shots/dbgwin_reopened_windows.png" > second.txt
 run second 0 --mcu KQ51242 --answer yes --setup "$work/kept.sup" Wv513f3
 shot_ok dbgwin_reopened_windows.png
 grep -q "^Memory Address2=H'000200" kept.sup || { echo "the memory window lost its lower pane"; cat kept.sup; fail=1; }
@@ -48,7 +48,7 @@ again=$(layers)
 # Once more with the program loaded and run to the break: the reopened
 # windows show it (the source window, following the program counter,
 # comes to the front).
-printf 'wait 600\nshot %s\nquit\n' "$shots/dbgwin_reopened_stopped.png" > third.txt
+printf 'shot %s\nquit\n' "$shots/dbgwin_reopened_stopped.png" > third.txt
 run third 0 --mcu KQ51242 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO"
 shot_ok dbgwin_reopened_stopped.png
 

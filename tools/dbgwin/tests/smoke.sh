@@ -14,21 +14,21 @@ dbgwin=$1 bin=$2 src=$3 shots=$4
   "$bin/qlnk513s" -g -cpu KQ51242 -o main_road.abs main_road.obj > lnk.out 2>&1 || {
   echo "the program did not build"; cat asm.out lnk.out; exit 1; }
 
-printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_break.png" > first.txt
+printf 'shot %s\nquit\n' "$shots/dbgwin_break.png" > first.txt
 run first 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO" \
   -c "SHOW REGISTER" -c "DUMP 200..20F"
 shot_ok dbgwin_break.png
 
 # The terminal window fed through the module's exports: text with line
 # ends, a bell and a byte past 0x7E as dots, numbers in the three formats.
-printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_terminal.png" > terminal.txt
+printf 'shot %s\nquit\n' "$shots/dbgwin_terminal.png" > terminal.txt
 run terminal 0 --answer yes Wv513f3 -c ".terminal Hello, terminal\r\nbell:"$'\a\xb1'"" -c ".terminal-binary 0 0x41" \
   -c ".terminal-binary 1 0x1234" -c ".terminal-binary 2 0x12345678" -c ".terminal \r\nlast line"
 shot_ok dbgwin_terminal.png
 # A program's writes to an output port routed to the terminal reach the
 # terminal window through the port notices: three rounds of the loop, three
 # values written as text.
-printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_port_terminal.png" > port.txt
+printf 'shot %s\nquit\n' "$shots/dbgwin_port_terminal.png" > port.txt
 run port 0 --answer yes Wv513f3 -c "LOAD main_road.abs" -c "SET MAP /READ /WRITE 200..2FF" -c 'SET OUTPORT 200,FF,$TERMINAL' -c "SET BREAK FF8003" \
   -c "GO" -c "GO" -c "GO" -c "GO"
 shot_ok dbgwin_port_terminal.png
@@ -37,7 +37,7 @@ grep -q "^CommandSize=" kept.sup || { echo "the kept set-up file has no command 
 # The kept set-up file reopens the command window where it was: moved
 # (as a person would) to the right, maximised after that, and back to it.
 sed -i 's/^CommandSize=.*/CommandSize=420 60 1020 460\r/' kept.sup
-printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_reopened.png" > second.txt
+printf 'shot %s\nquit\n' "$shots/dbgwin_reopened.png" > second.txt
 before=$(grep "^CommandSize=" kept.sup | tr -d "\r")
 run second 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "SHOW REGISTER"
 shot_ok dbgwin_reopened.png
@@ -63,7 +63,7 @@ run usage 2 Wv513f3 missing.prc
 # A question the script leaves unanswered ends the program at once (70):
 # its work set-up file goes with it, as at every other end.
 mkdir -p "$work/tmp"
-printf 'command 35561\nwait 300\nquit\n' > abandoned.txt
+printf 'command 35561\nquit\n' > abandoned.txt
 printf 'quit\n' > ended.txt
 export TMP="$work/tmp"
 run abandoned 70 --answer yes Wv513f3

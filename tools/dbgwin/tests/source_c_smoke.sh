@@ -15,7 +15,7 @@ printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0
 # Ctrl+F2 bookmarks the caret line, Ctrl+F11 mixes in the instructions,
 # Ctrl+F12 splits.
 # Then the pop-up menu of a right click on "local" in line 9, naming the word.
-printf 'wait 600\nkey Ctrl+F2\nwait 200\nshot %s\nkey Ctrl+F11\nwait 300\nshot %s\nkey Ctrl+F11\nkey Ctrl+F12\nwait 300\nshot %s\nright source_pane 200 65\nwait 300\nscreen %s\nkey Escape\nquit\n' \
+printf 'key Ctrl+F2\nshot %s\nkey Ctrl+F11\nshot %s\nkey Ctrl+F11\nkey Ctrl+F12\nshot %s\nright source_pane 200 65\nuntil-menu 10000\nscreen %s\nkey Escape\nquit\n' \
   "$shots/source_c_Wv513f3.png" "$shots/source_c_mixed_Wv513f3.png" "$shots/source_c_split_Wv513f3.png" \
   "$shots/source_c_menu_Wv513f3.png" > c.txt
 run c 0 --answer yes --setup "$work/c.sup" Wv513f3 -c "LOAD watched.abs" -c "SET BREAK work" -c "GO" -c "STEP" \

@@ -19,7 +19,7 @@ for target in Wv513f3 Wd513s1; do
   # Stopped at the break on "loop" and stepped twice: the program
   # counter's arrow two lines below the break's cross; Ctrl+F2 bookmarks
   # the caret line, Ctrl+F11 mixes in the instructions, Ctrl+F12 splits.
-  printf 'wait 600\nkey Ctrl+F2\nwait 200\nshot %s\nkey Ctrl+F11\nwait 300\nshot %s\nkey Ctrl+F11\nkey Ctrl+F12\nwait 300\nshot %s\nquit\n' \
+  printf 'key Ctrl+F2\nshot %s\nkey Ctrl+F11\nshot %s\nkey Ctrl+F11\nkey Ctrl+F12\nshot %s\nquit\n' \
     "$shots/source_$target.png" "$shots/source_mixed_$target.png" "$shots/source_split_$target.png" > "$target.txt"
   # The program's chip named: without it the interpretive simulator maps
   # no RAM under the register banks (from 0x180) and every register read
@@ -34,7 +34,7 @@ done
 # the executed colour, the rest the unexecuted one.
 printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n[Window]\r\n' > cov.sup
 printf 'Source Coverage Mode=Enable\r\n' >> cov.sup
-printf 'wait 600\nshot %s\nquit\n' "$shots/source_coverage_Wv513f3.png" > coverage.txt
+printf 'shot %s\nquit\n' "$shots/source_coverage_Wv513f3.png" > coverage.txt
 run coverage 0 --answer yes --setup "$work/cov.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET COVERAGE FF8000..FF800D" \
   -c "STEP 3"
 shot_ok source_coverage_Wv513f3.png

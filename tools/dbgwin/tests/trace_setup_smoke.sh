@@ -26,10 +26,8 @@ probe_run() {  # probe_run NAME
   wait "$ice" 2> /dev/null
 }
 cat > trigger.txt << SCRIPT
-wait 300
 answer dialog 2296 select 4094 2 set 4092 "H'F020" 4099 select 4094 0 set 4092 "H'F000" 4099 select 4094 1 set 4092 "H'E010" 4099 shot $shots/dbgwin_trace_trigger_328.png cancel
 command 35457
-wait 200
 quit
 SCRIPT
 probe_run trigger
@@ -47,10 +45,8 @@ mkdir -p emu/lib/513/BootROM && cp "$scripted" emu/ &&
   printf 'S00B0000424F4F5420563031E9\n' > emu/lib/513/BootROM/KQ5F782_0000_E.mhx
 printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\nMcu Name=KQ5F782\r\n[Device]\r\nCommunication=USB\r\n' > emu336.sup
 cat > adapter.txt << SCRIPT
-wait 300
 answer dialog 2296 set 4092 "H'F000" 4099 set 4092 "H'F100" select 4096 1 4099 select 4094 1 set 4092 "H'E000" 4099 shot $shots/dbgwin_trace_trigger_336.png select 4094 0 shot $shots/dbgwin_trace_trigger_336_code.png cancel
 command 35457
-wait 200
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/emu336.script" run adapter 0 --answer no --mcu KQ5F782 --setup "$work/emu336.sup" \
@@ -62,10 +58,8 @@ shot_ok dbgwin_trace_trigger_336.png dbgwin_trace_trigger_336_code.png
 printf 'WvdiEnvGetMonitorID 328\nWvdi16EnvReadFPGAInfo 1\nWvdiEnvGetChip 64\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtRead 3\nWvdi16EvtReadMode 0 0=1\n' \
   > multi.script
 cat > multi.txt << SCRIPT
-wait 300
 answer dialog 2296 select 12320 2 select 4263 0 set 4255 "100" set 4412 "20" shot $shots/dbgwin_trace_multi_delay.png cancel
 command 35465
-wait 200
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/multi.script" run multi 0 --answer yes "$scripted"
@@ -76,10 +70,8 @@ shot_ok dbgwin_trace_multi_delay.png
 printf 'WvdiEnvGetMonitorID 328\nWvdi16EnvReadFPGAInfo 1\nWvdiEnvGetChip 64\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtRead 3\nWvdi16EvtReadMode 0 0=0\n' \
   > single.script
 cat > single.txt << SCRIPT
-wait 300
 answer dialog 2296 select 12320 3 set 4412 "200" shot $shots/dbgwin_trace_delay.png cancel
 command 35444
-wait 200
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/single.script" run single 0 --answer yes "$scripted"
@@ -95,18 +87,13 @@ shot_ok dbgwin_trace_delay.png
   > asm.out 2>&1 && "$bin/qlnk513s" -g -cpu KQ51242 -o main_road.abs main_road.obj > lnk.out 2>&1 || {
   echo "the program did not build"; cat asm.out lnk.out; exit 1; }
 cat > trace_sim.txt << SCRIPT
-wait 400
 shot $shots/dbgwin_trace_window_instruction.png
 command 35443
-wait 200
 shot $shots/dbgwin_trace_window_source.png
 command 35441
 command 35534
-wait 200
 command 35445
-wait 300
 dialog 2238 set 3380 "H'FF8006" 3385
-wait 300
 screen $shots/dbgwin_trace_window_search.png
 quit
 SCRIPT
@@ -125,16 +112,12 @@ probe_trace() {
   wait "$ice" 2> /dev/null
 }
 cat > trace_e2.txt << SCRIPT
-wait 400
 command 35442
-wait 200
 command 35534
-wait 200
 shot $shots/dbgwin_trace_window_e2_cycle.png
 hover trace_grid 160 20
 screen $shots/dbgwin_trace_window_e2_tip.png
 command 35441
-wait 200
 shot $shots/dbgwin_trace_window_e2_instruction.png
 quit
 SCRIPT

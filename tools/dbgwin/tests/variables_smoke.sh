@@ -19,22 +19,22 @@ printf 'Watch Variable0=[local],00000000,1,-1 -1\r\nWatch Variable1=[p],00000000
 stop=(-c "LOAD watched.abs" -c "SET BREAK work" -c "GO" -c "STEP")
 
 # Watch 1: the array opened, then the structure.
-printf 'wait 300\ncommand 35436\nwait 300\nkey Down\nkey Right\nwait 200\nkey End\nkey Right\n' > watch.txt
-printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_watch.png" >> watch.txt
+printf 'command 35436\nuntil-focus 10000 tree\nkey Down\nkey Right\nkey End\nkey Right\n' > watch.txt
+printf 'shot %s\nquit\n' "$shots/dbgwin_watch.png" >> watch.txt
 run watch 0 --answer yes --setup "$work/watch.sup" Wv513f3 "${stop[@]}"
 shot_ok dbgwin_watch.png
 
 # The local window with the array and the structure opened: their
 # elements and members read from the frame.
-printf 'wait 300\ncommand 35435\nwait 300\nkey Down\nkey Down\nkey Down\nkey Right\nwait 200\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Right\n' > local.txt
-printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_local.png" >> local.txt
+printf 'command 35435\nuntil-focus 10000 tree\nkey Down\nkey Down\nkey Down\nkey Right\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Right\n' > local.txt
+printf 'shot %s\nquit\n' "$shots/dbgwin_local.png" >> local.txt
 run local 0 --answer yes --setup "$work/watch.sup" Wv513f3 "${stop[@]}"
 shot_ok dbgwin_local.png
 
 # The symbol window: the root opened, then the program's own module
 # (after the global symbols).
-printf 'wait 300\ncommand 35400\nwait 300\nkey Down\nkey Right\nwait 200\nkey Down\nkey Down\nkey Right\n' > symbol.txt
-printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_symbol.png" >> symbol.txt
+printf 'command 35400\nuntil-focus 10000 tree\nkey Down\nkey Right\nkey Down\nkey Down\nkey Right\n' > symbol.txt
+printf 'shot %s\nquit\n' "$shots/dbgwin_symbol.png" >> symbol.txt
 run symbol 0 --answer yes --setup "$work/watch.sup" Wv513f3 "${stop[@]}"
 shot_ok dbgwin_symbol.png
 

@@ -29,7 +29,7 @@ mkdir kw
 shown=(--call "KWReset $work/kw 1" --call "HlCKeyWd 1" --call "SetHlCCol 0 0 255" --call "HlComment 1"
        --call "DispNum 1" --call "DispRuler 1" --call "DispTab 1" --call "DispRet 1" --call "DispEof 1"
        --call "SetTag 8" --call "DispErr 17")
-printf 'wait 500\nshot %s\nquit\n' "$shots/uxohost_main_c.png" > main.txt
+printf 'shot %s\nquit\n' "$shots/uxohost_main_c.png" > main.txt
 run main 0 main.c --code 4 "${shown[@]}" --call "StartFind int 1 1 1 1 0 0" --call "GetFileType"
 shot_ok uxohost_main_c.png
 grep -q "^GetFileType = 5" main.out || { echo "main.c was not read as Shift JIS with LF"; cat main.out; fail=1; }
@@ -38,14 +38,14 @@ grep -q "^GetFileType = 5" main.out || { echo "main.c was not read as Shift JIS 
 # The source with a Japanese comment, as EUC-JP, opened with detection.
 { printf '/* %s */\n' "$(printf '日本語の注釈' | iconv -f UTF-8 -t CP932)"; cat main.c; } > sjis.c
 "$uxotext" sjis.c --save euc.c --type 3 > conv.out 2>&1 || { echo "uxotext did not convert"; cat conv.out; fail=1; }
-printf 'wait 500\nshot %s\nquit\n' "$shots/uxohost_euc.png" > euc.txt
+printf 'shot %s\nquit\n' "$shots/uxohost_euc.png" > euc.txt
 run euc 0 euc.c --code 4 "${shown[@]}" --call "GetFileType"
 shot_ok uxohost_euc.png
 grep -q "^GetFileType = 3" euc.out || { echo "the EUC-JP file was not detected as type 3"; cat euc.out; fail=1; }
 
 # Japanese typed through the input method lands as Shift JIS and is saved.
 printf 'int a;\n' > typed.c
-printf 'key Ctrl+End\ntype %s\nkey Return\ntype int b;\ncommand 57603\nwait 300\nshot %s\nquit\n' \
+printf 'key Ctrl+End\ntype %s\nkey Return\ntype int b;\ncommand 57603\nshot %s\nquit\n' \
   '日本語を入力' "$shots/uxohost_japanese.png" > typed.txt
 LUMLANG=SJIS run typed 0 typed.c "${shown[@]}"
 shot_ok uxohost_japanese.png
@@ -61,44 +61,35 @@ dialogs() {  # dialogs NAME SUFFIX: the script of that run
   local sfx=$2
   cat > "$1.txt" <<SCRIPT
 allow english mm
-wait 300
 command 32811
-wait 300
 dialog 304 select 1005 1 shot $shots/uxohost_taglist$sfx.png
 dialog 304 1006
 dialog 304 ok
 answer dialog 302 ok shot $shots/uxohost_message$sfx.png
 command 57636
-wait 300
+until-closed 30000
 dialog 305 set 1008 int 1000 texts $work/find_texts$sfx.txt
-wait 300
 screen $shots/uxohost_find$sfx.png
 dialog 305 cancel
 command 57641
-wait 300
 answer dialog 302 ok
 dialog 305 set 1008 "int sum" set 1020 "long sum" 1021
-wait 300
 screen $shots/uxohost_replace$sfx.png
 dialog 305 cancel
 command 32810
-wait 300
+until-closed 30000
 dialog 308 set 1024 20 texts $work/jump_texts$sfx.txt shot $shots/uxohost_jump$sfx.png
 dialog 308 ok
 answer dialog 309 check 1026 1 check 1029 1 check 1033 1 texts $work/print_texts$sfx.txt shot $shots/uxohost_print_settings$sfx.png ok
 command 57606
 command 57609
-wait 500
 key I
-wait 300
 screen $shots/uxohost_preview$sfx.png
 key C
-wait 300
 answer file $work/$1.pdf
 command 57607
-wait 300
+until-closed 30000
 command 57603
-wait 200
 quit
 SCRIPT
 }
@@ -129,7 +120,7 @@ done
 
 # A PDF whose folder is not there fails with the message and leaves no
 # file; margins of 9999 mm are refused by the settings dialog.
-printf 'answer file %s\nanswer message ok\ncommand 57607\nwait 300\nanswer dialog 309 set 1034 9999 ok\nanswer message ok\nanswer dialog 309 cancel\ncommand 57606\nwait 200\nquit\n' \
+printf 'answer file %s\nanswer message ok\ncommand 57607\nanswer dialog 309 set 1034 9999 ok\nanswer message ok\nanswer dialog 309 cancel\ncommand 57606\nquit\n' \
   "$work/no-folder/out.pdf" > badprint.txt
 run badprint 0 main.c
 [ -e no-folder ] && { echo "a folder or file was made for the failed PDF"; fail=1; }
@@ -144,7 +135,7 @@ grep -q "could not be opened" missing.out || { echo "no reason for the missing f
 printf 'ab\0cd\x80\xffef\n' > binary.c
 # Its blanks in place of the bad bytes are kept for editing through the
 # question that follows; the about box is the control's own dialog.
-printf 'answer message no\nanswer dialog 316 check 1002 1 ok shot %s\nanswer dialog 300 ok shot %s\nwait 200\nquit\n' \
+printf 'answer message no\nanswer dialog 316 check 1002 1 ok shot %s\nanswer dialog 300 ok shot %s\nquit\n' \
   "$shots/uxohost_converted.png" "$shots/uxohost_about.png" > binary.txt
 run binary 0 binary.c --call "GetUpperBound" --call "GetRDOnly" --call "AboutBox"
 grep -q "^GetUpperBound = 11" binary.out || { echo "the binary file did not load converted"; cat binary.out; fail=1; }

@@ -71,17 +71,16 @@ export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/mai
 # button 1.
 setup > ide.sup
 cat > session.txt << EOF
-wait 500
+until-closed 30000 splash
 command 35573
-wait 1000
+until 30000 SIM
 command 35575
-wait 1500
+until 30000 IP=H'FF8000
 command 12535
-wait 1500
+until 30000 0002F0
 screen $shots/tbar_batch_run.png
 answer dialog 12503 cancel shot $shots/tbar_settings.png
 command 12591
-wait 300
 quit
 EOF
 run session 0
@@ -95,16 +94,15 @@ grep -q 'Layer1=1007' ide.sup || { echo "the set-up file lost its windows"; cat 
 for lang in en ja; do
   setup > ide.sup
   cat > "menu_$lang.txt" << EOF
-wait 500
+until-closed 30000 splash
 command 35573
-wait 1000
+until 30000 SIM
 menu 2/26
-wait 400
+until-menu 10000
 screen $shots/tbar_view_menu_$lang.png
 menu close
 answer dialog 12503 cancel shot $shots/tbar_settings_$lang.png
 command 12591
-wait 300
 quit
 EOF
   if [ "$lang" = ja ]; then LUMLANG=SJIS run "menu_$lang" 0; else run "menu_$lang" 0; fi
@@ -112,20 +110,16 @@ EOF
 done
 # The external I/O dialog on the sample peripheral.
 cat > iodef.txt << EOF
-wait 500
 answer dialog 130 cancel shot $shots/iodef_setup.png
 command 41472
-wait 300
 quit
 EOF
 run iodef 0
 shot_ok iodef_setup.png
 # Project > EasyCODE > Option... with the stand-in editor set.
 cat > easycode.txt << EOF
-wait 500
 answer dialog 1000 cancel shot $shots/easycode_option.png
 command 40962
-wait 300
 quit
 EOF
 run easycode 0
@@ -133,10 +127,8 @@ shot_ok easycode_option.png
 # The version dialog with the configurator's lines.
 export RCFSTUB_ABOUT="Kernel  : VANTOS/513 stand-in|Config  : sample.cfg"
 cat > about.txt << EOF
-wait 500
 answer dialog 1200 ok shot $shots/addins_about.png
 command 33607
-wait 300
 quit
 EOF
 run about 0

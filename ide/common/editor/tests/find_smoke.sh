@@ -19,11 +19,11 @@ mkdir -p csrc
 cp -r "$top/toolchain/cc/runtime/libc" "$top/examples/c" csrc/
 
 steps() {  # steps SHOT_PREFIX
-  printf '%s\n' "wait 2500" "command 36127" "wait 400" "dialog 4308 set 4469 int texts $work/$1_find_texts.txt 4463" "wait 600" \
-    "screen $shots/$1_find_all.png" "dialog 4308 2" "command 36146" "wait 600" \
-    "dialog 4310 set 4459 sizeof set 4457 \"*.c;*.h\" set 4460 \"$work/csrc\" check 4452 1 texts $work/$1_files_texts.txt 1" "wait 3000" \
+  printf '%s\n' "until 30000 1 : 1" "until-closed 30000 splash" "command 36127" "dialog 4308 set 4469 int texts $work/$1_find_texts.txt 4463" \
+    "screen $shots/$1_find_all.png" "dialog 4308 2" "command 36146" \
+    "dialog 4310 set 4459 sizeof set 4457 \"*.c;*.h\" set 4460 \"$work/csrc\" check 4452 1 texts $work/$1_files_texts.txt 1" "until 60000 <sizeof>" \
     "screen $shots/$1_find_in_files.png" \
-    "dialog 4310 2" "wait 300" "double output_view 40 24" "wait 1000" "screen $shots/$1_find_hit_open.png" \
+    "dialog 4310 2" "double output_view 40 24" "screen $shots/$1_find_hit_open.png" \
     "answer message no" "answer message no" "quit"
 }
 steps ide > find.txt

@@ -25,13 +25,14 @@ cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$examples/stack
 { printf '/* \x83\x74\x83\x42\x83\x8b\x83\x5e\x82\xcc\x8c\x76\x8e\x5a */\r\n'; cat filter.c; } > filter_sjis.c
 "$uxotext" filter_sjis.c --code 1 --save filter.c --type 6 > uxotext.out 2>&1 || { echo "uxotext failed"; cat uxotext.out; exit 1; }
 
-printf '%s\n' "wait 2500" "key Ctrl+Home" "type /* edited here */" "wait 400" \
+printf '%s\n' "until 30000 filter.c" "until 30000 1 : 1" "until-closed 30000 splash" "until-focus 10000 UxoEdChildFrm" \
+  "key Ctrl+Home" "type /* edited here */" \
   "shot $shots/ide_editor_windows.png" \
   "answer dialog 1310 cancel shot $shots/ide_editor_file_new.png" "command 33000" \
   "answer dialog 4302 cancel shot $shots/ide_editor_properties.png" "command 33140" \
   "answer dialog 4315 cancel shot $shots/ide_editor_fonts.png" "command 33212" \
   "answer dialog 1311 select 1453 2 ok" "answer file \"$work/filter.h\" \"$work/stack.asm\"" "command 33006" \
-  "wait 600" "shot $shots/ide_editor_open_many.png" \
+  "until-closed 30000" "shot $shots/ide_editor_open_many.png" \
   "answer message no" "answer message no" "quit" > editor.txt
 run editor 0 main.c filter.c
 shot_ok ide_editor_windows.png ide_editor_file_new.png ide_editor_properties.png ide_editor_fonts.png ide_editor_open_many.png
@@ -54,20 +55,21 @@ cp nul.c nul.orig && cp ro.c ro.orig
 open_file() {
   printf '%s\n' "answer dialog 1311 select 1453 2 ok" "answer file \"$work/$1\""
   shift
-  printf '%s\n' "$@" "command 33006" "wait 800"
+  printf '%s\n' "$@" "command 33006" "until-closed 30000" "until-focus 10000 UxoEdChildFrm"
 }
 {
   # File > Save and Save As ask for the kind first: the text file is the
   # first entry of both.
-  printf '%s\n' "wait 2500" "key Ctrl+Home" "type x" "answer dialog 1312 ok" "command 33012" "wait 300"
+  printf '%s\n' "until 30000 1 : 1" "until-closed 30000 splash" "until-focus 10000 UxoEdChildFrm" "key Ctrl+Home" "type x" \
+    "answer dialog 1312 ok" "command 33012" "until-closed 30000"
   open_file nul.c "answer message yes" "answer dialog 316 ok"
   printf '%s\n' "key Ctrl+Home" "key Delete" "key Delete" "type z" "answer dialog 1312 ok" "command 33012" \
-    "wait 300" "shot $shots/ide_editor_declined.png"
+    "until-closed 30000" "shot $shots/ide_editor_declined.png"
   open_file ro.c
-  printf '%s\n' "key Ctrl+Home" "key Delete" "type z" "answer dialog 1312 ok" "command 33012" "wait 300" \
+  printf '%s\n' "key Ctrl+Home" "key Delete" "type z" "answer dialog 1312 ok" "command 33012" "until-closed 30000" \
     "shot $shots/ide_editor_read_only.png" "answer dialog 1313 ok" "answer file /proc/uxoed_smoke.c" \
     "answer dialog 302 ok shot $shots/ide_editor_message_lines.png" "command 33016" \
-    "wait 300" "answer message no" "answer message no" "answer message no" "quit"
+    "answer message no" "answer message no" "answer message no" "quit"
 } > forms.txt
 run forms 0 lf.c
 shot_ok ide_editor_declined.png ide_editor_read_only.png ide_editor_message_lines.png
@@ -95,12 +97,12 @@ key='HKEY_CURRENT_USER\Software\Kelvora\Meridax\Meridax513'
   done
 } > "$store"
 export M513_STAND_IN_COMMON="$bin/UxCmn.so" M513_STAND_IN_BUILD="\"$bin/qasm513s\" -cpu KQ51242 bad.asm"
-printf '%s\n' "wait 1000" "command 39990" "wait 800" "command 36136" "wait 800" \
+printf '%s\n' "until-closed 30000 splash" "command 39990" "until 30000 E4600A" "command 36136" "until 30000 3 : 1" \
   "shot $shots/ide_editor_error_jump.png" "quit" > jump.txt
 run jump 0
 shot_ok ide_editor_error_jump.png
 
-printf '%s\n' "wait 3000" "shot $shots/ide_editor_japanese.png" "answer message no" "quit" > japanese.txt
+printf '%s\n' "until 30000 filter.c" "until 30000 1 : 1" "until-closed 30000 splash" "shot $shots/ide_editor_japanese.png" "answer message no" "quit" > japanese.txt
 LUMLANG=SJIS run japanese 0 main.c filter.c
 shot_ok ide_editor_japanese.png
 
@@ -115,7 +117,7 @@ printf 'Layer0=1004,\r\nLayer1=1007,\r\nMemorySize=610 0 1200 330\r\nCommandSize
 } > "$store"
 export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
 # Start debugging, load the program, then View > Font.
-printf '%s\n' "wait 500" "command 35573" "wait 1000" "command 35575" "wait 1500" \
+printf '%s\n' "until-closed 30000 splash" "command 35573" "until 30000 SIM" "command 35575" "until 30000 IP=H'FF8000" \
   "answer dialog 4315 cancel screen $shots/ide_editor_fonts_debugging.png" "command 33212" "quit" > fonts.txt
 run fonts 0
 shot_ok ide_editor_fonts_debugging.png

@@ -61,7 +61,7 @@ cat > command.txt << EOF2
 answer dialog 1002 3028,ok
 command 3023
 command 3024
-wait 4000
+until-file 60000 0 $work/set.ready
 answer message ok
 command 3026
 quit
@@ -70,9 +70,11 @@ LUMTRA=$work/root_EQ7098 M513_UI_SCRIPT=$work/command.txt timeout 60 "$lanaddr" 
 program=$!
 stop
 start 3 set.log
+: > set.ready
 wait "$program"
 status=$?
 [ "$status" -eq 0 ] || { echo "command: exit status $status"; cat command.out; fail=1; }
+grep -q '^line [0-9]*: .* did not show within [0-9]* ms$' command.out && { echo "command: the script waited in vain"; cat command.out; fail=1; }
 stop
 cat > read.expect << EOF2
 usb-request 220000

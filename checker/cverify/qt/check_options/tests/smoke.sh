@@ -40,10 +40,9 @@ REGEDIT4
 EOF2
 
 cat > "$work/sheet.txt" << EOF2
-wait 1200
+until-closed 30000 splash
 answer dialog 32802 shot $shots/cverify_chkopt_target.png select 12320 1 shot $shots/cverify_chkopt_folders.png select 12320 2 set 307 SMOKE_MACRO set 309 7 303 shot $shots/cverify_chkopt_macros.png select 12320 3 shot $shots/cverify_chkopt_items.png ok
 command 32802
-wait 300
 quit
 EOF2
 run sheet 0
@@ -55,11 +54,10 @@ grep -q -- '--Xmessage "W8200, W8202' "$opt" || { echo "the ticked group did not
 # The compile-option dialog on the 513 family with its option summary
 # beside it, then the optimisation details of its level over it.
 cat > "$work/compile.txt" << EOF2
-wait 1200
+until-closed 30000 splash
 answer dialog 807 154 screen $shots/cverify_compile_options.png 203 ok
 answer dialog 809 screen $shots/cverify_compile_levels.png cancel
 command 32808
-wait 300
 quit
 EOF2
 run compile 0

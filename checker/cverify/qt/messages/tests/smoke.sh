@@ -33,14 +33,18 @@ printf 'int f(void) { return; }\n' > "$work/src/c_return.c"
 printf 'int d(void) { return 4; }\n' > "$work/src/d_clean.c"
 
 script() {  # script NAME SUFFIX PROJECT
+  # The log's last line of the check, in the run's language.
+  local done='The check of all files is complete.'
+  [ -n "$2" ] && done='全ファイルのチェックが終了しました。'
   cat > "$work/$1.txt" << EOF2
 answer dialog 829 ok
-wait 1500
+until-closed 30000 splash
+until-closed 30000
 answer dialog 822 set 320 $3 set 319 $work/$3 ok
 answer message yes
 answer message ok
 command 32864
-wait 300
+until-closed 30000
 answer file $work/src/a_assign.c
 command 32862
 answer file $work/src/b_expr.c
@@ -49,12 +53,10 @@ answer file $work/src/c_return.c
 command 32862
 answer file $work/src/d_clean.c
 command 32862
-wait 300
 command 32801
-wait 4000
+until 120000 $done
 shot $shots/cverify_check_all$2.png
 double w59510 40 27
-wait 800
 shot $shots/cverify_source_marked$2.png
 quit
 EOF2
@@ -76,15 +78,15 @@ else
 fi
 cat > "$work/compile.txt" << EOF2
 answer dialog 829 ok
-wait 1500
+until-closed 30000 splash
+until-closed 30000
 answer file $work/src/e_error.c
 command 32862
-wait 300
 answer dialog 832 set 409 $build/ shot $shots/cverify_compiler_env.png ok
 command 32904
-wait 300
+until-closed 30000
 command 32807
-wait 4000
+until 120000 file(s) were not compiled.
 shot $shots/cverify_compile_all.png
 quit
 EOF2
@@ -111,14 +113,14 @@ sed -i "/CompOptQcc513\]\$/,/^\$/s|^\"CompInsDir\"=.*|\"CompInsDir\"=\"$work/now
 grep -q "nowhere" "$store" || { echo "the settings name no compiler folder to change"; fail=1; }
 cat > "$work/compile_sjis.txt" << EOF2
 answer dialog 829 ok
-wait 1500
+until-closed 30000 splash
+until-closed 30000
 answer message ok
 command 32807
-wait 3000
+until 120000 個のファイルはコンパイルされませんでした。
 shot $shots/cverify_compile_missing_sjis.png
 answer file $work/missing_sjis.cmg
 command 32851
-wait 300
 quit
 EOF2
 LUMLANG=SJIS run compile_sjis 0 "$work/demo_sjis/demo_sjis.cpj"

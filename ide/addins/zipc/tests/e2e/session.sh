@@ -44,25 +44,24 @@ for _ in $(seq 100); do grep -q ready zipc_emu_a.out zipc_emu_b.out zipc_trace.o
   [ "$(grep -l ready zipc_emu_a.out zipc_emu_b.out zipc_trace.out 2> /dev/null | wc -l)" -eq 3 ] && break; sleep 0.05; done
 export M513_STAND_IN_MANAGER="project=smoke;setup=$work/zipc.sup;target=$work/zipc_demo.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
 cat > zipc.txt << SCRIPT
-wait 500
+until-closed 30000 splash
 command 35573
-wait 1000
+until 30000 DEBUG
 command 35575
-wait 1500
+until 30000 IP=H'
 menu ${zipc_menu:-3/16/0}
-wait 400
+until-menu 10000 About...
 screen $shots/hq513s_zipc_menu.png
 menu close
-wait 300
 answer dialog 1001 ok shot $shots/hq513s_zipc_connect.png
 command 40992
-wait 4000
+until 30000 "No target"
 answer dialog 1002 ok shot $shots/hq513s_zipc_about.png
 command 40994
-wait 800
+until-closed 30000 dialog1002
 answer dialog 1000 cancel shot $shots/hq513s_zipc_options.png
 command 40995
-wait 300
+until-closed 30000 dialog1000
 screen $shots/hq513s_zipc_output.png
 quit
 SCRIPT
@@ -82,7 +81,7 @@ diff zipc_expected.txt zipc_transcript.txt > zipc_transcript.diff || {
   echo "the ZIPC transcript differs:"; cat zipc_transcript.diff; fail=1; }
 grep -q "LoadTest: " "$shots/hq513s_zipc_trace.txt" || { echo "no binding lines traced"; cat zipc_trace.out; fail=1; }
 # The menu in the Japanese interface.
-printf '%s\n' "wait 1500" "menu ${zipc_menu:-3/16/0}" "wait 400" "screen $shots/hq513s_zipc_menu_japanese.png" \
+printf '%s\n' "until 30000 起動しました" "until-closed 30000 splash" "menu ${zipc_menu:-3/16/0}" "until-menu 10000 About..." "screen $shots/hq513s_zipc_menu_japanese.png" \
   "menu close" "quit" > zipc_japanese.txt
 # The stand-in manager left unconfigured would call the CPU information old.
 export M513_STAND_IN_MANAGER="UviManDLLCheckCPUInfoVersion=1"
