@@ -108,7 +108,8 @@
 //                       build's or run's progress box that closes)
 //   until-open MS NAME  the same until a window of that object name (a dialog
 //                       left open beside the windows: "dialog4307") is shown
-//                       on the screen
+//                       on the screen, or one inside the main window (a
+//                       sub-window, a bar: a path as for drag) is shown
 //   until-closed MS [NAME]
 //                       the same until no window of that object name shows
 //                       (a splash that goes by itself, a dialog whose answer

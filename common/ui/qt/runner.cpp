@@ -670,6 +670,9 @@ bool ScriptRunner::state_there(const ui::ScriptStep& s, std::string& what) const
       bool open = false;
       for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == name && (s.kind == K::kUntilOpen ? on_screen(top) : top->isVisible())) open = true;
+      // A window inside the main one (a sub-window, a bar) by its name too.
+      if (!open)
+        if (QWidget* inside = named_in_front(*s.text)) open = inside->isVisible();
       return s.kind == K::kUntilOpen ? open : !open;
     }
     case K::kUntilFocus: {

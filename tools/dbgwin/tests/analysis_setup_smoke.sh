@@ -294,17 +294,18 @@ shot_ok dbgwin_realtime_memory.png
   "$bin/qlnk513s" -g -cpu KQ51339 -o counting.abs counting.obj > clnk.out 2>&1 || {
   echo "the counting program did not build"; cat casm.out clnk.out; exit 1; }
 cat > rmemrun.txt << SCRIPT
-wait 300
 command 35492
-wait 300
+until-open 10000 debugWindow4111
 command 35550
-until 5000 The target runs
+until 10000 The target runs
+# Two pictures a moment apart of the one run: the time between them is
+# what the counting program needs to change the areas.
 wait 800
 shot $shots/dbgwin_realtime_memory_running.png
 wait 600
 shot $shots/dbgwin_realtime_memory_running2.png
 command 35570
-wait 500
+until-idle 10000
 quit
 SCRIPT
 ice_sup='[Realtime Memory Map]\r\nCopy=0\r\nArea0=0000F000\r\nArea1=0000F100\r\n[Monitor Environment]\r\nFlag=Enable\r\nRealtimeMemoryWindow=1\r\n'
