@@ -685,6 +685,62 @@ bool ScriptRunner::state_there(const ui::ScriptStep& s, std::string& what) const
   }
 }
 
+void ScriptRunner::send_keys(const std::string& keys) {
+  const QKeySequence seq = QKeySequence::fromString(QString::fromLatin1(keys.c_str()));
+  QWidget* const target = key_target();
+  // A key may take its window away (Return in a menu that then goes).
+  const QPointer<QWidget> alive(target);
+  for (int i = 0; i < seq.count() && alive; ++i) {
+    const QKeyCombination k = seq[i];
+    QKeyEvent press(QEvent::KeyPress, k.key(), k.keyboardModifiers());
+    QApplication::sendEvent(alive, &press);
+    if (!alive) break;
+    QKeyEvent release(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
+    QApplication::sendEvent(alive, &release);
+  }
+}
+
+void ScriptRunner::open_menu(const std::string& path) {
+  if (path == "close") {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    return;
+  }
+  auto* window = qobject_cast<QMainWindow*>(main_);
+  QMenuBar* bar = window ? window->menuBar() : nullptr;
+  QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>{};
+  QMenu* open = nullptr;
+  for (const QString& part : QString::fromStdString(path).split(QLatin1Char('/'))) {
+    bool ok = false;
+    const int at = part.toInt(&ok);
+    if (!ok || at < 0 || at >= actions.size()) break;
+    QAction* a = actions[at];
+    if (!open) {
+      bar->setActiveAction(a);
+    } else {
+      // A submenu opens as the Right key opens it.
+      open->setActiveAction(a);
+      QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+      QApplication::sendEvent(open, &right);
+    }
+    QApplication::processEvents();
+    open = a->menu();
+    if (!open) break;
+    actions = open->actions();
+  }
+}
+
+void ScriptRunner::type_text(const std::string& text) {
+  // The widget with the focus, in the main window too when the window
+  // system has not made it active.
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr && main_) target = main_->focusWidget();
+  if (target == nullptr) target = main_;
+  if (target == nullptr) return;
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8(text.c_str()));
+  QApplication::sendEvent(target, &commit);
+}
+
 void ScriptRunner::step() {
   // An answer a waiting question takes before the script goes on: the
   // question resumes the script once it has taken it.
@@ -762,63 +818,9 @@ void ScriptRunner::step() {
       case K::kCommand:
         if (route_) route_(s.number);
         break;
-      case K::kKey: {
-        const QKeySequence seq = QKeySequence::fromString(QString::fromLatin1(s.text->c_str()));
-        QWidget* const target = key_target();
-        // A key may take its window away (Return in a menu that then goes).
-        const QPointer<QWidget> alive(target);
-        for (int i = 0; i < seq.count() && alive; ++i) {
-          const QKeyCombination k = seq[i];
-          QKeyEvent press(QEvent::KeyPress, k.key(), k.keyboardModifiers());
-          QApplication::sendEvent(alive, &press);
-          if (!alive) break;
-          QKeyEvent release(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
-          QApplication::sendEvent(alive, &release);
-        }
-        break;
-      }
-      case K::kMenu: {
-        if (*s.text == "close") {
-          while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-          break;
-        }
-        auto* window = qobject_cast<QMainWindow*>(main_);
-        QMenuBar* bar = window ? window->menuBar() : nullptr;
-        QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>{};
-        QMenu* open = nullptr;
-        for (const QString& part : QString::fromStdString(*s.text).split(QLatin1Char('/'))) {
-          bool ok = false;
-          const int at = part.toInt(&ok);
-          if (!ok || at < 0 || at >= actions.size()) break;
-          QAction* a = actions[at];
-          if (!open) {
-            bar->setActiveAction(a);
-          } else {
-            // A submenu opens as the Right key opens it.
-            open->setActiveAction(a);
-            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-            QApplication::sendEvent(open, &right);
-          }
-          QApplication::processEvents();
-          open = a->menu();
-          if (!open) break;
-          actions = open->actions();
-        }
-        break;
-      }
-      case K::kType: {
-        // The widget with the focus, in the main window too when the window
-        // system has not made it active.
-        QWidget* target = QApplication::focusWidget();
-        if (target == nullptr && main_) target = main_->focusWidget();
-        if (target == nullptr) target = main_;
-        if (target != nullptr) {
-          QInputMethodEvent commit;
-          commit.setCommitString(QString::fromUtf8(s.text->c_str()));
-          QApplication::sendEvent(target, &commit);
-        }
-        break;
-      }
+      case K::kKey: send_keys(*s.text); break;
+      case K::kMenu: open_menu(*s.text); break;
+      case K::kType: type_text(*s.text); break;
       case K::kTexts:
         settle(100);
         if (!ui::testing::audit_window_to_file(main_, "main window", *s.text))

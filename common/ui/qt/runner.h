@@ -79,6 +79,13 @@ class ScriptRunner : public QObject, public ui::Runner {
   QWidget* named(const std::string& path) const;
   // The same, of several the one in the active sub-window.
   QWidget* named_in_front(const std::string& path) const;
+  // A key step's keys, to the widget that takes keys now.
+  void send_keys(const std::string& keys);
+  // A menu of the bar, and the submenus of its path ("0/3"), opened as a
+  // click and the Right key open them; "close" closes the open menus.
+  void open_menu(const std::string& path);
+  // Text committed to the focused widget as an input method commits it.
+  void type_text(const std::string& text);
   // The widget a key step's keys go to.
   QWidget* key_target() const;
   // Whether the state a wait step waits for is there; what it waits for,
