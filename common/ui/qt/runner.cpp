@@ -1,5 +1,7 @@
 #include "common/ui/qt/runner.h"
 
+#include "common/ui/qt/line_list_view.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -114,6 +116,11 @@ bool window_shows(QWidget* top, const QString& text, int& budget) {
       for (int i = 0; i < tabs->count(); ++i) shown += tabs->tabText(i) + QLatin1Char('\n');
     } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
       if (model_holds(*view->model(), view->rootIndex(), text, budget)) return true;
+    } else if (auto* lines = qobject_cast<LineListView*>(w)) {
+      // A log's lines, the newest first: what a run just wrote.
+      const LineList& list = lines->list();
+      for (size_t row = list.count(); row-- > 0 && budget > 0; --budget)
+        if (ui::qt::text(list.line(row)).contains(text)) return true;
     }
     if (!shown.isEmpty() && shown.contains(text)) return true;
   }

@@ -17,6 +17,7 @@
 
 #include "common/ui/model/busy.h"
 #include "common/ui/model/script.h"
+#include "common/ui/qt/line_list_view.h"
 #include "common/ui/qt/runner.h"
 
 namespace {
@@ -257,6 +258,25 @@ INSTANTIATE_TEST_SUITE_P(
                     sub->show();
                   },
                   [](QWidget& o) { return !o.findChild<QMdiArea*>(QStringLiteral("area"))->subWindowList().isEmpty(); }, true,
+                  ""},
+        LaterCase{"SubWindowOpens", "until-open 10000 debugWindow4111",
+                  [](QWidget& o) {
+                    auto* area = o.findChild<QMdiArea*>(QStringLiteral("area"));
+                    QMdiSubWindow* sub = area->addSubWindow(new QWidget);
+                    sub->setObjectName(QStringLiteral("debugWindow4111"));
+                    sub->show();
+                  },
+                  [](QWidget& o) { return !o.findChild<QMdiArea*>(QStringLiteral("area"))->subWindowList().isEmpty(); }, true,
+                  ""},
+        LaterCase{"LogLine", "until 10000 The check of all files is complete.",
+                  [](QWidget& o) {
+                    auto* log = new ui::qt::LineListView(ui::LineList::kNoCapacity, &o);
+                    log->setObjectName(QStringLiteral("log"));
+                    log->move(0, 100);
+                    log->show();
+                    log->list().append("The check of all files is complete.");
+                  },
+                  [](QWidget& o) { return o.findChild<ui::qt::LineListView*>(QStringLiteral("log")) != nullptr; }, true,
                   ""}),
     [](const ::testing::TestParamInfo<LaterCase>& i) { return std::string(i.param.name); });
 
