@@ -16,25 +16,27 @@ namespace m513_test {
 
 inline std::filesystem::path scratch_root() { return plat::system_temp_dir(); }
 
+// A new folder of this process's own in parent, named from the prefix.
+// One that cannot be made fails the test that asked for it, the folder
+// and the cause in its message: a fixture without its folder would write
+// its files wherever it stands.
+inline std::filesystem::path unique_dir_in(const std::filesystem::path& parent, const std::string& prefix) {
+  std::string name = (parent / (prefix + "XXXXXX")).string();
+  if (::mkdtemp(name.data()) == nullptr)
+    throw std::filesystem::filesystem_error("no scratch folder can be made", name,
+                                            std::error_code(errno, std::generic_category()));
+  return name;
+}
+
 // A new folder of this process's own in the scratch folder, named from the
 // prefix. A name made from the process id alone is not enough: ids come
 // round again within one test run, and a crashed run leaves its folder.
-inline std::filesystem::path unique_dir(const std::string& prefix) {
-  std::string name = (scratch_root() / (prefix + "XXXXXX")).string();
-  if (::mkdtemp(name.data()) == nullptr)
-    throw std::filesystem::filesystem_error("mkdtemp", name, std::error_code(errno, std::generic_category()));
-  return name;
-}
+inline std::filesystem::path unique_dir(const std::string& prefix) { return unique_dir_in(scratch_root(), prefix); }
 
 // A new folder of this process's own in /tmp, whatever TMPDIR says: for
 // sockets, whose paths hold at most 107 bytes, for which a scratch folder
 // deep down may leave no room.
-inline std::filesystem::path short_dir(const std::string& prefix) {
-  std::string name = "/tmp/" + prefix + "XXXXXX";
-  if (::mkdtemp(name.data()) == nullptr)
-    throw std::filesystem::filesystem_error("mkdtemp", name, std::error_code(errno, std::generic_category()));
-  return name;
-}
+inline std::filesystem::path short_dir(const std::string& prefix) { return unique_dir_in("/tmp", prefix); }
 
 // A folder of unique_dir's that goes, with all it holds, when the object
 // does.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <dirent.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,21 +9,19 @@
 #include <string>
 
 #include "platform/run_inputs.h"
-#include "platform/tempfile.h"
+#include "tests/scratch.h"
 
 namespace plat_test {
 
 class TestDir {
  public:
-  TestDir() {
-    std::string tmpl = plat::system_temp_dir() + "/m513_platform_XXXXXX";
-    const char* made = mkdtemp(tmpl.data());
-    path_ = made != nullptr ? std::string(made) + "/" : std::string();
-  }
+  // A folder that cannot be made fails the test (tests/scratch.h): with
+  // an empty path every file would go into the current folder.
+  TestDir() : path_(m513_test::unique_dir("m513_platform_").string() + "/") {}
   // The inputs a test noted in its directory go with it: a file made
   // later may take a removed one's inode, and would pass for that input.
   ~TestDir() {
-    if (!path_.empty()) remove_tree(path_);
+    remove_tree(path_);
     plat::forget_inputs();
   }
   const std::string& path() const { return path_; }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tests/scratch.h"
+
 namespace ramview_test {
 
 namespace {
@@ -139,9 +141,7 @@ Scratch::Scratch() {
   const char* base = std::getenv("M513_TEST_SCRATCH");
   std::string root = base != nullptr && *base ? std::string(base) : std::string("/tmp");
   mkdir(root.c_str(), 0700);
-  std::string tmpl = root + "/ramview_XXXXXX";
-  const char* made = mkdtemp(tmpl.data());
-  dir_ = made != nullptr ? std::string(made) + "/" : root + "/";
+  dir_ = m513_test::unique_dir_in(root, "ramview_").string() + "/";
 }
 
 Scratch::~Scratch() {

@@ -96,8 +96,7 @@ const Row kTable[] = {
 class Folder {
  public:
   Folder() {
-    std::string tmpl = (m513_test::scratch_root() / "cap_api_XXXXXX").string();
-    dir_ = ::mkdtemp(tmpl.data());
+    dir_ = m513_test::unique_dir("cap_api_");
     old_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/frame/analyser.h"
+#include "tests/scratch.h"
 
 namespace cap_test {
 
@@ -146,9 +147,7 @@ inline std::vector<std::string> command(std::vector<std::string> words) {
 class TempDir {
  public:
   TempDir() {
-    char tmpl[] = "/tmp/m513_options_XXXXXX";
-    const char* made = mkdtemp(tmpl);
-    path_ = made ? std::string(made) + "/" : std::string();
+    path_ = m513_test::short_dir("m513_options_").string() + "/";
   }
   ~TempDir() {
     if (path_.empty()) return;

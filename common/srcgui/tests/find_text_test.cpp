@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "tests/scratch.h"
+
 namespace {
 
 TEST(FindText, ForwardAndBackwardWithTheirCaseRuleAndBounds) {
@@ -46,8 +48,7 @@ TEST(FindText, MessageFinderWrapsOnce) {
 }
 
 TEST(FindText, FilesOfAFolderByPattern) {
-  char tmpl[] = "/tmp/m513_find_XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
+  const std::string dir = m513_test::short_dir("m513_find_");
   std::ofstream(dir + "/a.c") << "int f(void);\r\nint g;\r\n  f();\n";
   std::ofstream(dir + "/b.h") << "f\n";
   std::ofstream(dir + "/c.txt") << "f\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "debugger/core/interp/typed_text.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/errors.h"
 
@@ -31,7 +32,7 @@ bool exchange_value(CDataExchange& dx, int id, DebValue& value, bool range) {
     dx.Write(id, value.empty ? std::string() : value.Format());
     return true;
   }
-  const std::string text = dx.Read(id, CDataExchange::kFieldLength);
+  const std::string text = DebTypedInProgramCode(dx.Read(id, CDataExchange::kFieldLength));
   if (text.empty()) {
     value.SetEmpty(1);
     if (value.empty_allowed) return true;
@@ -80,7 +81,7 @@ bool DDX_DebValueList(CDataExchange& dx, int id, CDebValueList& list) {
     dx.Write(id, list.is_empty() ? std::string() : list.Format());
     return true;
   }
-  const std::string text = dx.Read(id, CDataExchange::kFieldLength);
+  const std::string text = DebTypedInProgramCode(dx.Read(id, CDataExchange::kFieldLength));
   if (blank(text)) {
     list.SetEmpty(1);
     if (list.empty_allowed()) return true;

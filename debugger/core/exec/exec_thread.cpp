@@ -319,7 +319,10 @@ int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
         post(ide::kNoticeStatusText, 0, 0);
       }
       if (!exec_is_running()) return 0;
-      // The event hit window's marks follow the running target.
+      // The event hit window's marks follow the running target, worked
+      // out under the display lock as the real-time window's reads are
+      // (the engine lock first); they reach the window by a posted call.
+      std::lock_guard<std::mutex> display(realtime_->lock);
       DebEventHitUpdate();
     } else {
       std::this_thread::sleep_for(kIdleRound);

@@ -8,7 +8,9 @@
 // holds the engine lock and then the display lock around each: the
 // window reads the emulator's areas there and keeps what it read, and
 // its own updates on the GUI thread take the display lock to look at it.
-// Whoever takes both takes the engine lock first.
+// The event hit window's marks are worked out under the same two locks
+// while the target runs and reach the window by a posted call, not a wait
+// for the GUI thread. Whoever takes both takes the engine lock first.
 #pragma once
 
 #include <memory>

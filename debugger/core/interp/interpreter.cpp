@@ -6,6 +6,7 @@
 
 #include "debugger/core/interp/batch_runner.h"
 #include "debugger/core/interp/command_output.h"
+#include "debugger/core/interp/typed_text.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/command/args.h"
 #include "debugger/engine/command/builtins.h"
@@ -100,6 +101,8 @@ int CCmdInterpreter::Parse(const char* text, int32_t* code, cmd_args* args) {
     if (!DebCommandWindowOpen()) DebCommandEnded();
     DebCommandOutput(kOutEcho, line);
   }
+  // The line as typed is echoed; the engine reads it in the program's code.
+  std::snprintf(line, sizeof line, "%s", DebTypedInProgramCode(line).c_str());
   switch (cmd_expand_first_word(line)) {
     case kOpensBlock: {
       CDebCore* core = DebGetCore();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "debugger/core/interp/typed_text.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/messages/message_line.h"
 #include "debugger/core/state/values.h"
@@ -167,7 +168,8 @@ int CDebVarTable::WriteText(int handle, uint32_t flags, const std::string& text,
   const bool by_own_type = cls != kVarUnshowable && cls != kVarExpression;
   const int code = static_cast<int>((flags & kVarTypeMask) >> kVarTypeShift);
   const ValueTypeRow& row = value_type_row(code);
-  std::string source = text;
+  // A character constant typed is compared in the program's code.
+  std::string source = DebTypedInProgramCode(text);
   // Floating values are read from their bit patterns.
   if (!by_own_type && row.kind == kValueFloat && DebConvertLiteral(text, source) != 0) return -1;
   typed_value number{};

@@ -12,6 +12,7 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/callback_record.h"
+#include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/exec/engine_lock.h"
 #include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/exec/program_counter.h"
@@ -328,6 +329,62 @@ TEST_F(RealtimeRuns, ARunHeldWithoutPollsGetsTheAfterRunUpdateBeforeItsEnd) {
   EXPECT_EQ(calls.front(), "prepare");
   EXPECT_EQ(calls[1], calls.size() == 3 ? "after" : "update") << "only the abort's polls read";
   EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()), (std::vector<std::string>{"after", "ended"}));
+}
+
+// Whether another thread finds the display lock taken.
+bool display_taken(RealtimeDisplayLink& link) {
+  bool taken = false;
+  std::thread([&] {
+    taken = !link.lock.try_lock();
+    if (!taken) link.lock.unlock();
+  }).join();
+  return taken;
+}
+
+std::atomic<RealtimeDisplayLink*> g_hit_link{nullptr};
+std::atomic<int> g_hit_updates{0}, g_hit_updates_unlocked{0};
+
+void count_hit_update() {
+  ++g_hit_updates;
+  if (RealtimeDisplayLink* link = g_hit_link.load(); link && !display_taken(*link)) ++g_hit_updates_unlocked;
+}
+
+// The execution thread updates the event hit window's marks while the
+// target runs holding the display lock, while the GUI thread takes that
+// lock to register the real-time window and to look at what it read.
+TEST_F(RealtimeRuns, TheEventHitMarksAreUpdatedUnderTheDisplayLock) {
+  CDebCore* core = DebGetCore();
+  g_hit_link = &link();
+  g_hit_updates = 0;
+  g_hit_updates_unlocked = 0;
+  DebSetEventHitHooks(nullptr, count_hit_update);
+  struct Unhook {
+    ~Unhook() {
+      DebSetEventHitHooks(nullptr, nullptr);
+      g_hit_link = nullptr;
+    }
+  } unhook;
+  const deb_addr done{symbol("done"), 0, 0};
+  {
+    CDebStateGuard guard;
+    ASSERT_EQ(reg_set_position(&done), 0);
+    ASSERT_EQ(core->StartExecution(kExecGo, 0, 0), 0) << err_number_at(0);
+  }
+  const auto started = std::chrono::steady_clock::now();
+  while (g_hit_updates.load() < 20 && std::chrono::steady_clock::now() - started < std::chrono::seconds(10)) {
+    link().Register(&view_);
+    EXPECT_EQ(link().registered(), &view_);
+    link().Unregister(&view_);
+    CDebStateGuard guard;
+    EXPECT_EQ(core->IsTargetRunning(), 1);
+  }
+  {
+    CDebStateGuard guard;
+    EXPECT_EQ(core->StopExecution(0), 0);
+  }
+  wait_for_stop();
+  EXPECT_GE(g_hit_updates.load(), 20);
+  EXPECT_EQ(g_hit_updates_unlocked.load(), 0);
 }
 
 // The windows that follow a running target are refreshed from the run on

@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "common/ui/model/resources.h"
+#include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/interp/typed_text.h"
 #include "debugger/core/tests/interp_fixture.h"
 #include "debugger/engine/command/args.h"
 #include "debugger/engine/command/expand.h"
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/memory/memory_access.h"
 
 namespace {
 
@@ -168,6 +175,89 @@ TEST_F(Interpreter, AMacroThatCallsItselfStopsAtTheNinthLevel) {
   EXPECT_EQ(probes().dumped.size(), 8u);
   EXPECT_EQ(lines_with(text_of(257)), 1);
   macro_remove_all();
+}
+
+}  // namespace
+
+namespace {
+
+// UTF-8 as the English interface types it, and the same characters in the
+// program's code.
+const char kTypedA[] = "\xE3\x81\x82";      // HIRAGANA A
+const char kProgramA[] = "\x82\xA0";
+const char kTypedKana[] = "\xEF\xBD\xB1";   // HALFWIDTH KATAKANA A
+const char kProgramKana[] = "\xB1";
+
+class TypedStrings : public InterpFixture {
+ protected:
+  void SetUp() override {
+    InterpFixture::SetUp();
+    const WvdiMapRecord ram{{0, 0, 0}, 0xFFFF, 3, {}};
+    ASSERT_EQ(CallWvdiMapSet(&ram), 0);
+  }
+  void TearDown() override {
+    ui::set_language(ui::Language::kEnglish);
+    InterpFixture::TearDown();
+  }
+  std::vector<uint8_t> memory(uint32_t address, uint32_t n) {
+    std::vector<uint8_t> bytes(n);
+    const deb_addr at{address, 0, 0};
+    EXPECT_EQ(mem_read(&at, 1, n, bytes.data()), static_cast<int>(n)) << err_number_at(0);
+    return bytes;
+  }
+  static std::vector<uint8_t> bytes_of(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+};
+
+TEST_F(TypedStrings, TheQuotedTextsOfALineAreReadInTheProgramsCodeInEitherLanguage) {
+  struct Case {
+    ui::Language lang;
+    std::string typed;
+    std::string program;
+  } cases[] = {{ui::Language::kEnglish, kTypedA, kProgramA}, {ui::Language::kJapanese, kProgramA, kProgramA}};
+  for (const Case& c : cases) {
+    ui::set_language(c.lang);
+    host_.lines.clear();
+    const std::string fill = "FILL/ASCII 1000..1003 = \"" + c.typed + "\"";
+    EXPECT_EQ(core_->interpreter().Execute(fill.c_str()), 0);
+    EXPECT_EQ(err_count(), 0) << fill << " " << err_number_at(0);
+    EXPECT_EQ(memory(0x1000, 4), bytes_of(std::string(c.program) + c.program)) << fill;
+    const std::string search = "SEARCH MEMORY/ASCII 1000..100F = \"" + c.typed + "\"";
+    EXPECT_EQ(core_->interpreter().Execute(search.c_str()), 0);
+    EXPECT_EQ(host_.lines, (std::vector<std::string>{"found at = 001000", "found at = 001002"})) << search;
+    const std::string set = "SET MEMORY/STRING 1010 = \"" + c.typed + "\"";
+    EXPECT_EQ(core_->interpreter().Execute(set.c_str()), 0);
+    EXPECT_EQ(memory(0x1010, 2), bytes_of(c.program)) << set;
+  }
+  // A character constant, in an expression of a command.
+  ui::set_language(ui::Language::kEnglish);
+  const std::string set = std::string("SET MEMORY/BYTE 1020 = '") + kTypedKana + "'";
+  EXPECT_EQ(core_->interpreter().Execute(set.c_str()), 0);
+  EXPECT_EQ(err_count(), 0) << err_number_at(0);
+  EXPECT_EQ(memory(0x1020, 1), bytes_of(kProgramKana));
+}
+
+TEST(TypedText, OnlyTheQuotedTextsGoIntoTheProgramsCode) {
+  ui::set_language(ui::Language::kEnglish);
+  const std::string a = kTypedA, sjis_a = kProgramA, kana = kTypedKana, sjis_kana = kProgramKana;
+  const std::pair<std::string, std::string> cases[] = {
+      {"\"" + a + "\"", "\"" + sjis_a + "\""},
+      // The rest of the line as it was typed: a file name, a word.
+      {"LOAD /tmp/" + a + ".abs", "LOAD /tmp/" + a + ".abs"},
+      {"LOAD /tmp/" + a + ".abs ; FILL 0..1 = \"" + a + "\"", "LOAD /tmp/" + a + ".abs ; FILL 0..1 = \"" + sjis_a + "\""},
+      // Escaped and doubled quotes stay inside the string.
+      {"\"\\\"" + a + "\"\"" + a + "\" " + a, "\"\\\"" + sjis_a + "\"\"" + sjis_a + "\" " + a},
+      // A radix's quote opens no character constant.
+      {"H'10 + '" + kana + "' " + a, "H'10 + '" + sjis_kana + "' " + a},
+      // Unclosed: to the end of the line.
+      {"\"" + a, "\"" + sjis_a},
+      {"DUMP 10", "DUMP 10"},
+      // Bytes that are no UTF-8 are no English text.
+      {"\"\x82\xA0\"", "\"\x82\xA0\""},
+  };
+  for (const auto& [typed, read] : cases) EXPECT_EQ(DebTypedInProgramCode(typed), read) << typed;
+  ui::set_language(ui::Language::kJapanese);
+  EXPECT_EQ(DebTypedInProgramCode("\"" + sjis_a + "\""), "\"" + sjis_a + "\"");
+  ui::set_language(ui::Language::kEnglish);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/tests/exec_fixture.h"
@@ -314,6 +315,24 @@ TEST_F(VarTable, AnExpressionsMemoryIsWrittenAndShownAsItsValueType) {
   table().SetValueType(count, 0);
   table().FormatValue(count, count_flags, out, 16, 1, 0, nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(out, "H'7F") << "a symbol shown as one byte";
+}
+
+// A character constant typed into a variable window is the program's
+// character: a half-width kana typed in UTF-8 in the English interface is
+// its one Shift-JIS byte, as the Japanese interface types it.
+TEST_F(VarTable, ACharacterTypedIsWrittenInTheProgramsCode) {
+  for (ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese}) {
+    ui::set_language(lang);
+    uint32_t flags = 0;
+    const int uc = table().Add("uc", flags, nullptr);
+    const char* typed = lang == ui::Language::kEnglish ? "'\xEF\xBD\xB1'" : "'\xB1'";
+    ASSERT_EQ(table().WriteText(uc, flags, typed, 16), 0) << err_number_at(0);
+    std::string out;
+    table().FormatValue(uc, flags, out, 16, 1, 0, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(out, "H'B1");
+    ASSERT_EQ(table().WriteText(uc, flags, "0", 16), 0);
+  }
+  ui::set_language(ui::Language::kEnglish);
 }
 
 TEST_F(VarTable, TheTypeTestsOfAHandle) {

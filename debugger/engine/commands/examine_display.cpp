@@ -327,6 +327,13 @@ int show_struct(Item& it) {
         member.name = m->display_name && *m->display_name ? m->display_name : m->name;
         member.has_address = true;
         member.address = deb_addr{it.address.address + uint32_t(member.info.member_offset), 0, 0};
+        if (member_is_vbase_pointer(m)) {
+          // A virtual base is shown where the class's pointer to it leads.
+          typed_value base{};
+          result = value_read_pointer(&member.address, 4, false, &base);
+          if (result != 0) break;
+          member.address = deb_addr{base.value.low & 0xFFFFFF, 0, 0};
+        }
         member.typed = true;
         member.position = 0;
         result = show_item(member);

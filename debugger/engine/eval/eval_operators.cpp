@@ -3,6 +3,7 @@
 // their structure's body, casts by a type list.
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include <strings.h>
 
 #include "debugger/engine/addresses.h"
@@ -361,6 +362,17 @@ int apply_member(int code, std::vector<OperandPtr>& stack) {
   result->is_signed = result->info.unsigned_flag == 1 ? 0 : 1;
   result->has_address = 1;
   const bool own_storage = m->storage == kStorageGlobal && (result->info.base_type & 0x7FFF) != kBaseBitField;
+  if (!own_storage) {
+    // Past virtual bases the member lies in the object the last of their
+    // pointers leads to, each read in the object the one before led to.
+    const std::vector<int32_t> pointers = member_vbase_pointers();
+    for (const int32_t pointer_at : pointers) {
+      typed_value p{};
+      const deb_addr pa{(address + static_cast<uint32_t>(pointer_at)) & 0xFFFFFF, 0, 0};
+      if (int r = value_read_pointer(&pa, 4, false, &p); r) return r;
+      address = p.value.low & 0xFFFFFF;
+    }
+  }
   const uint32_t at = own_storage ? static_cast<uint32_t>(m->value) : address + static_cast<uint32_t>(m->value + offset);
   if (member_is_vbase_pointer(m)) {
     // The pointer to a virtual base stands for the base object it points at.
@@ -374,11 +386,6 @@ int apply_member(int code, std::vector<OperandPtr>& stack) {
     result->info.derivations = nullptr;
     result->info.leading_derivations = 0;
     result->info.step_count = 0;
-  } else if (int32_t vb = member_vbase_pointer_offset(); vb >= 0 && !own_storage) {
-    typed_value p{};
-    const deb_addr pa{(address + static_cast<uint32_t>(vb)) & 0xFFFFFF, 0, 0};
-    if (int r = value_read_pointer(&pa, 4, false, &p); r) return r;
-    result->address = deb_addr{(p.value.low + static_cast<uint32_t>(m->value + offset)) & 0xFFFFFF, 0, 0};
   } else {
     result->address = deb_addr{at & 0xFFFFFF, 0, 0};
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "debugger/engine/errors.h"
 #include "debugger/engine/symbols/module_queries.h"
@@ -18,15 +19,10 @@ struct MemberSearch {
   const dbg_symbol* holder = nullptr;
   dbg_symbol holder_copy{};
   int32_t found_offset = 0;
-  int vbase_count = 0;
-  const dbg_symbol* vbase_holder = nullptr;
-  dbg_symbol vbase_holder_copy{};
-  // Where the class holding the virtual base's pointer lies in the object
-  // searched: the offsets of the non-virtual bases on the way to it.
-  int32_t vbase_holder_offset = 0;
-  int32_t vbase_pointer_offset = -1;
-  std::string p_name = "__p_";
-  std::string v_name = "__v_";
+  // The virtual-base pointers on the way down to the class being searched,
+  // and those of the way to the member found.
+  std::vector<int32_t> route;
+  std::vector<int32_t> found_route;
 };
 MemberSearch g_search;
 
@@ -83,6 +79,28 @@ struct BodySymbol {
   }
 };
 
+// A virtual base is reached through the pointer its holder keeps to it
+// ("__p_" and its name), read where the holder lies in the object; a
+// holder that keeps it in place ("__v_") has it at that member's offset.
+// The search goes on in the base object with the offset counted from it.
+void search(const dbg_symbol* cls, const char* name, int32_t offset);
+
+void search_virtual_base(const dbg_symbol* cls, const dbg_type* base_type, const char* name, int32_t offset) {
+  MemberSearch& g = g_search;
+  const char* base_name = tag_name(base_type);
+  const std::string tail = base_name ? base_name : "";
+  BodySymbol base(base_type);
+  if (const dbg_symbol* p = member_direct(cls, ("__p_" + tail).c_str())) {
+    g.route.push_back(offset + p->value);
+    search(&base.s, name, 0);
+    g.route.pop_back();
+  } else if (const dbg_symbol* v = member_direct(cls, ("__v_" + tail).c_str())) {
+    search(&base.s, name, offset + v->value);
+  } else {
+    search(&base.s, name, 0);
+  }
+}
+
 void search(const dbg_symbol* cls, const char* name, int32_t offset) {
   MemberSearch& g = g_search;
   const dbg_type* t = body_of(cls);
@@ -94,15 +112,7 @@ void search(const dbg_symbol* cls, const char* name, int32_t offset) {
     bool match = same(m->name, name);
     if (!match && !m->display_name) {
       const int c = classify_in(m, t);
-      if (c != kOrdinary && same(m->name + 4, name)) {
-        match = true;
-        if (c == kVirtualBasePointer) {
-          g.p_name = m->name;
-          keep_holder(g.vbase_holder, g.vbase_holder_copy, cls);
-          g.vbase_holder_offset = offset;
-          ++g.vbase_count;
-        }
-      }
+      match = c != kOrdinary && same(m->name + 4, name);
     } else if (!match && m->display_name) {
       match = same(m->display_name, name);
     }
@@ -111,6 +121,7 @@ void search(const dbg_symbol* cls, const char* name, int32_t offset) {
       g.found = m;
       keep_holder(g.holder, g.holder_copy, cls);
       g.found_offset = offset;
+      g.found_route = g.route;
     }
     ++g.matches;
     matched_here = true;
@@ -119,19 +130,10 @@ void search(const dbg_symbol* cls, const char* name, int32_t offset) {
   if (matched_here) return;
   for (const dbg_base* b = t->bases; b; b = b->next) {
     if (!b->base_type) continue;
-    BodySymbol base(b->base_type);
-    const int before = g.matches;
     if (b->is_virtual) {
-      search(&base.s, name, 0);
-      if (g.matches > before && g.vbase_count == 0) {
-        const char* base_name = tag_name(b->base_type);
-        g.p_name = std::string("__p_") + (base_name ? base_name : "");
-        g.v_name = std::string("__v_") + (base_name ? base_name : "");
-        keep_holder(g.vbase_holder, g.vbase_holder_copy, cls);
-        g.vbase_holder_offset = offset;
-        ++g.vbase_count;
-      }
+      search_virtual_base(cls, b->base_type, name, offset);
     } else {
+      BodySymbol base(b->base_type);
       search(&base.s, name, offset + b->offset);
     }
   }
@@ -160,7 +162,7 @@ bool DebIsSimpleVariable(const dbg_symbol* s) {
 
 int member_classify(const dbg_symbol* member) { return member ? classify_in(member, member->owner_type) : kOrdinary; }
 
-int32_t member_vbase_pointer_offset() { return g_search.vbase_pointer_offset; }
+const std::vector<int32_t>& member_vbase_pointers() { return g_search.found_route; }
 
 const dbg_symbol* member_search(const dbg_symbol* cls, const char* name, int32_t* base_offset,
                                 const dbg_symbol** holder) {
@@ -170,16 +172,7 @@ const dbg_symbol* member_search(const dbg_symbol* cls, const char* name, int32_t
   MemberSearch& g = g_search;
   if (!g.found) return nullptr;
   if (g.matches > 1) err_push(kNoticeDefinedTwice);
-  int32_t offset = g.found_offset;
-  if (g.matches == 1) {
-    if (g.vbase_count) {
-      if (const dbg_symbol* p = member_direct(g.vbase_holder, g.p_name.c_str()))
-        g.vbase_pointer_offset = g.vbase_holder_offset + p->value;
-    } else if (const dbg_symbol* v = member_direct(g.holder, g.v_name.c_str())) {
-      offset += v->value;
-    }
-  }
-  if (base_offset) *base_offset = offset;
+  if (base_offset) *base_offset = g.found_offset;
   if (holder) *holder = g.holder;
   return g.found;
 }

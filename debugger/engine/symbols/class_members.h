@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "debugger/engine/debug_info/model.h"
 
@@ -11,9 +12,9 @@ enum PseudoMember : int { kOrdinary = 0, kBaseSubobject = 1, kVirtualBasePointer
 
 // The member of the name in the class symbol's type or its bases; null
 // when none. Notice 4353 when the name is found more than once. The base
-// offset leads from the object to the base holding the member, or, past a
-// virtual base, from that base's object (which the pointer of
-// member_vbase_pointer_offset gives) to it.
+// offset leads to the base holding the member from the object, or, past
+// virtual bases, from the object the last of member_vbase_pointers leads
+// to.
 const dbg_symbol* member_search(const dbg_symbol* cls, const char* name, int32_t* base_offset,
                                 const dbg_symbol** holder);
 // The first member of the body named so (by name or display name).
@@ -23,10 +24,12 @@ int member_classify(const dbg_symbol* member);
 // functions (and a missing entry), and static and frame members; listings
 // of members pass over them.
 bool DebIsSimpleVariable(const dbg_symbol* symbol);
-// Where the pointer to the virtual base the last search passed lies in
-// the object searched, the offsets of the bases on the way to its class
-// included; -1 when the search passed none.
-int32_t member_vbase_pointer_offset();
+// The pointers to virtual bases the last search went through to its
+// member, outermost first: where each 4-byte pointer lies in the object
+// the one before led to (the first in the object searched), the offsets
+// of the bases on the way to the class holding it included. Empty when
+// the member lies in the object itself.
+const std::vector<int32_t>& member_vbase_pointers();
 // The member or nested class a qualified name names, or null.
 const dbg_symbol* qualified_member(const char* text, int32_t* base_offset);
 // The global type name (tag) of a name, or null.

@@ -125,14 +125,15 @@ bool follow_vbase_pointer(SymbolInfo* d, const sym_ref* r, const dbg_symbol* mem
   return true;
 }
 
-// A data member of a virtual base lies where the class's pointer to that
-// base points, not at an offset in the object itself.
-bool take_vbase_member(SymbolInfo* d, const sym_ref* r, const dbg_symbol* member, int32_t pointer_offset,
-                       int32_t offset) {
-  uint32_t base = 0;
-  if (!read_object_pointer(d, r, pointer_offset, &base)) return false;
-  take_member(d, member, offset);
-  at_address(d, (base + static_cast<uint32_t>(member->value + offset)) & 0xFFFFFF);
+// A member inside virtual bases lies in the object the last of their
+// pointers leads to: each pointer is read in the object the one before
+// led to, the first in the path's object.
+bool follow_vbase_pointers(SymbolInfo* d, const sym_ref* r, const std::vector<int32_t> pointers) {
+  for (const int32_t at : pointers) {
+    uint32_t base = 0;
+    if (!read_object_pointer(d, r, at, &base)) return false;
+    at_address(d, base);
+  }
   return true;
 }
 
@@ -152,7 +153,6 @@ int path_lookup(SymbolInfo* d, sym_ref* r, int kind, bool fallback, bool address
     for (size_t i = 1; i < parts.size() && found; ++i) {
       int32_t base = 0;
       const dbg_symbol* m = member_search(cls, parts[i].c_str(), &base, nullptr);
-      const int32_t vbase_pointer = member_vbase_pointer_offset();
       if (!m) {
         found = 0;
         break;
@@ -175,16 +175,12 @@ int path_lookup(SymbolInfo* d, sym_ref* r, int kind, bool fallback, bool address
         continue;
       }
       cls = m;
-      if (!addresses) {
-        take_member(d, m, base);
-      } else if (member_is_vbase_pointer(m)) {
-        take_member(d, m, base);
-        found = follow_vbase_pointer(d, r, m) ? 1 : 0;
-      } else if (vbase_pointer >= 0 && sym_kind(m) == kSymMember) {
-        found = take_vbase_member(d, r, m, vbase_pointer, base) ? 1 : 0;
-      } else {
-        take_member(d, m, base);
+      if (addresses && !follow_vbase_pointers(d, r, member_vbase_pointers())) {
+        found = 0;
+        break;
       }
+      take_member(d, m, base);
+      if (addresses && member_is_vbase_pointer(m)) found = follow_vbase_pointer(d, r, m) ? 1 : 0;
     }
   }
   g_lookup.path_busy = false;

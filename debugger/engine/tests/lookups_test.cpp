@@ -9,9 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "debugger/engine/command/args.h"
+#include "debugger/engine/command/cmd_tables.h"
+#include "debugger/engine/commands/handler_map.h"
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/host_services.h"
 #include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/source/source_files.h"
@@ -471,6 +477,181 @@ TEST_F(Loaded, PathsThroughAVirtualBaseFollowItsPointer) {
   EXPECT_EQ(d.derivations, nullptr);
   EXPECT_EQ(d.base_type, kBaseClass);
   sym_ref_free(&r);
+}
+
+// Virtual bases inside virtual bases: Y : virtual X { y at 0, "__p_X"
+// at 2 }, X : virtual W { x at 0, "__p_W" at 2 }, W : virtual T { m at
+// 0, n at 2, "__p_T" at 4 }, T { t at 0 }; Z holds K at 0 and Y at 2
+// { z at 8 }. Object y at 0x1060 (its X at 0x1070, that one's W at
+// 0x1080, that one's T at 0x1090), z at 0x10A0 (X at 0x10B0, W at
+// 0x10C0, T at 0x10D0).
+Bytes nested_virtual_bases() {
+  Abs2 a("030100");
+  a.start().header(1).module("k", 1, {"k.cc"}).section(0x1000, 0x100).directory({});
+  for (const char* n : {"k", "k.cc", "S", "prog", "V3QN-16L", "C_V3QN-16"}) a.name(n);
+  a.debug_start().module_start(0);
+  for (const char* n : {"T", "W", "X", "Y", "K", "Z", "t", "m", "n", "x", "y", "k", "z", "__p_T", "__p_W", "__p_X",
+                        "__b_K", "__b_Y", "_y", "_z"})
+    a.debug_name(n);
+  a.debug_strings().basic(5, 2);
+  auto group = [&](uint32_t index, uint32_t size) { a.raw_record(0xC3, Body().u8(0).u32(index).u16(size).u8(4)); };
+  auto end = [&] { a.raw_record(0xC3, Body().u8(1)); };
+  auto member = [&](const char* n, uint32_t type, uint32_t offset) {
+    a.raw_record(0xB4, Body().u8(5).u32(type).u32(a.debug_name(n)).u8(0).u16(offset).u16(2));
+  };
+  auto base = [&](uint32_t type, uint8_t is_virtual, uint16_t offset) {
+    a.raw_record(0xC4, Body().u32(type).u8(is_virtual).u8(1).u16(offset));
+  };
+  auto tag = [&](const char* n, uint32_t type) { a.raw_record(0xB4, Body().u8(4).u32(type).u32(a.debug_name(n)).u8(3)); };
+  group(16, 2);
+  member("t", 0x80000005, 0);
+  end();
+  tag("T", 16);
+  group(17, 8);
+  base(16, 1, 0);
+  member("m", 0x80000005, 0);
+  member("n", 0x80000005, 2);
+  member("__p_T", 16, 4);
+  end();
+  tag("W", 17);
+  group(18, 6);
+  base(17, 1, 0);
+  member("x", 0x80000005, 0);
+  member("__p_W", 17, 2);
+  end();
+  tag("X", 18);
+  group(19, 6);
+  base(18, 1, 0);
+  member("y", 0x80000005, 0);
+  member("__p_X", 18, 2);
+  end();
+  tag("Y", 19);
+  group(20, 2);
+  member("k", 0x80000005, 0);
+  end();
+  tag("K", 20);
+  group(21, 10);
+  base(20, 0, 0);
+  base(19, 0, 2);
+  member("__b_K", 20, 0);
+  member("__b_Y", 19, 2);
+  member("z", 0x80000005, 8);
+  end();
+  tag("Z", 21);
+  a.variable("y", 19, 2, 0, 0x60);
+  a.variable("z", 21, 2, 0, 0xA0);
+  return a.end().bytes();
+}
+
+// The pointers of nested_virtual_bases(), each in the target's byte order.
+void put_nested_pointers(int big) {
+  const std::pair<uint32_t, uint32_t> pointers[] = {
+      {0x1062, 0x1070}, {0x1072, 0x1080}, {0x1084, 0x1090}, {0x10A4, 0x10B0}, {0x10B2, 0x10C0}, {0x10C4, 0x10D0}};
+  for (const auto& [at, value] : pointers)
+    for (int i = 0; i < 4; ++i)
+      fake::target().memory[at + static_cast<uint32_t>(i)] =
+          static_cast<uint8_t>(value >> (8 * (big ? 3 - i : i)));
+}
+
+TEST_F(Loaded, PathsThroughVirtualBasesInsideVirtualBasesFollowEveryPointer) {
+  load(nested_virtual_bases());
+  for (const int big : {0, 1}) {
+    fake::target().arch[9] = big;
+    fake::bind();
+    put_nested_pointers(big);
+    struct PathCase {
+      const char* path;
+      int32_t address;
+      const char* name;
+    } cases[] = {
+        {"y.y", 0x1060, "y"},          {"y.x", 0x1070, "x"},        {"y.m", 0x1080, "m"},
+        {"y.n", 0x1082, "n"},          {"y.t", 0x1090, "t"},        {"y.X", 0x1070, "X"},
+        {"y.W", 0x1080, "W"},          {"y.T", 0x1090, "T"},        {"y.X.n", 0x1082, "n"},
+        {"y.W.t", 0x1090, "t"},        {"y.X.W.T.t", 0x1090, "t"},  {"y.__p_X.__p_W.__p_T.t", 0x1090, "t"},
+        // Y at 2 of Z: its pointer to X at 2 + 2.
+        {"z.k", 0x10A0, "k"},          {"z.y", 0x10A2, "y"},        {"z.z", 0x10A8, "z"},
+        {"z.x", 0x10B0, "x"},          {"z.m", 0x10C0, "m"},        {"z.n", 0x10C2, "n"},
+        {"z.t", 0x10D0, "t"},          {"z.W", 0x10C0, "W"},        {"z.T", 0x10D0, "T"},
+        {"z.Y.n", 0x10C2, "n"},        {"z.__b_Y.X.t", 0x10D0, "t"},
+    };
+    for (const PathCase& c : cases) {
+      sym_ref r{};
+      sym_ref_set(&r.name, c.path);
+      SymbolInfo d{};
+      err_clear();
+      ASSERT_EQ(sym_lookup(&d, &r, kLookupScope, 0), 1) << c.path << " big " << big;
+      EXPECT_EQ(d.value, c.address) << c.path << " big " << big;
+      EXPECT_STREQ(d.name, c.name) << c.path;
+      EXPECT_EQ(err_count(), 0) << c.path;
+      sym_ref_free(&r);
+      EvalResult e;
+      ASSERT_EQ(expr_parse(c.path, &e), 0) << c.path << " " << err_number_at(0);
+      EXPECT_EQ(e.has_address, 1) << c.path;
+      EXPECT_EQ(e.address.address, static_cast<uint32_t>(c.address)) << c.path << " big " << big;
+    }
+    // The texts the variable windows give a member of a member.
+    const std::pair<const char*, uint32_t> children[] = {
+        {"(y).__p_X", 0x1070},   {"((y).__p_X).__p_W", 0x1080}, {"(((y).__p_X).__p_W).n", 0x1082},
+        {"(z).m", 0x10C0},       {"((z).__b_Y).t", 0x10D0},     {"(((z).__b_Y).__p_X).__p_W", 0x10C0},
+    };
+    for (const auto& [text, address] : children) {
+      EvalResult e;
+      ASSERT_EQ(expr_parse(text, &e), 0) << text << " " << err_number_at(0);
+      EXPECT_EQ(e.address.address, address) << text << " big " << big;
+    }
+  }
+}
+
+std::vector<std::string> g_examined;
+void keep_examined(const char* line) { g_examined.emplace_back(line); }
+
+TEST_F(Loaded, ExamineShowsEachVirtualBaseWhereItsPointerLeads) {
+  load(nested_virtual_bases());
+  HostServices host{};
+  host.print_line = keep_examined;
+  install_host_services(&host);
+  if (!cmd_installed_tables()) cmd_tables_install(cmd_default_tables());
+  for (const int big : {0, 1}) {
+    fake::target().arch[9] = big;
+    fake::bind();
+    put_nested_pointers(big);
+    // Each member's value is its own address's low byte.
+    for (uint32_t at : {0x1060u, 0x1070u, 0x1080u, 0x1082u, 0x1090u, 0x10A0u, 0x10A2u, 0x10A8u, 0x10B0u, 0x10C0u,
+                        0x10C2u, 0x10D0u}) {
+      fake::target().memory[at + static_cast<uint32_t>(big)] = static_cast<uint8_t>(at);
+      fake::target().memory[at + static_cast<uint32_t>(1 - big)] = 0;
+    }
+    g_examined.clear();
+    char line[] = "EXAMINE/HEXADECIMAL z";
+    cmd_args args;
+    const int code = cmd_parse_args(line, &args);
+    ASSERT_GT(code, 0) << err_number_at(0);
+    ASSERT_EQ(cmd_handler_for(code)(&args), 0) << err_number_at(0);
+    cmd_args_free(&args);
+    const std::vector<std::string> expected = {
+        "z = {",
+        "    __b_K = {",
+        "        k = H'00A0",
+        "    }",
+        "    __b_Y = {",
+        "        y = H'00A2",
+        "        __p_X = {",
+        "            x = H'00B0",
+        "            __p_W = {",
+        "                m = H'00C0",
+        "                n = H'00C2",
+        "                __p_T = {",
+        "                    t = H'00D0",
+        "                }",
+        "            }",
+        "        }",
+        "    }",
+        "    z = H'00A8",
+        "}",
+    };
+    EXPECT_EQ(g_examined, expected) << "big " << big;
+  }
+  install_host_services(nullptr);
 }
 
 TEST_F(Loaded, BasePseudoMembersAreListedAsTheirBase) {

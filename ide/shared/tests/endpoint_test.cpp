@@ -13,6 +13,8 @@
 #include <cstring>
 #include <thread>
 
+#include "tests/scratch.h"
+
 namespace {
 
 using namespace ide::ipc;
@@ -20,8 +22,7 @@ using namespace ide::ipc;
 class EndpointTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/m513-ep-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
+    dir_ = m513_test::short_dir("m513-ep-");
     ::setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
   }
   void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }

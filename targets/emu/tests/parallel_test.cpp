@@ -11,6 +11,7 @@
 #include "targets/iface/exports.h"
 #include "targets/transport/tests/fake_fixture.h"
 #include "tests/own_process.h"
+#include "tests/scratch.h"
 #include "tools/fakedev/links.h"
 
 namespace {
@@ -67,8 +68,7 @@ class Port {
 
  private:
   static std::string made_folder() {
-    char name[] = "/tmp/m513_prl_XXXXXX";
-    return mkdtemp(name);
+    return m513_test::short_dir("m513_prl_");
   }
   std::string dir_ = made_folder();
   plat::WaitCancel stop_;
@@ -143,8 +143,7 @@ TEST_F(ParallelTest, PollConfirmsTheCountOrFails) {
 }
 
 TEST_F(ParallelTest, PortThatCannotBeOpenedAnswers1537WithoutAPush) {
-  char name[] = "/tmp/m513_prl_XXXXXX";
-  const std::string dir = mkdtemp(name);
+  const std::string dir = m513_test::short_dir("m513_prl_");
   setenv("M513_PRL_SIM", dir.c_str(), 1);
   EXPECT_EQ(WvdiPrlInit(0), 1537);
   EXPECT_EQ(simrun::error_stack_text(), "[]");

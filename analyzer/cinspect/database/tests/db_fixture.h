@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "analyzer/cinspect/database/analysis_db.h"
+#include "tests/scratch.h"
 
 namespace cinspect::testing {
 
 class DbFolder {
  public:
   DbFolder() {
-    char name[] = "/tmp/cinspect_db_XXXXXX";
-    root = ::mkdtemp(name);
+    root = m513_test::short_dir("cinspect_db_");
     src = root + "/src";
     out = root + "/out";
     std::filesystem::create_directories(src);

@@ -493,8 +493,7 @@ TEST(DirectOptionReader, AFifoOrAFolderIsNoOptionFile) {
 class IncludeAdd : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/cinspect_inc_XXXXXX";
-    root = ::mkdtemp(name);
+    root = m513_test::short_dir("cinspect_inc_");
   }
   void TearDown() override { std::filesystem::remove_all(root); }
   std::string put(const std::string& name, const std::string& text) {

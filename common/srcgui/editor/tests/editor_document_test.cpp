@@ -13,6 +13,7 @@
 #include "common/srcgui/editor/tests/fake_control.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
+#include "tests/scratch.h"
 #include "tests/unprivileged.h"
 
 namespace {
@@ -28,8 +29,7 @@ std::string read_all(const std::string& path) {
 
 struct Folder {
   Folder() {
-    char t[] = "/tmp/m513_editor_XXXXXX";
-    path = mkdtemp(t);
+    path = m513_test::short_dir("m513_editor_");
   }
   ~Folder() {
     chmod(path.c_str(), 0755);

@@ -1,6 +1,7 @@
 #include "debugger/windows/dialogs/memory/memory_dialogs.h"
 
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/text_code.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/addresses.h"
@@ -116,11 +117,14 @@ bool DebBuildPattern(int kind, const CDebValueList& values, const std::string& t
       err_push(kErrMissing);
       return false;
     }
-    if (text.size() > kMemoryPatternRoom) {
+    // Memory holds the program's texts in their own code, whatever the
+    // interface types in.
+    const std::string bytes = ui::program_code(text);
+    if (bytes.size() > kMemoryPatternRoom) {
       err_push(kErrParameter);
       return false;
     }
-    out.assign(text.begin(), text.end());
+    out.assign(bytes.begin(), bytes.end());
     return true;
   }
   const size_t width = static_cast<size_t>(DebDataKindWidth(kind));

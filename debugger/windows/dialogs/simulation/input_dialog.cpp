@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/text_code.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/windows/dialogs/base/templates.h"
@@ -59,7 +60,8 @@ bool CDebInputDlg::OnOK() {
       return false;
     }
   }
-  if (mode == 0) p->QueueText(typed);
+  // The target reads the characters in the program's code.
+  if (mode == 0) p->QueueText(ui::program_code(typed));
   else
     for (uint32_t v : values_.words()) p->QueueInput(v);
   show_pending();

@@ -5,6 +5,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/memory/memory_access.h"
@@ -68,6 +69,24 @@ TEST_F(InputDialog, CharactersTypedInExcessFeedTheNextReadsWithoutAsking) {
   }
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(modes, std::vector<int32_t>{0}) << "a raw port asks for characters";
+}
+
+// The program reads what was typed in its own code, Shift-JIS, in either
+// language: a half-width kana typed in UTF-8 in the English interface is
+// its one byte.
+TEST_F(InputDialog, TypedCharactersReachTheProgramInItsOwnCode) {
+  start_with_port(false);
+  for (ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese}) {
+    ui::set_language(lang);
+    typed = {lang == ui::Language::kEnglish ? "\xEF\xBD\xB1z" : "\xB1z"};
+    uint8_t byte = 0;
+    ASSERT_EQ(read(byte), 0);
+    EXPECT_EQ(byte, 0xB1);
+    ASSERT_EQ(read(byte), 0);
+    EXPECT_EQ(byte, 'z');
+  }
+  ui::set_language(ui::Language::kEnglish);
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(InputDialog, AQuoteIsItselfAndAnEscapeIsOneCharacter) {

@@ -3,6 +3,7 @@
 // the memory window's panes.
 #include <gtest/gtest.h>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memory/memory_access.h"
@@ -199,6 +200,51 @@ TEST_F(MemorySheet, AnAsciiFillRepeatsItsTextAndAnEmptyOneIsRefused) {
   EXPECT_EQ(s->PressOk(), ui::PropertySheet::Result::kOk) << shown();
   EXPECT_EQ(peek(0x2000, 6), (std::vector<uint8_t>{0x41, 0x42, 0x41, 0x42, 0x41, 0}));
   EXPECT_EQ(err_count(), 0);
+}
+
+// What the English interface types (UTF-8) is searched for and filled
+// with in the program's code, Shift-JIS, as the Japanese interface types
+// it; a value's character constant too.
+TEST_F(MemorySheet, TypedTextIsSearchedAndFilledInTheProgramsCodeInEitherLanguage) {
+  const std::string utf8_a = "\xE3\x81\x82", sjis_a = "\x82\xA0";
+  struct Case {
+    ui::Language lang;
+    std::string typed;
+  } cases[] = {{ui::Language::kEnglish, utf8_a}, {ui::Language::kJapanese, sjis_a}};
+  for (const Case& c : cases) {
+    ui::set_language(c.lang);
+    poke(0x2000, {0, 0, 0, 0, 0, 0});
+    auto s = sheet_on(1);
+    CViewMemFillPage& fill = s->fill;
+    fill.kinds.Choose(kDataAscii);
+    fill.OnSelChange(CViewMemFillPage::kKindCombo);
+    set(fill, CViewMemFillPage::kStart, "H'2000");
+    set(fill, CViewMemFillPage::kEnd, "H'2003");
+    set(fill, CViewMemFillPage::kText, c.typed);
+    EXPECT_EQ(s->PressOk(), ui::PropertySheet::Result::kOk) << shown();
+    EXPECT_EQ(peek(0x2000, 5), (std::vector<uint8_t>{0x82, 0xA0, 0x82, 0xA0, 0}));
+    s.reset();
+    CViewMemSearchDlg d;
+    d.OnInitDialog();
+    d.kinds.Choose(kDataAscii);
+    d.OnSelChange(CViewMemSearchDlg::kKindCombo);
+    set(d, CViewMemSearchDlg::kStart, "H'1000");
+    set(d, CViewMemSearchDlg::kEnd, "H'2FFF");
+    set(d, CViewMemSearchDlg::kText, c.typed);
+    d.FindNext();
+    EXPECT_EQ(d.next_start, 0x2002u) << "found at 2000: " << shown();
+    // A half-width kana typed as a value is its one byte.
+    CViewMemSearchDlg values;
+    values.OnInitDialog();
+    set(values, CViewMemSearchDlg::kStart, "H'1000");
+    set(values, CViewMemSearchDlg::kEnd, "H'2FFF");
+    set(values, CViewMemSearchDlg::kValues, c.lang == ui::Language::kEnglish ? "'\xEF\xBD\xB1'" : "'\xB1'");
+    poke(0x2800, {0xB1});
+    values.FindNext();
+    EXPECT_EQ(values.next_start, 0x2801u) << shown();
+    EXPECT_EQ(err_count(), 0);
+  }
+  ui::set_language(ui::Language::kEnglish);
 }
 
 TEST_F(MemorySheet, WithoutAMemoryWindowTheFillStartsWithoutValues) {

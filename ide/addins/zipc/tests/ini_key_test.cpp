@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/scratch.h"
+
 namespace zipc_test {
 namespace {
 
@@ -23,9 +25,7 @@ using zipc::CIniKey;
 class IniKeyTest : public ::testing::Test {
  protected:
   IniKeyTest() {
-    char pattern[] = "/tmp/zipc_ini_XXXXXX";
-    const char* d = mkdtemp(pattern);
-    dir_ = d ? d : "/tmp";
+    dir_ = m513_test::short_dir("zipc_ini_");
   }
   ~IniKeyTest() override {
     chmod(dir_.c_str(), 0755);

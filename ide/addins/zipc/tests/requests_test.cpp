@@ -14,6 +14,7 @@
 #include "ide/addins/shared/break_info.h"
 #include "ide/addins/zipc/model/notices.h"
 #include "ide/addins/zipc/tests/fixture.h"
+#include "tests/scratch.h"
 #include "tests/unprivileged.h"
 
 namespace zipc_test {
@@ -433,9 +434,7 @@ class ZipcSymbols : public ZipcTest {
     fake().names[0x1000] = "main";
   }
   std::string dir() {
-    char pattern[] = "/tmp/zipc_lists_XXXXXX";
-    const char* d = mkdtemp(pattern);
-    dirs_.emplace_back(d ? d : "");
+    dirs_.emplace_back(m513_test::short_dir("zipc_lists_"));
     return dirs_.back();
   }
   ~ZipcSymbols() override {

@@ -38,6 +38,7 @@
 #include "ide/common/tests/cmn_fixture.h"
 #include "ide/editor/control/tests/control_fixture.h"
 #include "ide/shared/host_link.h"
+#include "tests/scratch.h"
 #include "tests/unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -47,8 +48,7 @@ namespace {
 class TempDir {
  public:
   TempDir() {
-    char tmpl[] = "/tmp/cmn_editor_XXXXXX";
-    path_ = ::mkdtemp(tmpl);
+    path_ = m513_test::short_dir("cmn_editor_");
   }
   ~TempDir() {
     std::error_code ec;

@@ -15,6 +15,7 @@
 #include "ide/common/editor/keyword_list_dialog.h"
 #include "ide/editor/control/editor_module.h"
 #include "ide/editor/control/uxoed_ctrl.h"
+#include "tests/scratch.h"
 #include "tests/unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -95,8 +96,7 @@ TEST(FindFilesDialog, DefaultsAndTheChangeRule) {
 class FindFilesRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/cmnfindXXXXXX";
-    root_ = ::mkdtemp(tmpl);
+    root_ = m513_test::short_dir("cmnfind");
     std::string body;
     for (int i = 1; i < 42; ++i) body += "line\n";
     body += "  int answer = 42;\n";
@@ -204,8 +204,7 @@ TEST_F(FindFilesRun, RefusedStartAndAbort) {
 class KeywordList : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/cmnkwXXXXXX";
-    dir_ = ::mkdtemp(tmpl);
+    dir_ = m513_test::short_dir("cmnkw");
     answers.on_unanswered = [](const std::string&) {};
   }
   void TearDown() override {

@@ -8,15 +8,14 @@
 #include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/tests/control_fixture.h"
 #include "ide/editor/text/keywords.h"
+#include "tests/scratch.h"
 #include "tests/unprivileged.h"
 
 namespace uxo_test {
 namespace {
 
 std::string TempDir() {
-  char tmpl[] = "/tmp/uxoctlXXXXXX";
-  const char* d = mkdtemp(tmpl);
-  return d ? d : "/tmp";
+  return m513_test::short_dir("uxoctl");
 }
 
 TEST_F(ControlTest, SelectionAndSizeMembersAtTheirEdges) {

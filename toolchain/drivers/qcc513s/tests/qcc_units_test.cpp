@@ -30,8 +30,7 @@ using Args = std::vector<std::string>;
 class SourceFolder {
  public:
   SourceFolder() {
-    std::string tmpl = (m513_test::scratch_root() / "qcc_units_XXXXXX").string();
-    dir_ = ::mkdtemp(tmpl.data());
+    dir_ = m513_test::unique_dir("qcc_units_");
     old_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
     std::ofstream("t.c") << "int x;\n";

@@ -16,6 +16,7 @@
 #include "debugger/windows/analysis/tests/follow_resize.h"
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/bases/kinds/popup_menus.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ class RamCheckView : public fixture::ViewFixture {
  protected:
   void SetUp() override {
     ViewFixture::SetUp();
-    char pattern[] = "/tmp/ramcheck_view.XXXXXX";
-    dir_ = mkdtemp(pattern);
+    dir_ = m513_test::short_dir("ramcheck_view.");
     port_ = std::make_shared<FakeRamCheck>(dir_);
     port_->areas[0] = {0x001234, 1, "_count"};
     doc_ = std::make_unique<CRChkDoc>(port_);

@@ -29,6 +29,7 @@
 #include "ide/common/editor/qt/keyword_list_view.h"
 #include "ide/common/shell/find_routing.h"
 #include "ide/shared/qt/frame_widgets.h"
+#include "tests/scratch.h"
 #include "tests/unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -373,8 +374,7 @@ TEST(KeywordListWindow, RenameAndDeleteKey) {
 }
 
 int main(int argc, char** argv) {
-  char tmpl[] = "/tmp/cmn_editor_views_XXXXXX";
-  g_dir = ::mkdtemp(tmpl);
+  g_dir = m513_test::short_dir("cmn_editor_views_");
   ::setenv("XDG_CONFIG_HOME", (g_dir + "/cfg").c_str(), 1);
   const std::string reg = std::string("\"") + M513_CTLREG + "\" /s \"" + M513_CONTROL + "\"";
   if (std::system(reg.c_str()) != 0) return 1;

@@ -12,14 +12,14 @@
 #include "ide/editor/control/versions.h"
 #include "ide/shared/control_host.h"
 #include "platform/shared_library.h"
+#include "tests/scratch.h"
 
 namespace {
 
 class ModuleTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char dir[] = "/tmp/uxoed3XXXXXX";
-    config_ = mkdtemp(dir);
+    config_ = m513_test::short_dir("uxoed3");
     setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
     std::string why;
     lib_ = plat::open_library(UXOED3_PATH, why);

@@ -21,6 +21,7 @@
 #include "ide/editor/find/files/find_files.h"
 #include "ide/editor/text/cp932.h"
 #include "ide/editor/text/strings.h"
+#include "tests/scratch.h"
 #include "tests/unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -50,8 +51,7 @@ class Recorder : public DUxoEd2Events {
 class FindFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/uxofindXXXXXX";
-    root_ = ::mkdtemp(tmpl);
+    root_ = m513_test::short_dir("uxofind");
     out_ = root_ + "/out";
     fs::create_directory(out_);
   }

@@ -19,6 +19,7 @@
 #include "ide/editor/text/cp932.h"
 #include "ide/editor/text/keywords.h"
 #include "ide/editor/view/unicode_map.h"
+#include "tests/scratch.h"
 
 namespace uxo::qt {
 namespace {
@@ -504,8 +505,7 @@ TEST_F(ViewTest, CtrlZUndoesOnceWhicheverWayTheKeyComes) {
 // The control's dialogs show as windows of their templates: the question
 // of a converted load hands back its ticked box, the about box its text.
 TEST_F(ViewTest, TheConvertedQuestionAndTheAboutBoxAreTheControlsOwnDialogs) {
-  char tmpl[] = "/tmp/uxoviewXXXXXX";
-  const std::string dir = mkdtemp(tmpl);
+  const std::string dir = m513_test::short_dir("uxoview");
   const std::string file = dir + "/bin.c";
   std::ofstream(file, std::ios::binary) << std::string("a\0b\r\n", 5);
   answers.message(ui::kNo);
@@ -548,8 +548,7 @@ TEST_F(ViewTest, TheConvertedQuestionAndTheAboutBoxAreTheControlsOwnDialogs) {
 TEST(ViewJump, AJumpBeforeTheFirstPaintStaysInSightWithTheEditorsFont) {
   ui::TestAnswers answers;
   answers.on_unanswered = [](const std::string&) {};
-  char tmpl[] = "/tmp/uxoviewXXXXXX";
-  const std::string dir = mkdtemp(tmpl);
+  const std::string dir = m513_test::short_dir("uxoview");
   const std::string file = dir + "/format.c";
   for (const char* eol : {"\n", "\r\n"}) {
     SCOPED_TRACE(eol[0] == '\r' ? "CR LF" : "LF");
