@@ -159,6 +159,26 @@ TEST(FrontDifferences, PointerPlusATopBitConstantStaysAnAddition) {
   }
 }
 
+// Under -K4 the compiler binds a call of memcpy to its own record of the
+// library routine; the analyser records the call of the function the
+// program declared.
+TEST(FrontDifferences, ACallOfAKnownLibraryFunctionKeepsItsExternal) {
+  constexpr unsigned kCallpe = 96;
+  const char* text = "void *memcpy(void *, const void *, unsigned int); char a[4], b[4];"
+                     " void g(void) { memcpy(a, b, 4); }";
+  for (bool analyser : {false, true}) {
+    Parsed p(analyser, text, {"-O", "-K4"});
+    ASSERT_EQ(p.result, 0);
+    const IrRecord* callee = nullptr;
+    for (PudRec* q = next_procedure(p.run.unit, 0, nullptr); q; q = next_procedure(p.run.unit, 0, q))
+      for (IrRecord* b = q->first_block; b; b = b->link)
+        for (IrRecord* o = reinterpret_cast<OudRec*>(b)->first_op; o; o = o->link)
+          if (o->code == kCallpe) callee = reinterpret_cast<GenRec*>(o)->operands()[1];
+    ASSERT_NE(callee, nullptr);
+    EXPECT_EQ(callee->kind, analyser ? unsigned{kKindErd} : unsigned{kKindLbd});
+  }
+}
+
 // (int *)0 and (int *)4: the compiler folds them into pointer constants,
 // the analyser keeps the conversion of the integer constant.
 TEST(FrontDifferences, AConstantConvertedToAPointerStaysAConversion) {

@@ -61,7 +61,7 @@ struct IrRecordState {
   // unit has been read and every list finished.
   std::vector<SymbolRec*> initialized;
   // The library table's symbols by name.
-  std::unordered_map<const IdentRec*, SymbolRec*> library;
+  std::unordered_map<std::string_view, SymbolRec*> library;
   bool library_indexed = false;
   // The unit's source files by name, and the last of its list.
   std::unordered_map<std::string_view, SourceFileRec*> source_files;
@@ -112,7 +112,14 @@ void type_name_node(FrontRun& run, const SymbolRec* sym);
 IrRecord* type_name_record(FrontRun& run, const SymbolRec* sym);
 // The library table's symbol for a function declared with that name
 // and a fitting type, or none.
-SymbolRec* known_library_function(FrontRun& run, const SymbolRec* declared);
+SymbolRec* known_library_function(FrontRun& run, std::string_view name, const TypeRec* type);
+// The record the later phases know a library-table function by: the
+// library routine record of its built-in number, else its external
+// record; none when the unit defines the function.
+IrRecord* known_library_record(FrontRun& run, SymbolRec* sym);
+// The unit's library routine record (kind 8) of that number, named for
+// the function of the symbol.
+IrRecord* library_routine(FrontRun& run, const SymbolRec* sym, uint16_t number);
 // The unit's end once it compiled: the post-parse pass and the module
 // name.
 void ir_records_finish(FrontRun& run, const char* source_name);

@@ -290,23 +290,16 @@ TEST(DeclarationRecords, TypeNamesAtFileAndParameterScope) {
 TEST(DeclarationRecords, KnownLibraryFunctionNeedsAFittingType) {
   CompiledSource r({"-O", "-Klib"}, "int x;");
   CcRun& run = r.run();
-  const auto declared = [&](const char* name, TypeRec* type) {
-    SymbolRec* s = sym_new(run.scopes);
-    s->ident = ident_enter(run.scopes, run.scopes.ordinary, name, static_cast<uint32_t>(std::strlen(name)));
-    s->sym_kind = kSymFunction;
-    s->type = type;
-    return s;
-  };
   TypeRec* returns_int = type_make(run.types, kTyFunction, 0, nullptr);
   returns_int->base = run.types.t_int;
   // strlen returns an integer: an integer return fits; cos a double, so
   // only a compatible declaration does.
-  SymbolRec* strlen_row = known_library_function(run, declared("strlen", returns_int));
+  SymbolRec* strlen_row = known_library_function(run, "strlen", returns_int);
   ASSERT_NE(strlen_row, nullptr);
   EXPECT_TRUE(strlen_row->sflags & kSymBuiltin);
-  EXPECT_EQ(known_library_function(run, declared("cos", returns_int)), nullptr);
-  EXPECT_EQ(known_library_function(run, declared("no_such_function", returns_int)), nullptr);
-  EXPECT_EQ(known_library_function(run, declared("strlen", run.types.t_int)), nullptr);
+  EXPECT_EQ(known_library_function(run, "cos", returns_int), nullptr);
+  EXPECT_EQ(known_library_function(run, "no_such_function", returns_int), nullptr);
+  EXPECT_EQ(known_library_function(run, "strlen", run.types.t_int), nullptr);
 }
 
 TEST(DeclarationRecords, StaticObjectsTakeTheirInitialValues) {

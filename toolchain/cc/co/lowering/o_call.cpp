@@ -40,23 +40,13 @@ int argument_words(unsigned t) {
 bool aggregate(unsigned t) { return t == kDkStruct || t == kDkUnion; }
 bool double_type(unsigned t) { return t == kDkR8 || t == kDkR16; }
 
-// The name record of a procedure or an external reference.
-CntRec* callee_name_record(IrRecord* callee) {
-  if (callee->kind == kKindPud) return reinterpret_cast<PudRec*>(callee)->name;
-  if (callee->kind == kKindErd) {
-    IrRecord* n = reinterpret_cast<ErdRec*>(callee)->name;
-    if (n && n->kind == kKindCnt) return reinterpret_cast<CntRec*>(n);
-  }
-  return nullptr;
+// The name of a procedure, an external reference or a routine record.
+CntRec* callee_name(IrRecord* callee) {
+  const IrRecord* n = callee_name_record(callee);
+  return n && n->kind == kKindCnt ? reinterpret_cast<CntRec*>(const_cast<IrRecord*>(n)) : nullptr;
 }
 
-
-int return_address_size(const IrRecord* callee) {
-  uint8_t kind = 0;
-  if (callee->kind == kKindPud) kind = reinterpret_cast<const PudRec*>(callee)->call_kind;
-  else if (callee->kind == kKindErd) kind = reinterpret_cast<const ErdRec*>(callee)->call_kind;
-  return kind == 1 ? 2 : 4;
-}
+int return_address_size(const IrRecord* callee) { return callee_call_kind(callee) == 1 ? 2 : 4; }
 
 Mdt* push_of(CcRun& run, Mdt* value, unsigned type) {
   Mdt* p = md_node(run, kMdPush, static_cast<int>(type), static_cast<int>(type), nullptr, value);
@@ -100,7 +90,7 @@ void service_call(CcRun& run, GenRec* g, int service) {
   const int t = g->h.data_kind;
   Mdt* rsc = md_node(run, kMdRsc, t, t, slot[0], slot[1]);
   rsc->value = service;
-  rsc->sym = &callee_name_record(opnd(g, 1))->h;
+  rsc->sym = &callee_name(opnd(g, 1))->h;
   if (slot[3]) {
     run.co.lower.out_args = 4;
     Chain setup;
@@ -114,7 +104,7 @@ void service_call(CcRun& run, GenRec* g, int service) {
 }  // namespace
 
 std::string_view o_callee_name(IrRecord* callee) {
-  const CntRec* name = callee ? callee_name_record(callee) : nullptr;
+  const CntRec* name = callee_name(callee);
   if (!name) return {};
   std::string_view s = name->text();
   while (!s.empty() && s.back() == '\0') s.remove_suffix(1);

@@ -4,6 +4,7 @@
 #include "toolchain/cc/co/nodes/n_mdt.h"
 #include "toolchain/cc/co/nodes/n_regman.h"
 #include "toolchain/cc/co/lowering/o_main.h"
+#include "toolchain/cc/co/selection/s_cgop.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
 #include "toolchain/cc/run_state.h"
@@ -80,6 +81,8 @@ int o_inline_number(CcRun& run, const GenRec* g) {
   for (const InlineRoutine& r : kInlineRoutines) {
     if (r.builtin_only && !run.opt.inf_lib) continue;
     if (name != r.name) continue;
+    // A routine the inline code has no sequence for stays a call.
+    if (!s_inline_expands(r.number)) return 0;
     // Chip series 2 has no word multiply and divide of this form.
     if (run.be.chip_series == 2 && (r.number == kInlineMul || r.number == kInlineDiv || r.number == kInlineMod))
       return 0;
@@ -93,6 +96,8 @@ void o_inline(CcRun& run, GenRec* g, int number) {
   // No external declaration is written for it.
   if (callee && callee->kind == kKindErd)
     reinterpret_cast<ErdRec*>(callee)->flags &= static_cast<uint16_t>(~kErdReferenced);
+  else if (callee && (callee->kind == kKindInd || callee->kind == kKindLbd))
+    reinterpret_cast<RoutineRec*>(callee)->flags &= static_cast<uint16_t>(~kErdReferenced);
   const int kept_position = number >= 1 && number <= kInlineCount ? kInlineRoutines[number - 1].kept_argument : 0;
   auto* list = reinterpret_cast<AadRec*>(opnd(g, 2));
   if (list && list->h.kind != kKindAad) list = nullptr;

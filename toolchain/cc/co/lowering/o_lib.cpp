@@ -86,8 +86,10 @@ int address_type(const CcRun& run, IrRecord* r) {
       if (m->base && m->base->kind != kKindTed) return m->base->data_kind;
       return m->index ? m->index->data_kind : int{kDkU2};
     }
-    case kKindPud: return reinterpret_cast<const PudRec*>(r)->call_kind == 2 ? kDkU4 : kDkU2;
-    case kKindErd: return reinterpret_cast<const ErdRec*>(r)->call_kind == 2 ? kDkU4 : kDkU2;
+    case kKindPud:
+    case kKindErd:
+    case kKindInd:
+    case kKindLbd: return callee_call_kind(r) == 2 ? kDkU4 : kDkU2;
     default: return kDkU2;
   }
 }

@@ -270,8 +270,10 @@ Mdt* md_link_address(CcRun& run, IrRecord* record) {
   int type = kDkU2;
   switch (record->kind) {
     case kKindVar: type = var_address_type(run, reinterpret_cast<const VarRec*>(record)); break;
-    case kKindPud: type = reinterpret_cast<const PudRec*>(record)->call_kind == 2 ? kDkU4 : kDkU2; break;
-    case kKindErd: type = reinterpret_cast<const ErdRec*>(record)->call_kind == 2 ? kDkU4 : kDkU2; break;
+    case kKindPud:
+    case kKindErd:
+    case kKindInd:
+    case kKindLbd: type = callee_call_kind(record) == 2 ? kDkU4 : kDkU2; break;
     case kKindCnt: type = run.co.data_pointer_class == kPointerFar ? kDkU4 : kDkU2; break;
     default: break;
   }

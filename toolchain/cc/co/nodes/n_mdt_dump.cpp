@@ -79,7 +79,9 @@ void put_object(std::FILE* out, const Mdt* n) {
       return;
     }
     case kKindErd:
-      std::fprintf(out, ":%s(%s)", kind, name_text(reinterpret_cast<const ErdRec*>(r)->name).c_str());
+    case kKindInd:
+    case kKindLbd:
+      std::fprintf(out, ":%s(%s)", kind, name_text(callee_name_record(r)).c_str());
       return;
     case kKindPud: {
       const CntRec* name = reinterpret_cast<const PudRec*>(r)->name;

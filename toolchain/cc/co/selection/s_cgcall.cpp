@@ -108,9 +108,7 @@ void call(CcRun& run, Mdt* root, Target kind) {
     case Target::kDirect: {
       IrRecord* callee = t->sym;
       if (!callee) co_internal_error(run, kBe5b, "s_cgcall", "s_call_direct", kLineCallTarget);
-      uint8_t call_kind = 0;
-      if (callee->kind == kKindPud) call_kind = reinterpret_cast<PudRec*>(callee)->call_kind;
-      else if (callee->kind == kKindErd) call_kind = reinterpret_cast<ErdRec*>(callee)->call_kind;
+      const uint8_t call_kind = callee_call_kind(callee);
       result_area();
       const std::string callee_name = s_symbol_name(run, callee);
       call_instruction(run, name(run, callee_name), call_kind == 1);

@@ -158,6 +158,16 @@ void set_level(CcRun& run, const Mdt* level) {
 
 }  // namespace
 
+bool s_inline_expands(int number) {
+  switch (number) {
+    case kDi: case kEi: case kSetIl: case kSetVect: case kMul: case kMulu: case kDiv: case kDivu: case kMod:
+    case kModu: case kBlockCopy: case kWaitNop:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void s_inline_main(CcRun& run, Mdt* root) {
   const Matched m = matched(root);
   const Mdt* n = m.op;

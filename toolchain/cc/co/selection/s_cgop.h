@@ -56,6 +56,8 @@ void s_stack_bank(CcRun& run, bool run_time_test);
 
 // s_cgilfc
 void s_inline_main(CcRun& run, Mdt* root);
+// Whether s_inline_main has a sequence for the inline number.
+bool s_inline_expands(int number);
 void s_inline_return(CcRun& run, Mdt* root);
 
 // s_cgrsc

@@ -28,12 +28,8 @@ std::string numbered(const char* prefix, unsigned long n) {
 }
 
 const IrRecord* name_of(const IrRecord* r) {
-  switch (r->kind) {
-    case kKindPud: return reinterpret_cast<const IrRecord*>(reinterpret_cast<const PudRec*>(r)->name);
-    case kKindErd: return reinterpret_cast<const ErdRec*>(r)->name;
-    case kKindVar: return reinterpret_cast<const IrRecord*>(reinterpret_cast<const VarRec*>(r)->name);
-    default: return nullptr;
-  }
+  if (r->kind == kKindVar) return reinterpret_cast<const IrRecord*>(reinterpret_cast<const VarRec*>(r)->name);
+  return callee_name_record(r);
 }
 
 // Where a new instruction goes: in front of the current one, or at the
@@ -71,8 +67,9 @@ std::string s_underscore_name(const IrRecord* record) {
   const IrRecord* name = record ? name_of(record) : nullptr;
   std::string spelt;
   if (name) {
+    // The library's own routines are called by their C names.
     spelt.push_back('_');
-    spelt.append(s_record_text(name));
+    spelt.append(routine_c_name(s_record_text(name)));
   }
   return spelt;
 }

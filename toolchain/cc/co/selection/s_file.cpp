@@ -73,16 +73,22 @@ void named_far_clear_entries(CcRun& run) {
   }
 }
 
-// A procedure without a body is referenced when an operation or an
-// initial value names it; the vector table marks its handlers itself.
+// A procedure without a body (an external, or a routine the front end
+// bound calls to) is referenced when an operation or an initial value
+// names it; the vector table marks its handlers itself.
 void mark_erd(IrRecord* r) {
-  if (r && r->kind == kKindErd) reinterpret_cast<ErdRec*>(r)->flags |= kErdReferenced;
+  if (!r) return;
+  if (r->kind == kKindErd) reinterpret_cast<ErdRec*>(r)->flags |= kErdReferenced;
+  else if ((r->kind == kKindInd || r->kind == kKindLbd) && reinterpret_cast<RoutineRec*>(r)->name)
+    reinterpret_cast<RoutineRec*>(r)->flags |= kErdReferenced;
 }
 
 void mark_operand(IrRecord* r) {
   if (!r) return;
   switch (r->kind) {
-    case kKindErd: mark_erd(r); return;
+    case kKindErd:
+    case kKindInd:
+    case kKindLbd: mark_erd(r); return;
     case kKindBxd:
     case kKindAxd:
     case kKindExd: {
@@ -134,16 +140,28 @@ void external_declarations(CcRun& run) {
     if (e->kind == kKindErd) erds.push_back(reinterpret_cast<const ErdRec*>(e));
   // The list is newest first: the declarations come in source order.
   const bool vantos = (run.be.code_flags & kCodeVantos) != 0;
-  for (auto it = erds.rbegin(); it != erds.rend(); ++it) {
-    const ErdRec* e = *it;
-    if (e->pud || !(e->flags & kErdReferenced) || !e->name || e->name->kind != kKindCnt) continue;
-    const std::string_view name = const_text(reinterpret_cast<const CntRec*>(e->name));
+  std::unordered_set<std::string_view> declared_names;
+  auto declare = [&](std::string_view name) {
+    declared_names.insert(name);
     if (vantos && service_call_number(name) >= 0) {
       s_put(run, ".GLOBAL", "%.*s", static_cast<int>(name.size()), name.data());
     } else {
       const std::string_view cut = name.substr(0, std::min(name.size(), kNameLimit - 1));
       s_put(run, ".GLOBAL", "_%.*s", static_cast<int>(cut.size()), cut.data());
     }
+  };
+  for (auto it = erds.rbegin(); it != erds.rend(); ++it) {
+    const ErdRec* e = *it;
+    if (e->pud || !(e->flags & kErdReferenced) || !e->name || e->name->kind != kKindCnt) continue;
+    declare(const_text(reinterpret_cast<const CntRec*>(e->name)));
+  }
+  // The library routines the calls were bound to, by their C names; an
+  // external of the same name already declared the name.
+  for (const IrRecord* r = run.co.unit->numbered; r; r = r->link) {
+    const auto* routine = reinterpret_cast<const RoutineRec*>(r);
+    if (!(routine->flags & kErdReferenced) || !routine->name || routine->name->kind != kKindCnt) continue;
+    const std::string_view name = routine_c_name(const_text(reinterpret_cast<const CntRec*>(routine->name)));
+    if (!declared_names.count(name)) declare(name);
   }
   // Several numbers share a routine: each name is declared once. Under
   // FLASH the file carries the integer routines' bodies in place of their

@@ -182,16 +182,6 @@ struct CtdRec {
   StdRec* second_std;
 };
 
-// Intrinsic (ind, 7) and library routine (lbd, 8) references.
-struct IndRec {
-  IrRecord h;
-  uint16_t number;  // 21-23 the abs family, 138-139 the sqrt family
-};
-struct LbdRec {
-  IrRecord h;
-  uint16_t number;  // 2003 memcpy, 2004 memset, 2007 strcpy, 2036 strcmp, ...
-};
-
 // Initialiser entry, kind 50.
 struct IcdRec {
   IrRecord h;

@@ -146,6 +146,21 @@ CudRec* make_unit(IrState& ir) {
   return reinterpret_cast<CudRec*>(ir_new_record(ir, kKindCud, 0, sizeof(CudRec)));
 }
 
+RoutineRec* unit_numbered_node(IrState& ir, CudRec* unit, uint16_t number, uint8_t kind) {
+  IrRecord** at = &unit->numbered;
+  for (; *at; at = &(*at)->link) {
+    if ((*at)->kind != kind) continue;
+    auto* r = reinterpret_cast<RoutineRec*>(*at);
+    if (r->number == number) return r;
+    if (r->number < number) break;
+  }
+  auto* n = reinterpret_cast<RoutineRec*>(ir_new_record(ir, kind, 0, sizeof(RoutineRec)));
+  n->number = number;
+  n->h.link = *at;
+  *at = &n->h;
+  return n;
+}
+
 PudRec* make_procedure(IrState& ir, CudRec* unit, PudRec* parent, CntRec* name, uint8_t proc_kind) {
   auto* p = reinterpret_cast<PudRec*>(ir_new_record(ir, kKindPud, 0, sizeof(PudRec)));
   p->name = name;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "toolchain/cc/common/ir/ir_state.h"
 
@@ -143,16 +144,73 @@ struct ErdRec {
   IrRecord* name;
   uint16_t flags;
   // The front end's: the procedure kind, its flag byte, the code-pointer
-  // class and the parameter list of a prototype (add, kind 37).
+  // class, the parameter list of a prototype (add, kind 37) and the C
+  // type of the latest declaration.
   uint8_t proc_kind;
   uint8_t fe_flags;
   uint8_t call_kind;
   IrRecord* params;
+  const void* c_type;
 };
+
+// Intrinsic (ind, 7) and library routine (lbd, 8) references: one record
+// a number, on the unit's list of numbered nodes. One the front end
+// binds calls to also has the routine's name (a library routine's is
+// kLibraryRoutineMark and its C name), the code-pointer class it is
+// called with and, as an external record has, the referenced mark
+// (kErdReferenced) of the code output.
+struct RoutineRec {
+  IrRecord h;
+  uint16_t number;  // ind: 21-23 the abs family, 138-139 the sqrt family;
+                    // lbd: 2003 memcpy, 2004 memset, 2007 strcpy, 2036 strcmp, ...
+  uint16_t flags;
+  uint8_t call_kind;  // 1 near, 2 far; 0 for one the optimiser made
+  IrRecord* name;
+};
+using IndRec = RoutineRec;
+using LbdRec = RoutineRec;
+
+// The library's own routines are named by this mark and their C name: no
+// C identifier begins so, and the code generator's table of the routines
+// it expands in line names them so.
+inline constexpr std::string_view kLibraryRoutineMark = "//";
+
+// A routine's name as the program's symbols spell it: without the mark.
+inline std::string_view routine_c_name(std::string_view name) {
+  return name.starts_with(kLibraryRoutineMark) ? name.substr(kLibraryRoutineMark.size()) : name;
+}
+
+// What a call's callee names, by its kind (a procedure, an external, an
+// intrinsic or a library routine): its name record and the code-pointer
+// class it is called with; none and 0 for any other record.
+inline const IrRecord* callee_name_record(const IrRecord* r) {
+  if (!r) return nullptr;
+  switch (r->kind) {
+    case kKindPud: return reinterpret_cast<const IrRecord*>(reinterpret_cast<const PudRec*>(r)->name);
+    case kKindErd: return reinterpret_cast<const ErdRec*>(r)->name;
+    case kKindInd:
+    case kKindLbd: return reinterpret_cast<const RoutineRec*>(r)->name;
+    default: return nullptr;
+  }
+}
+inline uint8_t callee_call_kind(const IrRecord* r) {
+  if (!r) return 0;
+  switch (r->kind) {
+    case kKindPud: return reinterpret_cast<const PudRec*>(r)->call_kind;
+    case kKindErd: return reinterpret_cast<const ErdRec*>(r)->call_kind;
+    case kKindInd:
+    case kKindLbd: return reinterpret_cast<const RoutineRec*>(r)->call_kind;
+    default: return 0;
+  }
+}
 
 inline PudRec* next_sibling(const PudRec* p) { return reinterpret_cast<PudRec*>(p->h.link); }
 
 CudRec* make_unit(IrState& ir);
 PudRec* make_procedure(IrState& ir, CudRec* unit, PudRec* parent, CntRec* name, uint8_t proc_kind);
+// The unit's numbered node of that kind (ind or lbd) and number, made and
+// put in its place when there is none: the nodes of one kind stand in
+// descending order of their numbers.
+RoutineRec* unit_numbered_node(IrState& ir, CudRec* unit, uint16_t number, uint8_t kind);
 
 }  // namespace cc

@@ -280,19 +280,7 @@ int var_class_group(const VarRec* v) {
 }
 
 IrRecord* cud_node_lookup(CcRun& run, uint16_t number, uint8_t kind) {
-  auto number_of = [](const IrRecord* r) { return reinterpret_cast<const IndRec*>(r)->number; };
-  IrRecord** at = &run.unit->numbered;
-  for (; *at; at = &(*at)->link) {
-    if ((*at)->kind != kind) continue;
-    if (number_of(*at) == number) return *at;
-    if (number_of(*at) < number) break;
-  }
-  static_assert(sizeof(IndRec) == sizeof(LbdRec));
-  IrRecord* n = ir_new_record(run.ir, kind, 0, sizeof(IndRec));
-  reinterpret_cast<IndRec*>(n)->number = number;
-  n->link = *at;
-  *at = n;
-  return n;
+  return &unit_numbered_node(run.ir, run.unit, number, kind)->h;
 }
 
 IrRecord* cud_ind_lookup(CcRun& run, uint16_t number) { return cud_node_lookup(run, number, kKindInd); }

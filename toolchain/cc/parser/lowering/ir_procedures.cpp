@@ -1,6 +1,7 @@
 // Procedure records of function definitions and external records of
 // declarations, and the parameters' place on the procedure.
 #include <algorithm>
+#include <string>
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
@@ -130,6 +131,7 @@ void make_external(FrontRun& run, SymbolRec* sym) {
   if (function_quals(sym->type) & kQualInterrupt) e->fe_flags |= kProcInterrupt;
   e->call_kind = code_class(run, sym->type);
   if (has_prototype_marker(sym->type)) e->params = ir_new_record(run.ir, kKindAdd, 0, sizeof(IrCount16));
+  e->c_type = sym->type;
   e->h.link = run.unit->erds;
   run.unit->erds = &e->h;
   sym->back_sym = e;
@@ -139,12 +141,27 @@ void make_external(FrontRun& run, SymbolRec* sym) {
 
 void proc_for_definition(FrontRun& run, SymbolRec* sym, bool defining) {
   if (!sym || !run.unit || sym->sym_kind != kSymFunction || stmt::is_error_type(sym->type)) return;
-  const auto* record = static_cast<const IrRecord*>(sym->back_sym);
+  auto* record = static_cast<IrRecord*>(sym->back_sym);
   if (record && record->kind == kKindPud) return;  // defined already
   if (defining)
     make_definition(run, sym);
   else if (!record)
     make_external(run, sym);
+  else if (record->kind == kKindErd)
+    // A declaration again: its type, merged with the earlier ones, is the
+    // one the external's calls are checked against at the end of the unit.
+    reinterpret_cast<ErdRec*>(record)->c_type = sym->type;
+}
+
+IrRecord* library_routine(FrontRun& run, const SymbolRec* sym, uint16_t number) {
+  RoutineRec* r = unit_numbered_node(run.ir, run.unit, number, kKindLbd);
+  if (!r->name && sym->ident && sym->ident->name) {
+    std::string name(kLibraryRoutineMark);
+    name.append(sym->ident->name->text(), sym->ident->name->length);
+    r->name = &char_const_new(run.ir, name.data(), static_cast<uint32_t>(name.size()))->h;
+    r->call_kind = code_class(run, sym->type);
+  }
+  return &r->h;
 }
 
 void set_proc_kind(FrontRun&, SymbolRec* sym) {

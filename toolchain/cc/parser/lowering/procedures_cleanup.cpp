@@ -4,6 +4,8 @@
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
+#include "toolchain/cc/parser/expressions/builtins.h"
+#include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lowering/lower_internal.h"
 #include "toolchain/cc/parser/front_run.h"
 
@@ -135,9 +137,34 @@ void cleanup_procedure(FrontRun& run, PudRec* p) {
   }
 }
 
-// The known-library call binding of the unit; it comes with the library
-// table's rebinding rules.
-void bind_known_library_calls(FrontRun&) {}
+std::string_view record_text(const IrRecord* name) {
+  return name && name->kind == kKindCnt ? reinterpret_cast<const CntRec*>(name)->text() : std::string_view();
+}
+
+// A call of a function declared and not defined, when the function is a
+// library function the compiler knows and the declaration fits it, calls
+// the compiler's own record of it: the optimiser and the code generator
+// know what that one does.
+void bind_known_library_call(FrontRun& run, GenRec* call) {
+  IrRecord** operands = call->operands();
+  if (!operands[1] || operands[1]->kind != kKindErd) return;
+  const auto* e = reinterpret_cast<const ErdRec*>(operands[1]);
+  if (e->pud) return;
+  SymbolRec* known = known_library_function(run, record_text(e->name), static_cast<const TypeRec*>(e->c_type));
+  IrRecord* record = known ? known_library_record(run, known) : nullptr;
+  if (!record || record == operands[1]) return;
+  // The argument list names the called object too.
+  auto* list = reinterpret_cast<AadRec*>(operands[2]);
+  if (list && list->h.kind == kKindAad && list->object == operands[1]) list->object = record;
+  operands[1] = record;
+}
+
+void bind_known_library_calls(FrontRun& run) {
+  for (PudRec* p = next_procedure(run.unit, 0, nullptr); p; p = next_procedure(run.unit, 0, p))
+    for (IrRecord* b = p->first_block; b; b = b->link)
+      for (IrRecord* o = reinterpret_cast<OudRec*>(b)->first_op; o; o = o->link)
+        if (o->kind == kKindLgh && o->code == kOpCallpe) bind_known_library_call(run, reinterpret_cast<GenRec*>(o));
+}
 
 }  // namespace
 
@@ -145,7 +172,10 @@ void procedures_cleanup(FrontRun& run) {
   if (!run.unit || run.opt.level == 0) return;
   for (PudRec* p = next_procedure(run.unit, 0, nullptr); p; p = next_procedure(run.unit, 0, p))
     cleanup_procedure(run, p);
-  if (run.opt.inf_lib) bind_known_library_calls(run);
+  // Under the optimisation flag byte that selects the library groups. A
+  // unit whose calls are recorded (the source analyser's) keeps the calls
+  // as written: the binding is for the optimiser and the code generator.
+  if (builtin_library_groups(run) && !run.recorder) bind_known_library_calls(run);
 }
 
 }  // namespace cc

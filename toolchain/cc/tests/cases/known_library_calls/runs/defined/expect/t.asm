@@ -1,0 +1,52 @@
+	.PROGRAM	t
+
+	.SECTION	DATA, DATA, ALIGN=2
+	.GLOBAL	_b
+_b:
+	.RES.B	8
+	.GLOBAL	_a
+_a:
+	.RES.B	8
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	MOVN	A, #8
+	PUSHW	A
+	MOVW	A, #_b
+	PUSHW	A
+	MOVW	A, #_a
+	PUSHW	A
+	CALL	_memcpy
+	ADDSP	#6
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_memcpy
+_memcpy:
+	LINK	#0
+	PUSHW	(RW0,RW1,RW2)
+	MOVW	RW0, @RW3+8
+	MOVW	RW1, @RW3+4
+	MOVW	RW2, @RW3+6
+	MOVW	A, RW0
+	DECW	RW0
+	NEGW	A
+	BEQ	L_6
+L_5:
+	MOV	A, DTB:@RW2
+	INCW	RW2
+	MOV	@RW1, A
+	INCW	RW1
+	MOVW	A, RW0
+	DECW	RW0
+	NEGW	A
+	BNE	L_5
+L_6:
+	MOVW	A, @RW3+4
+	POPW	(RW0,RW1,RW2)
+	UNLINK
+	RET
+	.END
