@@ -96,7 +96,7 @@ quit
 EOF2
 (cd "$work/demo dir" && run named 0 -HIDE "$work/demo dir/filter.c" main.c nosuch.c)
 [ "$(grep -o 'window editorChild;' "$work/named_windows.txt" 2> /dev/null | wc -l)" = 2 ] &&
-  grep -q '^named: message box;' "$work/named_windows.txt" ||
+  grep -q '^named: message box "The file "nosuch.c" does not exist.";' "$work/named_windows.txt" ||
   { echo "the sources named on the command line did not open:"; cat "$work/named_windows.txt" "$work/named.out"; fail=1; }
 shot_ok cinspect_named_sources.png
 
