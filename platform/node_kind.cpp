@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace plat {
 
 NodeKind node_kind_of_mode(mode_t mode) {
@@ -43,6 +46,12 @@ const char* node_kind_reason(NodeKind kind) {
     case NodeKind::kRegular: break;
   }
   return "Not a regular file";
+}
+
+std::string open_failure_reason(const std::string& path, int error) {
+  const NodeKind kind = node_kind(path);
+  if (kind != NodeKind::kRegular && kind != NodeKind::kMissing) return node_kind_reason(kind);
+  return std::strerror(error != 0 ? error : EIO);
 }
 
 }  // namespace plat

@@ -23,4 +23,9 @@ const char* node_kind_words(NodeKind kind);
 // "Is a socket", "Not a regular file".
 const char* node_kind_reason(NodeKind kind);
 
+// The reason a file at path could not be opened or made, for a message:
+// what stands there when it is no regular file (node_kind_reason), else
+// the system's text of error (the errno of the failed call).
+std::string open_failure_reason(const std::string& path, int error);
+
 }  // namespace plat

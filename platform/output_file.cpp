@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -262,6 +263,15 @@ void discard_unfinished_outputs() {
   std::lock_guard<std::mutex> lock(r.mutex);
   for (OutputFile* out : r.open) out->close_and_remove();
   std::vector<OutputFile*>().swap(r.open);
+}
+
+std::string why_not_opened(const OutputFile& output, int error) {
+  switch (output.error()) {
+    case OutputFile::Error::kNotRegular: return node_kind_reason(output.in_the_way());
+    case OutputFile::Error::kIsInput: return "Is an input of the run";
+    default: break;
+  }
+  return std::strerror(error != 0 ? error : EIO);
 }
 
 }  // namespace plat

@@ -133,6 +133,12 @@ class OutputFile {
   NodeKind in_the_way_ = NodeKind::kRegular;
 };
 
+// Why the output was not opened, as the system words its reasons, for a
+// tool's message of a failed open: what stood at the target ("Is a
+// folder", "Is a FIFO", "Is a device", "Is a socket"), "Is an input of the
+// run", else the system's text of error (the errno of the failed open).
+std::string why_not_opened(const OutputFile& output, int error);
+
 // Discards every output still open that may be removed; runs by itself at
 // the exit of the process.
 void discard_unfinished_outputs();

@@ -1,6 +1,7 @@
 // Start-up and end of a run of the frame.
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -113,10 +114,16 @@ void open_files(Run& run) {
   // With an adjuster the adjuster writes the work file, and the output
   // takes its name only when the adjuster ended well and the run was not
   // stopped, so an interrupted run keeps the old output.
-  if (run.output && run.worst < 2 && !run.out.open(*run.output, "wb", output_options()))
-    message(run, run.out.error() == plat::OutputFile::Error::kIsInput ? run.tool.numbers->same_file
-                                                                      : run.tool.numbers->cannot_open,
-            with_text(*run.output), true);
+  if (run.output && run.worst < 2 && !run.out.open(*run.output, "wb", output_options())) {
+    const int error = errno;
+    // A name the output cannot take is told with the system's reason: a
+    // folder or a FIFO under it for what it is.
+    if (run.out.error() == plat::OutputFile::Error::kIsInput)
+      message(run, run.tool.numbers->same_file, with_text(*run.output), true);
+    else
+      message(run, run.tool.numbers->cannot_open,
+              with_text(*run.output + " (" + plat::why_not_opened(run.out, error) + ")"), true);
+  }
 }
 
 void close_deferred(Run& run) { run.sink.close_queue(); }

@@ -26,6 +26,9 @@
 #include "debugger/windows/main/watch/qt/tree_windows.h"
 
 void DebRegisterAbsPageView();
+// The window font command's chooser (bases/services/choosers.h, whose
+// setup records clash with Qt's keywords here).
+void DebRegisterFontDialog();
 
 void DebRegisterWindowViews() {
   static bool done = false;
@@ -35,6 +38,7 @@ void DebRegisterWindowViews() {
     DebInstallQtClipboard();
     DebInstallQtProgressBoxes();
   }
+  DebRegisterFontDialog();
   DebRegisterCommandView();
   DebRegisterTerminalView();
   DebRegisterDisasmView();

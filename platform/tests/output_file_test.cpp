@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -252,17 +254,24 @@ TEST(OutputFile, ASpecialFileIsRefused) {
     std::string target;
     plat::NodeKind kind;
     int error;
+    const char* reason;  // as a tool's message of the refusal tells it
   };
-  for (const Case& c : {Case{fifo, plat::NodeKind::kFifo, EINVAL}, Case{t.file("link.out"), plat::NodeKind::kFifo, EINVAL},
-                        Case{t.file("dir"), plat::NodeKind::kFolder, EISDIR}, Case{"/dev/null", plat::NodeKind::kDevice, EINVAL}}) {
+  for (const Case& c : {Case{fifo, plat::NodeKind::kFifo, EINVAL, "Is a FIFO"},
+                        Case{t.file("link.out"), plat::NodeKind::kFifo, EINVAL, "Is a FIFO"},
+                        Case{t.file("dir"), plat::NodeKind::kFolder, EISDIR, "Is a folder"},
+                        Case{"/dev/null", plat::NodeKind::kDevice, EINVAL, "Is a device"}}) {
     plat::OutputFile out;
     errno = 0;
     EXPECT_FALSE(out.open(c.target, "w")) << c.target;
     EXPECT_EQ(errno, c.error) << c.target;
+    EXPECT_EQ(plat::why_not_opened(out, errno), c.reason) << c.target;
+    // A tool that opens a file itself tells the same of the name.
+    EXPECT_EQ(plat::open_failure_reason(c.target, EACCES), c.reason) << c.target;
     EXPECT_EQ(out.error(), plat::OutputFile::Error::kNotRegular) << c.target;
     EXPECT_EQ(out.in_the_way(), c.kind) << c.target;
     EXPECT_FALSE(out.is_open());
   }
+  EXPECT_EQ(plat::open_failure_reason(t.file("none"), ENOENT), std::strerror(ENOENT));
   EXPECT_STREQ(plat::node_kind_words(plat::NodeKind::kFolder), "a folder");
   EXPECT_STREQ(plat::node_kind_words(plat::NodeKind::kDevice), "a device");
   EXPECT_STREQ(plat::node_kind_words(plat::NodeKind::kFifo), "a FIFO");

@@ -119,7 +119,16 @@ TEST(LogWriter, NothingHalfWrittenIsKept) {
   EXPECT_EQ(env.messages.take(), "Can't open file.");
   EXPECT_EQ(env.scratch.read("in.srl"), ramview_test::raw_bytes(ramview_test::counting_log(1, 4)));
   EXPECT_FALSE(env.doc.write_log(env.scratch.path("no/dir/x.srl"), all, progress));
-  EXPECT_EQ(env.messages.take(), "Can't open file.");
+  EXPECT_EQ(env.messages.take(), "Can't open file.\n" + env.scratch.path("no/dir/x.srl") + " (No such file or directory)");
+  // A folder, a FIFO or a device under the name is told for what it is.
+  ASSERT_EQ(::mkdir(env.scratch.path("folder.srl").c_str(), 0755), 0);
+  ASSERT_EQ(::mkfifo(env.scratch.path("pipe.srl").c_str(), 0600), 0);
+  for (const auto& [name, cause] : {std::pair<std::string, std::string>{env.scratch.path("folder.srl"), "Is a folder"},
+                                    {env.scratch.path("pipe.srl"), "Is a FIFO"},
+                                    {"/dev/null", "Is a device"}}) {
+    EXPECT_FALSE(env.doc.write_log(name, all, progress)) << name;
+    EXPECT_EQ(env.messages.take(), "Can't open file.\n" + name + " (" + cause + ")");
+  }
   // A cancel in the progress leaves no file and an old one as it was.
   env.scratch.write("old.srl", "old");
   struct CancelAt : ramview::NoProgress {

@@ -17,15 +17,31 @@
 #                             dialog N       the modal dialog N asks
 #                             message        a message box asks
 #                             file           a file chooser asks
+#                             font           a font chooser asks
 #                           (each answered Cancel)
 #                             window NAME    a window of that name opens
 #                             closed NAME    that window goes
 #                             active NAME    that window is the active one
 #                             shows TEXT     the text shows then
 #                             lacks TEXT     the text shows no longer
+#                             output TEXT    the text shows (an output
+#                                            line of a build or a run;
+#                                            waited for a minute)
+#                             wrote FILE     the file (under the run's
+#                                            folder) is made or written
+#                                            anew, waited for a minute
+#                             cascaded       the sub-windows stand one
+#                                            below and right of another
+#                             tiled          they stand side by side,
+#                                            none over another
 #                           (several joined by &, a question first); the
 #                           steps after the bar run once the effect is
 #                           looked at (a window opened is closed again)
+#
+# Each step waits for the state it needs, never for a time: a row's
+# command for its effect to be there (its window open, its text shown,
+# its question answered), at most 10 s (a minute for a build's or a run's
+# output); a wait in vain ends the program's script, and is a failure.
 #
 #   effects.sh BIN_DIR TEST_BIN_DIR SOURCE_DIR SHOT_DIR [PROGRAM...]
 set -u
@@ -72,21 +88,68 @@ script() {
     # row, so that another question than the row's is told rather than
     # left unanswered.
     for e in $(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g' | cut -d' ' -f1); do
-      case $e in dialog | message | file) echo "answer dialog any cancel" ;; esac
+      case $e in dialog | message | file | font) echo "answer dialog any cancel" ;; esac
     done
+    # A file the row is to write is not there before the run.
+    while IFS= read -r e; do
+      case ${e%% *} in wrote) rm -f "$work/${e#* }" ;; esac
+    done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
     echo "command $(command_of "$id" "$lang")"
-    echo "wait 400"
+    # The command's effect waited for, each as it comes.
+    while IFS= read -r e; do
+      kind=${e%% *} arg=${e#* }
+      case $kind in
+        window) echo "until-open 10000 $arg" ;;
+        active) echo "until-active 10000 $arg" ;;
+        shows) echo "until 10000 $arg" ;;
+        lacks) echo "until-gone 10000 $arg" ;;
+        output) echo "until 60000 $arg" ;;
+        wrote) echo "until-file 60000 1 $work/$arg" ;;
+      esac
+    done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
+    echo "until-answered 10000"
     echo "opened row$n.$id $out"
     while IFS= read -r e; do
-      case ${e%% *} in shows | lacks) echo "shows row$n.$id $out ${e#* }" ;; esac
+      case ${e%% *} in
+        shows | lacks) echo "shows row$n.$id $out ${e#* }" ;;
+        output) echo "shows row$n.$id $out ${e#* }" ;;
+        cascaded | tiled) echo "layout row$n.$id $out" ;;
+      esac
     done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
     if [ -n "$after" ]; then
       echo "$after" | tr ';' '\n' | sed 's/^[[:space:]]*//'
-      echo "wait 300"
       # What the steps after the row closed is none of the next row's.
+      while IFS= read -r e; do
+        case ${e%% *} in window) echo "until-closed 10000 ${e#* }" ;; esac
+      done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
+      echo "until-answered 10000"
       echo "opened after$n.$id /dev/null"
     fi
   done < "$table"
+}
+
+# arranged KIND LAYOUT: whether a layout step's record ("NAME X,Y WxH;
+# ...") shows the sub-windows cascaded (each one further right and down
+# than the one before, in the area's order or its reverse) or tiled (no
+# two overlapping), two at least.
+arranged() {
+  echo "$2" | tr ';' '\n' | awk -v kind="$1" '
+    { if (split($2, p, ",") != 2 || split($3, d, "x") != 2) next
+      n++; x[n] = p[1]; y[n] = p[2]; w[n] = d[1]; h[n] = d[2] }
+    END {
+      if (n < 2) exit 1
+      if (kind == "cascaded") {
+        up = 1; down = 1
+        for (i = 2; i <= n; i++) {
+          if (!(x[i] > x[i-1] && y[i] > y[i-1])) up = 0
+          if (!(x[i] < x[i-1] && y[i] < y[i-1])) down = 0
+        }
+        exit (up || down) ? 0 : 1
+      }
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++)
+        if (x[i] < x[j] + w[j] && x[j] < x[i] + w[i] && y[i] < y[j] + h[j] && y[j] < y[i] + h[i]) exit 1
+      exit 0
+    }'
 }
 
 # check TABLE OUT: each row's record against its effects.
@@ -97,7 +160,7 @@ check() {
     n=$((n + 1))
     effects=${rest%%|*}
     effects=$(echo "$effects" | sed 's/[[:space:]]*$//')
-    record=$(grep "^row$n\.$id: " "$out" | grep -v ': shows \|: does not show ' | head -n1)
+    record=$(grep "^row$n\.$id: " "$out" | grep -v ': shows \|: does not show \|: layout ' | head -n1)
     shown=$(grep "^row$n\.$id: shows \|^row$n\.$id: does not show " "$out" | head -n1)
     while IFS= read -r effect; do
       kind=${effect%% *} arg=${effect#* } line=$record
@@ -108,10 +171,20 @@ check() {
         window) want=" window $arg;" ;;
         closed) want=" closed $arg;" ;;
         active) want=" active $arg" ;;
-        shows) line=$shown want="row$n.$id: shows $arg" ;;
+        font) want=" font dialog;" ;;
+        shows | output) line=$shown want="row$n.$id: shows $arg" ;;
+        wrote)
+          line="$arg: $(ls -l --time-style=+ "$work/$arg" 2> /dev/null || echo none)" want=""
+          [ -s "$work/$arg" ] || want="$arg, made"
+          ;;
+        cascaded | tiled)
+          line=$(grep "^row$n\.$id: layout " "$out" | head -n1)
+          if arranged "$kind" "${line#*: layout }"; then want=""; else want="$kind"; fi
+          ;;
         lacks) line=$shown want="row$n.$id: does not show $arg" ;;
         *) echo "$(basename "$table") row $n: no effect $kind"; fail=1; continue ;;
       esac
+      [ -z "$want" ] && continue
       case "$line" in
         *"$want"*) ;;
         *) echo "$(basename "$table") row $n, command $id with $active active: not $effect but ${line:-nothing recorded}"; fail=1 ;;
@@ -138,6 +211,7 @@ effects() {
   if [ "$lang" = ja ]; then
     env "$japanese" M513_UI_SCRIPT="$work/${name}_${lang}.txt" timeout "${run_timeout:-120}" "$program" "$@" \
       > "$work/${name}_${lang}.out" 2>&1 || { echo "${name}_$lang: exit status $?"; cat "$work/${name}_${lang}.out"; fail=1; }
+    waited_in_vain "$work/${name}_${lang}.out" && { echo "${name}_${lang}: the script waited in vain"; cat "$work/${name}_${lang}.out"; fail=1; }
   else
     run "${name}_$lang" 0 "$@"
   fi
@@ -161,7 +235,7 @@ if wanted Hq513s; then
     cd c && "$bin/prjrun" new app.prj --chip KQ51242 &&
       "$bin/prjrun" add app.prj "$(dirname "$bin")/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm
   ) > prj.out 2>&1 || { echo "the C example's project was not made"; cat prj.out; fail=1; }
-  echo "wait 1500" > Hq513s.pre
+  printf 'until-open 30000 UxoEdChildFrm\nuntil-open 30000 project_frame\nuntil-idle 30000\n' > Hq513s.pre
   printf 'answer message no\nanswer message no\n' > Hq513s.post
   for lang in en ja; do
     cp "$examples/main.c" c/main.c
@@ -172,7 +246,7 @@ fi
 # The windowed debugger on the fast simulator.
 if wanted dbgwin; then
   program=$bin/dbgwin japanese=LUMLANG=SJIS
-  echo "wait 1000" > dbgwin.pre
+  printf 'until-open 30000 debugWindow4098\nuntil-idle 30000\n' > dbgwin.pre
   for lang in en ja; do effects dbgwin $lang --answer yes Wv513f3; done
 fi
 
@@ -181,7 +255,7 @@ fi
 if wanted CINSPECT; then
   program=$bin/CINSPECT japanese=LUMLANG=SJIS
   mkdir -p demo
-  echo "wait 1200" > CINSPECT.pre
+  printf 'until-open 30000 editorChild\nuntil-open 30000 frame5006\n' > CINSPECT.pre
   printf 'answer message no\nanswer message no\n' > CINSPECT.post
   for lang in en ja; do
     cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" demo/
@@ -194,7 +268,7 @@ fi
 # tips).
 if wanted cverify; then
   program=$bin/cverify japanese=LUMLANG=SJIS
-  printf 'answer dialog 829 ok\nwait 1200\n' > cverify.pre
+  printf 'answer dialog 829 ok\nuntil-answered 30000\nuntil-open 30000 editorChild\n' > cverify.pre
   printf 'answer message no\nanswer message no\n' > cverify.post
   mkdir -p checked
   for lang in en ja; do
@@ -207,15 +281,17 @@ fi
 if wanted ramview; then
   program=$bin/ramview japanese=LUMLANG=SJIS
   "$test_bin/ramview_loggen" "$work/trace.srl" 32 || { echo "no log"; fail=1; }
-  echo "wait 800" > ramview.pre
+  echo "until-open 30000 toolbar128" > ramview.pre
   for lang in en ja; do effects ramview $lang "$work/trace.srl"; done
 fi
 
 # The monitor tools over their fixtures' series lists.
 for tool in monload lanaddr; do
   wanted $tool || continue
+  toolbar=toolbar128
+  [ $tool = lanaddr ] && toolbar=toolbar100
   program=$bin/$tool japanese=LANG=ja_JP.UTF-8
-  echo "wait 600" > $tool.pre
+  echo "until-open 30000 $toolbar" > $tool.pre
   for lang in en ja; do LUMTRA=$src/targets/montools/$tool/tests/root effects $tool $lang; done
 done
 

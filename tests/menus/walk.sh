@@ -50,6 +50,7 @@ walk() {
   if [ "$lang" = ja ]; then
     env "$japanese" M513_UI_SCRIPT="$work/${out}_script.txt" timeout "${run_timeout:-90}" "$program" "$@" \
       > "$work/${out}_script.out" 2>&1 || { echo "${out}: exit status $?"; cat "$work/${out}_script.out"; fail=1; }
+    waited_in_vain "$work/${out}_script.out" && { echo "${out}_script: the script waited in vain"; cat "$work/${out}_script.out"; fail=1; }
   else
     run "${out}_script" 0 "$@"
   fi
@@ -66,15 +67,16 @@ cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" demo/
 # The IDE with the modules its first start registers, a source open in the
 # editor control; its Debug menu, the debugger module's, opened by its key.
 program=$bin/Hq513s japanese=LUMLANG=SJIS
-echo "wait 1500" > Hq513s.pre
-printf 'key Alt+D\nwait 300\nscreen %s\nmenu close\nwait 200\nanswer message no\n' "$shots/menus_hq513s_debug_LANG.png" > Hq513s.post
+echo 'until-open 30000 UxoEdChildFrm' > Hq513s.pre
+printf 'key Alt+D\nuntil-menu 10000\nscreen %s\nmenu close\nanswer message no\n' "$shots/menus_hq513s_debug_LANG.png" > Hq513s.post
 for lang in en ja; do walk Hq513s $lang "$work/demo/main.c"; done
 shot_ok menus_hq513s_debug_en.png menus_hq513s_debug_ja.png
 
 # The windowed debugger on the fast simulator, its windows open.
 program=$bin/dbgwin japanese=LUMLANG=SJIS
-printf 'wait 600\ncommand 35401\ncommand 35410\ncommand 35421\ncommand 35400\nwait 600\n' > dbgwin.pre
-printf 'key Alt+D\nwait 300\nscreen %s\nmenu close\n' "$shots/menus_dbgwin_debug_LANG.png" > dbgwin.post
+printf '%s\n' 'until-open 30000 debugWindow4098' 'command 35401' 'command 35410' 'until-open 10000 debugWindow4099' \
+  'command 35421' 'until-open 10000 debugWindow4100' 'command 35400' 'until-open 10000 debugWindow4097' > dbgwin.pre
+printf 'key Alt+D\nuntil-menu 10000\nscreen %s\nmenu close\n' "$shots/menus_dbgwin_debug_LANG.png" > dbgwin.post
 for lang in en ja; do walk dbgwin $lang --answer yes Wv513f3; done
 shot_ok menus_dbgwin_debug_en.png menus_dbgwin_debug_ja.png
 
@@ -82,26 +84,28 @@ shot_ok menus_dbgwin_debug_en.png menus_dbgwin_debug_ja.png
 # its editor.
 program=$bin/CINSPECT japanese=LUMLANG=SJIS
 demo_project "$work/demo"
-echo "wait 1200" > CINSPECT.pre
-printf 'key Alt+A\nwait 300\nscreen %s\nmenu close\nanswer message no\n' "$shots/menus_cinspect_analysis_LANG.png" > CINSPECT.post
+printf 'until-open 30000 editorChild\nuntil-open 30000 frame5006\n' > CINSPECT.pre
+printf 'key Alt+A\nuntil-menu 10000\nscreen %s\nmenu close\nanswer message no\n' "$shots/menus_cinspect_analysis_LANG.png" > CINSPECT.post
 for lang in en ja; do walk CINSPECT $lang -HIDE "$work/demo/demo.anp" "$work/demo/main.c"; done
 shot_ok menus_cinspect_analysis_en.png menus_cinspect_analysis_ja.png
 
 # The checker, a source in its source view (its first start shows the tips).
 program=$bin/cverify japanese=LUMLANG=SJIS
-printf 'answer dialog 829 ok\nwait 1200\n' > cverify.pre
+printf 'answer dialog 829 ok\nuntil-answered 30000\nuntil-open 30000 editorChild\n' > cverify.pre
 for lang in en ja; do walk cverify $lang "$work/demo/main.c"; done
 
 # The RAM log viewer over a log.
 program=$bin/ramview japanese=LUMLANG=SJIS
 "$test_bin/ramview_loggen" "$work/trace.srl" 32 || { echo "no log"; fail=1; }
-echo "wait 800" > ramview.pre
+echo "until-open 30000 toolbar128" > ramview.pre
 for lang in en ja; do walk ramview $lang "$work/trace.srl"; done
 
 # The monitor tools over their fixtures' series lists.
 for tool in lanaddr monload; do
   program=$bin/$tool japanese=LANG=ja_JP.UTF-8
-  echo "wait 600" > $tool.pre
+  toolbar=toolbar128
+  [ $tool = lanaddr ] && toolbar=toolbar100
+  echo "until-open 30000 $toolbar" > $tool.pre
   for lang in en ja; do LUMTRA=$src/targets/montools/$tool/tests/root walk $tool $lang; done
 done
 

@@ -1,5 +1,7 @@
 #include "toolchain/asm/am.h"
 
+#include <cerrno>
+
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -114,8 +116,12 @@ std::FILE* open_output(AsmRun& run, int slot, const char* mode, size_t buffer, M
   options.remove_unfinished = !run.is_set(kOpt_tmp);
   options.stops_on_abort = true;
   if (!s.output.open(target, mode, options)) {
+    const int error = errno;
     if (s.output.error() == plat::OutputFile::Error::kIsInput) refused = Msg::kCannotOpen;
-    report_fatal(run, refused, target);
+    // The name with the system's reason, as the file errors of the other
+    // messages are told: a folder or a FIFO under the output's name is
+    // not taken for a file that could not be made.
+    report_fatal(run, refused, target + " (" + plat::why_not_opened(s.output, error) + ")");
   }
   return s.output.stream();
 }

@@ -1,9 +1,11 @@
 #include "toolchain/convert/adjust_run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
+#include "platform/node_kind.h"
 #include "platform/spawn.h"
 #include "toolchain/convert/fill_option.h"
 #include "toolchain/convert/frame_messages.h"
@@ -126,7 +128,8 @@ void DataRangeTap::block(uint32_t address, std::span<const uint8_t> bytes) {
 std::FILE* open_adjust_output(frame::Run& run) {
   std::FILE* f = std::fopen(run.adjust_output.c_str(), "wb");
   if (!f) {
-    frame::message(run, Msg::kCannotOpen, frame::with_text(run.adjust_output));
+    frame::message(run, Msg::kCannotOpen,
+                   frame::with_text(run.adjust_output + " (" + plat::open_failure_reason(run.adjust_output, errno) + ")"));
     return nullptr;
   }
   std::setvbuf(f, nullptr, _IOFBF, kOutputBuffer);

@@ -1,6 +1,7 @@
 // Start-up, messages, outputs and the end of a run of the HEX tools.
 #include "toolchain/convert/hex_tool_frame.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -114,7 +115,7 @@ plat::OutputFile* HexToolOutputs::open(HexToolRun& run, const std::string& targe
   options.stops_on_abort = true;
   if (!file->open(target, mode, options)) {
     if (file->error() == plat::OutputFile::Error::kIsInput) hex_tool_message(run, Msg::kSameFile, target);
-    else hex_tool_message(run, Msg::kCannotOpen, target);
+    else hex_tool_message(run, Msg::kCannotOpen, target + " (" + plat::why_not_opened(*file, errno) + ")");
     return nullptr;
   }
   files_.push_back(std::move(file));

@@ -9,6 +9,7 @@
 #include "common/lib513/library.h"
 #include "platform/paths.h"
 #include "platform/input_file.h"
+#include "platform/node_kind.h"
 #include "toolchain/lib/module_scan.h"
 
 namespace qlib {
@@ -61,7 +62,7 @@ InputRead read_input(LibRun& run, const std::string& path, plat::InputFile& file
     case plat::InputFault::kDirectory:
     case plat::InputFault::kNotRegular:
       // A directory or a device in an input's place: the name says why.
-      say(run, Msg::kCannotOpen, path + " (" + plat::input_fault_text(fault) + ")", "open");
+      say(run, Msg::kCannotOpen, path + " (" + plat::open_failure_reason(path, EINVAL) + ")", "open");
       return InputRead::kFailed;
     default: say(run, Msg::kCannotOpen, path, "open"); return InputRead::kFailed;
   }

@@ -127,8 +127,10 @@ bool write_library(LibRun& run, UpdatedLibrary& updated) {
     updated.library = std::make_unique<plat::OutputFile>();
     const plat::OutputFile::Options options{kWriteBuffer, !run.keep_temporaries, true, true};
     if (!updated.library->open(*run.library, "wb", options)) {
+      const int error = errno;
+      const std::string why = plat::why_not_opened(*updated.library, error);
       updated.library.reset();
-      say(run, Msg::kLibraryWriteError, *run.library, "write");
+      say(run, Msg::kLibraryWriteError, *run.library + " (" + why + ")", "write");
       return false;
     }
     ok = put(*updated.library, layout.head);
@@ -159,8 +161,10 @@ bool write_library(LibRun& run, UpdatedLibrary& updated) {
     if (m.extract_to) {
       auto x = std::make_unique<plat::OutputFile>();
       const bool opened = x->open(*m.extract_to, "wb", plat::OutputFile::Options{0, true, false, false});
+      const int error = errno;
       if (!opened || !put(*x, bytes) || !put(*x, lib513::kEndOfModule) || !x->close()) {
-        say(run, Msg::kWriteError, *m.extract_to);
+        // A name the module cannot take is told with the system's reason.
+        say(run, Msg::kWriteError, opened ? *m.extract_to : *m.extract_to + " (" + plat::why_not_opened(*x, error) + ")");
         x->discard();
         discard_all(updated);
         return false;

@@ -190,6 +190,32 @@ bool parse_dialog(std::string_view line, size_t first, bool answer, ScriptStep& 
   return true;
 }
 
+// "answer font cancel", or the size, the styles and the face (the rest of
+// the line: a face's name may hold blanks).
+bool parse_font(std::string_view line, ScriptStep& s) {
+  const std::vector<std::string> w = words_of(line, 4);
+  if (w.size() == 3 && w[2] == "cancel") return true;
+  if (w.size() < 4) return false;
+  const auto size = number_of(w[2]);
+  if (!size || *size <= 0 || *size > 999) return false;
+  FontChoice f;
+  f.point_size = static_cast<int>(*size);
+  std::string_view rest = w[3];
+  for (;;) {
+    const size_t blank = rest.find(' ');
+    const std::string_view word = rest.substr(0, blank);
+    if (word != "bold" && word != "italic") break;
+    if (blank == std::string_view::npos) return false;  // styles without a face
+    (word == "bold" ? f.bold : f.italic) = true;
+    rest.remove_prefix(blank + 1);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  }
+  if (rest.empty()) return false;
+  f.face = rest;
+  s.font = std::move(f);
+  return true;
+}
+
 }  // namespace
 
 ScriptParse parse_script(std::string_view text) {
@@ -230,6 +256,9 @@ ScriptParse parse_script(std::string_view text) {
           ok = v.has_value();
           if (v) s.colour = static_cast<unsigned>(*v);
         }
+      } else if (what == "font") {
+        s.kind = ScriptStep::Kind::kAnswerFont;
+        ok = parse_font(line, s);
       } else if (what == "dialog" && w.size() >= 4) {
         s.kind = ScriptStep::Kind::kAnswerDialog;
         ok = parse_dialog(line, 3, true, s);
@@ -331,9 +360,22 @@ ScriptParse parse_script(std::string_view text) {
         s.text = words_of(line, 3)[2];
         ok = true;
       }
-    } else if (verb == "until-idle" && w.size() == 2) {
+    } else if (verb == "until-active" && w.size() == 3) {
       if (auto ms = number_of(w[1]); ms && *ms >= 0) {
-        s.kind = ScriptStep::Kind::kUntilIdle;
+        s.kind = ScriptStep::Kind::kUntilActive;
+        s.number = static_cast<int>(*ms);
+        s.text = w[2];
+        ok = true;
+      }
+    } else if (verb == "layout" && w.size() >= 3) {
+      const std::vector<std::string> rest = words_of(line, 3);
+      s.kind = ScriptStep::Kind::kLayout;
+      s.label = rest[1];
+      s.text = rest[2];
+      ok = true;
+    } else if ((verb == "until-idle" || verb == "until-answered") && w.size() == 2) {
+      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+        s.kind = verb == "until-idle" ? ScriptStep::Kind::kUntilIdle : ScriptStep::Kind::kUntilAnswered;
         s.number = static_cast<int>(*ms);
         ok = true;
       }

@@ -5,6 +5,8 @@
 //   answer file PATH | answer file cancel
 //       (a file chooser of the program's own takes it as well)
 //   answer colour 0xBBGGRR | answer colour cancel
+//   answer font SIZE [bold] [italic] FACE | answer font cancel
+//       (the face the rest of the line, the size in points)
 //   answer dialog ID ACTION... BUTTONS [shot FILE]
 //       (ID "any": the next dialog that asks, whichever it is, or
 //       any other question, answered Cancel)
@@ -86,6 +88,11 @@
 //                       window of the program now (as until looks), appended
 //                       to FILE (one word) as "LABEL: shows TEXT" or
 //                       "LABEL: does not show TEXT"
+//   layout LABEL FILE   the sub-windows of the main window's work area as
+//                       they stand now (a cascade's or tile's effect),
+//                       appended as one line "LABEL: layout NAME X,Y WxH;
+//                       ..." (common/ui/testing/menu_audit.h), the
+//                       minimized ones left out
 //   allow japanese TEXT / allow english TEXT
 //                       a text (UTF-8, the rest of the line) the audits allow:
 //                       Japanese in the English interface, English in the
@@ -131,6 +138,13 @@
 //                       object name (a path as for drag; of several, the one
 //                       in the active sub-window) or one inside it: it has
 //                       the focus and no pop-up menu is open over it
+//   until-answered MS   the same until every answer the script gave has been
+//                       taken by its question and no question is under way (a
+//                       command whose dialog comes after the program's own
+//                       events)
+//   until-active MS NAME
+//                       the same until the active sub-window is of that
+//                       object name (a window a command brings to the front)
 // Steps on a dialog or widget wait for it as until does (30 s), and the
 // first step waits for the main window to be shown on the screen.
 //   quit
@@ -141,6 +155,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/ui/model/prompts.h"
 
 namespace ui {
 
@@ -156,6 +172,7 @@ struct ScriptStep {
     kAnswerMessage,
     kAnswerFile,
     kAnswerColour,
+    kAnswerFont,
     kAnswerDialog,
     kDialog,
     kCommand,
@@ -185,7 +202,10 @@ struct ScriptStep {
     kUntilFocus,
     kUntilClosed,
     kUntilOpen,
-    kUntilIdle
+    kUntilIdle,
+    kUntilAnswered,
+    kUntilActive,
+    kLayout
   } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time, bound
   int button = 0;           // a dialog answer's last button
@@ -197,6 +217,7 @@ struct ScriptStep {
   std::string label;                 // an opened or shows step's
   std::string file;                  // a shows step's
   std::optional<unsigned> colour;
+  std::optional<FontChoice> font;  // a font answer's; none for a cancelled one
   int line = 0;
 };
 

@@ -323,6 +323,8 @@ ScriptRunner::ScriptRunner(std::vector<ui::ScriptStep> steps, QWidget* main, std
       answers_.file(s.text);
     else if (s.kind == K::kAnswerColour)
       answers_.colour(s.colour);
+    else if (s.kind == K::kAnswerFont)
+      answers_.font(s.font);
     else if (s.kind == K::kAnswerDialog)
       queue_dialog_answer(s);
     else
@@ -526,7 +528,10 @@ std::optional<uint32_t> ScriptRunner::colour_dialog(uint32_t) {
 }
 std::optional<ui::FontChoice> ScriptRunner::font_dialog(const ui::FontChoice&) {
   const ModalScope scope;
-  return answers_.answer_font();
+  const bool waited = await_answer(ui::AnswerQueue::Asked::Kind::kFont);
+  std::optional<ui::FontChoice> answer = answers_.answer_font();
+  if (waited) resume();
+  return answer;
 }
 
 int ScriptRunner::modal(const ui::ModalRequest& request) {
@@ -575,6 +580,7 @@ bool ScriptRunner::answer_coming(ui::AnswerQueue::Asked::Kind kind, int template
       case K::kAnswerMessage: return kind == A::kMessage;
       case K::kAnswerFile: return kind == A::kFile || file_too;
       case K::kAnswerColour: return kind == A::kColour;
+      case K::kAnswerFont: return kind == A::kFont;
       case K::kAnswerDialog: return s.number == ui::kAnyDialog || (kind == A::kModal && s.number == template_id);
       case K::kQuit: return false;
       default: break;
@@ -682,6 +688,12 @@ bool ScriptRunner::state_there(const ui::ScriptStep& s, std::string& what) const
         if (QWidget* inside = named_in_front(*s.text)) open = inside->isVisible();
       return s.kind == K::kUntilOpen ? open : !open;
     }
+    case K::kUntilAnswered:
+      what = "the answers taken";
+      return answers_.pending() == 0 && modal_count == 0 && QApplication::activeModalWidget() == nullptr;
+    case K::kUntilActive:
+      what = "the active sub-window " + *s.text;
+      return windows_.active_sub_window() == *s.text;
     case K::kUntilFocus: {
       what = "the focus on " + *s.text;
       QWidget* const wanted = named_in_front(*s.text);
@@ -787,6 +799,10 @@ void ScriptRunner::step() {
         answers_.colour(s.colour);
         if (hand_over()) return;
         continue;
+      case K::kAnswerFont:
+        answers_.font(s.font);
+        if (hand_over()) return;
+        continue;
       case K::kAnswerDialog:
         queue_dialog_answer(s);
         if (hand_over()) return;
@@ -857,6 +873,13 @@ void ScriptRunner::step() {
         if (!out) std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
         continue;
       }
+      case K::kLayout: {
+        settle(100);
+        std::ofstream out(*s.text, std::ios::app);
+        out << s.label << ": layout " << windows_.sub_window_layout() << "\n";
+        if (!out) std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
+        continue;
+      }
       case K::kTemplates:
         if (!ui::testing::audit_templates_to_file(*s.text)) std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
         continue;
@@ -880,6 +903,8 @@ void ScriptRunner::step() {
       case K::kUntilClosed:
       case K::kUntilOpen:
       case K::kUntilMenu:
+      case K::kUntilAnswered:
+      case K::kUntilActive:
       case K::kUntilFocus: {
         // Polled between the program's own events, each look a step of
         // its own, until the state is there or the bound passes.

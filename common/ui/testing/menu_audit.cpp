@@ -294,4 +294,23 @@ std::string WindowRecord::active_sub_window() const {
   return {};
 }
 
+std::string WindowRecord::sub_window_layout() const {
+  std::string out;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    for (QMdiArea* area : top->findChildren<QMdiArea*>()) {
+      if (!area->isVisible()) continue;
+      for (QMdiSubWindow* sub : area->subWindowList()) {
+        if (!sub->isVisible() || sub->isMinimized()) continue;
+        const QRect g = sub->geometry();
+        if (!out.empty()) out += "; ";
+        out += window_name(sub) + " " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " +
+               std::to_string(g.width()) + "x" + std::to_string(g.height());
+      }
+      if (!out.empty()) return out;
+    }
+  }
+  return out;
+}
+
 }  // namespace ui::testing

@@ -53,6 +53,9 @@ class WindowRecord {
   Change changes_since();
   // The active sub-window's (empty when none).
   std::string active_sub_window() const;
+  // The shown sub-windows of the work area, in its order: "NAME X,Y WxH"
+  // each (the frame's place in the area), joined by "; ".
+  std::string sub_window_layout() const;
 
  private:
   std::vector<QPointer<QWidget>> seen_;

@@ -136,6 +136,19 @@ TEST(Script, StepsAndErrors) {
   EXPECT_EQ(p.steps[4].button, ui::kOk);
   EXPECT_EQ(p.steps[5].number, 32780);
   EXPECT_EQ(p.steps[6].text, "Ctrl+G");
+  const ui::ScriptParse fonts =
+      ui::parse_script("answer font 10 DejaVu Sans Mono\nanswer font 12 bold italic Noto Sans CJK JP\nanswer font cancel\n");
+  ASSERT_EQ(fonts.error, "");
+  ASSERT_EQ(fonts.steps.size(), 3u);
+  EXPECT_EQ(fonts.steps[0].kind, ui::ScriptStep::Kind::kAnswerFont);
+  EXPECT_EQ(fonts.steps[0].font->face, "DejaVu Sans Mono");
+  EXPECT_EQ(fonts.steps[0].font->point_size, 10);
+  EXPECT_FALSE(fonts.steps[0].font->bold);
+  EXPECT_EQ(fonts.steps[1].font->face, "Noto Sans CJK JP");
+  EXPECT_TRUE(fonts.steps[1].font->bold && fonts.steps[1].font->italic);
+  EXPECT_FALSE(fonts.steps[2].font);
+  for (const char* bad : {"answer font 10\n", "answer font large Sans\n", "answer font 0 Sans\n", "answer font 10 bold\n"})
+    EXPECT_NE(ui::parse_script(bad).error, "") << bad;
   EXPECT_EQ(ui::parse_script("answer message maybe\n").error, "line 1: answer message maybe");
   EXPECT_EQ(ui::parse_script("answer dialog 2140 set 2807\n").error, "line 1: answer dialog 2140 set 2807");
   EXPECT_EQ(ui::parse_script("answer dialog 2140 set 2807 \"AB\n").error, "line 1: answer dialog 2140 set 2807 \"AB");

@@ -214,6 +214,23 @@ TEST_P(ScriptLater, TheNextStepRunsOnceTheStateIsThere) {
 
 QMenu* menu_of(QWidget& owner) { return owner.findChild<QMenu*>(QStringLiteral("menu")); }
 
+// Sub-windows "first", "second"... of the owner's work area, shown.
+QMdiArea* add_sub_windows(QWidget& owner, int count) {
+  auto* area = owner.findChild<QMdiArea*>(QStringLiteral("area"));
+  const char* names[] = {"first", "second", "third"};
+  for (int i = 0; i < count && i < 3; ++i) {
+    QMdiSubWindow* sub = area->addSubWindow(new QWidget);
+    sub->setObjectName(QString::fromLatin1(names[i]));
+    sub->resize(120, 80);
+    sub->show();
+  }
+  return area;
+}
+
+QMdiSubWindow* sub_window(QWidget& owner, const char* name) {
+  return owner.findChild<QMdiSubWindow*>(QString::fromLatin1(name));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Waits, ScriptLater,
     ::testing::Values(
@@ -277,7 +294,14 @@ INSTANTIATE_TEST_SUITE_P(
                     log->list().append("The check of all files is complete.");
                   },
                   [](QWidget& o) { return o.findChild<ui::qt::LineListView*>(QStringLiteral("log")) != nullptr; }, true,
-                  ""}),
+                  ""},
+        LaterCase{"SubWindowComesToTheFront", "until-active 10000 second",
+                  [](QWidget& o) { add_sub_windows(o, 2)->setActiveSubWindow(sub_window(o, "second")); },
+                  [](QWidget& o) { return sub_window(o, "second") == o.findChild<QMdiArea*>()->activeSubWindow(); }, true,
+                  ""},
+        LaterCase{"AnotherSubWindowStaysInFront", "until-active 400 second",
+                  [](QWidget& o) { add_sub_windows(o, 2)->setActiveSubWindow(sub_window(o, "first")); },
+                  [](QWidget&) { return false; }, false, "line 1: the active sub-window second did not show within 400 ms"}),
     [](const ::testing::TestParamInfo<LaterCase>& i) { return std::string(i.param.name); });
 
 // A widget that counts the keys it gets.
@@ -393,6 +417,101 @@ TEST(ScriptAnswers, AQuestionWaitsForTheAnswerTheScriptGivesLater) {
     EXPECT_EQ(c.ask == Ask::kDialogLater ? d.result : got, c.result);
     EXPECT_TRUE(taken_before_next) << "the step after the answer ran before the question took it";
   }
+}
+
+// A font chooser a command opens takes the font answer the script gives
+// after the command (or its Cancel), as a box does: the command's caller
+// gets the face, size and styles the script named.
+TEST(ScriptAnswers, AFontChooserTakesTheScriptsFontAnswer) {
+  struct Case {
+    const char* script;
+    std::optional<ui::FontChoice> want;
+  };
+  const Case cases[] = {
+      {"command 1\nwait 100\nanswer font 12 bold DejaVu Sans Mono\ncommand 2\nquit\n",
+       ui::FontChoice{"DejaVu Sans Mono", 12, true, false}},
+      {"command 1\nanswer font cancel\ncommand 2\nquit\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    ui::ScriptParse p = ui::parse_script(c.script);
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    Owner owner;
+    owner.show();
+    bool asked = false, taken_before_next = false;
+    std::optional<ui::FontChoice> got;
+    ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int id) {
+      if (id == 2) {
+        taken_before_next = asked;
+        return;
+      }
+      got = ui::runner().font_dialog(ui::FontChoice{"Sans Serif", 9});
+      asked = true;
+    });
+    ui::Runner* previous = ui::set_runner(&runner);
+    runner.start();
+    run_loop();
+    ui::set_runner(previous);
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(taken_before_next) << "the step after the answer ran before the chooser took it";
+    ASSERT_EQ(got.has_value(), c.want.has_value());
+    if (got) {
+      EXPECT_EQ(got->face, c.want->face);
+      EXPECT_EQ(got->point_size, c.want->point_size);
+      EXPECT_EQ(got->bold, c.want->bold);
+      EXPECT_EQ(got->italic, c.want->italic);
+    }
+  }
+}
+
+// An until-answered step holds the script until the box the command's
+// program asks after its own events has taken the answer given before.
+TEST(ScriptAnswered, TheNextStepWaitsForTheAnswerToBeTaken) {
+  ui::ScriptParse p = ui::parse_script("answer message yes\ncommand 1\nuntil-answered 10000\ncommand 2\nquit\n");
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  Owner owner;
+  owner.show();
+  int got = -1, seen_at_next = -1;
+  ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int id) {
+    if (id == 2) {
+      seen_at_next = got;
+      return;
+    }
+    QTimer::singleShot(400, &owner, [&got] { got = ui::runner().message_box("Go on?", ui::Icon::kQuestion, ui::Buttons::kYesNo); });
+  });
+  ui::Runner* previous = ui::set_runner(&runner);
+  runner.start();
+  run_loop();
+  ui::set_runner(previous);
+  EXPECT_EQ(seen_at_next, ui::kYes) << "the step after ran before the box took its answer";
+}
+
+// A layout step records the sub-windows where a cascade or a tile put
+// them, the minimized ones left out.
+TEST(ScriptLayout, TheSubWindowsPlacesAreRecorded) {
+  const QString file = QDir::temp().filePath(QStringLiteral("script_layout_%1.txt").arg(QCoreApplication::applicationPid()));
+  QFile::remove(file);
+  Owner owner;
+  owner.resize(500, 400);
+  auto* area = new QMdiArea(&owner);
+  area->setObjectName(QStringLiteral("area"));
+  area->resize(500, 400);
+  owner.show();
+  add_sub_windows(owner, 3);
+  sub_window(owner, "third")->showMinimized();
+  ui::ScriptParse p = ui::parse_script("command 1\nlayout tiled " + file.toStdString() + "\nquit\n");
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int) {
+    sub_window(owner, "first")->setGeometry(0, 0, 250, 400);
+    sub_window(owner, "second")->setGeometry(250, 0, 250, 400);
+  });
+  runner.start();
+  run_loop();
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().toStdString(), "tiled: layout first 0,0 250x400; second 250,0 250x400\n");
+  f.close();
+  QFile::remove(file);
 }
 
 // The steps after a command go on while its dialog's answer takes its

@@ -56,6 +56,14 @@ void CTextFileIO::show(int number, std::initializer_list<std::string> args, ui::
   control_.show(number, args, icon);
 }
 
+void CTextFileIO::show_cannot_create(const std::string& path) const {
+  std::string text = FormatString(kStrCannotCreate, control_.language_, {});
+  const plat::NodeKind kind = plat::node_kind(path);
+  if (kind != plat::NodeKind::kRegular && kind != plat::NodeKind::kMissing)
+    text.append("\r\n").append(path).append(" (").append(plat::node_kind_reason(kind)).append(")");
+  control_.host_->ShowMessage(Message{kStrCannotCreate, text, ui::Icon::kWarning});
+}
+
 bool CTextFileIO::ReadWholeFile(const std::string& path) {
   plat::InputFileOptions options;
   options.note = false;
@@ -515,7 +523,7 @@ bool CTextFileIO::SaveText(uint16_t type, const std::string& path, const BackupS
     return false;
   }
   if (exists && !S_ISREG(st.st_mode)) {
-    show(kStrCannotCreate, {}, ui::Icon::kWarning);
+    show_cannot_create(full);
     return false;
   }
   if (exists && control_.edit_state_ == EditState::kAsLoaded && control_.refuse_unedited_save_ &&
@@ -536,7 +544,8 @@ bool CTextFileIO::SaveText(uint16_t type, const std::string& path, const BackupS
   options.sync = true;
   if (exists) options.mode = static_cast<int>(st.st_mode & 07777);
   if (!out.open(full, "wb", options)) {
-    show(exists ? kStrCannotWrite : kStrCannotCreate, {}, ui::Icon::kWarning);
+    if (exists) show(kStrCannotWrite, {}, ui::Icon::kWarning);
+    else show_cannot_create(full);
     return false;
   }
   if (backup.create && exists) {

@@ -110,6 +110,9 @@ class CTextFileIO {
 
  private:
   void show(int number, std::initializer_list<std::string> args, ui::Icon icon) const;
+  // The message of a file that could not be created (1409); a folder, a
+  // FIFO or a device standing at path is told after it, with its name.
+  void show_cannot_create(const std::string& path) const;
   bool write_backup(const std::string& full, const std::string& name) const;
 
   TextEngine& control_;

@@ -142,7 +142,7 @@ int CToolOption::WriteTextFile(const std::string& path, std::string_view text) {
   int error = 0;
   errno = 0;
   if (!file.open(path, "wb")) {
-    error = file.error() == plat::OutputFile::Error::kNotRegular ? EACCES : errno;
+    error = errno;
   } else if (std::fwrite(text.data(), 1, text.size(), file.stream()) != text.size()) {
     error = errno;
     file.discard();
@@ -153,8 +153,8 @@ int CToolOption::WriteTextFile(const std::string& path, std::string_view text) {
   }
   // A failure that left no errno is reported as a file that could not be
   // made.
-  const int cause = error != 0 ? ManFileCauseOfErrno(error) : kManCauseGeneric;
-  const int answer = ManReportFileException(cause, {}, path, 0, kManBoxRetryCancel);
+  const int answer = error != 0 ? ManReportFileFault(error, path, 0, kManBoxRetryCancel)
+                                : ManReportFileException(kManCauseGeneric, {}, path, 0, kManBoxRetryCancel);
   return answer == kManAnswerRetry ? kManAnswerRetry : kManAnswerCancel;
 }
 

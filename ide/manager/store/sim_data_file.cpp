@@ -290,9 +290,8 @@ int ManWriteSimDataFile(CManProject& project, const std::string& target, int for
   int error = 0;
   const bool ok = ManSaveWholeFile(target, text, &error) != 0;
   if (!ok) {
-    const int cause = ManFileCauseOfErrno(error != 0 ? error : EIO);
     // OK goes on as if written: the file on disk is then the old one.
-    return ManReportFileException(cause, {}, target, 0, kManBoxOkCancel) == kManAnswerOk ? 1 : 0;
+    return ManReportFileFault(error != 0 ? error : EIO, target, 0, kManBoxOkCancel) == kManAnswerOk ? 1 : 0;
   }
   host.remove_backup_file("SIMDAT");
   return 1;

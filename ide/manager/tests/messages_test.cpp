@@ -1,10 +1,14 @@
 #include "ide/manager/util/messages.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <set>
 
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/util/message_table.h"
+#include "ide/manager/options/tool_option.h"
+#include "ide/manager/util/paths.h"
 
 namespace {
 
@@ -166,6 +170,41 @@ TEST_F(ManMessages, EveryFileCause) {
   EXPECT_EQ(ManFileCauseOfErrno(ENOENT), kManCauseNotFound);
   EXPECT_EQ(ManFileCauseOfErrno(EACCES), kManCauseAccessDenied);
   EXPECT_EQ(ManFileCauseOfErrno(ENOSPC), kManCauseDiskFull);
+}
+
+// A folder, a FIFO or a device where the manager writes a file of its
+// own (a tool's option file, a text appended to a log) keeps the message
+// of its cause and number, and the box tells what stands there: a folder
+// was only "access denied", and a FIFO's append waited for a reader.
+TEST_F(ManMessages, AFileInTheWayIsToldForWhatItIs) {
+  const std::string folder = mkdir("opt.opc");
+  const std::string fifo = dir + "log.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    bool append;
+    const char* code;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {folder, false, "E4100W", "(Is a folder)"},
+      {fifo, false, "E4122W", "(Is a FIFO)"},
+      {folder, true, "E4100W", "(Is a folder)"},
+      {fifo, true, "E4122W", "(Is a FIFO)"},
+      {"/dev/null", false, "E4122W", "(Is a device)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + (c.append ? " appended" : " written"));
+    host.clear();
+    host.answer(kManAnswerCancel);
+    if (c.append)
+      EXPECT_EQ(ManAppendTextToFile(c.path, "line\n"), 0);
+    else
+      EXPECT_EQ(CToolOption::WriteTextFile(c.path, "-g\r\n"), kManAnswerCancel);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.box_codes()[0], c.code);
+    EXPECT_NE(host.boxes[0].text.find(c.path + " " + c.cause), std::string::npos) << host.boxes[0].text;
+  }
 }
 
 TEST_F(ManMessages, EchoingATextFileLineByLine) {

@@ -5,6 +5,7 @@
 
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/message_table.h"
+#include "platform/node_kind.h"
 
 namespace {
 
@@ -97,6 +98,15 @@ uint32_t ManFileCauseMessage(int cause) {
 
 int ManReportFileException(int cause, std::string_view head, std::string_view tail, int to_output, int style) {
   return ManMessageBox(ManFileCauseMessage(cause), head, tail, to_output, style);
+}
+
+int ManReportFileFault(int error, std::string_view path, int to_output, int style) {
+  const std::string name(path);
+  const plat::NodeKind kind = plat::node_kind(name);
+  std::string tail = name;
+  if (kind != plat::NodeKind::kRegular && kind != plat::NodeKind::kMissing)
+    tail.append(" (").append(plat::node_kind_reason(kind)).append(")");
+  return ManReportFileException(ManFileCauseOfErrno(error), {}, tail, to_output, style);
 }
 
 int ManReportReadFault(plat::InputFault fault, int error, std::string_view path, int to_output, int style) {

@@ -60,6 +60,13 @@ uint32_t ManFileCauseMessage(int cause);
 int ManReportFileException(int cause, std::string_view head = {}, std::string_view tail = {}, int to_output = 0,
                            int style = 0);
 
+// The message of a failed call on the file at path, by the cause of its
+// errno (ManFileCauseOfErrno), the path its detail: when a folder, a
+// FIFO, a device or a socket stands at the path, the system's reason
+// follows the path ("Is a folder"), so that the message's own text
+// (access denied, an invalid path) is not taken for all it says.
+int ManReportFileFault(int error, std::string_view path, int to_output = 0, int style = 0);
+
 // The message of a user's file that was not read (plat::read_user_file's
 // fault, with the errno of a failed open or read): a device, a FIFO, a
 // folder or a file far too large gets 8051 (E4132W, the file cannot be

@@ -13,6 +13,7 @@
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "platform/child_environment.h"
+#include "platform/node_kind.h"
 #include "platform/paths.h"
 
 namespace {
@@ -426,9 +427,16 @@ int ManGetFileTimeAndAttributes(const std::string& path, std::string& time, std:
 }
 
 int ManAppendTextToFile(const std::string& path, std::string_view text) {
+  // A FIFO's open would wait for a reader, a device's take the text: what
+  // is no file is refused at once, and told for what it is.
+  const plat::NodeKind kind = plat::node_kind(path);
+  if (kind != plat::NodeKind::kRegular && kind != plat::NodeKind::kMissing) {
+    ManReportFileFault(kind == plat::NodeKind::kFolder ? EISDIR : EINVAL, path, 0, kManBoxOkCancel);
+    return 0;
+  }
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) {
-    ManReportFileException(ManFileCauseOfErrno(errno), {}, path, 0, kManBoxOkCancel);
+    ManReportFileFault(errno, path, 0, kManBoxOkCancel);
     return 0;
   }
   for (size_t done = 0; done < text.size();) {

@@ -40,6 +40,10 @@ LogDocument::~LogDocument() { close_file(); }
 
 void LogDocument::fail(int message_id) { ui::message_box(str(message_id), ui::Icon::kWarning); }
 
+void LogDocument::fail(int message_id, const std::string& detail) {
+  ui::message_box(std::string(str(message_id)) + "\n" + detail, ui::Icon::kWarning);
+}
+
 void LogDocument::empty_cache() {
   cache_first_ = INT64_MAX;
   cache_fill_ = -1;

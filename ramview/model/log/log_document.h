@@ -118,6 +118,9 @@ class LogDocument : public ui::Document {
   void push_current_display();
   void restore_display();
   void fail(int message_id);
+  // The message with a detail on a line of its own: a file's name and the
+  // system's reason it could not be used.
+  void fail(int message_id, const std::string& detail);
   std::string block_lines(const SampleBlock& block, int64_t b) const;
   void block_bytes(const SampleBlock& block, int64_t b, std::vector<uint8_t>& out) const;
   bool parse_csv_header(const std::string& line, bool keep_version);

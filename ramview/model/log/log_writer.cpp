@@ -2,6 +2,7 @@
 // under a work name that is renamed only when the file is whole.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -142,7 +143,8 @@ bool LogDocument::write_log(const std::string& path, SaveRangeAsker& asker, Prog
   }
   plat::OutputFile out;
   if (!out.open(path, "wb")) {
-    fail(ids::kCantOpenFile);
+    // A folder or a FIFO under the name is told for what it is.
+    fail(ids::kCantOpenFile, path + " (" + plat::why_not_opened(out, errno) + ")");
     return false;
   }
   int64_t save_first = range->first - range->first % kSamplesPerBlock;

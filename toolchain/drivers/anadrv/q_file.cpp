@@ -62,9 +62,15 @@ int write_q_file(const std::string& target, const WorkFiles& work) {
   plat::OutputFile::Options options;
   options.stops_on_abort = true;
   if (!out.open(target, "wb", options)) {
-    report_system_error(Msg::kCannotRead, target, out.error() == plat::OutputFile::Error::kIsInput ? EEXIST
-                                                       : errno                                       ? errno
-                                                                                                     : EACCES);
+    const int error = errno;
+    // A folder, a FIFO or a device in the database's place is told for
+    // what it is (its errno would say only "Invalid argument").
+    if (out.error() == plat::OutputFile::Error::kNotRegular)
+      report(Msg::kCannotRead, {target, plat::why_not_opened(out, error)});
+    else
+      report_system_error(Msg::kCannotRead, target, out.error() == plat::OutputFile::Error::kIsInput ? EEXIST
+                                                         : error                                       ? error
+                                                                                                       : EACCES);
     return 1;
   }
   if (!put_record(out.stream(), 8, "#C  ")) {

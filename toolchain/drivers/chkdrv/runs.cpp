@@ -82,7 +82,9 @@ class CheckRun {
       plat::OutputFile::Options options;
       options.stops_on_abort = true;
       if (!result_.open(s_.result_file, "w", options)) {
-        report(Msg::kCannotCreateResult, {s_.result_file});
+        // The name with the system's reason: a folder or a FIFO in the
+        // result's place is told for what it is.
+        report(Msg::kCannotCreateResult, {s_.result_file + ": " + plat::why_not_opened(result_, errno)});
         return kExitFatal;
       }
       out_ = result_.stream();

@@ -1,9 +1,11 @@
 #include "toolchain/drivers/qcc513s/products.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "platform/output_file.h"
 #include "platform/run_inputs.h"
 #include "toolchain/drivers/qcc513s/messages.h"
 
@@ -23,9 +25,13 @@ void open_place(QccRun& run, plat::OutputFile& out, const std::string& place) {
   plat::OutputFile::Options options;
   options.stops_on_abort = true;
   if (out.open(place, "wb", options)) return;
-  const bool refused = out.error() == plat::OutputFile::Error::kIsInput ||
-                       out.error() == plat::OutputFile::Error::kNotRegular;
-  fail(run, refused ? Msg::kCannotUnlink : Msg::kCannotOpenFile, place);
+  const int error = errno;
+  // A file the run reads keeps its message as it stands; a folder, a FIFO
+  // or a device in the place, or a file that cannot be made, is told with
+  // the system's reason beside the name.
+  if (out.error() == plat::OutputFile::Error::kIsInput) fail(run, Msg::kCannotUnlink, place);
+  const bool refused = out.error() == plat::OutputFile::Error::kNotRegular;
+  fail(run, refused ? Msg::kCannotUnlink : Msg::kCannotOpenFile, place + ": " + plat::why_not_opened(out, error));
 }
 
 // Appends the bytes of in to out; false when a read or a write failed.

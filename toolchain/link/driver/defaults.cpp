@@ -3,10 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "platform/clock.h"
+#include "platform/node_kind.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/tempfile.h"
@@ -43,17 +47,23 @@ const ModeRow& mode_row(OutputKind kind) {
 // An output that does not exist must be creatable and readable (it is
 // made and removed again); an existing one must be a plain file that can
 // be read and written.
-bool output_usable(const std::string& name) {
+// Why the output cannot be made, as the system words it; none when it can.
+std::optional<std::string> output_refusal(const std::string& name) {
   struct stat st;
-  if (::stat(name.c_str(), &st) == 0) return S_ISREG(st.st_mode) && ::access(name.c_str(), R_OK | W_OK) == 0;
+  if (::stat(name.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return plat::open_failure_reason(name, EINVAL);
+    if (::access(name.c_str(), R_OK | W_OK) != 0) return plat::open_failure_reason(name, errno);
+    return std::nullopt;
+  }
   std::FILE* f = std::fopen(name.c_str(), "wb");
-  if (!f) return false;
+  if (!f) return plat::open_failure_reason(name, errno);
   std::fclose(f);
   f = std::fopen(name.c_str(), "rb");
-  const bool readable = f != nullptr;
+  const int error = errno;
   if (f) std::fclose(f);
   std::remove(name.c_str());
-  return readable;
+  if (!f) return plat::open_failure_reason(name, error);
+  return std::nullopt;
 }
 
 void drop_banks(LinkContext& run, const char* mode) {
@@ -118,7 +128,10 @@ void set_defaults(LinkContext& run) {
 
   run.output_suffix = mode_row(run.output_kind()).suffix;
   run.output_name = output_name_for(run);
-  if (!output_usable(run.output_name)) message(run, Msg::kCannotCreateOutput, run.output_name);
+  // The name with the system's reason: a folder or a FIFO under it is
+  // told for what it is.
+  if (const auto why = output_refusal(run.output_name))
+    message(run, Msg::kCannotCreateOutput, run.output_name + " (" + *why + ")");
 
   // The load module is written beside the output (the file it names when
   // it is a symbolic link), so that it takes the output's place by one

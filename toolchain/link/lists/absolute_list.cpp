@@ -3,6 +3,8 @@
 // under a work name that becomes the list's name only when it is whole.
 #include "toolchain/link/lists/absolute_list.h"
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -229,7 +231,8 @@ int AbsoluteLists::make(ListedModule& m) {
   // the run ends first (an abort, a fatal end, a crash).
   auto out = std::make_unique<plat::OutputFile>();
   if (!out->open(output, "wb")) {
-    message(run_, Msg::kCannotCreateOutput, output);
+    const int error = errno;
+    message(run_, Msg::kCannotCreateOutput, output + " (" + plat::why_not_opened(*out, error) + ")");
     return 3;
   }
 

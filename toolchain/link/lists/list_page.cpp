@@ -1,5 +1,7 @@
 #include "toolchain/link/lists/list_page.h"
 
+#include <cerrno>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -65,7 +67,8 @@ bool ListPage::open(const std::string& target, Msg failure) {
   options.remove_unfinished = !run_.has(kModeKeepTemporaries);
   if (!file_) file_ = std::make_unique<plat::OutputFile>();
   if (!file_->open(target, "w", options)) {
-    message(run_, failure, target);
+    const int error = errno;
+    message(run_, failure, target + " (" + plat::why_not_opened(*file_, error) + ")");
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/ascii.h"
+#include "platform/node_kind.h"
 #include "platform/signals.h"
 #include "toolchain/link/driver/diagnostics.h"
 #include "toolchain/link/input/names.h"
@@ -177,7 +178,7 @@ std::optional<std::string> listing_section_name(LinkContext& run, ListingReader&
 std::FILE* open_list_file(LinkContext& run, const ListRequest& request, const char* suffix, std::string& name) {
   name = request.name.empty() ? with_suffix(run.output_name, suffix) : request.name;
   std::FILE* f = std::fopen(name.c_str(), "w");
-  if (!f) message(run, Msg::kCannotCreateOutput, name);
+  if (!f) message(run, Msg::kCannotCreateOutput, name + " (" + plat::open_failure_reason(name, errno) + ")");
   return f;
 }
 

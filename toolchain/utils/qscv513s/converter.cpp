@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -138,7 +139,7 @@ SourceEnd convert_and_write(Run& run, const std::string&) {
   plat::OutputFile::Options options;
   options.stops_on_abort = true;
   if (!out.open(src.output, "w", options)) {
-    fatal(run, 9003);
+    fatal(run, 9003, src.output + " (" + plat::why_not_opened(out, errno) + ")");
     return SourceEnd::kNext;
   }
   std::FILE* f = out.stream();

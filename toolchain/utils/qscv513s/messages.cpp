@@ -50,8 +50,11 @@ void error(Run& run, int number) {
   run.source.statement_status = std::max(run.source.statement_status, 2);
 }
 
-void fatal(Run& run, int number) {
-  std::printf("*** F%dV : %s (%s)\n", number, message_text(number).c_str(), run.source.input.c_str());
+void fatal(Run& run, int number, const std::string& cause) {
+  if (cause.empty())
+    std::printf("*** F%dV : %s (%s)\n", number, message_text(number).c_str(), run.source.input.c_str());
+  else
+    std::printf("*** F%dV : %s (%s) %s\n", number, message_text(number).c_str(), run.source.input.c_str(), cause.c_str());
   raise(run, 3);
 }
 

@@ -22,6 +22,8 @@ void warning(Run& run, int number);
 // status to 2.
 void error(Run& run, int number);
 // "*** FnnnnV : text (input)"; raises the status to 3.
-void fatal(Run& run, int number);
+// cause, when given, follows the source's name: the output's name with
+// the system's reason (a folder or a FIFO in the output's place).
+void fatal(Run& run, int number, const std::string& cause = {});
 
 }  // namespace qscv

@@ -68,7 +68,7 @@ inline constexpr const char* kUsage[] = {
 
 // Message texts are printf formats with at most one %s; the item is put
 // in by hand so a '%' in a file's text or a name never reaches printf.
-void put_text(const std::string& format, const std::string& item) {
+void put_text(const std::string& format, const std::string& item, const std::string& cause = {}) {
   std::string out;
   size_t i = 0;
   while (i < format.size()) {
@@ -81,6 +81,14 @@ void put_text(const std::string& format, const std::string& item) {
     } else {
       out += format[i++];
     }
+  }
+  // The cause goes before the line's end, in parentheses as the other
+  // tools tell a file's.
+  if (!cause.empty()) {
+    const bool ends_line = !out.empty() && out.back() == '\n';
+    if (ends_line) out.pop_back();
+    out += " (" + cause + ")";
+    if (ends_line) out += '\n';
   }
   std::fputs(out.c_str(), stdout);
 }
@@ -140,7 +148,7 @@ void print_warnings(const Run& run, const Texts& texts) {
         std::printf("*** %s(%ld) W%04dN: ", item.file.c_str(), item.line, number);
       else
         std::printf("*** W%04dN: ", number);
-      put_text(text, item.text);
+      put_text(text, item.text, item.cause);
     }
   }
   std::fflush(stdout);

@@ -53,6 +53,9 @@ struct WarningItem {
   std::string text;
   std::string file;  // empty when none
   long line = 0;
+  // The system's reason after the text (a file that could not be made:
+  // "Is a folder"); empty when none.
+  std::string cause;
 };
 
 inline constexpr int kFirstWarning = 1001;
@@ -62,6 +65,8 @@ class WarningStore {
  public:
   void flag(int number) { slot(number).flagged = true; }
   void add(int number, std::string text, std::string file = {}, long line = 0);
+  // A warning of a file with the system's reason for it.
+  void add_with_cause(int number, std::string text, std::string cause);
 
   struct Slot {
     bool flagged = false;

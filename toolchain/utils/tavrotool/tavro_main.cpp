@@ -1,5 +1,6 @@
 #include "tavro_main.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -94,11 +95,12 @@ int run_tool(Run& run, const std::vector<std::string>& args) {
   plat::OutputFile file;
   std::FILE* out = stdout;
   bool written = true;
+  std::string cause;
   if (s.output_given) {
     plat::OutputFile::Options options;
     options.stops_on_abort = true;
     if (file.open(s.output, "w", options)) out = file.stream();
-    else written = false;
+    else written = false, cause = plat::why_not_opened(file, errno);
   }
   if (written) write_report(run, out);
   if (frame::aborted()) return kStopped;
@@ -106,7 +108,7 @@ int run_tool(Run& run, const std::vector<std::string>& args) {
     if (file.error() == plat::OutputFile::Error::kAborted) return kStopped;
     written = false;
   }
-  if (!written) run.warnings.add(1001, s.output);
+  if (!written) run.warnings.add_with_cause(1001, s.output, cause);
   std::fflush(stdout);
   print_warnings(run, texts);
   return written ? 0 : 3;

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "common/ui/model/dialog_registry.h"
 #include "common/ui/model/prompts.h"
+#include "ide/shared/host_link.h"
 
 void DebChooseFontWithFlags(uint32_t flags, int& size_tenths, std::string& face) {
   ui::FontChoice initial;
@@ -24,6 +26,19 @@ void DebChooseFont(int& size_tenths, std::string& face) {
 
 void DebChooseFixedFont(int& size_tenths, std::string& face) {
   DebChooseFontWithFlags(kFontDialogFixedPitch, size_tenths, face);
+}
+
+void DebRegisterFontDialog() {
+  ui::register_dialog<ui::NoModel, ide::DialogRequest>("CFontDialog", [](ui::NoModel*, ide::DialogRequest& r) {
+    if (r.values.size() < 2) return ide::kAnswerCancel;
+    std::string face = r.texts.empty() ? std::string() : r.texts[0];
+    int tenths = r.values[0];
+    DebChooseFontWithFlags(static_cast<uint32_t>(r.values[1]), tenths, face);
+    if (face.empty()) return ide::kAnswerCancel;
+    r.texts.assign(1, face);
+    r.values[0] = tenths;
+    return ide::kAnswerOk;
+  });
 }
 
 void DebChooseColor(uint32_t* record) {

@@ -18,6 +18,11 @@ void DebChooseFixedFont(int& size_tenths, std::string& face);
 // The colour dialog, starting from black; OK puts the colour into the
 // record's first word, Cancel leaves it.
 void DebChooseColor(uint32_t* record);
+// The window font command's dialog by its name (a request of the face in
+// texts[0], the size in tenths and the kind's flag word in values[0] and
+// values[1]) shown as the font chooser; OK hands the face and size back.
+// Registered with the views: without them the host is asked.
+void DebRegisterFontDialog();
 
 // Copies the three words of an address or 64-bit value record.
 void i64_copy(const uint32_t* source, uint32_t* destination);

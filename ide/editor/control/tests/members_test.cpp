@@ -473,6 +473,33 @@ TEST_F(ControlTest, ASaveIntoAFolderThatCannotTakeItAnswersFalseAndSaysSoOnce) {
   rmdir(dir.c_str());
 }
 
+// A folder, a FIFO or a device under the name a save is to take keeps
+// the message of a file that could not be created, and says after it what
+// stands there, by its name.
+TEST_F(ControlTest, ASaveOntoAFolderAFifoOrADeviceTellsWhatStandsThere) {
+  const std::string dir = TempDir();
+  control.SetText("x");
+  const std::string folder = dir + "/out.c", fifo = dir + "/pipe.c";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    const char* cause;
+  };
+  for (const Case& c : {Case{folder, "(Is a folder)"}, Case{fifo, "(Is a FIFO)"}, Case{"/dev/null", "(Is a device)"}}) {
+    SCOPED_TRACE(c.path);
+    answers.clear();
+    EXPECT_EQ(control.SaveFileResult(c.path, 1), uxo::kFalse);
+    ASSERT_EQ(MessageNumbers(), std::vector<int>{1409});
+    const std::string& text = answers.asked().at(0).text;
+    EXPECT_NE(text.find("The file could not be created."), std::string::npos) << text;
+    EXPECT_NE(text.find(c.path + " " + c.cause), std::string::npos) << text;
+  }
+  rmdir(folder.c_str());
+  std::remove(fifo.c_str());
+  rmdir(dir.c_str());
+}
+
 TEST_F(ControlTest, KeywordSwitchesNeedALoadedFile) {
   uxo::keyword_table().reset();
   control.HlCKeyWd(1);

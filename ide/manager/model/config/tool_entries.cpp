@@ -275,7 +275,7 @@ void CManConfigOptions::StoreToolOption(CToolOption* option, CManPrjMember* memb
       // The old file would be taken for the new options by the next make,
       // which writes a file only when it is missing: it must go.
       if (::unlink(file.c_str()) != 0 && errno != ENOENT && errno != EISDIR)
-        ManReportFileException(ManFileCauseOfErrno(errno), {}, file);
+        ManReportFileFault(errno, file);
     }
   }
   MarkModified();

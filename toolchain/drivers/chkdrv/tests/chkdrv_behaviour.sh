@@ -96,7 +96,7 @@ out=$(CHKDRV_FRONT_END=crash "$chkdrv" "${tools[@]}" b.i); rc=$?
 check "crashed front end" "*** E4011D: tool execute is failed ($fixture/chkcom:status=139)" "$out"
 check "crashed front end exit" 2 "$rc"
 out=$("$chkdrv" "${tools[@]}" --o b.i b.i); rc=$?
-check "result over a source" "*** F4010D: Can't create message file (b.i)" "$out"
+check "result over a source" "*** F4010D: Can't create message file (b.i: Is an input of the run)" "$out"
 check "result over a source exit" 3 "$rc"
 check "source kept" "int b;" "$(cat b.i)"
 
