@@ -45,9 +45,9 @@ TEST_F(Defaults, OutputInAnotherFolder) {
 
 TEST_F(Defaults, OutputThatCannotBeWritten) {
   fs::create_directories(dir_ + "d.abs");
-  EXPECT_EQ(defaults({"-o", "d", "a.obj"}), "*** F9015L: Can not create output file : d.abs\n");
+  EXPECT_EQ(defaults({"-o", "d", "a.obj"}), "*** F9015L: Can not create output file : d.abs (Is a folder)\n");
   EXPECT_EQ(defaults({"-o", "no/such/x", "b.obj"}),
-            "*** F9015L: Can not create output file : no/such/x.abs\n"
+            "*** F9015L: Can not create output file : no/such/x.abs (No such file or directory)\n"
             "*** F9998L: Can not open file (no/such/__XXXXXX)\n");
 }
 

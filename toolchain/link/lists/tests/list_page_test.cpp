@@ -260,7 +260,7 @@ TEST_F(ListPageTest, AListIsNamedOnlyWhenFinishedWhole) {
 
   lnk::ListPage nowhere(run());
   EXPECT_FALSE(nowhere.open(dir_ + "no/such/dir/x.mpm", lnk::Msg::kCannotCreateOutput));
-  EXPECT_EQ(queued(), "*** F9015L: Can not create output file : " + dir_ + "no/such/dir/x.mpm\n");
+  EXPECT_EQ(queued(), "*** F9015L: Can not create output file : " + dir_ + "no/such/dir/x.mpm (No such file or directory)\n");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(Linker, ListLinesAndListFile) {
   EXPECT_EQ(lines, 1);
   std::fclose(f);
   EXPECT_EQ(lnk::open_list_file(run(), lnk::ListRequest{true, dir_ + "no/such/x.mpm"}, ".mpm", name), nullptr);
-  EXPECT_EQ(queued(), "*** F9015L: Can not create output file : " + dir_ + "no/such/x.mpm\n");
+  EXPECT_EQ(queued(), "*** F9015L: Can not create output file : " + dir_ + "no/such/x.mpm (No such file or directory)\n");
 }
 
 }  // namespace
