@@ -34,6 +34,10 @@
 #                                            below and right of another
 #                             tiled          they stand side by side,
 #                                            none over another
+#                             exits          the program ends, with
+#                                            status 0, before the
+#                                            script's next step (the
+#                                            table's last row)
 #                           (several joined by &, a question first); the
 #                           steps after the bar run once the effect is
 #                           looked at (a window opened is closed again)
@@ -105,6 +109,9 @@ script() {
         lacks) echo "until-gone 10000 $arg" ;;
         output) echo "until 60000 $arg" ;;
         wrote) echo "until-file 60000 1 $work/$arg" ;;
+        # A file that never comes: the wait ends only with the program,
+        # and one that outlives it has waited in vain.
+        exits) echo "until-file 10000 1 $work/row$n.never" ;;
       esac
     done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
     echo "until-answered 10000"
@@ -182,6 +189,11 @@ check() {
           if arranged "$kind" "${line#*: layout }"; then want=""; else want="$kind"; fi
           ;;
         lacks) line=$shown want="row$n.$id: does not show $arg" ;;
+        exits)
+          # The program ended before the row's record; its status is the
+          # run's own.
+          if [ -n "$record" ]; then want="ended"; else want=""; fi
+          ;;
         *) echo "$(basename "$table") row $n: no effect $kind"; fail=1; continue ;;
       esac
       [ -z "$want" ] && continue
