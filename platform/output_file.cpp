@@ -268,7 +268,7 @@ void discard_unfinished_outputs() {
 std::string why_not_opened(const OutputFile& output, int error) {
   switch (output.error()) {
     case OutputFile::Error::kNotRegular: return node_kind_reason(output.in_the_way());
-    case OutputFile::Error::kIsInput: return "Is an input of the run";
+    case OutputFile::Error::kIsInput: return kReasonIsInput;
     default: break;
   }
   return std::strerror(error != 0 ? error : EIO);

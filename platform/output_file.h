@@ -133,6 +133,9 @@ class OutputFile {
   NodeKind in_the_way_ = NodeKind::kRegular;
 };
 
+// The reason given for an output that would replace a file the run reads.
+inline constexpr char kReasonIsInput[] = "Is an input of the run";
+
 // Why the output was not opened, as the system words its reasons, for a
 // tool's message of a failed open: what stood at the target ("Is a
 // folder", "Is a FIFO", "Is a device", "Is a socket"), "Is an input of the

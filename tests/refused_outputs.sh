@@ -107,6 +107,12 @@ row tavrotool report.txt "$all" "*** W1001N: cannot open file \`report.txt' (REA
 row chkdrv chk.txt "$all" "*** F4010D: Can't create message file (chk.txt: REASON)" chkdrv --cc qcc513 --o chk.txt filter.c
 row qcc513s f.obj "$all" "*** E4019D : can't unlink the file(f.obj: REASON)" qcc513s "${chip[@]}" -c -o f.obj filter.c
 row anadrv filter.q "$all" "anadrv: filter.q: REASON" anadrv -arc=513 -c filter.c
+# The debugger's outputs: its number and text, the reason after the name.
+cannot='*** E4203S: the file cannot be opened'
+row dbgrun.save image.bin "$all" "$cannot \"image.bin\" (REASON)" dbgrun Wv513f3 -c '.map 0 FFFF 3' -c 'SAVE image.bin, 0..FF'
+row dbgrun.alias names.lst "$all" "$cannot \"names.lst\" (REASON)" dbgrun Wv513f3 -c 'SAVE/ALIAS names.lst'
+row dbgrun.registers regs.rgt "$all" "$cannot \"regs.rgt\" (REASON)" dbgrun Wv513f3 -c 'CMD SAVEREG=regs.rgt'
+row dbgrun.log session.log "$all" "$cannot \"session.log\" (REASON)" dbgrun Wv513f3 -c 'SET LOGGING /APPEND session.log'
 
 [ "$fail" = 0 ] && echo "every refusal told its cause"
 exit "$fail"

@@ -22,7 +22,18 @@ deb_error_entry* store(uint16_t number, Argument kind) {
   e.text[0] = 0;
   e.has_int = kind == Argument::kInt;
   e.int_value = 0;
+  e.has_reason = 0;
+  e.reason[0] = 0;
   return &e;
+}
+
+// At most room characters of text (none for null), always ended; the
+// length copied.
+size_t copy_bounded(char* to, const char* text, int room) {
+  const size_t len = text ? strnlen(text, static_cast<size_t>(room)) : 0;
+  if (len) std::memcpy(to, text, len);
+  to[len] = 0;
+  return len;
 }
 
 }  // namespace
@@ -35,12 +46,13 @@ int32_t err_push(uint32_t number) {
   return push_answer(n);
 }
 
-int32_t err_push_text(uint32_t number, const char* text) {
+int32_t err_push_text(uint32_t number, const char* text) { return err_push_text_reason(number, text, nullptr); }
+
+int32_t err_push_text_reason(uint32_t number, const char* text, const char* reason) {
   const auto n = static_cast<uint16_t>(number);
   if (deb_error_entry* e = store(n, Argument::kText)) {
-    const size_t len = text ? strnlen(text, kErrorTextLength) : 0;
-    if (len) std::memcpy(e->text, text, len);
-    e->text[len] = 0;
+    copy_bounded(e->text, text, kErrorTextLength);
+    e->has_reason = copy_bounded(e->reason, reason, kErrorReasonLength) > 0;
   }
   return push_answer(n);
 }
@@ -93,8 +105,8 @@ int32_t err_remove_notices() {
 void err_clear() {
   ErrorStackState& s = g_errors;
   for (int32_t i = 0; i < s.count; ++i) {
-    s.entries[i].has_text = s.entries[i].has_int = 0;
-    s.entries[i].text[0] = 0;
+    s.entries[i].has_text = s.entries[i].has_int = s.entries[i].has_reason = 0;
+    s.entries[i].text[0] = s.entries[i].reason[0] = 0;
   }
   s.count = 0;
 }

@@ -15,6 +15,7 @@ inline constexpr int kErrorClassError = 0;
 inline constexpr int kErrorClassNotice = 1;  // a warning that does not fail the operation
 inline constexpr int kErrorStackDepth = 8;
 inline constexpr int kErrorTextLength = 2048;
+inline constexpr int kErrorReasonLength = 127;
 
 struct deb_error_entry {
   uint16_t number;
@@ -24,6 +25,11 @@ struct deb_error_entry {
   char text[kErrorTextLength + 1];
   int32_t has_int;
   int32_t int_value;  // the message object reads the codes 1 and 4
+  // Why a file named by the text was refused ("Is a folder", "No such
+  // file or directory"), shown after it; every push clears it, so a
+  // target module's entries never carry one.
+  int32_t has_reason;
+  char reason[kErrorReasonLength + 1];
 };
 
 struct ErrorStackState {
@@ -39,6 +45,8 @@ constexpr int error_class(uint32_t number) { return static_cast<int>((number >> 
 // operation returns its push's answer as its own.
 int32_t err_push(uint32_t number);
 int32_t err_push_text(uint32_t number, const char* text);
+// The text with the reason it names a file that could not be used.
+int32_t err_push_text_reason(uint32_t number, const char* text, const char* reason);
 int32_t err_push_value(uint32_t number, i64_value value);
 int32_t err_push_int(uint32_t number, int32_t value);
 

@@ -1,16 +1,15 @@
 #include "debugger/core/interp/command_output.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "debugger/core/object/core.h"
-#include "debugger/engine/errors.h"
+#include "debugger/engine/files/open_refusal.h"
 #include "ide/shared/host_link.h"
 
 namespace {
-
-inline constexpr uint32_t kErrCannotOpen = 515;
 
 DebCmdOutputIf* g_output = nullptr;
 
@@ -106,16 +105,17 @@ void DebCommandEnded() {
 }
 
 bool CommandLog::open_output(plat::OutputFile& out, const std::string& path, int32_t append) {
-  std::string kept;
-  if (append) {
-    std::ifstream in(path, std::ios::binary);
-    kept.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  // The name is refused before anything is read from it: a FIFO's read
+  // would wait for a writer.
   if (!out.open(path, "w")) {
-    err_push_text(kErrCannotOpen, path.c_str());
+    err_push_output_refused(out, path, errno);
     return false;
   }
-  if (!kept.empty()) std::fwrite(kept.data(), 1, kept.size(), out.stream());
+  if (append) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!kept.empty()) std::fwrite(kept.data(), 1, kept.size(), out.stream());
+  }
   return true;
 }
 

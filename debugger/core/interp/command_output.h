@@ -31,8 +31,8 @@ class CommandLog {
   CommandLog(const CommandLog&) = delete;
   CommandLog& operator=(const CommandLog&) = delete;
 
-  // 0, or -1 with 515 (the path its text) pushed; an open log is closed
-  // first.
+  // 0, or -1 with 515 (the path its text, why its reason) pushed; an open
+  // log is closed first.
   int open(const std::string& path, int32_t append);
   void set_data(int32_t mask) { data_ = mask; }
   void enable() {

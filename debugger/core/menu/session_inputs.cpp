@@ -7,8 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "debugger/engine/errors.h"
-#include "debugger/engine/load/load_open.h"
+#include "debugger/engine/files/open_refusal.h"
 #include "platform/run_inputs.h"
 
 namespace {
@@ -95,6 +94,6 @@ void DebSetLoadedModuleInput(const std::string& path) {
 
 bool DebRefuseSessionInput(const std::string& path) {
   if (!plat::input_at(path)) return false;
-  err_push_text(kLoadCannotOpen, path.c_str());
+  err_push_session_input(path);
   return true;
 }

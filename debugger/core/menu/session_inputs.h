@@ -23,6 +23,6 @@ class SessionInputHold {
 
 // The loaded module: the one before is let go.
 void DebSetLoadedModuleInput(const std::string& path);
-// 515 with the path pushed when the path is one of the session's inputs;
-// true then.
+// 515 with the path ("Is an input of the run" its reason) pushed when the
+// path is one of the session's inputs; true then.
 bool DebRefuseSessionInput(const std::string& path);

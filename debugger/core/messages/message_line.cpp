@@ -56,6 +56,8 @@ std::string message_line(const deb_error_entry& entry, MessageLanguage language,
   // stands alone.
   const std::string argument = argument_text(entry, int_text);
   if (!argument.empty()) body += " " + argument;
+  // Why a file was refused follows its name, as the system words it.
+  if (entry.has_reason && entry.reason[0]) body += std::string(" (") + entry.reason + ")";
   char head[16];
   std::snprintf(head, sizeof head, "*** %s%03dS: ", code.prefix, code.digits);
   return head + body;

@@ -1,6 +1,8 @@
 // The line of a pending error: "*** %s%03dS: %s" with the class prefix
 // (E4 errors, W1 notices, F9 fatal errors), the number's three digits and
-// its text with the entry's argument.
+// its text with the entry's argument, and the reason a file was refused
+// in parentheses after it: `*** E4203S: the file cannot be opened "d.hex"
+// (Is a folder)`.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "debugger/core/bindings/binding.h"
@@ -16,6 +17,7 @@
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/addresses.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/files/open_refusal.h"
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/text/numbers.h"
@@ -229,6 +231,9 @@ int CDebIOPort::open_data(Entry& e, const char* mode) {
   } else {
     if (mode[0] == 'w' && DebRefuseSessionInput(e.name)) return -1;
     e.stream = open_port_file(e.name, mode[0] == 'w');
+    // An output's name says why it could not be written (a folder, a FIFO
+    // without a reader, a missing folder).
+    if (!e.stream && mode[0] == 'w') return err_push_open_failed(e.name, errno), -1;
     if (!e.stream) return err_push_text(kErrCannotOpen, e.name.c_str()), -1;
     e.shared_stream = false;
   }

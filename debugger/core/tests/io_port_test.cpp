@@ -172,6 +172,30 @@ TEST_F(Ports, AFifoOrAFolderIsNoDataFile) {
   EXPECT_NE(box_texts().find(fifo), std::string::npos) << box_texts();
 }
 
+// An output port's file that cannot be written stops the run with its
+// name and why, for each thing that can stand in its way.
+TEST_F(Ports, AnOutputFileThatCannotBeMadeIsToldWhy) {
+  open_on("Wv513f3");
+  const std::string folder = dir_ + "out.dir", fifo = dir_ + "out.fifo";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    const char* reason;
+  } cases[] = {{folder, "Is a folder"}, {fifo, "Is a FIFO"}, {dir_ + "no/such/out.txt", "No such file or directory"}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(io_->ClearAll(), 0);
+    PortSimulation r = input(c.name);
+    r.mask = 0xFF;
+    ASSERT_EQ(io_->SetOutput(r), 0) << c.name;
+    host_.boxes.clear();
+    const deb_addr a{kPort, 0, 0};
+    EXPECT_EQ(answer_without_waiting(fifo, O_RDONLY, [&] { return table_->port_access(&a, 0, 0, 0); }), 1) << c.name;
+    const std::string line = "\"" + c.name + "\" (" + c.reason + ")";
+    EXPECT_NE(box_texts().find(line), std::string::npos) << box_texts();
+  }
+}
+
 // The loaded program is read while the session lasts: no output port
 // writes over it, whether it was loaded before the port was set or after.
 TEST_F(Ports, AnOutputPortNeverWritesOverTheLoadedProgram) {

@@ -2,6 +2,7 @@
 // the output levels, output off, and the numbers handled on their own.
 #include <gtest/gtest.h>
 
+#include "debugger/core/messages/message_line.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/engine/errors.h"
@@ -51,6 +52,28 @@ TEST_F(Messages, LinesCarryTheClassAndTheDigits) {
   EXPECT_EQ(shown(), std::vector<std::string>{"*** F9201S: \x83\x5A\x83\x62\x83\x67\x83\x41\x83\x62\x83\x76\x83\x74"
                                               "\x83\x40\x83\x43\x83\x8B\x82\xAA\x8C\xA9\x82\xC2\x82\xA9\x82\xE8"
                                               "\x82\xDC\x82\xB9\x82\xF1\x81\x42"});
+}
+
+// A file the debugger refused is followed by why, after its quoted name,
+// in either language; the box and the console host show the one line.
+TEST_F(Messages, ARefusedFileIsFollowedByItsReasonInBothLanguages) {
+  const std::string english = "*** E4203S: the file cannot be opened \"d.hex\" (Is a folder)";
+  err_push_text_reason(515, "d.hex", "Is a folder");
+  EXPECT_EQ(message_line(*err_entry_at(0), MessageLanguage::kEnglish), english);
+  EXPECT_EQ(shown(), std::vector<std::string>{english});
+  core_->SetEnglishResources(0);
+  err_push_text_reason(515, "f.hex", "Is a FIFO");
+  const std::vector<std::string> lines = shown();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string tail = " \"f.hex\" (Is a FIFO)";
+  EXPECT_EQ(lines[0].rfind("*** E4203S: ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[0].find("the file cannot be opened"), std::string::npos) << lines[0];
+  ASSERT_GT(lines[0].size(), tail.size());
+  EXPECT_EQ(lines[0].substr(lines[0].size() - tail.size()), tail);
+  // Without a reason the line ends at the name, as before.
+  core_->SetEnglishResources(1);
+  err_push_text(515, "g.hex");
+  EXPECT_EQ(shown(), std::vector<std::string>{"*** E4203S: the file cannot be opened \"g.hex\""});
 }
 
 TEST_F(Messages, TheOutputLevelChoosesWhatIsShown) {

@@ -16,6 +16,7 @@
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/files/open_refusal.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_file.h"
 #include "debugger/engine/source/source_files.h"
@@ -31,7 +32,7 @@ using cmd_sub::print_setting;
 
 namespace {
 
-inline constexpr uint32_t kErrParameter = 6, kErrCannotOpen = 515;
+inline constexpr uint32_t kErrParameter = 6;
 inline constexpr size_t kTypePiece = 2047;
 inline constexpr int32_t kBootRomChip = 80;
 
@@ -307,7 +308,7 @@ int cmd_sub_savereg(int mode, const char* value) {
   char path[kPathMax + 8];
   path_add_default_ext(absolute(value).c_str(), path, ".rgt");
   // The registers never replace a file the session reads.
-  if (DebIsSessionInput(path)) return err_push_text(kErrCannotOpen, path);
+  if (DebIsSessionInput(path)) return err_push_session_input(path);
   return reg_file_save_named(path);
 }
 

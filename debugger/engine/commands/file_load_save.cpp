@@ -16,13 +16,14 @@
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/files/file_bodies.h"
+#include "debugger/engine/files/open_refusal.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/target/target_settings.h"
 
 namespace {
 
 inline constexpr uint32_t kErrQualifier = 2, kErrSyntax = 3, kErrTooMany = 4, kErrTooFew = 5, kErrParameter = 6;
-inline constexpr uint32_t kErrNoProgram = 283, kErrCannotOpen = 515, kErrRunning = 1028;
+inline constexpr uint32_t kErrNoProgram = 283, kErrRunning = 1028;
 inline constexpr uint32_t kNoticeDisabled = 4357;
 inline constexpr int32_t kModelWithCoverageMemory = 328;
 
@@ -75,14 +76,14 @@ const char* name_text(const cmd_args* args) {
   return a && a->cell ? cmd_arg_text(a) : "";
 }
 
-// A name that would not fit once made absolute is refused (515), never
-// cut: a cut name is another file.
+// A name that would not fit once made absolute is refused (515, "File
+// name too long"), never cut: a cut name is another file.
 bool name_fits(const cmd_args* args) {
   const char* name = name_text(args);
   const bool relative = name[0] != '/' && name[0] != '\\';
   const size_t length = std::strlen(name) + (relative ? std::strlen(cwd_get()) : 0);
   if (length <= kPathMax) return true;
-  err_push_text(kErrCannotOpen, name);
+  err_push_name_too_long(name);
   return false;
 }
 

@@ -5,13 +5,11 @@
 
 #include "debugger/engine/commands/core_operations.h"
 #include "debugger/engine/commands/handler.h"
-#include "debugger/engine/errors.h"
+#include "debugger/engine/files/open_refusal.h"
 #include "debugger/engine/trace/trace_raw_file.h"
 #include "platform/run_inputs.h"
 
 namespace {
-
-inline constexpr uint32_t kErrCannotOpen = 515;
 
 bool raw_name(const char* path) {
   const char* dot = std::strrchr(path, '.');
@@ -31,13 +29,13 @@ bool names_an_input(const char* path) {
 
 int trace_raw_file_write(const char* path, int32_t first, int32_t last) {
   if (!path || !*path) return kCmdFailed;
-  if (names_an_input(path)) return err_push_text(kErrCannotOpen, path);
+  if (names_an_input(path)) return err_push_session_input(path);
   return trc_save_raw(path, first, last);
 }
 
 int DebListOpen(const char* path, int32_t append, int32_t first, int32_t last) {
   if (!path || !*path) return kCmdFailed;
   if (raw_name(path)) return trace_raw_file_write(path, first, last);
-  if (names_an_input(path)) return err_push_text(kErrCannotOpen, path);
+  if (names_an_input(path)) return err_push_session_input(path);
   return DebListOpenFile(path, append);
 }

@@ -6,13 +6,11 @@
 
 #include "debugger/engine/commands/core_operations.h"
 #include "debugger/engine/debug_info/model.h"
-#include "debugger/engine/errors.h"
+#include "debugger/engine/files/open_refusal.h"
 #include "debugger/engine/source/source_files.h"
 #include "platform/run_inputs.h"
 
 namespace {
-
-inline constexpr uint32_t kErrCannotOpen = 515;
 
 struct FileIdentity {
   dev_t device;
@@ -40,5 +38,5 @@ int output_path_check(const char* path) {
   FileIdentity module{};
   const dbg_info* info = dbg_model();
   if (info && info->file_name && identity_of(info->file_name.get(), &module) && same(module, target)) refused = true;
-  return refused ? err_push_text(kErrCannotOpen, path) : 0;
+  return refused ? err_push_session_input(path) : 0;
 }

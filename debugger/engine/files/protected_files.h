@@ -5,6 +5,6 @@
 // them.
 #pragma once
 
-// 0 when the path may be written; else error 515 with the path pushed
-// and its result.
+// 0 when the path may be written; else error 515 with the path ("Is an
+// input of the run" its reason) pushed and its result.
 int output_path_check(const char* path);

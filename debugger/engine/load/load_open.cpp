@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "debugger/engine/errors.h"
+#include "debugger/engine/files/open_refusal.h"
 #include "debugger/engine/files/protected_files.h"
 #include "debugger/engine/text/paths.h"
 
@@ -48,6 +51,6 @@ bool save_open(plat::OutputFile& out, const std::string& path, const char* mode)
   plat::OutputFile::Options options;
   options.stops_on_abort = true;
   if (out.open(path, mode, options)) return true;
-  err_push_text(kLoadCannotOpen, path.c_str());
+  err_push_output_refused(out, path, errno);
   return false;
 }

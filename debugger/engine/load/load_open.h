@@ -15,8 +15,8 @@ std::string load_path_with_ext(const char* path, const char* ext);
 // The open file, or null with error 515 (the path its text) pushed.
 std::FILE* load_open_read(const std::string& path, const char* mode);
 // The work file of a save, renamed over the path only when finished;
-// false with error 515 pushed. No save may name one of the session's
-// inputs.
+// false with error 515 pushed, the path its text and why it was refused
+// its reason. No save may name one of the session's inputs.
 bool save_open(plat::OutputFile& out, const std::string& path, const char* mode);
 // The end of a save that came to r (0: the file is whole): the file takes
 // its name, or goes. One that cannot take its name pushes close_error,

@@ -84,6 +84,42 @@ TEST_F(ErrorStack, ALongTextIsCutTo2048Characters) {
   EXPECT_STREQ(err_entry_at(1)->text, "");
 }
 
+// The reason a file was refused belongs to its push alone: a slot used
+// again, by any kind of push (a target module's among them), holds none.
+TEST_F(ErrorStack, AReasonStaysWithItsEntryAndEveryOtherPushClearsIt) {
+  EXPECT_EQ(err_push_text_reason(515, "d.hex", "Is a folder"), -1);
+  ASSERT_EQ(err_count(), 1);
+  EXPECT_TRUE(err_entry_at(0)->has_reason);
+  EXPECT_STREQ(err_entry_at(0)->reason, "Is a folder");
+  EXPECT_STREQ(err_entry_at(0)->text, "d.hex");
+  err_push(6);
+  EXPECT_EQ(err_remove(0), 1);
+  EXPECT_FALSE(err_entry_at(0)->has_reason);
+  using Push = void (*)();
+  const Push pushes[] = {[] { err_push(6); }, [] { err_push_text(515, "x"); },
+                         [] { err_push_value(7, i64_make(0, 1)); }, [] { err_push_int(8, 1); },
+                         [] { err_push_text_reason(515, "x", nullptr); }, [] { err_push_text_reason(515, "x", ""); }};
+  for (const Push& push : pushes) {
+    err_clear();
+    err_push_text_reason(515, "f.hex", "Is a FIFO");
+    err_clear();
+    push();
+    ASSERT_EQ(err_count(), 1);
+    EXPECT_FALSE(err_entry_at(0)->has_reason);
+    EXPECT_STREQ(err_entry_at(0)->reason, "");
+  }
+  // A long reason is cut, never run past its room.
+  err_clear();
+  const std::string reason(500, 'r');
+  err_push_text_reason(515, "x", reason.c_str());
+  EXPECT_EQ(std::string(err_entry_at(0)->reason).size(), static_cast<size_t>(kErrorReasonLength));
+  // A push the full stack drops leaves the entries as they were.
+  for (int i = 1; i < kErrorStackDepth; ++i) err_push(6);
+  EXPECT_EQ(err_push_text_reason(515, "late", "Is a folder"), -1);
+  EXPECT_EQ(err_count(), kErrorStackDepth);
+  EXPECT_FALSE(err_entry_at(kErrorStackDepth - 1)->has_reason);
+}
+
 // An entry before the call's start is never the call's, whatever its number.
 TEST_F(ErrorStack, TheNotOfferedAnswersOfACallAreTakenBackAsTheCallerAsks) {
   using D = NotOfferedDrop;

@@ -1,8 +1,8 @@
 #include "debugger/engine/trace/trace_raw_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 
 #include "debugger/core/bindings/binding.h"
@@ -10,16 +10,16 @@
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
+#include "debugger/engine/files/open_refusal.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/target/target_env.h"
 #include "debugger/engine/trace/trace_access.h"
-#include "platform/tempfile.h"
+#include "platform/output_file.h"
 
 namespace {
 
 inline constexpr uint32_t kErrParameter = 6;
 inline constexpr uint32_t kErrEventMode = 1034;
-inline constexpr uint32_t kErrCannotCreate = 515;
 inline constexpr int32_t kModel336 = 336;
 inline constexpr char kTitle[] = "EMULATOR TRACE MEMORY IMAGE - RAW FRAME DATA FILE\n";
 static_assert(sizeof kTitle - 1 == 50);
@@ -32,8 +32,12 @@ const char* name_part(const char* path) {
   return name;
 }
 
-// Writes everything or reports that it could not.
-bool write_all(std::FILE* f, const uint8_t* bytes, size_t n) { return n == 0 || std::fwrite(bytes, 1, n, f) == n; }
+// Writes everything or reports that it could not, and why (error).
+bool write_all(std::FILE* f, const uint8_t* bytes, size_t n, int& error) {
+  if (n == 0 || std::fwrite(bytes, 1, n, f) == n) return true;
+  error = errno;
+  return false;
+}
 
 }  // namespace
 
@@ -78,15 +82,15 @@ int trc_read_raw(int32_t frame, int32_t count, uint8_t* buffer, int32_t* size) {
 }
 
 int trc_save_raw(const char* path, int32_t first, int32_t last) {
-  const std::optional<std::string> work = plat::make_unique_file(std::string(path) + ".");
-  std::FILE* f = work ? std::fopen(work->c_str(), "wb") : nullptr;
-  if (!f) {
-    if (work) std::remove(work->c_str());
-    return err_push_text(kErrCannotCreate, path);
-  }
+  // A folder, a FIFO or a device under the name is refused, never replaced
+  // by a plain file.
+  plat::OutputFile out;
+  if (!out.open(path, "wb")) return err_push_output_refused(out, path, errno);
+  std::FILE* f = out.stream();
   uint8_t header[kRawHeaderSize];
   trc_raw_header(first, last, header);
-  bool written = write_all(f, header, sizeof header);
+  int error = 0;
+  bool written = write_all(f, header, sizeof header, error);
   bool whole = written;
   const bool progress = last != first;
   if (progress) DebProgressStart(last - first);
@@ -95,7 +99,7 @@ int trc_save_raw(const char* path, int32_t first, int32_t last) {
     int32_t size = 0;
     if (trc_read_raw(static_cast<int32_t>(n), 1, frame, &size) != 0) {
       whole = false;
-    } else if (!write_all(f, frame, static_cast<size_t>(size))) {
+    } else if (!write_all(f, frame, static_cast<size_t>(size), error)) {
       whole = written = false;
     } else if (progress) {
       DebProgressStep(1);
@@ -103,10 +107,14 @@ int trc_save_raw(const char* path, int32_t first, int32_t last) {
     }
   }
   if (progress) DebProgressEnd();
-  if (std::fclose(f) != 0) written = false;
-  if (whole && written && plat::replace_file(*work, path)) return 0;
-  std::remove(work->c_str());
+  if (whole) {
+    errno = 0;
+    if (out.finish(true)) return 0;
+    error = errno;
+  } else {
+    out.discard();
+  }
   // A frame that could not be read keeps its own error; an abort has none.
   if (!whole && written) return -1;
-  return err_push_text(kErrCannotCreate, path);
+  return err_push_open_failed(path, error);
 }

@@ -18,6 +18,7 @@ void trc_raw_header(int32_t first, int32_t last, uint8_t* header);
 // 0 (else 1034), count 1 (else 6); size gets the count delivered.
 int trc_read_raw(int32_t frame, int32_t count, uint8_t* buffer, int32_t* size);
 // Writes the frames first to last of the data view into path: 0, or -1
-// with nothing under the name (515 with the path when the file cannot be
-// made; a failing read's error stays on the stack; an abort).
+// with nothing under the name (515 with the path and why when the file
+// cannot be made or written; a failing read's error stays on the stack;
+// an abort).
 int trc_save_raw(const char* path, int32_t first, int32_t last);

@@ -46,6 +46,8 @@ TEST_F(ProtectedFiles, AnInputOfTheRunIsRefusedByAnyName) {
   ASSERT_EQ(err_count(), 1);
   EXPECT_EQ(err_number_at(0), 515u);
   EXPECT_EQ(std::string(err_entry_at(0)->text), path("link.prc"));
+  // The refusal is the session's own, and says so.
+  EXPECT_STREQ(err_entry_at(0)->reason, "Is an input of the run");
   err_clear();
   // A name not yet there, or another file, may be written.
   EXPECT_EQ(output_path_check(path("new.log").c_str()), 0);
@@ -93,6 +95,7 @@ TEST_F(ProtectedFiles, NameTooLongOnceAbsoluteIsRefused) {
   EXPECT_EQ(err_number_at(0), 515u);
   // The name as given, not a cut absolute path that a save tried.
   EXPECT_EQ(std::string(err_entry_at(0)->text), name);
+  EXPECT_STREQ(err_entry_at(0)->reason, "File name too long");
   cwd_set("", 0);
   fake::reset_engine();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
 #include "common/ui/model/resources.h"
@@ -16,14 +17,16 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/files/open_refusal.h"
 #include "debugger/engine/target/menu_availability.h"
 #include "debugger/core/dialogs/files/file_runners.h"
 #include "debugger/windows/dialogs/landed/landed_dialogs.h"
+#include "platform/node_kind.h"
 
 namespace {
 
 inline constexpr int kDefaultColumns = 80, kDefaultLines = 25;
-inline constexpr uint32_t kErrMemory = 264, kErrOpen = 515, kErrStartAboveEnd = 25;
+inline constexpr uint32_t kErrMemory = 264, kErrStartAboveEnd = 25;
 inline constexpr uint32_t kTitleSingle = 8175, kTitleMulti = 8176, kTitleTrace = 8120;
 inline constexpr uint32_t kAskStopTrace = 9359;
 inline constexpr int32_t kFetchMax = 0x100000;
@@ -493,10 +496,16 @@ bool CTrcDoc::OpenLogFile(const std::string& path, bool append) {
   CloseLogFile();
   std::string name = path;
   if (name.empty() && (DebChooseFileOfKind11(name) != 0 || name.empty())) return false;
-  log_ = std::fopen(name.c_str(), append ? "a" : "w");
+  // A folder or a FIFO is told for what it is (a FIFO's open would wait
+  // for a reader); a device takes the listing.
+  const plat::NodeKind kind = plat::node_kind(name);
+  const bool refused = kind != plat::NodeKind::kMissing && kind != plat::NodeKind::kRegular &&
+                       kind != plat::NodeKind::kDevice;
+  log_ = refused ? nullptr : std::fopen(name.c_str(), append ? "a" : "w");
   if (!log_) {
     log_path_.clear();
-    err_push_text(kErrOpen, name.c_str());
+    if (refused) err_push_cannot_open(name, plat::node_kind_reason(kind));
+    else err_push_open_failed(name, errno);
     trace_engine().output_errors();
     return false;
   }
