@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -452,14 +454,30 @@ TEST_F(TraceModel, ASavedListingReadsAsTheWindowShowsIt) {
   EXPECT_EQ(text.str(), "HEAD1\nK1 F1 001002\nK1 F2 001004\nK1 F3 001006\nK1 F4 001008\n");
 }
 
+// 515 names the listing and why; a FIFO is refused at once, never
+// waited on for a reader.
 TEST_F(TraceModel, AListingThatCannotBeOpenedShows515AndStaysClosed) {
   open();
-  DebWindowRequest r;
-  r.kind = kRequestListOpen;
-  r.text = "/nonexistent-dir/x.log";
-  EXPECT_EQ(doc_->Control(r), -1);
-  EXPECT_EQ(err_number_at(0), 515u);
-  EXPECT_TRUE(doc_->log_path().empty());
+  const m513_test::ScratchDir dir("trace_refused");
+  const std::string folder = dir.file("folder.log"), fifo = dir.file("fifo.log");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    const char* reason;
+  } cases[] = {{"/nonexistent-dir/x.log", "No such file or directory"}, {folder, "Is a folder"}, {fifo, "Is a FIFO"}};
+  for (const auto& c : cases) {
+    err_clear();
+    DebWindowRequest r;
+    r.kind = kRequestListOpen;
+    r.text = c.name;
+    EXPECT_EQ(doc_->Control(r), -1) << c.name;
+    ASSERT_GE(err_count(), 1) << c.name;
+    EXPECT_EQ(err_number_at(0), 515u);
+    EXPECT_STREQ(err_entry_at(0)->text, c.name.c_str());
+    EXPECT_STREQ(err_entry_at(0)->reason, c.reason) << c.name;
+    EXPECT_TRUE(doc_->log_path().empty());
+  }
 }
 
 // The listing-file command is there only while no listing is open; sent
