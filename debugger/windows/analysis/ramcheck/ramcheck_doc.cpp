@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/node_kind.h"
+
 namespace {
 
 using namespace ramlog;
@@ -113,9 +115,18 @@ void CRChkDoc::restore_kept() {
 int CRChkDoc::open_file(const std::string& name) {
   close_file();
   file_name_ = name;
-  fd_ = ::open(full_path(name).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A folder or a FIFO is told for what it is: a FIFO opened for reading
+  // and writing would take the log until its buffer is full, then hold
+  // the run.
+  const std::string path = full_path(name);
+  const plat::NodeKind kind = plat::node_kind(path);
+  if (kind != plat::NodeKind::kMissing && kind != plat::NodeKind::kRegular && kind != plat::NodeKind::kDevice) {
+    port_->FileMessage(kRamCheckMsgCannotOpen, name, plat::node_kind_reason(kind));
+    return -1;
+  }
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) {
-    port_->Message(kRamCheckMsgCannotOpen, name);
+    port_->FileMessage(kRamCheckMsgCannotOpen, name, plat::open_failure_reason(path, errno));
     return -1;
   }
   return write(ram_check_file_title(format_)) ? 0 : -1;

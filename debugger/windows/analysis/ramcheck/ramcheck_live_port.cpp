@@ -118,6 +118,12 @@ class LivePort : public RamCheckPort {
   bool RunSettings() override { return DebRunRamCheckSettings(); }
   void StartViewer() override { DebRunRamCheckViewer(); }
   void Message(int number, const std::string& argument) override { show(number, argument); }
+  void FileMessage(int number, const std::string& name, const std::string& reason) override {
+    if (CDebCore* core = DebGetCore()) {
+      err_push_text_reason(static_cast<uint32_t>(number), name.c_str(), reason.c_str());
+      core->messages().Output();
+    }
+  }
   bool AskOverwrite(const std::string& name) override { return DebMessageBoxYesNoArg(kMsgOverwrite, name, 0) == 6; }
   std::string ChooseFile(int format) override {
     std::string path = LogName();

@@ -55,6 +55,8 @@ class RamCheckPort {
 
   // A numbered message, with its argument text when there is one, shown at once.
   virtual void Message(int number, const std::string& argument) = 0;
+  // A file refused, its name the argument, with why ("Is a folder").
+  virtual void FileMessage(int number, const std::string& name, const std::string& reason) = 0;
   // Message 8312 about an existing file: true for Yes (overwrite).
   virtual bool AskOverwrite(const std::string& name) = 0;
   // The file chooser of the log format; empty when cancelled.

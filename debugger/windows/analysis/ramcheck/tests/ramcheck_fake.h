@@ -106,6 +106,9 @@ class FakeRamCheck : public RamCheckPort {
   void Message(int number, const std::string& argument) override {
     messages.push_back(std::to_string(number) + (argument.empty() ? "" : " " + argument));
   }
+  void FileMessage(int number, const std::string& name, const std::string& reason) override {
+    messages.push_back(std::to_string(number) + " " + name + " (" + reason + ")");
+  }
   bool AskOverwrite(const std::string& name) override {
     asked.push_back(name);
     return overwrite;

@@ -2,6 +2,8 @@
 // file layout's own and by ramview.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -308,11 +310,21 @@ TEST(RamCheckLog, GoDoesNotStartWithoutAFile) {
     EXPECT_EQ(run.doc.StartLog(), 0);
     EXPECT_EQ(run.port->messages, std::vector<std::string>{"8708 log.SRL"});
   }
-  {  // A file that cannot be made.
+  {  // A file that cannot be made says why.
     LoggedGo run;
     run.port->log_name = "no/such/dir/log.SRL";
     EXPECT_EQ(run.doc.StartLog(), 0);
-    EXPECT_EQ(run.port->messages, std::vector<std::string>{"515 no/such/dir/log.SRL"});
+    EXPECT_EQ(run.port->messages, std::vector<std::string>{"515 no/such/dir/log.SRL (No such file or directory)"});
+  }
+  // A folder or a FIFO under the name is refused for what it is, the FIFO
+  // at once (read and written by the log itself, it would fill and hold
+  // the run).
+  for (const char* kind : {"folder", "FIFO"}) {
+    LoggedGo run;
+    const std::string path = run.scratch.path("log.SRL");
+    ASSERT_EQ(std::string(kind) == "folder" ? ::mkdir(path.c_str(), 0700) : ::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(run.doc.StartLog(), 0) << kind;
+    EXPECT_EQ(run.port->messages, std::vector<std::string>{"515 log.SRL (Is a " + std::string(kind) + ")"});
   }
 }
 
