@@ -34,6 +34,11 @@
 #                                            below and right of another
 #                             tiled          they stand side by side,
 #                                            none over another
+#                             checked ID     the menu entry of command ID
+#                             unchecked ID   shows its check mark, or not
+#                             enabled ID     the menu entry of command ID
+#                             disabled ID    can be run, or not (after the
+#                                            menus' update pass)
 #                             exits          the program ends, with
 #                                            status 0, before the
 #                                            script's next step (the
@@ -121,6 +126,7 @@ script() {
         shows | lacks) echo "shows row$n.$id $out ${e#* }" ;;
         output) echo "shows row$n.$id $out ${e#* }" ;;
         cascaded | tiled) echo "layout row$n.$id $out" ;;
+        checked | unchecked | enabled | disabled) echo "state row$n.$id $out ${e#* }" ;;
       esac
     done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
     if [ -n "$after" ]; then
@@ -167,7 +173,7 @@ check() {
     n=$((n + 1))
     effects=${rest%%|*}
     effects=$(echo "$effects" | sed 's/[[:space:]]*$//')
-    record=$(grep "^row$n\.$id: " "$out" | grep -v ': shows \|: does not show \|: layout ' | head -n1)
+    record=$(grep "^row$n\.$id: " "$out" | grep -v ': shows \|: does not show \|: layout \|: state ' | head -n1)
     shown=$(grep "^row$n\.$id: shows \|^row$n\.$id: does not show " "$out" | head -n1)
     while IFS= read -r effect; do
       kind=${effect%% *} arg=${effect#* } line=$record
@@ -189,6 +195,15 @@ check() {
           if arranged "$kind" "${line#*: layout }"; then want=""; else want="$kind"; fi
           ;;
         lacks) line=$shown want="row$n.$id: does not show $arg" ;;
+        checked | unchecked | enabled | disabled)
+          line=$(grep "^row$n\.$id: state $arg " "$out" | head -n1)
+          # A word of its own: "checked" is a part of "unchecked".
+          case "$line " in
+            *" $kind "*) ;;
+            *) echo "$(basename "$table") row $n, command $id with $active active: not $effect but ${line:-nothing recorded}"; fail=1 ;;
+          esac
+          continue
+          ;;
         exits)
           # The program ended before the row's record; its status is the
           # run's own.
