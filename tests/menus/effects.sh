@@ -304,12 +304,31 @@ if wanted cverify; then
   done
 fi
 
-# The RAM log viewer over a log the tests' generator writes.
+# grow_log LOG RECORDS: once the first row's record is there, the log
+# gets the blocks of grown.srl beyond its own 32 (for Refresh to count),
+# and trace.grown tells the script so.
+grow_log() {
+  local i
+  for i in $(seq 1200); do
+    grep -q '^row1\.' "$2" 2> /dev/null && break
+    sleep 0.05
+  done
+  tail -c +$(($(stat -c %s "$1") + 1)) "$work/grown.srl" >> "$1" && : > "$work/trace.grown"
+}
+
+# The RAM log viewer over a log the tests' generator writes, one for each
+# language (the viewer keeps a log's cursor for its next opening).
 if wanted ramview; then
   program=$bin/ramview japanese=LUMLANG=SJIS
-  "$test_bin/ramview_loggen" "$work/trace.srl" 32 || { echo "no log"; fail=1; }
+  "$test_bin/ramview_loggen" "$work/grown.srl" 40 || { echo "no log"; fail=1; }
   echo "until-open 30000 toolbar128" > ramview.pre
-  for lang in en ja; do effects ramview $lang "$work/trace.srl"; done
+  for lang in en ja; do
+    "$test_bin/ramview_loggen" "$work/trace_$lang.srl" 32 || { echo "no log"; fail=1; }
+    rm -f "$work/trace.grown" "$work/ramview_${lang}_effects.txt"
+    grow_log "$work/trace_$lang.srl" "$work/ramview_${lang}_effects.txt" &
+    effects ramview $lang "$work/trace_$lang.srl"
+    wait $!
+  done
 fi
 
 # The monitor tools over their fixtures' series lists.
