@@ -331,14 +331,56 @@ if wanted ramview; then
   done
 fi
 
-# The monitor tools over their fixtures' series lists.
-for tool in monload lanaddr; do
-  wanted $tool || continue
-  toolbar=toolbar128
-  [ $tool = lanaddr ] && toolbar=toolbar100
-  program=$bin/$tool japanese=LANG=ja_JP.UTF-8
-  echo "until-open 30000 $toolbar" > $tool.pre
-  for lang in en ja; do LUMTRA=$src/targets/montools/$tool/tests/root effects $tool $lang; done
-done
+# The monitor loader over its fixture's series list.
+if wanted monload; then
+  program=$bin/monload japanese=LANG=ja_JP.UTF-8
+  echo "until-open 30000 toolbar128" > monload.pre
+  for lang in en ja; do LUMTRA=$src/targets/montools/monload/tests/root effects monload $lang; done
+fi
+
+# lan_stand_ins RECORDS: the emulator's stand-in on the simulated bus
+# for lanaddr's Read and then for its Set, a session each (each starts
+# from sequence 0): the first once the Read without one is recorded, the
+# second once the first has ended; lan.ready.N tells the script each is
+# there. Without the Read's record nothing starts.
+lan_stand_ins() {
+  local i n pid
+  for i in $(seq 1200); do
+    grep -q '^row[0-9]*\.3024: ' "$1" 2> /dev/null && break
+    sleep 0.05
+  done
+  grep -q '^row[0-9]*\.3024: ' "$1" 2> /dev/null || return 0
+  for n in 1 2; do
+    : > lan.addr
+    "$test_bin/fakeice" usb "$work/bus/dev1" --model flash --lan-setting 3 --log "$work/lan$n.log" \
+      --idle 10000 > lan.addr 2> lan.err &
+    pid=$!
+    for i in $(seq 1200); do [ -s lan.addr ] && break; sleep 0.05; done
+    : > "lan.ready.$n"
+    # It ends half a second after the host closes.
+    wait_job_end "$pid" 1200
+    end_job "$pid"
+  done
+}
+
+# The LAN-address program over a list of one emulator, which answers on
+# the simulated USB bus: a Read over the machine's serial port would
+# wait out the exchange's bounds on whatever device is there.
+if wanted lanaddr; then
+  program=$bin/lanaddr japanese=LANG=ja_JP.UTF-8
+  mkdir -p lanroot/lib/513 bus
+  printf '[DbgList]\nDebugger0=0,EQ7098,RS/9600/19200,1,0,0,3\nDebugger1=0,EQ7098,LAN,1,0,0,0\n' \
+    > lanroot/lib/513/wd513.def
+  echo "until-open 30000 toolbar100" > lanaddr.pre
+  for lang in en ja; do
+    rm -f lan.ready.* lan1.log lan2.log "$work/lanaddr_${lang}_effects.txt"
+    lan_stand_ins "$work/lanaddr_${lang}_effects.txt" &
+    M513_USB_SIM=$work/bus LUMTRA=$work/lanroot effects lanaddr $lang
+    wait $!
+    # The Set's frame reached the stand-in of its session.
+    grep -q '^usb-write 26$' lan2.log 2> /dev/null ||
+      { echo "lanaddr_$lang: the Set sent no frame: $(cat lan2.log 2> /dev/null)"; fail=1; }
+  done
+fi
 
 exit "$fail"
