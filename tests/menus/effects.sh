@@ -308,12 +308,13 @@ fi
 # gets the blocks of grown.srl beyond its own 32 (for Refresh to count),
 # and trace.grown tells the script so.
 grow_log() {
-  local i
-  for i in $(seq 1200); do
+  local _ size
+  for _ in $(seq 1200); do
     grep -q '^row1\.' "$2" 2> /dev/null && break
     sleep 0.05
   done
-  tail -c +$(($(stat -c %s "$1") + 1)) "$work/grown.srl" >> "$1" && : > "$work/trace.grown"
+  size=$(stat -c %s "$1") || return 0
+  tail -c +$((size + 1)) "$work/grown.srl" >> "$1" && : > "$work/trace.grown"
 }
 
 # The RAM log viewer over a log the tests' generator writes, one for each
@@ -344,8 +345,8 @@ fi
 # second once the first has ended; lan.ready.N tells the script each is
 # there. Without the Read's record nothing starts.
 lan_stand_ins() {
-  local i n pid
-  for i in $(seq 1200); do
+  local _ n pid
+  for _ in $(seq 1200); do
     grep -q '^row[0-9]*\.3024: ' "$1" 2> /dev/null && break
     sleep 0.05
   done
@@ -355,7 +356,7 @@ lan_stand_ins() {
     "$test_bin/fakeice" usb "$work/bus/dev1" --model flash --lan-setting 3 --log "$work/lan$n.log" \
       --idle 10000 > lan.addr 2> lan.err &
     pid=$!
-    for i in $(seq 1200); do [ -s lan.addr ] && break; sleep 0.05; done
+    for _ in $(seq 1200); do [ -s lan.addr ] && break; sleep 0.05; done
     : > "lan.ready.$n"
     # It ends half a second after the host closes.
     wait_job_end "$pid" 1200
