@@ -67,6 +67,7 @@ MainWindow::MainWindow(plat::RegistryStore* store, std::string layout_file)
 
   // Pane 0 the prompts; panes 1 and 2 as wide as their blank strings.
   panes_[0] = new QLabel(this);
+  statusBar()->setObjectName(QStringLiteral("statusbar"));
   statusBar()->addWidget(panes_[0], 1);
   for (int i = 1; i <= 2; ++i) {
     panes_[i] = new QLabel(this);

@@ -44,6 +44,7 @@ FixtureBlock block(const FixtureLog& log, int64_t b) {
     if (m == 200) blk.event[i] = 0x0100;
     if (m == 300) blk.event[i] = 0x0101;
     if (m >= 50 && m < 56) blk.lost[i] = 0x0002;
+    if (m >= 60 && m < 63) blk.lost[i] = 0x0001;
     if (m >= 100 && m < 108) blk.stop_mask |= static_cast<uint16_t>(1u << i);
     if (m >= 130 && m < 136) blk.valid_masks[i] = 0x0007;
   }

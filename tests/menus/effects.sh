@@ -34,6 +34,11 @@
 #                                            below and right of another
 #                             tiled          they stand side by side,
 #                                            none over another
+#                             checked ID     the menu entry of command ID
+#                             unchecked ID   shows its check mark, or not
+#                             enabled ID     the menu entry of command ID
+#                             disabled ID    can be run, or not (after the
+#                                            menus' update pass)
 #                             exits          the program ends, with
 #                                            status 0, before the
 #                                            script's next step (the
@@ -121,6 +126,7 @@ script() {
         shows | lacks) echo "shows row$n.$id $out ${e#* }" ;;
         output) echo "shows row$n.$id $out ${e#* }" ;;
         cascaded | tiled) echo "layout row$n.$id $out" ;;
+        checked | unchecked | enabled | disabled) echo "state row$n.$id $out ${e#* }" ;;
       esac
     done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
     if [ -n "$after" ]; then
@@ -167,7 +173,7 @@ check() {
     n=$((n + 1))
     effects=${rest%%|*}
     effects=$(echo "$effects" | sed 's/[[:space:]]*$//')
-    record=$(grep "^row$n\.$id: " "$out" | grep -v ': shows \|: does not show \|: layout ' | head -n1)
+    record=$(grep "^row$n\.$id: " "$out" | grep -v ': shows \|: does not show \|: layout \|: state ' | head -n1)
     shown=$(grep "^row$n\.$id: shows \|^row$n\.$id: does not show " "$out" | head -n1)
     while IFS= read -r effect; do
       kind=${effect%% *} arg=${effect#* } line=$record
@@ -189,6 +195,15 @@ check() {
           if arranged "$kind" "${line#*: layout }"; then want=""; else want="$kind"; fi
           ;;
         lacks) line=$shown want="row$n.$id: does not show $arg" ;;
+        checked | unchecked | enabled | disabled)
+          line=$(grep "^row$n\.$id: state $arg " "$out" | head -n1)
+          # A word of its own: "checked" is a part of "unchecked".
+          case "$line " in
+            *" $kind "*) ;;
+            *) echo "$(basename "$table") row $n, command $id with $active active: not $effect but ${line:-nothing recorded}"; fail=1 ;;
+          esac
+          continue
+          ;;
         exits)
           # The program ended before the row's record; its status is the
           # run's own.
@@ -289,22 +304,84 @@ if wanted cverify; then
   done
 fi
 
-# The RAM log viewer over a log the tests' generator writes.
+# grow_log LOG RECORDS: once the first row's record is there, the log
+# gets the blocks of grown.srl beyond its own 32 (for Refresh to count),
+# and trace.grown tells the script so.
+grow_log() {
+  local _ size
+  for _ in $(seq 1200); do
+    grep -q '^row1\.' "$2" 2> /dev/null && break
+    sleep 0.05
+  done
+  size=$(stat -c %s "$1") || return 0
+  tail -c +$((size + 1)) "$work/grown.srl" >> "$1" && : > "$work/trace.grown"
+}
+
+# The RAM log viewer over a log the tests' generator writes, one for each
+# language (the viewer keeps a log's cursor for its next opening).
 if wanted ramview; then
   program=$bin/ramview japanese=LUMLANG=SJIS
-  "$test_bin/ramview_loggen" "$work/trace.srl" 32 || { echo "no log"; fail=1; }
+  "$test_bin/ramview_loggen" "$work/grown.srl" 40 || { echo "no log"; fail=1; }
   echo "until-open 30000 toolbar128" > ramview.pre
-  for lang in en ja; do effects ramview $lang "$work/trace.srl"; done
+  for lang in en ja; do
+    "$test_bin/ramview_loggen" "$work/trace_$lang.srl" 32 || { echo "no log"; fail=1; }
+    rm -f "$work/trace.grown" "$work/ramview_${lang}_effects.txt"
+    grow_log "$work/trace_$lang.srl" "$work/ramview_${lang}_effects.txt" &
+    effects ramview $lang "$work/trace_$lang.srl"
+    wait $!
+  done
 fi
 
-# The monitor tools over their fixtures' series lists.
-for tool in monload lanaddr; do
-  wanted $tool || continue
-  toolbar=toolbar128
-  [ $tool = lanaddr ] && toolbar=toolbar100
-  program=$bin/$tool japanese=LANG=ja_JP.UTF-8
-  echo "until-open 30000 $toolbar" > $tool.pre
-  for lang in en ja; do LUMTRA=$src/targets/montools/$tool/tests/root effects $tool $lang; done
-done
+# The monitor loader over its fixture's series list.
+if wanted monload; then
+  program=$bin/monload japanese=LANG=ja_JP.UTF-8
+  echo "until-open 30000 toolbar128" > monload.pre
+  for lang in en ja; do LUMTRA=$src/targets/montools/monload/tests/root effects monload $lang; done
+fi
+
+# lan_stand_ins RECORDS: the emulator's stand-in on the simulated bus
+# for lanaddr's Read and then for its Set, a session each (each starts
+# from sequence 0): the first once the Read without one is recorded, the
+# second once the first has ended; lan.ready.N tells the script each is
+# there. Without the Read's record nothing starts.
+lan_stand_ins() {
+  local _ n pid
+  for _ in $(seq 1200); do
+    grep -q '^row[0-9]*\.3024: ' "$1" 2> /dev/null && break
+    sleep 0.05
+  done
+  grep -q '^row[0-9]*\.3024: ' "$1" 2> /dev/null || return 0
+  for n in 1 2; do
+    : > lan.addr
+    "$test_bin/fakeice" usb "$work/bus/dev1" --model flash --lan-setting 3 --log "$work/lan$n.log" \
+      --idle 10000 > lan.addr 2> lan.err &
+    pid=$!
+    for _ in $(seq 1200); do [ -s lan.addr ] && break; sleep 0.05; done
+    : > "lan.ready.$n"
+    # It ends half a second after the host closes.
+    wait_job_end "$pid" 1200
+    end_job "$pid"
+  done
+}
+
+# The LAN-address program over a list of one emulator, which answers on
+# the simulated USB bus: a Read over the machine's serial port would
+# wait out the exchange's bounds on whatever device is there.
+if wanted lanaddr; then
+  program=$bin/lanaddr japanese=LANG=ja_JP.UTF-8
+  mkdir -p lanroot/lib/513 bus
+  printf '[DbgList]\nDebugger0=0,EQ7098,RS/9600/19200,1,0,0,3\nDebugger1=0,EQ7098,LAN,1,0,0,0\n' \
+    > lanroot/lib/513/wd513.def
+  echo "until-open 30000 toolbar100" > lanaddr.pre
+  for lang in en ja; do
+    rm -f lan.ready.* lan1.log lan2.log "$work/lanaddr_${lang}_effects.txt"
+    lan_stand_ins "$work/lanaddr_${lang}_effects.txt" &
+    M513_USB_SIM=$work/bus LUMTRA=$work/lanroot effects lanaddr $lang
+    wait $!
+    # The Set's frame reached the stand-in of its session.
+    grep -q '^usb-write 26$' lan2.log 2> /dev/null ||
+      { echo "lanaddr_$lang: the Set sent no frame: $(cat lan2.log 2> /dev/null)"; fail=1; }
+  done
+fi
 
 exit "$fail"

@@ -367,6 +367,14 @@ ScriptParse parse_script(std::string_view text) {
         s.text = w[2];
         ok = true;
       }
+    } else if (verb == "state" && w.size() == 4) {
+      if (auto id = number_of(w[3])) {
+        s.kind = ScriptStep::Kind::kState;
+        s.label = w[1];
+        s.file = w[2];
+        s.number = static_cast<int>(*id);
+        ok = true;
+      }
     } else if (verb == "layout" && w.size() >= 3) {
       const std::vector<std::string> rest = words_of(line, 3);
       s.kind = ScriptStep::Kind::kLayout;

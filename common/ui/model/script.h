@@ -80,7 +80,8 @@
 //                       questions asked ("dialog 4309", "message box" with
 //                       its text's first line in quotes, "file dialog"),
 //                       the windows that were opened and closed (by object
-//                       name; sub-windows, docking and tool bars too) and the
+//                       name; sub-windows, docking, tool and status bars
+//                       too) and the
 //                       active sub-window; an answer the script gave that no
 //                       question took is told and dropped
 //   shows LABEL FILE TEXT
@@ -88,6 +89,10 @@
 //                       window of the program now (as until looks), appended
 //                       to FILE (one word) as "LABEL: shows TEXT" or
 //                       "LABEL: does not show TEXT"
+//   state LABEL FILE ID the entry of the main window's menus that runs the
+//                       command ID, after their update pass, appended as
+//                       "LABEL: state ID enabled|disabled", then "checked"
+//                       or "unchecked" for an entry with a check mark
 //   layout LABEL FILE   the sub-windows of the main window's work area as
 //                       they stand now (a cascade's or tile's effect),
 //                       appended as one line "LABEL: layout NAME X,Y WxH;
@@ -205,7 +210,8 @@ struct ScriptStep {
     kUntilIdle,
     kUntilAnswered,
     kUntilActive,
-    kLayout
+    kLayout,
+    kState
   } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time, bound
   int button = 0;           // a dialog answer's last button
@@ -214,8 +220,8 @@ struct ScriptStep {
   // A dialog's actions in order; an answer's last button is not among them.
   std::vector<DialogAction> actions;
   std::optional<std::string> text;  // path, keys, shot file; none for a cancelled file
-  std::string label;                 // an opened or shows step's
-  std::string file;                  // a shows step's
+  std::string label;                 // an opened, shows or state step's
+  std::string file;                  // a shows or state step's
   std::optional<unsigned> colour;
   std::optional<FontChoice> font;  // a font answer's; none for a cancelled one
   int line = 0;

@@ -136,6 +136,32 @@ bool text_shows(const QString& text) {
   return false;
 }
 
+// The entry of a menu (or of its submenus) that runs the command.
+QAction* entry_of(const QList<QAction*>& actions, int id) {
+  for (QAction* a : actions) {
+    if (a->menu() != nullptr) {
+      if (QAction* inner = entry_of(a->menu()->actions(), id)) return inner;
+    } else if (!a->isSeparator() && a->data().isValid() && a->data().toInt() == id) {
+      return a;
+    }
+  }
+  return nullptr;
+}
+
+// How the main window's menus show the command's entry after their update
+// pass (each menu of the bar announced as a click opens it).
+std::string entry_state(QWidget* main, int id) {
+  QMenuBar* bar = main == nullptr ? nullptr : main->findChild<QMenuBar*>();
+  if (bar == nullptr) return "none";
+  for (QAction* top : bar->actions())
+    if (top->menu() != nullptr) emit top->menu()->aboutToShow();
+  QAction* a = entry_of(bar->actions(), id);
+  if (a == nullptr) return "none";
+  std::string out = a->isEnabled() ? "enabled" : "disabled";
+  if (a->isCheckable()) out += a->isChecked() ? " checked" : " unchecked";
+  return out;
+}
+
 // A menu item's text as it reads: its & marks left out ("&&" is one &).
 QString item_text(const QAction& a) {
   const QString t = a.text();
@@ -871,6 +897,13 @@ void ScriptRunner::step() {
         std::ofstream out(*s.text, std::ios::app);
         out << opened_line(s.label) << "\n";
         if (!out) std::fprintf(stderr, "cannot write %s\n", s.text->c_str());
+        continue;
+      }
+      case K::kState: {
+        settle(100);
+        std::ofstream out(s.file, std::ios::app);
+        out << s.label << ": state " << s.number << " " << entry_state(main_, s.number) << "\n";
+        if (!out) std::fprintf(stderr, "cannot write %s\n", s.file.c_str());
         continue;
       }
       case K::kLayout: {

@@ -14,6 +14,7 @@
 #include <QDockWidget>
 #include <QObject>
 #include <QTimer>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QWidget>
 
@@ -270,6 +271,8 @@ WindowRecord::Change WindowRecord::changes_since() {
     for (QDockWidget* dock : top->findChildren<QDockWidget*>())
       if (dock->isVisible() && !dock->isWindow()) now.emplace_back(dock);
     for (QToolBar* bar : top->findChildren<QToolBar*>())
+      if (bar->isVisible() && !bar->isWindow()) now.emplace_back(bar);
+    for (QStatusBar* bar : top->findChildren<QStatusBar*>())
       if (bar->isVisible() && !bar->isWindow()) now.emplace_back(bar);
   }
   Change c;

@@ -40,8 +40,8 @@ void walk_context_menus(QWidget* main, MenuWalk& walk);
 bool walk_menus_to_file(QWidget* main, const std::string& where, const std::string& file);
 
 // The windows of the program as a step leaves them: the visible top-level
-// windows, the work areas' sub-windows, the docking bars and the tool
-// bars, by their
+// windows, the work areas' sub-windows, the docking bars, the tool bars
+// and the status bars, by their
 // object names (the class's name for one without).
 class WindowRecord {
  public:

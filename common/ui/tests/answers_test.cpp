@@ -182,6 +182,13 @@ TEST(Script, StepsAndErrors) {
   EXPECT_EQ(p.steps[0].label, "undo");
   EXPECT_EQ(p.steps[0].file, "/tmp/shows.txt");
   EXPECT_EQ(p.steps[0].text, "weighted_sum(samples, weights");
+  p = ui::parse_script("state zoom /tmp/state.txt 32786\nstate zoom /tmp/state.txt in\n");
+  EXPECT_EQ(p.error, "line 2: state zoom /tmp/state.txt in");
+  ASSERT_EQ(p.steps.size(), 1u);
+  EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kState);
+  EXPECT_EQ(p.steps[0].label, "zoom");
+  EXPECT_EQ(p.steps[0].file, "/tmp/state.txt");
+  EXPECT_EQ(p.steps[0].number, 32786);
   p = ui::parse_script("hover bar/grid 40 -3\nhover grid 40\n");
   EXPECT_EQ(p.error, "line 2: hover grid 40");
   ASSERT_EQ(p.steps.size(), 1u);

@@ -10,20 +10,19 @@
 
 namespace montools {
 
+std::string guide_path(const std::string& tool_root) { return tool_root + "share/doc/meridax513/guide.md"; }
+
 std::string installed_guide(const std::string& tool_root) {
-  const std::string path = tool_root + "share/doc/meridax513/guide.md";
+  const std::string path = guide_path(tool_root);
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec) ? path : std::string();
 }
 
 void add_frame_commands(ui::CommandTarget& target, QMainWindow* frame, const std::string& guide, const char* section) {
   target.on_command(kAppExit, [frame] { frame->close(); });
-  target.on_command(
-      kHelpIndex,
-      [guide] {
-        if (!guide.empty()) ui::request_help({ui::HelpRequest::Kind::kContents, guide, 0});
-      },
-      [guide](ui::CommandState& s) { s.enabled = !guide.empty(); });
+  // Without the guide the help hook tells so, naming where it belongs,
+  // as every program's help does.
+  target.on_command(kHelpIndex, [guide] { ui::request_help({ui::HelpRequest::Kind::kContents, guide, 0}); });
   target.on_command(
       kViewToolbar,
       [frame] {

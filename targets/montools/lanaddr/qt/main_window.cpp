@@ -64,6 +64,7 @@ MainWindow::MainWindow(std::string root, LanConnection* connection)
   bar->setObjectName(QStringLiteral("toolbar100"));
   addToolBar(Qt::TopToolBarArea, bar);
   auto* pane = new QLabel(this);
+  statusBar()->setObjectName(QStringLiteral("statusbar"));
   statusBar()->addWidget(pane, 1);
   connect(statusBar(), &QStatusBar::messageChanged, pane, &QLabel::setText);
 }
@@ -175,7 +176,7 @@ void MainWindow::register_commands() {
       },
       [this](ui::CommandState& s) { s.enabled = program_.set_enabled(); });
   frame_.on_command(ids::kAppAbout, [this] { about(); });
-  montools::add_frame_commands(frame_, this, guide_, kGuideSection);
+  montools::add_frame_commands(frame_, this, montools::guide_path(root_), kGuideSection);
 }
 
 bool MainWindow::initial_update() {

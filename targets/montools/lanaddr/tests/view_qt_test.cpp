@@ -130,10 +130,16 @@ class LanaddrViewTest : public QObject {
     QCOMPARE(answers_->messages().back(), std::string("A communication error occurred."));
   }
 
-  void helpContentsIsGreyedWithoutTheGuide() {
+  // The framework's entry runs without the guide too: it says where the
+  // guide belongs.
+  void helpContentsTellsOfAMissingGuide() {
     QVERIFY(frame().guide().empty());
     frame().actions().update_all();
-    QVERIFY(!frame().actions().action(lanaddr::ids::kHelpIndex)->isEnabled());
+    QVERIFY(frame().actions().action(lanaddr::ids::kHelpIndex)->isEnabled());
+    answers_->message(ui::kOk);
+    frame().command(lanaddr::ids::kHelpIndex);
+    QCOMPARE(answers_->messages().back(),
+             "The help file " + std::string(FIXTURE_ROOT) + "/share/doc/meridax513/guide.md is not installed.");
   }
 
   // Every text of the window (its menus after their update pass, the

@@ -108,6 +108,7 @@ MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::Regist
   bar->setAllowedAreas(Qt::AllToolBarAreas);
   addToolBar(Qt::TopToolBarArea, bar);
   auto* pane = new QLabel(this);
+  statusBar()->setObjectName(QStringLiteral("statusbar"));
   statusBar()->addWidget(pane, 1);
   connect(statusBar(), &QStatusBar::messageChanged, pane, &QLabel::setText);
   pane->setText(QStringLiteral("Ready"));
@@ -213,7 +214,7 @@ void MainWindow::register_commands() {
   for (size_t i = 0; i < kRecentFileCount; ++i)
     frame_.on_command(ids::kRecentFirst + static_cast<int>(i), [this, i] { open_recent(i); });
   frame_.on_command(ids::kAppAbout, [this] { about(); });
-  montools::add_frame_commands(frame_, this, guide_, kGuideSection);
+  montools::add_frame_commands(frame_, this, montools::guide_path(root_), kGuideSection);
 }
 
 void MainWindow::about() {

@@ -172,11 +172,17 @@ class MonloadViewTest : public QObject {
     }
   }
 
-  void helpContentsIsGreyedWithoutTheGuide() {
+  // The framework's entry runs without the guide too: it says where the
+  // guide belongs.
+  void helpContentsTellsOfAMissingGuide() {
     QVERIFY(frame_->guide().empty());
     frame_->actions().update_all();
-    QVERIFY(!frame_->actions().action(monload::ids::kHelpIndex)->isEnabled());
+    QVERIFY(frame_->actions().action(monload::ids::kHelpIndex)->isEnabled());
     QVERIFY(frame_->actions().action(monload::ids::kLoadStart)->isEnabled());
+    answers_->message(ui::kOk);
+    frame_->command(monload::ids::kHelpIndex);
+    QCOMPARE(answers_->messages().back(),
+             "The help file " + std::string(FIXTURE_ROOT) + "/share/doc/meridax513/guide.md is not installed.");
   }
 
   void helpContentsOpensTheInstalledGuide() {
