@@ -21,6 +21,9 @@
 #                           (each answered Cancel)
 #                             window NAME    a window of that name opens
 #                             closed NAME    that window goes
+#                             floated NAME   that bar, shown, floats
+#                                            as a window of its own
+#                             docked NAME    that bar docks again
 #                             active NAME    that window is the active one
 #                             shows TEXT     the text shows then
 #                             lacks TEXT     the text shows no longer
@@ -30,6 +33,11 @@
 #                             wrote FILE     the file (under the run's
 #                                            folder) is made or written
 #                                            anew, waited for a minute
+#                             grew FILE      the file (under the run's
+#                                            folder) holds more bytes
+#                                            than when the run began (an
+#                                            input written anew), waited
+#                                            for a minute
 #                             cascaded       the sub-windows stand one
 #                                            below and right of another
 #                             tiled          they stand side by side,
@@ -109,6 +117,10 @@ script() {
         lacks) echo "until-gone 10000 $arg" ;;
         output) echo "until 60000 $arg" ;;
         wrote) echo "until-file 60000 1 $work/$arg" ;;
+        grew)
+          stat -c %s "$work/$arg" > "$work/row$n.size" 2> /dev/null || echo 0 > "$work/row$n.size"
+          echo "until-file 60000 $(($(cat "$work/row$n.size") + 1)) $work/$arg"
+          ;;
         # A file that never comes: the wait ends only with the program,
         # and one that outlives it has waited in vain.
         exits) echo "until-file 10000 1 $work/row$n.never" ;;
@@ -177,12 +189,19 @@ check() {
         file) want=" file dialog;" ;;
         window) want=" window $arg;" ;;
         closed) want=" closed $arg;" ;;
+        floated) want=" floated $arg;" ;;
+        docked) want=" docked $arg;" ;;
         active) want=" active $arg" ;;
         font) want=" font dialog;" ;;
         shows | output) line=$shown want="row$n.$id: shows $arg" ;;
         wrote)
           line="$arg: $(ls -l --time-style=+ "$work/$arg" 2> /dev/null || echo none)" want=""
           [ -s "$work/$arg" ] || want="$arg, made"
+          ;;
+        grew)
+          line="$arg: $(stat -c %s "$work/$arg" 2> /dev/null || echo none) bytes" want=""
+          [ "$(stat -c %s "$work/$arg" 2> /dev/null || echo 0)" -gt "$(cat "$work/row$n.size" 2> /dev/null || echo 0)" ] ||
+            want="$arg, grown"
           ;;
         cascaded | tiled)
           line=$(grep "^row$n\.$id: layout " "$out" | head -n1)
