@@ -38,6 +38,11 @@
 #                                            than when the run began (an
 #                                            input written anew), waited
 #                                            for a minute
+#                             gone FILE      the file (under the run's
+#                                            folder, not there before
+#                                            it) is not there when the
+#                                            program has ended: a run
+#                                            stopped before it made it
 #                             cascaded       the sub-windows stand one
 #                                            below and right of another
 #                             tiled          they stand side by side,
@@ -104,7 +109,7 @@ script() {
     done
     # A file the row is to write is not there before the run.
     while IFS= read -r e; do
-      case ${e%% *} in wrote) rm -f "$work/${e#* }" ;; esac
+      case ${e%% *} in wrote | gone) rm -f "$work/${e#* }" ;; esac
     done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
     echo "command $(command_of "$id" "$lang")"
     # The command's effect waited for, each as it comes.
@@ -198,6 +203,10 @@ check() {
           line="$arg: $(ls -l --time-style=+ "$work/$arg" 2> /dev/null || echo none)" want=""
           [ -s "$work/$arg" ] || want="$arg, made"
           ;;
+        gone)
+          line="$arg: $(ls -l --time-style=+ "$work/$arg" 2> /dev/null)" want=""
+          [ -e "$work/$arg" ] && want="$arg, gone"
+          ;;
         grew)
           line="$arg: $(stat -c %s "$work/$arg" 2> /dev/null || echo none) bytes" want=""
           [ "$(stat -c %s "$work/$arg" 2> /dev/null || echo 0)" -gt "$(cat "$work/row$n.size" 2> /dev/null || echo 0)" ] ||
@@ -287,6 +296,17 @@ if wanted CINSPECT; then
   program=$bin/CINSPECT japanese=LUMLANG=SJIS
   mkdir -p demo
   printf 'until-open 30000 editorChild\nuntil-open 30000 frame5006\n' > CINSPECT.pre
+  # A project of many small sources, whose analysis and compile last long
+  # enough to be stopped while they run.
+  mkdir -p units
+  {
+    printf '[Header]\nOutputDir=%s\nFullPathName=%s\nVersionInfo=V3.0.0.0\n' "$work/units" "$work/units/units.anp"
+    printf '[Option\\Int]\nSelectedTool=1\n[Elements\\Num]\nSrcNum=300\nHNum=0\n[Elements\\Src]\n'
+    for i in $(seq -w 1 300); do
+      printf 'int unit_%s(int v)\n{\n  return v + 1;\n}\n' "$i" > "units/unit$i.c"
+      echo "File$((10#$i))=$work/units/unit$i.c*c"
+    done
+  } > units/units.anp
   printf 'answer message no\nanswer message no\n' > CINSPECT.post
   for lang in en ja; do
     cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" demo/
