@@ -21,6 +21,9 @@
 #                           (each answered Cancel)
 #                             window NAME    a window of that name opens
 #                             closed NAME    that window goes
+#                             floated NAME   that bar, shown, floats
+#                                            as a window of its own
+#                             docked NAME    that bar docks again
 #                             active NAME    that window is the active one
 #                             shows TEXT     the text shows then
 #                             lacks TEXT     the text shows no longer
@@ -30,6 +33,16 @@
 #                             wrote FILE     the file (under the run's
 #                                            folder) is made or written
 #                                            anew, waited for a minute
+#                             grew FILE      the file (under the run's
+#                                            folder) holds more bytes
+#                                            than when the run began (an
+#                                            input written anew), waited
+#                                            for a minute
+#                             gone FILE      the file (under the run's
+#                                            folder, not there before
+#                                            it) is not there when the
+#                                            program has ended: a run
+#                                            stopped before it made it
 #                             cascaded       the sub-windows stand one
 #                                            below and right of another
 #                             tiled          they stand side by side,
@@ -101,7 +114,7 @@ script() {
     done
     # A file the row is to write is not there before the run.
     while IFS= read -r e; do
-      case ${e%% *} in wrote) rm -f "$work/${e#* }" ;; esac
+      case ${e%% *} in wrote | gone) rm -f "$work/${e#* }" ;; esac
     done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
     echo "command $(command_of "$id" "$lang")"
     # The command's effect waited for, each as it comes.
@@ -114,6 +127,10 @@ script() {
         lacks) echo "until-gone 10000 $arg" ;;
         output) echo "until 60000 $arg" ;;
         wrote) echo "until-file 60000 1 $work/$arg" ;;
+        grew)
+          stat -c %s "$work/$arg" > "$work/row$n.size" 2> /dev/null || echo 0 > "$work/row$n.size"
+          echo "until-file 60000 $(($(cat "$work/row$n.size") + 1)) $work/$arg"
+          ;;
         # A file that never comes: the wait ends only with the program,
         # and one that outlives it has waited in vain.
         exits) echo "until-file 10000 1 $work/row$n.never" ;;
@@ -183,12 +200,23 @@ check() {
         file) want=" file dialog;" ;;
         window) want=" window $arg;" ;;
         closed) want=" closed $arg;" ;;
+        floated) want=" floated $arg;" ;;
+        docked) want=" docked $arg;" ;;
         active) want=" active $arg" ;;
         font) want=" font dialog;" ;;
         shows | output) line=$shown want="row$n.$id: shows $arg" ;;
         wrote)
           line="$arg: $(ls -l --time-style=+ "$work/$arg" 2> /dev/null || echo none)" want=""
           [ -s "$work/$arg" ] || want="$arg, made"
+          ;;
+        gone)
+          line="$arg: $(ls -l --time-style=+ "$work/$arg" 2> /dev/null)" want=""
+          [ -e "$work/$arg" ] && want="$arg, gone"
+          ;;
+        grew)
+          line="$arg: $(stat -c %s "$work/$arg" 2> /dev/null || echo none) bytes" want=""
+          [ "$(stat -c %s "$work/$arg" 2> /dev/null || echo 0)" -gt "$(cat "$work/row$n.size" 2> /dev/null || echo 0)" ] ||
+            want="$arg, grown"
           ;;
         cascaded | tiled)
           line=$(grep "^row$n\.$id: layout " "$out" | head -n1)
@@ -283,6 +311,17 @@ if wanted CINSPECT; then
   program=$bin/CINSPECT japanese=LUMLANG=SJIS
   mkdir -p demo
   printf 'until-open 30000 editorChild\nuntil-open 30000 frame5006\n' > CINSPECT.pre
+  # A project of many small sources, whose analysis and compile last long
+  # enough to be stopped while they run.
+  mkdir -p units
+  {
+    printf '[Header]\nOutputDir=%s\nFullPathName=%s\nVersionInfo=V3.0.0.0\n' "$work/units" "$work/units/units.anp"
+    printf '[Option\\Int]\nSelectedTool=1\n[Elements\\Num]\nSrcNum=300\nHNum=0\n[Elements\\Src]\n'
+    for i in $(seq -w 1 300); do
+      printf 'int unit_%s(int v)\n{\n  return v + 1;\n}\n' "$i" > "units/unit$i.c"
+      echo "File$((10#$i))=$work/units/unit$i.c*c"
+    done
+  } > units/units.anp
   printf 'answer message no\nanswer message no\n' > CINSPECT.post
   for lang in en ja; do
     cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" demo/

@@ -81,8 +81,9 @@
 //                       its text's first line in quotes, "file dialog"),
 //                       the windows that were opened and closed (by object
 //                       name; sub-windows, docking, tool and status bars
-//                       too) and the
-//                       active sub-window; an answer the script gave that no
+//                       too), the bars that were floated or docked
+//                       ("floated NAME", "docked NAME") and the active
+//                       sub-window; an answer the script gave that no
 //                       question took is told and dropped
 //   shows LABEL FILE TEXT
 //                       whether TEXT (UTF-8, the rest of the line) shows in a

@@ -277,14 +277,25 @@ WindowRecord::Change WindowRecord::changes_since() {
   }
   Change c;
   std::vector<std::string> names;
+  std::vector<bool> floating;
   for (const QPointer<QWidget>& w : now) {
     names.push_back(window_name(w.data()));
-    if (std::find(seen_.begin(), seen_.end(), w) == seen_.end()) c.opened.push_back(names.back());
+    // A bar floats as a window of its own; docked, it is a part of its
+    // main window.
+    const bool bar = qobject_cast<QDockWidget*>(w.data()) != nullptr || qobject_cast<QToolBar*>(w.data()) != nullptr;
+    floating.push_back(bar && w->isWindow());
+    const auto was = std::find(seen_.begin(), seen_.end(), w);
+    if (was == seen_.end()) {
+      c.opened.push_back(names.back());
+    } else if (bar && seen_floating_[static_cast<size_t>(was - seen_.begin())] != floating.back()) {
+      (floating.back() ? c.floated : c.docked).push_back(names.back());
+    }
   }
   for (size_t i = 0; i < seen_.size(); ++i)
     if (std::find(now.begin(), now.end(), seen_[i]) == now.end()) c.closed.push_back(seen_names_[i]);
   seen_ = std::move(now);
   seen_names_ = std::move(names);
+  seen_floating_ = std::move(floating);
   return c;
 }
 

@@ -47,6 +47,9 @@ class WindowRecord {
  public:
   struct Change {
     std::vector<std::string> opened, closed;
+    // Bars shown at both looks that float now and were docked then, or
+    // the other way round.
+    std::vector<std::string> floated, docked;
   };
   // The windows shown now that were not at the last look, and those shown
   // then that are not now.
@@ -60,6 +63,7 @@ class WindowRecord {
  private:
   std::vector<QPointer<QWidget>> seen_;
   std::vector<std::string> seen_names_;
+  std::vector<bool> seen_floating_;
 };
 
 }  // namespace ui::testing

@@ -145,6 +145,7 @@ void MainWindow::install_analysis_commands() {
     for (const MessageLine& l : lines) frame_.add_message_line(l);
   };
   hooks.clearMessages = [this] { frame_.message_bar().frame().ClearAll(); };
+  hooks.saveDocuments = [this] { editors_->save_modified_files(); };
   hooks.stopNotice = [this](bool show) {
     if (show) {
       if (!stop_notice_) stop_notice_ = new StopNoticeDialog(this);

@@ -3,12 +3,14 @@
 // so the worker never touches a widget.
 #include <QMetaObject>
 
+#include "analyzer/cinspect/app/analysis_control.h"
 #include "analyzer/cinspect/app/ids.h"
 #include "analyzer/cinspect/app/option_commands.h"
 #include "analyzer/cinspect/app/qt/combo_bar.h"
 #include "analyzer/cinspect/app/qt/main_window.h"
 #include "analyzer/cinspect/options/qt/comp_opt_dialogs.h"
 #include "analyzer/cinspect/options/qt/tool_env_view.h"
+#include "common/srcgui/editor/qt/editor_window.h"
 
 namespace cinspect {
 
@@ -35,6 +37,10 @@ void MainWindow::install_option_commands() {
   frame_.run_in_progress = [this, before] { return app_.compile_running != 0 || (before && before()); };
   FrameCommandTable& t = frame_.commands();
   t.set_body(ids::kCompile, [this] {
+    // The compiler reads the files: what the editor windows show is saved
+    // first, and entries whose file has gone are dropped.
+    editors_->save_modified_files();
+    analysis_->refresh().DropMissingProjectFiles();
     compile_run_->StartCompile();
     actions_->update_all();
   });

@@ -166,6 +166,13 @@ bool EditorTemplate::save_all_modified() {
   return true;
 }
 
+bool EditorTemplate::save_modified_files() {
+  bool saved = true;
+  for (EditorWindow* w : windows())
+    if (w->doc().modified() && !w->doc().path().empty() && !w->doc().OnSaveDocument(w->doc().path())) saved = false;
+  return saved;
+}
+
 void EditorTemplate::discard(EditorWindow* w) {
   if (w == nullptr) return;
   w->doc().SetModifiedFlag(false);

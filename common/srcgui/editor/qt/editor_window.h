@@ -80,6 +80,10 @@ class EditorTemplate {
   void update_all_views();
   // Each modified document asks to be saved; false when one was cancelled.
   bool save_all_modified();
+  // Each modified document that has a file is saved without a question
+  // (a run about to read the files takes them as the windows show them);
+  // false when a save failed (its error shown).
+  bool save_modified_files();
   // Closes the window without asking, its edits dropped (the file was
   // changed by another program and the user takes that version).
   void discard(EditorWindow* w);

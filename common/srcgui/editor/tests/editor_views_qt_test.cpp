@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -49,6 +50,7 @@ class EditorViews : public QObject {
   void ext_editor_ok_checks();
   void find_dialog_direction();
   void find_dialog_symbol_turns_case_off();
+  void changed_files_saved_without_a_question();
 };
 
 void EditorViews::clipboard_commands_need_the_focus() {
@@ -269,6 +271,37 @@ void EditorViews::find_dialog_symbol_turns_case_off() {
   QCOMPARE(d.fields.text, std::string("sub"));
   QVERIFY(d.fields.symbol);
   QVERIFY(d.fields.match_case);
+}
+
+// What a run saves before it reads the files: each changed document that
+// has a file, without a question; an untitled one is left to its window.
+void EditorViews::changed_files_saved_without_a_question() {
+  const std::filesystem::path dir = m513_test::unique_dir("saved");
+  const std::string changed = (dir / "changed.c").string(), kept = (dir / "kept.c").string();
+  std::ofstream(changed, std::ios::binary) << "int a;\n";
+  std::ofstream(kept, std::ios::binary) << "int k;\n";
+  QMdiArea area;
+  EditorTemplate editors(&area, {});
+  EditorWindow* w = editors.open(changed);
+  QVERIFY(w != nullptr && editors.open(kept) != nullptr);
+  w->control()->moveCursor(QTextCursor::End);
+  w->control()->insertPlainText(QStringLiteral("int b;\n"));
+  QVERIFY(w->doc().modified());
+  EditorWindow* untitled = editors.open_new();
+  QVERIFY(untitled != nullptr);
+  untitled->control()->insertPlainText(QStringLiteral("x"));
+  const std::filesystem::file_time_type kept_time = std::filesystem::last_write_time(kept);
+  ui::TestAnswers answers;
+  QVERIFY(editors.save_modified_files());
+  QVERIFY(answers.asked().empty());
+  std::ifstream in(changed, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  QVERIFY(text.find("int b;") != std::string::npos);
+  QVERIFY(!w->doc().modified());
+  QVERIFY(untitled->doc().modified());
+  QVERIFY(std::filesystem::last_write_time(kept) == kept_time);
+  untitled->doc().SetModifiedFlag(false);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace srcgui::qt
