@@ -283,17 +283,24 @@ wanted() { [ -z "${programs// /}" ] || [[ "$programs" == *" $1 "* ]]; }
 examples=$src/examples/c
 
 # The IDE with the modules its first start registers, the C example as a
-# workspace (made with prjrun) and its main.c in the editor.
+# workspace (made with prjrun) and its main.c in the editor; the program
+# built (hqrun) for the debugger's rows, whose session runs on the
+# simulator by the example's set-up file, on to main.
 if wanted Hq513s; then
   program=$bin/Hq513s japanese=LUMLANG=SJIS
-  mkdir -p c && cp "$examples/"{main.c,filter.c,filter.h,stack.asm} c/ && (
+  mkdir -p c && cp "$examples/"{main.c,filter.c,filter.h,stack.asm,to_main.prc} c/ && (
     cd c && "$bin/prjrun" new app.prj --chip KQ51242 &&
-      "$bin/prjrun" add app.prj "$(dirname "$bin")/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm
-  ) > prj.out 2>&1 || { echo "the C example's project was not made"; cat prj.out; fail=1; }
+      "$bin/prjrun" add app.prj "$(dirname "$bin")/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm &&
+      "$bin/prjrun" options app.prj linker --other "-rg 0 -sc CODE+DCONST+CONST_*+DIRCONST+CONST+DTRANS+DCLEAR=_ROM_1_,DIRDATA+DIRINIT+INIT+DATA+CINIT+STACK=0x190 -e __start" &&
+      "$bin/hqrun" --answer no --cmd 36610 app.wsp
+  ) > prj.out 2>&1 && [ -f c/Debug/ABS/app.abs ] || { echo "the C example's project was not made"; cat prj.out; fail=1; }
   printf 'until-open 30000 UxoEdChildFrm\nuntil-open 30000 project_frame\nuntil-idle 30000\n' > Hq513s.pre
   printf 'answer message no\nanswer message no\n' > Hq513s.post
   for lang in en ja; do
     cp "$examples/main.c" c/main.c
+    # The session of one language saves its windows in the set-up file:
+    # each starts on the example's own.
+    cp "$examples/example_c.sup" c/Debug/app.sup
     effects Hq513s $lang "$work/c/app.wsp" "$work/c/main.c"
   done
 fi

@@ -457,18 +457,20 @@ int CSrcDoc::Query(DebWindowQuery& query) {
       query.text = v.SelectedText().substr(0, kSourceLineLimit);
       query.selection_kind = kSelectionSymbol;
       return 1;
-    case kQuerySelection: query.value = v.caret().line + 1; return 1;
+    case kQuerySelection:
+      // The run-to-cursor, break and bookmark commands take the caret
+      // line's code as the window's address selection; a line without
+      // code selects only its number.
+      query.value = v.caret().line + 1;
+      if (uint32_t address = 0; CaretAddress(address)) {
+        query.address = address;
+        query.selection_kind = kSelectionAddress;
+      }
+      return 1;
     case 4:
     case 33: {
       uint32_t address = 0;
-      const SrcPos c = v.caret();
-      if (v.mode() == kModeMixed && c.row > 0) {
-        if (!GetRowAddress(c.line, c.row, address)) return 0;
-      } else {
-        SourceLineEntry entry;
-        if (!GetLineEntry(c.line, entry)) return 0;
-        address = entry.address;
-      }
+      if (!CaretAddress(address)) return 0;
       query.address = address;
       return 1;
     }
@@ -486,6 +488,15 @@ int CSrcDoc::Query(DebWindowQuery& query) {
     case kQueryViewCaretWord: query.text = v.CaretWord(); return query.text.empty() ? 0 : 1;
     default: return 0;
   }
+}
+
+bool CSrcDoc::CaretAddress(uint32_t& address) const {
+  const SrcPos c = first_->caret();
+  if (first_->mode() == kModeMixed && c.row > 0) return GetRowAddress(c.line, c.row, address);
+  SourceLineEntry entry;
+  if (!GetLineEntry(c.line, entry)) return false;
+  address = entry.address;
+  return true;
 }
 
 bool CSrcDoc::GetLineEntry(int line, SourceLineEntry& entry) const {

@@ -130,6 +130,8 @@ class CSrcDoc : public CCmnDoc {
   bool coverage_read() const { return coverage_read_; }
 
   bool GetLineEntry(int line, SourceLineEntry& entry) const;
+  // The code address of the caret's line (its row's, shown mixed).
+  bool CaretAddress(uint32_t& address) const;
   uint32_t GetRowFlags(int line, int row, int mode);
 
  private:

@@ -392,6 +392,31 @@ TEST_F(SourceDocTest, ThePropertiesCommandAsksTheHostForTheSourcePageAndEitherAn
   host_.on_dialog = nullptr;
 }
 
+// The run-to-cursor and break commands act on the window's selection: a
+// caret on a line of code selects that line's address, one on a line
+// without code only the line.
+TEST_F(SourceDocTest, TheCaretsLineOfCodeIsTheWindowsAddressSelection) {
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  struct Case {
+    int caret;  // the caret's line, from 0
+    int32_t kind;
+    uint32_t address;
+  };
+  const Case cases[] = {{2, kSelectionAddress, 0x104}, {4, kSelectionAddress, 0x10C}, {0, kSelectionNone, 0}};
+  for (const Case& c : cases) {
+    doc->first_view().SetCaret({c.caret, 0}, 0);
+    DebWindowQuery q;
+    q.code = kQuerySelection;
+    ASSERT_EQ(doc->Query(q), 1) << c.caret;
+    EXPECT_EQ(q.selection_kind, c.kind) << c.caret;
+    EXPECT_EQ(q.value, c.caret + 1) << c.caret;
+    if (c.kind == kSelectionAddress) {
+      EXPECT_EQ(q.address, c.address) << c.caret;
+    }
+  }
+}
+
 TEST_F(SourceDocTest, BookmarkRequestsToggleAtTheCaretAndJumpInTheirDirection) {
   CSrcDoc* doc = open("main.asm");
   ASSERT_NE(doc, nullptr);
