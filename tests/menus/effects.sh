@@ -22,6 +22,12 @@
 #                             window NAME    a window of that name opens
 #                             closed NAME    that window goes
 #                             active NAME    that window is the active one
+#                             floated NAME   that docking bar floats
+#                             docked NAME    that floating bar docks again
+#                             clicked NAME   a click in the middle of the
+#                                            widget NAME (a path as for
+#                                            drag) is made first: a mode
+#                                            the command entered takes it
 #                             shows TEXT     the text shows then
 #                             lacks TEXT     the text shows no longer
 #                             output TEXT    the text shows (an output
@@ -38,9 +44,12 @@
 #                                            status 0, before the
 #                                            script's next step (the
 #                                            table's last row)
-#                           (several joined by &, a question first); the
+#                           (several joined by &, a question first; a
+#                           text "ENGLISH ~ JAPANESE" is the one of the
+#                           run's language); the
 #                           steps after the bar run once the effect is
-#                           looked at (a window opened is closed again)
+#                           looked at (a window opened is closed again),
+#                           $WORK in them standing for the run's folder
 #
 # Each step waits for the state it needs, never for a time: a row's
 # command for its effect to be there (its window open, its text shown,
@@ -65,6 +74,15 @@ command_of() {
   else
     echo "$1"
   fi
+}
+
+# in_language LANG TEXT: the text of a row's effect in the language, of
+# its two forms "ENGLISH ~ JAPANESE" (one form is both).
+in_language() {
+  case $2 in
+    *' ~ '*) if [ "$1" = ja ]; then echo "${2#* ~ }"; else echo "${2%% ~ *}"; fi ;;
+    *) echo "$2" ;;
+  esac
 }
 
 # script TABLE OUT LANG: the UI script of a table's rows in the language,
@@ -101,8 +119,9 @@ script() {
     echo "command $(command_of "$id" "$lang")"
     # The command's effect waited for, each as it comes.
     while IFS= read -r e; do
-      kind=${e%% *} arg=${e#* }
+      kind=${e%% *} arg=$(in_language "$lang" "${e#* }")
       case $kind in
+        clicked) echo "drag $arg 0 0" ;;
         window) echo "until-open 10000 $arg" ;;
         active) echo "until-active 10000 $arg" ;;
         shows) echo "until 10000 $arg" ;;
@@ -118,13 +137,12 @@ script() {
     echo "opened row$n.$id $out"
     while IFS= read -r e; do
       case ${e%% *} in
-        shows | lacks) echo "shows row$n.$id $out ${e#* }" ;;
-        output) echo "shows row$n.$id $out ${e#* }" ;;
+        shows | lacks | output) echo "shows row$n.$id $out $(in_language "$lang" "${e#* }")" ;;
         cascaded | tiled) echo "layout row$n.$id $out" ;;
       esac
     done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
     if [ -n "$after" ]; then
-      echo "$after" | tr ';' '\n' | sed 's/^[[:space:]]*//'
+      echo "$after" | tr ';' '\n' | sed 's/^[[:space:]]*//' | sed "s|\\\$WORK|$work|g"
       # What the steps after the row closed is none of the next row's.
       while IFS= read -r e; do
         case ${e%% *} in window) echo "until-closed 10000 ${e#* }" ;; esac
@@ -159,9 +177,9 @@ arranged() {
     }'
 }
 
-# check TABLE OUT: each row's record against its effects.
+# check TABLE OUT LANG: each row's record against its effects.
 check() {
-  local table=$1 out=$2 n=0 id active effects effect kind arg record shown want line
+  local table=$1 out=$2 lang=$3 n=0 id active effects effect kind arg record shown want line
   while read -r id active rest; do
     case $id in '' | '#'* | active | japanese) continue ;; esac
     n=$((n + 1))
@@ -170,7 +188,7 @@ check() {
     record=$(grep "^row$n\.$id: " "$out" | grep -v ': shows \|: does not show \|: layout ' | head -n1)
     shown=$(grep "^row$n\.$id: shows \|^row$n\.$id: does not show " "$out" | head -n1)
     while IFS= read -r effect; do
-      kind=${effect%% *} arg=${effect#* } line=$record
+      kind=${effect%% *} arg=$(in_language "$lang" "${effect#* }") line=$record
       case $kind in
         dialog) want=" dialog $arg;" ;;
         message) want=" message box" ;;
@@ -178,6 +196,9 @@ check() {
         window) want=" window $arg;" ;;
         closed) want=" closed $arg;" ;;
         active) want=" active $arg" ;;
+        floated) want=" floated $arg;" ;;
+        docked) want=" docked $arg;" ;;
+        clicked) continue ;;
         font) want=" font dialog;" ;;
         shows | output) line=$shown want="row$n.$id: shows $arg" ;;
         wrote)
@@ -227,7 +248,7 @@ effects() {
   else
     run "${name}_$lang" 0 "$@"
   fi
-  check "$tables/$name.txt" "$out"
+  check "$tables/$name.txt" "$out" "$lang"
   [ -n "${MENUS_KEEP:-}" ] && cp "$out" "$work/${name}_${lang}.txt" "$work/${name}_${lang}.out" "$MENUS_KEEP/"
 }
 

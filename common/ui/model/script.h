@@ -80,8 +80,10 @@
 //                       questions asked ("dialog 4309", "message box" with
 //                       its text's first line in quotes, "file dialog"),
 //                       the windows that were opened and closed (by object
-//                       name; sub-windows, docking and tool bars too) and the
-//                       active sub-window; an answer the script gave that no
+//                       name; sub-windows, docking, tool and status bars
+//                       too), the docking bars that floated or docked again
+//                       ("floated NAME", "docked NAME") and the active
+//                       sub-window; an answer the script gave that no
 //                       question took is told and dropped
 //   shows LABEL FILE TEXT
 //                       whether TEXT (UTF-8, the rest of the line) shows in a

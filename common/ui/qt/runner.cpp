@@ -437,6 +437,8 @@ std::string ScriptRunner::opened_line(const std::string& label) {
   const ui::testing::WindowRecord::Change windows = windows_.changes_since();
   for (const std::string& w : windows.opened) line.append(" window ").append(w).append(";");
   for (const std::string& w : windows.closed) line.append(" closed ").append(w).append(";");
+  for (const std::string& w : windows.floated) line.append(" floated ").append(w).append(";");
+  for (const std::string& w : windows.docked) line.append(" docked ").append(w).append(";");
   const std::string active = windows_.active_sub_window();
   line.append(" active ").append(active.empty() ? std::string("none") : active);
   for (const std::string& a : answers_.drop_pending()) line.append("; the answer for a ").append(a).append(" was not taken");

@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QObject>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
@@ -260,10 +261,11 @@ std::string window_name(QWidget* w) {
 }  // namespace
 
 WindowRecord::Change WindowRecord::changes_since() {
-  std::vector<QPointer<QWidget>> now;
+  std::vector<QPointer<QWidget>> now, floating;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible() || qobject_cast<QMenu*>(top) != nullptr) continue;
     now.emplace_back(top);
+    if (auto* dock = qobject_cast<QDockWidget*>(top); dock && dock->isFloating()) floating.emplace_back(dock);
     for (QMdiArea* area : top->findChildren<QMdiArea*>())
       for (QMdiSubWindow* sub : area->subWindowList())
         if (sub->isVisible()) now.emplace_back(sub);
@@ -271,8 +273,22 @@ WindowRecord::Change WindowRecord::changes_since() {
       if (dock->isVisible() && !dock->isWindow()) now.emplace_back(dock);
     for (QToolBar* bar : top->findChildren<QToolBar*>())
       if (bar->isVisible() && !bar->isWindow()) now.emplace_back(bar);
+    for (QStatusBar* bar : top->findChildren<QStatusBar*>())
+      if (bar->isVisible() && !bar->isWindow()) now.emplace_back(bar);
   }
   Change c;
+  // A bar that changed sides between docked and floating stays the same
+  // window: the change is told apart.
+  auto in = [](const std::vector<QPointer<QWidget>>& list, QWidget* w) {
+    return std::find(list.begin(), list.end(), w) != list.end();
+  };
+  for (const QPointer<QWidget>& w : now) {
+    auto* dock = qobject_cast<QDockWidget*>(w.data());
+    if (dock == nullptr || !in(seen_, dock)) continue;
+    if (dock->isFloating() && !in(seen_floating_, dock)) c.floated.push_back(window_name(dock));
+    if (!dock->isFloating() && in(seen_floating_, dock)) c.docked.push_back(window_name(dock));
+  }
+  seen_floating_ = std::move(floating);
   std::vector<std::string> names;
   for (const QPointer<QWidget>& w : now) {
     names.push_back(window_name(w.data()));

@@ -40,13 +40,16 @@ void walk_context_menus(QWidget* main, MenuWalk& walk);
 bool walk_menus_to_file(QWidget* main, const std::string& where, const std::string& file);
 
 // The windows of the program as a step leaves them: the visible top-level
-// windows, the work areas' sub-windows, the docking bars and the tool
-// bars, by their
+// windows, the work areas' sub-windows, the docking bars, the tool bars
+// and the status bars, by their
 // object names (the class's name for one without).
 class WindowRecord {
  public:
   struct Change {
     std::vector<std::string> opened, closed;
+    // The docking bars that float now and docked at the last look, and
+    // those docked now that floated then (shown both times).
+    std::vector<std::string> floated, docked;
   };
   // The windows shown now that were not at the last look, and those shown
   // then that are not now.
@@ -60,6 +63,7 @@ class WindowRecord {
  private:
   std::vector<QPointer<QWidget>> seen_;
   std::vector<std::string> seen_names_;
+  std::vector<QPointer<QWidget>> seen_floating_;
 };
 
 }  // namespace ui::testing
