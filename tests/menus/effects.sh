@@ -36,6 +36,11 @@
 #                             wrote FILE     the file (under the run's
 #                                            folder) is made or written
 #                                            anew, waited for a minute
+#                             holds FILE TEXT
+#                                            the file (under the run's
+#                                            folder), there before, holds
+#                                            the text (it is written
+#                                            anew), waited for a minute
 #                             cascaded       the sub-windows stand one
 #                                            below and right of another
 #                             tiled          they stand side by side,
@@ -128,6 +133,7 @@ script() {
         lacks) echo "until-gone 10000 $arg" ;;
         output) echo "until 60000 $arg" ;;
         wrote) echo "until-file 60000 1 $work/$arg" ;;
+        holds) echo "until-holds 60000 $work/$arg" ;;
         # A file that never comes: the wait ends only with the program,
         # and one that outlives it has waited in vain.
         exits) echo "until-file 10000 1 $work/row$n.never" ;;
@@ -205,6 +211,9 @@ check() {
           line="$arg: $(ls -l --time-style=+ "$work/$arg" 2> /dev/null || echo none)" want=""
           [ -s "$work/$arg" ] || want="$arg, made"
           ;;
+        # Its wait is its check (a later row may move the file): one in
+        # vain failed the run.
+        holds) continue ;;
         cascaded | tiled)
           line=$(grep "^row$n\.$id: layout " "$out" | head -n1)
           if arranged "$kind" "${line#*: layout }"; then want=""; else want="$kind"; fi
@@ -304,8 +313,15 @@ if wanted cverify; then
   printf 'answer dialog 829 ok\nuntil-answered 30000\nuntil-open 30000 editorChild\n' > cverify.pre
   printf 'answer message no\nanswer message no\n' > cverify.post
   mkdir -p checked
+  # A source long enough for a check or a compile to be stopped while
+  # it runs.
+  awk 'BEGIN { for (i = 0; i < 300000; i++) printf "#define M%d (%d + M%d)\n", i, i, int(i / 2)
+               print "int m(void) { return 0; }" }' > checked/slow.c
+  # One with findings of two more codes.
+  printf 'static int same(int a, int b) {\n  if (a = b) return 1;\n  return 0;\n}\n' > checked/extra.c
   for lang in en ja; do
-    cp "$examples/main.c" "$examples/filter.h" checked/
+    cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" checked/
+    rm -rf projects
     effects cverify $lang "$work/checked/main.c"
   done
 fi
