@@ -206,7 +206,12 @@ check() {
         docked) want=" docked $arg;" ;;
         clicked) continue ;;
         font) want=" font dialog;" ;;
-        shows | output) line=$shown want="row$n.$id: shows $arg" ;;
+        # A row may look for several texts: each its own record.
+        shows | output)
+          want="row$n.$id: shows $arg"
+          line=$(grep -F -x -- "$want" "$out" | head -n1)
+          line=${line:-$shown}
+          ;;
         wrote)
           line="$arg: $(ls -l --time-style=+ "$work/$arg" 2> /dev/null || echo none)" want=""
           [ -s "$work/$arg" ] || want="$arg, made"
@@ -218,7 +223,11 @@ check() {
           line=$(grep "^row$n\.$id: layout " "$out" | head -n1)
           if arranged "$kind" "${line#*: layout }"; then want=""; else want="$kind"; fi
           ;;
-        lacks) line=$shown want="row$n.$id: does not show $arg" ;;
+        lacks)
+          want="row$n.$id: does not show $arg"
+          line=$(grep -F -x -- "$want" "$out" | head -n1)
+          line=${line:-$shown}
+          ;;
         exits)
           # The program ended before the row's record; its status is the
           # run's own.
