@@ -25,6 +25,10 @@
 #                                            as a window of its own
 #                             docked NAME    that bar docks again
 #                             active NAME    that window is the active one
+#                             clicked NAME   a click in the middle of the
+#                                            widget NAME (a path as for
+#                                            drag) is made first: a mode
+#                                            the command entered takes it
 #                             shows TEXT     the text shows then
 #                             lacks TEXT     the text shows no longer
 #                             output TEXT    the text shows (an output
@@ -43,6 +47,11 @@
 #                                            it) is not there when the
 #                                            program has ended: a run
 #                                            stopped before it made it
+#                             holds FILE TEXT
+#                                            the file (under the run's
+#                                            folder), there before, holds
+#                                            the text (it is written
+#                                            anew), waited for a minute
 #                             cascaded       the sub-windows stand one
 #                                            below and right of another
 #                             tiled          they stand side by side,
@@ -56,9 +65,12 @@
 #                                            status 0, before the
 #                                            script's next step (the
 #                                            table's last row)
-#                           (several joined by &, a question first); the
+#                           (several joined by &, a question first; a
+#                           text "ENGLISH ~ JAPANESE" is the one of the
+#                           run's language); the
 #                           steps after the bar run once the effect is
-#                           looked at (a window opened is closed again)
+#                           looked at (a window opened is closed again),
+#                           $WORK in them standing for the run's folder
 #
 # Each step waits for the state it needs, never for a time: a row's
 # command for its effect to be there (its window open, its text shown,
@@ -83,6 +95,15 @@ command_of() {
   else
     echo "$1"
   fi
+}
+
+# in_language LANG TEXT: the text of a row's effect in the language, of
+# its two forms "ENGLISH ~ JAPANESE" (one form is both).
+in_language() {
+  case $2 in
+    *' ~ '*) if [ "$1" = ja ]; then echo "${2#* ~ }"; else echo "${2%% ~ *}"; fi ;;
+    *) echo "$2" ;;
+  esac
 }
 
 # script TABLE OUT LANG: the UI script of a table's rows in the language,
@@ -119,8 +140,9 @@ script() {
     echo "command $(command_of "$id" "$lang")"
     # The command's effect waited for, each as it comes.
     while IFS= read -r e; do
-      kind=${e%% *} arg=${e#* }
+      kind=${e%% *} arg=$(in_language "$lang" "${e#* }")
       case $kind in
+        clicked) echo "drag $arg 0 0" ;;
         window) echo "until-open 10000 $arg" ;;
         active) echo "until-active 10000 $arg" ;;
         shows) echo "until 10000 $arg" ;;
@@ -131,6 +153,7 @@ script() {
           stat -c %s "$work/$arg" > "$work/row$n.size" 2> /dev/null || echo 0 > "$work/row$n.size"
           echo "until-file 60000 $(($(cat "$work/row$n.size") + 1)) $work/$arg"
           ;;
+        holds) echo "until-holds 60000 $work/$arg" ;;
         # A file that never comes: the wait ends only with the program,
         # and one that outlives it has waited in vain.
         exits) echo "until-file 10000 1 $work/row$n.never" ;;
@@ -140,14 +163,13 @@ script() {
     echo "opened row$n.$id $out"
     while IFS= read -r e; do
       case ${e%% *} in
-        shows | lacks) echo "shows row$n.$id $out ${e#* }" ;;
-        output) echo "shows row$n.$id $out ${e#* }" ;;
+        shows | lacks | output) echo "shows row$n.$id $out $(in_language "$lang" "${e#* }")" ;;
         cascaded | tiled) echo "layout row$n.$id $out" ;;
         checked | unchecked | enabled | disabled) echo "state row$n.$id $out ${e#* }" ;;
       esac
     done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
     if [ -n "$after" ]; then
-      echo "$after" | tr ';' '\n' | sed 's/^[[:space:]]*//'
+      echo "$after" | tr ';' '\n' | sed 's/^[[:space:]]*//' | sed "s|\\\$WORK|$work|g"
       # What the steps after the row closed is none of the next row's.
       while IFS= read -r e; do
         case ${e%% *} in window) echo "until-closed 10000 ${e#* }" ;; esac
@@ -182,9 +204,9 @@ arranged() {
     }'
 }
 
-# check TABLE OUT: each row's record against its effects.
+# check TABLE OUT LANG: each row's record against its effects.
 check() {
-  local table=$1 out=$2 n=0 id active effects effect kind arg record shown want line
+  local table=$1 out=$2 lang=$3 n=0 id active effects effect kind arg record shown want line
   while read -r id active rest; do
     case $id in '' | '#'* | active | japanese) continue ;; esac
     n=$((n + 1))
@@ -193,7 +215,7 @@ check() {
     record=$(grep "^row$n\.$id: " "$out" | grep -v ': shows \|: does not show \|: layout \|: state ' | head -n1)
     shown=$(grep "^row$n\.$id: shows \|^row$n\.$id: does not show " "$out" | head -n1)
     while IFS= read -r effect; do
-      kind=${effect%% *} arg=${effect#* } line=$record
+      kind=${effect%% *} arg=$(in_language "$lang" "${effect#* }") line=$record
       case $kind in
         dialog) want=" dialog $arg;" ;;
         message) want=" message box" ;;
@@ -203,8 +225,14 @@ check() {
         floated) want=" floated $arg;" ;;
         docked) want=" docked $arg;" ;;
         active) want=" active $arg" ;;
+        clicked) continue ;;
         font) want=" font dialog;" ;;
-        shows | output) line=$shown want="row$n.$id: shows $arg" ;;
+        # A row may look for several texts: each its own record.
+        shows | output)
+          want="row$n.$id: shows $arg"
+          line=$(grep -F -x -- "$want" "$out" | head -n1)
+          line=${line:-$shown}
+          ;;
         wrote)
           line="$arg: $(ls -l --time-style=+ "$work/$arg" 2> /dev/null || echo none)" want=""
           [ -s "$work/$arg" ] || want="$arg, made"
@@ -218,11 +246,18 @@ check() {
           [ "$(stat -c %s "$work/$arg" 2> /dev/null || echo 0)" -gt "$(cat "$work/row$n.size" 2> /dev/null || echo 0)" ] ||
             want="$arg, grown"
           ;;
+        # Its wait is its check (a later row may move the file): one in
+        # vain failed the run.
+        holds) continue ;;
         cascaded | tiled)
           line=$(grep "^row$n\.$id: layout " "$out" | head -n1)
           if arranged "$kind" "${line#*: layout }"; then want=""; else want="$kind"; fi
           ;;
-        lacks) line=$shown want="row$n.$id: does not show $arg" ;;
+        lacks)
+          want="row$n.$id: does not show $arg"
+          line=$(grep -F -x -- "$want" "$out" | head -n1)
+          line=${line:-$shown}
+          ;;
         checked | unchecked | enabled | disabled)
           line=$(grep "^row$n\.$id: state $arg " "$out" | head -n1)
           # A word of its own: "checked" is a part of "unchecked".
@@ -270,7 +305,7 @@ effects() {
   else
     run "${name}_$lang" 0 "$@"
   fi
-  check "$tables/$name.txt" "$out"
+  check "$tables/$name.txt" "$out" "$lang"
   [ -n "${MENUS_KEEP:-}" ] && cp "$out" "$work/${name}_${lang}.txt" "$work/${name}_${lang}.out" "$MENUS_KEEP/"
 }
 
@@ -344,8 +379,15 @@ if wanted cverify; then
   printf 'answer dialog 829 ok\nuntil-answered 30000\nuntil-open 30000 editorChild\n' > cverify.pre
   printf 'answer message no\nanswer message no\n' > cverify.post
   mkdir -p checked
+  # A source long enough for a check or a compile to be stopped while
+  # it runs.
+  awk 'BEGIN { for (i = 0; i < 300000; i++) printf "#define M%d (%d + M%d)\n", i, i, int(i / 2)
+               print "int m(void) { return 0; }" }' > checked/slow.c
+  # One with findings of two more codes.
+  printf 'static int same(int a, int b) {\n  if (a = b) return 1;\n  return 0;\n}\n' > checked/extra.c
   for lang in en ja; do
-    cp "$examples/main.c" "$examples/filter.h" checked/
+    cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" checked/
+    rm -rf projects
     effects cverify $lang "$work/checked/main.c"
   done
 fi

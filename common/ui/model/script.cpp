@@ -411,6 +411,15 @@ ScriptParse parse_script(std::string_view text) {
         s.text = words_of(line, 4)[3];
         ok = true;
       }
+    } else if (verb == "until-holds" && w.size() >= 4) {
+      if (const auto ms = number_of(w[1]); ms && *ms >= 0) {
+        const std::vector<std::string> rest = words_of(line, 4);
+        s.kind = ScriptStep::Kind::kUntilHolds;
+        s.number = static_cast<int>(*ms);
+        s.file = rest[2];
+        s.text = rest[3];
+        ok = true;
+      }
     } else if (verb == "quit" && w.size() == 1) {
       s.kind = ScriptStep::Kind::kQuit;
       ok = true;

@@ -117,6 +117,10 @@
 //   until-file MS BYTES PATH
 //                       the same until the file PATH (the rest of the line)
 //                       holds at least BYTES bytes (a log the program writes)
+//   until-holds MS PATH TEXT
+//                       the same until the file PATH (one word) holds TEXT
+//                       (the rest of the line): a file the program writes
+//                       anew over one it wrote before
 //   until-gone MS TEXT  the same until TEXT shows in no window (a busy line, a
 //                       build's or run's progress box that closes)
 //   until-open MS NAME  the same until a window of that object name (a dialog
@@ -195,6 +199,7 @@ struct ScriptStep {
     kMenu,
     kUntil,
     kUntilFile,
+    kUntilHolds,
     kTexts,
     kTemplates,
     kAllowJapanese,
@@ -222,7 +227,7 @@ struct ScriptStep {
   std::vector<DialogAction> actions;
   std::optional<std::string> text;  // path, keys, shot file; none for a cancelled file
   std::string label;                 // an opened, shows or state step's
-  std::string file;                  // a shows or state step's
+  std::string file;                  // a shows or state step's; the file an until-holds step reads
   std::optional<unsigned> colour;
   std::optional<FontChoice> font;  // a font answer's; none for a cancelled one
   int line = 0;

@@ -93,6 +93,13 @@ bool file_holds(const std::string& path, long long bytes) {
   return ::stat(path.c_str(), &st) == 0 && st.st_size >= bytes;
 }
 
+bool file_holds_text(const std::string& path, const std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return all.find(text) != std::string::npos;
+}
+
 // Whether a shown window shows the text in a widget that holds text;
 // views the program paints itself are not read.
 bool window_shows(QWidget* top, const QString& text, int& budget) {
@@ -691,6 +698,9 @@ bool ScriptRunner::state_there(const ui::ScriptStep& s, std::string& what) const
     case K::kUntilFile:
       what = "\"" + *s.text + "\"";
       return file_holds(*s.text, s.presses.empty() ? 0 : s.presses[0]);
+    case K::kUntilHolds:
+      what = "\"" + *s.text + "\" in " + s.file;
+      return file_holds_text(s.file, *s.text);
     case K::kUntilGone:
       what = "the end of \"" + *s.text + "\"";
       return !text_shows(QString::fromUtf8(s.text->c_str()));
@@ -933,6 +943,7 @@ void ScriptRunner::step() {
       case K::kWait: schedule(s.number); return;
       case K::kUntil:
       case K::kUntilFile:
+      case K::kUntilHolds:
       case K::kUntilGone:
       case K::kUntilIdle:
       case K::kUntilClosed:

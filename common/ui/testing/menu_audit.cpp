@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QObject>
+#include <QStatusBar>
 #include <QTimer>
 #include <QStatusBar>
 #include <QToolBar>

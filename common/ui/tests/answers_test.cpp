@@ -221,6 +221,14 @@ TEST(Script, StepsAndErrors) {
   EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kUntilFile);
   EXPECT_EQ(p.steps[0].presses, std::vector<int>{752});
   EXPECT_EQ(p.steps[0].text, "logs/ram one.SRL");
+  // The file is one word, the text the rest of the line.
+  p = ui::parse_script("until-holds 60000 prj/a.cpj CFileCnt=2 and more\nuntil-holds 100 a\n");
+  EXPECT_EQ(p.error, "line 2: until-holds 100 a");
+  ASSERT_EQ(p.steps.size(), 1u);
+  EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kUntilHolds);
+  EXPECT_EQ(p.steps[0].number, 60000);
+  EXPECT_EQ(p.steps[0].file, "prj/a.cpj");
+  EXPECT_EQ(p.steps[0].text, "CFileCnt=2 and more");
 }
 
 // The waits for a state of the windows: each with its bound and what it

@@ -373,6 +373,31 @@ TEST(ScriptUntil, TheNextStepWaitsForTheFileToGrow) {
   EXPECT_EQ(seen, 10);
 }
 
+// An until-holds step holds the script until the file, there before,
+// holds the text: the program writes it anew.
+TEST(ScriptUntil, TheNextStepWaitsForTheFileToHoldTheText) {
+  const QString file = QDir::temp().filePath(QStringLiteral("script_holds_%1.ini").arg(QCoreApplication::applicationPid()));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Base]\n");
+  }
+  Owner owner;
+  owner.show();
+  QTimer::singleShot(300, &owner, [file] {
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly)) f.write("[Base]\nCount=2\n");
+  });
+  ui::ScriptParse p = ui::parse_script("until-holds 10000 " + file.toStdString() + " Count=2\ncommand 1\nquit\n");
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  qint64 seen = -1;
+  ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int) { seen = QFileInfo(file).size(); });
+  runner.start();
+  run_loop();
+  QFile::remove(file);
+  EXPECT_EQ(seen, 15);
+}
+
 // A question asked before the script has come to its answer waits for it,
 // the script going on meanwhile (a busy program's box comes before the
 // step that answers it), and the step after the answer runs only once the

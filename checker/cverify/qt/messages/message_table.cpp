@@ -96,7 +96,9 @@ void MessageView::changeEvent(QEvent* e) {
 }
 
 void MessageView::contextMenuEvent(QContextMenuEvent* e) {
-  const int row = rowAt(e->pos().y() - viewport()->y());
+  // A click's request comes through the viewport, the menu key's to the
+  // list itself: the screen's point is the same for both.
+  const int row = rowAt(viewport()->mapFromGlobal(e->globalPos()).y());
   if (context_menu) context_menu(e->globalPos(), row >= 0 ? 1 : 0);
 }
 

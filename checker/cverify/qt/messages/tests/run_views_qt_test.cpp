@@ -4,7 +4,9 @@
 // follow the list, and the log jumps from both forms of its lines.
 #include <QApplication>
 #include <QMdiArea>
+#include <QContextMenuEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QtTest>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,6 +71,7 @@ class RunViews : public QObject {
   }
   void double_click_opens_the_line_with_the_error_mark();
   void clicks_pick_and_drop_the_code_and_the_filters_follow();
+  void a_right_click_on_a_row_offers_the_row_commands();
   void log_lines_of_both_forms_jump();
   void sources_saved_unedited_keep_their_bytes();
   void a_source_changed_elsewhere_is_read_again();
@@ -149,6 +152,47 @@ void RunViews::clicks_pick_and_drop_the_code_and_the_filters_follow() {
   actions.update_all();
   QVERIFY(!actions.action(qt::kShowOnlySelected)->isEnabled());
   QVERIFY(!actions.action(qt::kHideSelected)->isEnabled());
+}
+
+// The pop-up menu of a row holds the code's commands, that of the blank
+// area below the rows the list's own: a click's request comes through the
+// viewport, the keyboard's (the menu key) to the list itself, each in its
+// widget's coordinates.
+void RunViews::a_right_click_on_a_row_offers_the_row_commands() {
+  Program p(m513_test::unique_dir("cverify_msgmenu"));
+  const std::string folder = (p.dir / "src").string();
+  p.list().AppendRecords({{"a.c", "4", "W8202", "one", folder}, {"a.c", "5", "W8001", "two", folder}});
+  p.window->resizeDocks({p.window->bar(ids::kMessageBar)}, {300}, Qt::Vertical);
+  QApplication::processEvents();
+  ui::qt::ActionSet& actions = p.window->actions();
+  QWidget* viewport = p.view().viewport();
+  const QPoint first = p.row_point(0);
+  const QPoint below(5, p.view().visualRect(p.view().model()->index(1, 0)).bottom() + 4);
+  QVERIFY(below.y() < viewport->height());
+  struct Case {
+    const char* what;
+    QContextMenuEvent::Reason reason;
+    QWidget* to;
+    QPoint at;
+    bool row;
+  };
+  const Case cases[] = {
+      {"a click on the first row", QContextMenuEvent::Mouse, viewport, first, true},
+      {"a click below the rows", QContextMenuEvent::Mouse, viewport, below, false},
+      {"the menu key over the first row", QContextMenuEvent::Keyboard, &p.view(), viewport->mapTo(&p.view(), first), true},
+  };
+  for (const Case& c : cases) {
+    QContextMenuEvent e(c.reason, c.at, c.to->mapToGlobal(c.at));
+    QApplication::sendEvent(c.to, &e);
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(shown != nullptr, c.what);
+    QCOMPARE(shown->actions().contains(actions.action(qt::kShowOnlySelected)), c.row);
+    QCOMPARE(shown->actions().contains(actions.action(qt::kHideSelected)), c.row);
+    QCOMPARE(shown->actions().contains(actions.action(qt::kMessageHelp)), c.row);
+    QVERIFY2(shown->actions().contains(actions.action(qt::kShowAllMessages)), c.what);
+    shown->close();
+    QApplication::processEvents();
+  }
 }
 
 void RunViews::log_lines_of_both_forms_jump() {
