@@ -34,6 +34,9 @@
 #                                            below and right of another
 #                             tiled          they stand side by side,
 #                                            none over another
+#                             idle           the run the command ended
+#                                            is over: the program tells
+#                                            no run under way (a halt)
 #                             exits          the program ends, with
 #                                            status 0, before the
 #                                            script's next step (the
@@ -108,6 +111,7 @@ script() {
         shows) echo "until 10000 $arg" ;;
         lacks) echo "until-gone 10000 $arg" ;;
         output) echo "until 60000 $arg" ;;
+        idle) echo "until-idle 10000" ;;
         wrote) echo "until-file 60000 1 $work/$arg" ;;
         # A file that never comes: the wait ends only with the program,
         # and one that outlives it has waited in vain.
@@ -189,6 +193,9 @@ check() {
           if arranged "$kind" "${line#*: layout }"; then want=""; else want="$kind"; fi
           ;;
         lacks) line=$shown want="row$n.$id: does not show $arg" ;;
+        # The wait for the end of the run is the check: one in vain fails
+        # the script.
+        idle) continue ;;
         exits)
           # The program ended before the row's record; its status is the
           # run's own.
