@@ -262,11 +262,20 @@ if wanted Hq513s; then
   done
 fi
 
-# The windowed debugger on the fast simulator.
+# The windowed debugger on the fast simulator, with a program loaded that
+# calls a function for ever; the table loads another later that names the
+# kernel's words that offer the task and system-call break pages (both
+# built as the dbgwin smokes build theirs).
 if wanted dbgwin; then
   program=$bin/dbgwin japanese=LUMLANG=SJIS
-  printf 'until-open 30000 debugWindow4098\nuntil-idle 30000\n' > dbgwin.pre
-  for lang in en ja; do effects dbgwin $lang --answer yes Wv513f3; done
+  printf 'int count;\nvoid tick(void) { count++; }\nint main(void) { for (;;) tick(); }\n' > ticks.c
+  printf 'int k53_tskdbg1;\nint k53_d_brkflg;\nint main(void) { for (;;) ; }\n' > kernel.c
+  (
+    src=$src/tools/dbgwin/tests lib=$(dirname "$bin")/lib/513
+    . "$src/watched_program.sh" && build_c_program ticks.abs ticks.c && build_c_program kernel.abs kernel.c
+  ) > programs.out 2>&1 || { echo "the programs to debug were not made"; cat programs.out; fail=1; }
+  printf 'until-open 30000 debugWindow8192\nuntil-idle 30000\n' > dbgwin.pre
+  for lang in en ja; do effects dbgwin $lang --answer yes --mcu KQ51242 Wv513f3 -c "LOAD ticks.abs"; done
 fi
 
 # The analyser with a project of the example's sources and main.c in its
