@@ -276,6 +276,12 @@ if wanted dbgwin; then
   ) > programs.out 2>&1 || { echo "the programs to debug were not made"; cat programs.out; fail=1; }
   printf 'until-open 30000 debugWindow8192\nuntil-idle 30000\n' > dbgwin.pre
   for lang in en ja; do effects dbgwin $lang --answer yes --mcu KQ51242 Wv513f3 -c "LOAD ticks.abs"; done
+  # The emulator's commands on the scripted emulator as model 328.
+  printf 'WvdiEnvGetMonitorID 328\nWvdiEnvGetChip 64\nWvdiInitReadMonInf 0 0=0,3\nWvdiRamChkGetMaxChannel 16\n' > emulator.script
+  printf 'until-open 30000 debugWindow4098\nuntil-idle 30000\n' > dbgwin.emulator.pre
+  for lang in en ja; do
+    M513_SCRIPTED_EMULATOR=$work/emulator.script effects dbgwin.emulator $lang --answer yes "$test_bin/scripted_emulator.so"
+  done
 fi
 
 # The analyser with a project of the example's sources and main.c in its
