@@ -282,6 +282,19 @@ if wanted dbgwin; then
   for lang in en ja; do
     M513_SCRIPTED_EMULATOR=$work/emulator.script effects dbgwin.emulator $lang --answer yes "$test_bin/scripted_emulator.so"
   done
+  # As model 336, in a tool root of its own: the boot-ROM image the model
+  # loads at its start, and a CPU information whose KQ5F782 has power-on
+  # debugging (column 45).
+  mkdir -p emu/lib/513/BootROM && cp "$test_bin/scripted_emulator.so" emu/ &&
+    printf 'S00B0000424F4F5420563031E9\n' > emu/lib/513/BootROM/KQ5F782_0000_E.mhx &&
+    awk -F, -v OFS=, '$1 == "KQ5F782" { $46 = 1 } 1' "$(dirname "$bin")/lib/513/513.csv" > emu/lib/513/513.csv
+  printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\n' > model336.script
+  printf 'until-open 30000 debugWindow4098\nuntil-idle 30000\n' > dbgwin.model336.pre
+  for lang in en ja; do
+    printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\nMcu Name=KQ5F782\r\nMonitor Select Count=1\r\nMonitor Connect Condition0=1\r\nMonitor Combination0=1/2/3:RAM Checker,4/5:Trace Enhancement\r\n[Device]\r\nCommunication=USB\r\n' > model336.sup
+    M513_SCRIPTED_EMULATOR=$work/model336.script effects dbgwin.model336 $lang --answer yes --mcu KQ5F782 \
+      --setup "$work/model336.sup" "$work/emu/scripted_emulator.so"
+  done
 fi
 
 # The analyser with a project of the example's sources and main.c in its
