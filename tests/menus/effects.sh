@@ -41,7 +41,9 @@
 #                                            status 0, before the
 #                                            script's next step (the
 #                                            table's last row)
-#                           (several joined by &, a question first); the
+#                           (several joined by &, a question first); a
+#                           TEXT "EN // JA" is EN in English, JA in
+#                           Japanese (a note of the program's own); the
 #                           steps after the bar run once the effect is
 #                           looked at (a window opened is closed again)
 #
@@ -60,6 +62,15 @@ smoke=menus_effects screen=1280x900
 unset LUMLANG LUMTRA LANG LC_ALL LC_MESSAGES
 cd "$work" || exit 1
 tables=$src/tests/menus/effects
+
+# in_language LANG TEXT: a row's text in the language ("EN // JA": EN in
+# English, JA in Japanese; any other the same in both).
+in_language() {
+  case $2 in
+    *" // "*) if [ "$1" = ja ]; then echo "${2#* // }"; else echo "${2%% // *}"; fi ;;
+    *) echo "$2" ;;
+  esac
+}
 
 # command_of ID LANG: the command a row's id stands for in the language.
 command_of() {
@@ -104,7 +115,7 @@ script() {
     echo "command $(command_of "$id" "$lang")"
     # The command's effect waited for, each as it comes.
     while IFS= read -r e; do
-      kind=${e%% *} arg=${e#* }
+      kind=${e%% *} arg=$(in_language "$lang" "${e#* }")
       case $kind in
         window) echo "until-open 10000 $arg" ;;
         active) echo "until-active 10000 $arg" ;;
@@ -122,8 +133,7 @@ script() {
     echo "opened row$n.$id $out"
     while IFS= read -r e; do
       case ${e%% *} in
-        shows | lacks) echo "shows row$n.$id $out ${e#* }" ;;
-        output) echo "shows row$n.$id $out ${e#* }" ;;
+        shows | lacks | output) echo "shows row$n.$id $out $(in_language "$lang" "${e#* }")" ;;
         cascaded | tiled) echo "layout row$n.$id $out" ;;
       esac
     done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
@@ -163,9 +173,10 @@ arranged() {
     }'
 }
 
-# check TABLE OUT: each row's record against its effects.
+# check TABLE OUT LANG: each row's record in the language against its
+# effects.
 check() {
-  local table=$1 out=$2 n=0 id active effects effect kind arg record shown want line
+  local table=$1 out=$2 lang=$3 n=0 id active effects effect kind arg record shown want line
   while read -r id active rest; do
     case $id in '' | '#'* | active | japanese) continue ;; esac
     n=$((n + 1))
@@ -174,7 +185,7 @@ check() {
     record=$(grep "^row$n\.$id: " "$out" | grep -v ': shows \|: does not show \|: layout ' | head -n1)
     shown=$(grep "^row$n\.$id: shows \|^row$n\.$id: does not show " "$out" | head -n1)
     while IFS= read -r effect; do
-      kind=${effect%% *} arg=${effect#* } line=$record
+      kind=${effect%% *} arg=$(in_language "$lang" "${effect#* }") line=$record
       case $kind in
         dialog) want=" dialog $arg;" ;;
         message) want=" message box" ;;
@@ -234,7 +245,7 @@ effects() {
   else
     run "${name}_$lang" 0 "$@"
   fi
-  check "$tables/$name.txt" "$out"
+  check "$tables/$name.txt" "$out" "$lang"
   [ -n "${MENUS_KEEP:-}" ] && cp "$out" "$work/${name}_${lang}.txt" "$work/${name}_${lang}.out" "$MENUS_KEEP/"
 }
 
