@@ -61,6 +61,9 @@
 #                             enabled ID     the menu entry of command ID
 #                             disabled ID    can be run, or not (after the
 #                                            menus' update pass)
+#                             idle           the run the command ended
+#                                            is over: the program tells
+#                                            no run under way (a halt)
 #                             exits          the program ends, with
 #                                            status 0, before the
 #                                            script's next step (the
@@ -148,6 +151,7 @@ script() {
         shows) echo "until 10000 $arg" ;;
         lacks) echo "until-gone 10000 $arg" ;;
         output) echo "until 60000 $arg" ;;
+        idle) echo "until-idle 10000" ;;
         wrote) echo "until-file 60000 1 $work/$arg" ;;
         grew)
           stat -c %s "$work/$arg" > "$work/row$n.size" 2> /dev/null || echo 0 > "$work/row$n.size"
@@ -267,6 +271,9 @@ check() {
           esac
           continue
           ;;
+        # The wait for the end of the run is the check: one in vain fails
+        # the script.
+        idle) continue ;;
         exits)
           # The program ended before the row's record; its status is the
           # run's own.
@@ -340,11 +347,39 @@ if wanted Hq513s; then
   done
 fi
 
-# The windowed debugger on the fast simulator.
+# The windowed debugger on the fast simulator, with a program loaded that
+# calls a function for ever; the table loads another later that names the
+# kernel's words that offer the task and system-call break pages (both
+# built as the dbgwin smokes build theirs).
 if wanted dbgwin; then
   program=$bin/dbgwin japanese=LUMLANG=SJIS
-  printf 'until-open 30000 debugWindow4098\nuntil-idle 30000\n' > dbgwin.pre
-  for lang in en ja; do effects dbgwin $lang --answer yes Wv513f3; done
+  printf 'int count;\nvoid tick(void) { count++; }\nint main(void) { for (;;) tick(); }\n' > ticks.c
+  printf 'int k53_tskdbg1;\nint k53_d_brkflg;\nint main(void) { for (;;) ; }\n' > kernel.c
+  (
+    src=$src/tools/dbgwin/tests lib=$(dirname "$bin")/lib/513
+    . "$src/watched_program.sh" && build_c_program ticks.abs ticks.c && build_c_program kernel.abs kernel.c
+  ) > programs.out 2>&1 || { echo "the programs to debug were not made"; cat programs.out; fail=1; }
+  printf 'until-open 30000 debugWindow8192\nuntil-idle 30000\n' > dbgwin.pre
+  for lang in en ja; do effects dbgwin $lang --answer yes --mcu KQ51242 Wv513f3 -c "LOAD ticks.abs"; done
+  # The emulator's commands on the scripted emulator as model 328.
+  printf 'WvdiEnvGetMonitorID 328\nWvdiEnvGetChip 64\nWvdiInitReadMonInf 0 0=0,3\nWvdiRamChkGetMaxChannel 16\n' > emulator.script
+  printf 'until-open 30000 debugWindow4098\nuntil-idle 30000\n' > dbgwin.emulator.pre
+  for lang in en ja; do
+    M513_SCRIPTED_EMULATOR=$work/emulator.script effects dbgwin.emulator $lang --answer yes "$test_bin/scripted_emulator.so"
+  done
+  # As model 336, in a tool root of its own: the boot-ROM image the model
+  # loads at its start, and a CPU information whose KQ5F782 has power-on
+  # debugging (column 45).
+  mkdir -p emu/lib/513/BootROM && cp "$test_bin/scripted_emulator.so" emu/ &&
+    printf 'S00B0000424F4F5420563031E9\n' > emu/lib/513/BootROM/KQ5F782_0000_E.mhx &&
+    awk -F, -v OFS=, '$1 == "KQ5F782" { $46 = 1 } 1' "$(dirname "$bin")/lib/513/513.csv" > emu/lib/513/513.csv
+  printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\n' > model336.script
+  printf 'until-open 30000 debugWindow4098\nuntil-idle 30000\n' > dbgwin.model336.pre
+  for lang in en ja; do
+    printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\nMcu Name=KQ5F782\r\nMonitor Select Count=1\r\nMonitor Connect Condition0=1\r\nMonitor Combination0=1/2/3:RAM Checker,4/5:Trace Enhancement\r\n[Device]\r\nCommunication=USB\r\n' > model336.sup
+    M513_SCRIPTED_EMULATOR=$work/model336.script effects dbgwin.model336 $lang --answer yes --mcu KQ5F782 \
+      --setup "$work/model336.sup" "$work/emu/scripted_emulator.so"
+  done
 fi
 
 # The analyser with a project of the example's sources and main.c in its

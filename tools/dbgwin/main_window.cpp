@@ -196,7 +196,16 @@ void MainWindow::command(int id) {
     if (DebIsCommandEnabled(id)) OnCmdMsg(static_cast<unsigned>(id), ide::kCommandRun, nullptr, nullptr);
     return;
   }
-  if (actions_) actions_->run(id);
+  if (!actions_) return;
+  // A greyed entry run by its number (a key assignment, a script) runs
+  // nothing; the status bar tells why, as it does while the pointer rests
+  // on the entry.
+  actions_->update_all();
+  if (QAction* a = actions_->action(id); a && !a->isEnabled()) {
+    statusBar()->showMessage(a->statusTip());
+    return;
+  }
+  actions_->run(id);
 }
 
 void MainWindow::show_running(bool running) {

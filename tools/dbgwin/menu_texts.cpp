@@ -21,6 +21,7 @@ const ui::StringEntry kTexts[] = {
     {kTextNoSession, "Not available: no debug session is open", "使用できません: ﾃﾞﾊﾞｯｸﾞ中ではありません"},
     {kTextTargetRuns, "Not available while the target runs", "使用できません: MCU実行中です"},
     {kTextOtherTarget, "Not offered on this target; it is offered on the %s", "このﾀｰｹﾞｯﾄでは使用できません(%s用)"},
+    {kTextOnNoTarget, "Not offered on any target", "どのﾀｰｹﾞｯﾄでも使用できません"},
     {kTextNeedsKernel, "Not available: the program holds no real-time kernel",
      "使用できません: ﾘｱﾙﾀｲﾑOSを含まないﾌﾟﾛｸﾞﾗﾑです"},
     {kTextNotNow, "Not available now", "現在は使用できません"},

@@ -127,7 +127,11 @@ std::string refusal_text(const CommandAvailability& a) {
   switch (a.refusal) {
     case CommandRefusal::kNoSession: return std::string(ui::text(kTextNoSession));
     case CommandRefusal::kRunning: return std::string(ui::text(kTextTargetRuns));
-    case CommandRefusal::kOtherTarget: return format_text(kTextOtherTarget, offered_on(a.offered_on));
+    case CommandRefusal::kOtherTarget:
+      // A command no debugger offers (its row keeps it greyed everywhere)
+      // names no target it would be offered on.
+      if (offered_on(a.offered_on).empty()) return std::string(ui::text(kTextOnNoTarget));
+      return format_text(kTextOtherTarget, offered_on(a.offered_on));
     case CommandRefusal::kNeedsKernel: return std::string(ui::text(kTextNeedsKernel));
     default: return std::string(ui::text(kTextNotNow));
   }

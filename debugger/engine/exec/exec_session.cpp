@@ -33,6 +33,15 @@ namespace {
 inline constexpr int32_t kOpenAsksRetry = -6, kOpenCrTrimming = 7, kOpenFlashProtected = -5;
 inline constexpr uint32_t kErrEmulatorHardware = 9219, kErrEmulatorHardwareOff = 9225, kErrSessionNotOpened = 302;
 
+// The program's debug information unloaded, and the kernel's addresses
+// looked up in it forgotten: the next session's start, on a target that
+// maps none of them, would read the kernel's break flag there and fail.
+int unload_program() {
+  const int r = dbg_unload();
+  rtos_symbols_reset(0);
+  return r;
+}
+
 }  // namespace
 
 int dbg_open_target(int32_t debug_type, const ChipSetup* setup) {
@@ -99,7 +108,7 @@ int dbg_session_init() {
   regbank_state_reset();
   r |= reg_table_init();
   r |= call_func_end_quiet();
-  r |= dbg_unload();
+  r |= unload_program();
   r |= dasm_tables_fix();
   r |= anl_session_init();
   exec_reset_switches();
@@ -114,7 +123,7 @@ int dbg_session_end() {
   guard_reset();
   call_command_session_end();
   evt_reset_all();
-  dbg_unload();
+  unload_program();
   dasm_tables_free();
   CallWvdiExit();
   alias_remove_all();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/bindings/binding.h"
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/errors.h"
@@ -325,6 +326,20 @@ TEST_F(Kernel, ASystemCallBreakStopsTheRun) {
   ASSERT_EQ(check_sbreak_support(), 0);
   ASSERT_EQ(sbrk_set(static_cast<uint16_t>(-23), 0), 0);
   EXPECT_EQ(fixture::run_to_stop(kRunGo), "Break at called(H'FF8035) by system call <STA_TSK> on task ID=<0002>");
+}
+
+// The next session's target holds nothing of the program the last one
+// ended with: its start must not read the old kernel's break flag at an
+// address the new target does not map (the session would not start).
+TEST_F(Kernel, TheNextSessionForgetsTheEndedOnesKernel) {
+  ASSERT_EQ(rtos_sym_lookup("k53_d_brkflg", nullptr), 1);
+  dbg_session_end();
+  fixture::remove_symbols();
+  EXPECT_EQ(rtos_sym_lookup("k53_d_brkflg", nullptr), 0);
+  ASSERT_EQ(dbg_open_target(DebInfoGetDebugType(), nullptr), 0);
+  err_clear();
+  EXPECT_EQ(dbg_session_init(), 0);
+  EXPECT_EQ(err_count(), 0);
 }
 
 }  // namespace

@@ -257,6 +257,25 @@ TEST_F(MainWindowTest, ACommandNoMenuListsReachesTheModule) {
   EXPECT_EQ(tab.toStdString(), "Macro");
 }
 
+// A greyed entry run by its number runs nothing and says why, as the
+// entry's tip does: the access width, which no debugger offers, and the
+// target file's load, which needs a debug project.
+TEST_F(MainWindowTest, AGreyedEntryRunByItsNumberTellsWhyInTheStatusBar) {
+  start("Wv513f3");
+  for (auto [id, why] : {std::pair{35725, "Not offered on any target"}, std::pair{35575, "Not available now"}}) {
+    ui::CommandState s;
+    std::string status;
+    dbgwin::update_menu_command(id, s, status);
+    ASSERT_FALSE(s.enabled) << id;
+    EXPECT_EQ(status, why) << id;
+    window_->statusBar()->clearMessage();
+    ui::TestAnswers answers;
+    window_->command(id);
+    EXPECT_EQ(answers.asked().size(), 0u) << id;
+    EXPECT_EQ(window_->statusBar()->currentMessage().toStdString(), why) << id;
+  }
+}
+
 // A run that does not end by itself: while it runs the status bar says
 // so, the steps are greyed and the stop is offered, until the stop.
 TEST_F(MainWindowTest, ARunShowsThatTheTargetRunsUntilItStops) {
