@@ -232,6 +232,11 @@ bool CRMemDoc::IsCommandChecked(int id) const {
 }
 
 int CRMemDoc::OnCommand(int id) {
+  constexpr int kOwn[] = {kCommandSplitWindow, kCmdRMemArea1,   kCmdRMemArea2,     kCmdRMemDisplay,
+                          kCmdRMemAreaSetup,   kCmdRMemEvents, kCmdRMemMonitoring};
+  // Another's command goes on to its handler; a greyed entry of the
+  // window's own does nothing.
+  if (std::find(std::begin(kOwn), std::end(kOwn), id) == std::end(kOwn)) return 0;
   if (!IsCommandEnabled(id)) return 1;
   switch (id) {
     case kCommandSplitWindow: {

@@ -1,5 +1,7 @@
 #include "debugger/windows/analysis/sequencer/seq_doc.h"
 
+#include <algorithm>
+
 #include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/menu/cmd_request.h"
 #include "debugger/core/menu/emulator_menu.h"
@@ -67,6 +69,11 @@ int CSeqDoc::Query(DebWindowQuery& query) {
 bool CSeqDoc::IsCommandEnabled(int id) const { return source_->CommandEnabled(id); }
 
 int CSeqDoc::OnCommand(int id) {
+  constexpr int kOwn[] = {kCmdSeqDelete,   kCmdSeqSettings,  kCmdSeqControl, kCmdSeqDelay,
+                          kCmdSeqLatchSet, kCmdSeqLatchShow, kCmdSeqEvents};
+  // Another's command goes on to its handler; a greyed entry of the
+  // window's own does nothing.
+  if (std::find(std::begin(kOwn), std::end(kOwn), id) == std::end(kOwn)) return 0;
   if (!IsCommandEnabled(id)) return 1;
   if (id == kCmdSeqDelete) {
     tree_.DeleteSelected();

@@ -1,5 +1,7 @@
 #include "debugger/windows/analysis/sequencer/seq_graph_doc.h"
 
+#include <algorithm>
+
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/windows/analysis_setup/sequencer/transition_dialogs.h"
@@ -114,6 +116,11 @@ bool CSeqGDoc::IsCommandChecked(int id) const {
 }
 
 int CSeqGDoc::OnCommand(int id) {
+  constexpr int kOwn[] = {kCmdGraphSettings, kCmdGraphEnable,  kCmdGraphDisable,    kCmdGraphDelete, kCmdGraphDeleteAll,
+                          kCmdGraphJump,     kCmdGraphRestart, kCmdGraphEventList, kCmdThreeLevels};
+  // Another's command (the frame's Exit, a menu's window) goes on to its
+  // handler; a greyed entry of the window's own does nothing.
+  if (std::find(std::begin(kOwn), std::end(kOwn), id) == std::end(kOwn)) return 0;
   if (!IsCommandEnabled(id)) return 1;
   switch (id) {
     case kCmdGraphSettings: {

@@ -128,4 +128,28 @@ TEST_F(AnalysisCommands, TheSetUpReopensTheSequencerWindowThroughItsCommand) {
   EXPECT_NE(document<CSeqDoc>(kSequenceKind), nullptr);
 }
 
+// The frame's Exit and Close reach their handlers whichever of these
+// windows is active: a window answers only its own commands (it took every
+// command its target does not offer, and the program could not be left).
+TEST_F(AnalysisCommands, TheAnalysisWindowsPassOnTheCommandsThatAreNotTheirs) {
+  constexpr int kExit = 57665, kClose = 33023;
+  ASSERT_EQ(start_scripted(0, "", "WvdiExecReadStatusMCU 0 0=10\nWvdiEnvGetChip 64\n"), 0) << box_texts();
+  ASSERT_EQ(DebCmdSequence(nullptr), 0);
+  ASSERT_EQ(DebCmdViewSequence(nullptr), 0);
+  CSeqDoc* tree = document<CSeqDoc>(kSequenceKind);
+  CSeqGDoc* graph = document<CSeqGDoc>(kSequenceGraphKind);
+  ASSERT_TRUE(tree && graph);
+  for (int id : {kExit, kClose}) {
+    EXPECT_EQ(tree->OnCommand(id), 0) << id;
+    EXPECT_EQ(graph->OnCommand(id), 0) << id;
+  }
+  DebGetCore()->EndSession();
+  take_log();
+  ASSERT_EQ(start_scripted(328, "", "Wvdi16MemReadRealtimeMonMap 0 1=0xF000,0,0\n"), 0) << box_texts();
+  ASSERT_EQ(DebCmdOpenRealtimeMemoryWindow(nullptr), 0);
+  CRMemDoc* realtime = document<CRMemDoc>(kRealtimeMemoryKind);
+  ASSERT_TRUE(realtime);
+  for (int id : {kExit, kClose}) EXPECT_EQ(realtime->OnCommand(id), 0) << id;
+}
+
 }  // namespace
