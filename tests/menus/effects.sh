@@ -67,7 +67,9 @@
 #                             exits          the program ends, with
 #                                            status 0, before the
 #                                            script's next step (the
-#                                            table's last row)
+#                                            table's last row; up to
+#                                            two questions of unsaved
+#                                            work answered No)
 #                           (several joined by &, a question first; a
 #                           text "ENGLISH ~ JAPANESE" is the one of the
 #                           run's language); the
@@ -134,7 +136,12 @@ script() {
     # row, so that another question than the row's is told rather than
     # left unanswered.
     for e in $(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g' | cut -d' ' -f1); do
-      case $e in dialog | message | file | font) echo "answer dialog any cancel" ;; esac
+      case $e in
+        dialog | message | file | font) echo "answer dialog any cancel" ;;
+        # What the end asks of unsaved work is answered No: the run's
+        # files are not the program's to keep.
+        exits) printf 'answer message no\nanswer message no\n' ;;
+      esac
     done
     # A file the row is to write is not there before the run.
     while IFS= read -r e; do
