@@ -13,6 +13,9 @@
 #include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QObject>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
@@ -271,6 +274,17 @@ WindowRecord::Change WindowRecord::changes_since() {
       if (dock->isVisible() && !dock->isWindow()) now.emplace_back(dock);
     for (QToolBar* bar : top->findChildren<QToolBar*>())
       if (bar->isVisible() && !bar->isWindow()) now.emplace_back(bar);
+    // A main window's status bar, and a tab strip of its own (one that
+    // is no part of a tabbed widget or work area), come and go by the
+    // View menu as its bars do.
+    if (auto* main = qobject_cast<QMainWindow*>(top)) {
+      for (QStatusBar* bar : main->findChildren<QStatusBar*>())
+        if (bar->isVisible()) now.emplace_back(bar);
+      for (QTabBar* tabs : main->findChildren<QTabBar*>())
+        if (tabs->isVisible() && !tabs->objectName().isEmpty() && !qobject_cast<QTabWidget*>(tabs->parentWidget()) &&
+            !qobject_cast<QMdiArea*>(tabs->parentWidget()))
+          now.emplace_back(tabs);
+    }
   }
   Change c;
   std::vector<std::string> names;
