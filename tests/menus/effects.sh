@@ -20,6 +20,9 @@
 #                             font           a font chooser asks
 #                           (each answered Cancel)
 #                             window NAME    a window of that name opens
+#                                            (a bar too: docking, tool,
+#                                            status, or a main window's
+#                                            own tab strip)
 #                             closed NAME    that window goes
 #                             active NAME    that window is the active one
 #                             shows TEXT     the text shows then
@@ -38,7 +41,10 @@
 #                                            status 0, before the
 #                                            script's next step (the
 #                                            table's last row)
-#                           (several joined by &, a question first); the
+#                           (several joined by &, a question first; a
+#                           TEXT written "ENGLISH // JAPANESE" is the
+#                           one of the run's language, for what the
+#                           program says in it); the
 #                           steps after the bar run once the effect is
 #                           looked at (a window opened is closed again)
 #
@@ -65,6 +71,15 @@ command_of() {
   else
     echo "$1"
   fi
+}
+
+# in_lang TEXT: the text of a row's effect in the run's language ($lang):
+# "ENGLISH // JAPANESE" the one or the other, any other text itself.
+in_lang() {
+  case $1 in
+    *' // '*) if [ "$lang" = ja ]; then echo "${1#* // }"; else echo "${1%% // *}"; fi ;;
+    *) echo "$1" ;;
+  esac
 }
 
 # script TABLE OUT LANG: the UI script of a table's rows in the language,
@@ -101,7 +116,7 @@ script() {
     echo "command $(command_of "$id" "$lang")"
     # The command's effect waited for, each as it comes.
     while IFS= read -r e; do
-      kind=${e%% *} arg=${e#* }
+      kind=${e%% *} arg=$(in_lang "${e#* }")
       case $kind in
         window) echo "until-open 10000 $arg" ;;
         active) echo "until-active 10000 $arg" ;;
@@ -118,8 +133,7 @@ script() {
     echo "opened row$n.$id $out"
     while IFS= read -r e; do
       case ${e%% *} in
-        shows | lacks) echo "shows row$n.$id $out ${e#* }" ;;
-        output) echo "shows row$n.$id $out ${e#* }" ;;
+        shows | lacks | output) echo "shows row$n.$id $out $(in_lang "${e#* }")" ;;
         cascaded | tiled) echo "layout row$n.$id $out" ;;
       esac
     done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
@@ -170,7 +184,7 @@ check() {
     record=$(grep "^row$n\.$id: " "$out" | grep -v ': shows \|: does not show \|: layout ' | head -n1)
     shown=$(grep "^row$n\.$id: shows \|^row$n\.$id: does not show " "$out" | head -n1)
     while IFS= read -r effect; do
-      kind=${effect%% *} arg=${effect#* } line=$record
+      kind=${effect%% *} arg=$(in_lang "${effect#* }") line=$record
       case $kind in
         dialog) want=" dialog $arg;" ;;
         message) want=" message box" ;;
