@@ -260,6 +260,16 @@ std::string window_name(QWidget* w) {
   return name_of(w);
 }
 
+// A tab strip of the window's own: none of a tabbed widget's, a work
+// area's, a sub-window's or a docking bar's.
+bool own_tab_strip(const QTabBar& tabs) {
+  for (QWidget* up = tabs.parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget())
+    if (qobject_cast<QTabWidget*>(up) || qobject_cast<QMdiArea*>(up) || qobject_cast<QMdiSubWindow*>(up) ||
+        qobject_cast<QDockWidget*>(up))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 WindowRecord::Change WindowRecord::changes_since() {
@@ -281,9 +291,7 @@ WindowRecord::Change WindowRecord::changes_since() {
       for (QStatusBar* bar : main->findChildren<QStatusBar*>())
         if (bar->isVisible()) now.emplace_back(bar);
       for (QTabBar* tabs : main->findChildren<QTabBar*>())
-        if (tabs->isVisible() && !tabs->objectName().isEmpty() && !qobject_cast<QTabWidget*>(tabs->parentWidget()) &&
-            !qobject_cast<QMdiArea*>(tabs->parentWidget()))
-          now.emplace_back(tabs);
+        if (tabs->isVisible() && !tabs->objectName().isEmpty() && own_tab_strip(*tabs)) now.emplace_back(tabs);
     }
   }
   Change c;
