@@ -7,10 +7,12 @@
 #
 #   active NAME PATH        the window NAME of the rows: the widget of that
 #                           object path is given the keys first (focus)
-#   japanese FROM TO        the Japanese menus' command of a row in that
+#   japanese FROM TO [BACK] the Japanese menus' command of a row in that
 #                           range is the one before the row's (the IDE's
 #                           Japanese bar holds the even ids, the English
-#                           one the odd)
+#                           one the odd), or BACK before it (a list the
+#                           two bars number in blocks); the first range
+#                           that holds the row's command counts
 #   COMMAND ACTIVE EFFECT [| STEP [; STEP]...]
 #                           a row: the command, the window made active (-
 #                           for none) and what it does:
@@ -20,6 +22,9 @@
 #                             font           a font chooser asks
 #                           (each answered Cancel)
 #                             window NAME    a window of that name opens
+#                                            (a bar too: docking, tool,
+#                                            status, or a main window's
+#                                            own tab strip)
 #                             closed NAME    that window goes
 #                             floated NAME   that bar, shown, floats
 #                                            as a window of its own
@@ -95,11 +100,17 @@ tables=$src/tests/menus/effects
 
 # command_of ID LANG: the command a row's id stands for in the language.
 command_of() {
-  if [ "$2" = ja ] && [ -n "$ja_from" ] && [ "$1" -ge "$ja_from" ] && [ "$1" -le "$ja_to" ]; then
-    echo $(($1 - 1))
-  else
-    echo "$1"
+  local from to back
+  if [ "$2" = ja ]; then
+    for range in "${ja_ranges[@]}"; do
+      read -r from to back <<< "$range"
+      if [ "$1" -ge "$from" ] && [ "$1" -le "$to" ]; then
+        echo $(($1 - ${back:-1}))
+        return
+      fi
+    done
   fi
+  echo "$1"
 }
 
 # in_language LANG TEXT: the text of a row's effect in the language, of
@@ -116,7 +127,7 @@ in_language() {
 script() {
   local table=$1 out=$2 lang=$3 n=0 id active effect after kind arg
   declare -A path=()
-  ja_from= ja_to=
+  ja_ranges=()
   while read -r id active rest; do
     case $id in '' | '#'*) continue ;; esac
     if [ "$id" = active ]; then
@@ -124,7 +135,7 @@ script() {
       continue
     fi
     if [ "$id" = japanese ]; then
-      ja_from=$active ja_to=$rest
+      ja_ranges+=("$active $rest")
       continue
     fi
     n=$((n + 1))
@@ -337,18 +348,19 @@ examples=$src/examples/c
 # simulator by the example's set-up file, on to main.
 if wanted Hq513s; then
   program=$bin/Hq513s japanese=LUMLANG=SJIS
-  mkdir -p c && cp "$examples/"{main.c,filter.c,filter.h,stack.asm,to_main.prc} c/ && (
-    cd c && "$bin/prjrun" new app.prj --chip KQ51242 &&
-      "$bin/prjrun" add app.prj "$(dirname "$bin")/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm &&
-      "$bin/prjrun" options app.prj linker --other "-rg 0 -sc CODE+DCONST+CONST_*+DIRCONST+CONST+DTRANS+DCLEAR=_ROM_1_,DIRDATA+DIRINIT+INIT+DATA+CINIT+STACK=0x190 -e __start" &&
-      "$bin/hqrun" --answer no --cmd 36610 app.wsp
-  ) > prj.out 2>&1 && [ -f c/Debug/ABS/app.abs ] || { echo "the C example's project was not made"; cat prj.out; fail=1; }
   printf 'until-open 30000 UxoEdChildFrm\nuntil-open 30000 project_frame\nuntil-idle 30000\n' > Hq513s.pre
   printf 'answer message no\nanswer message no\n' > Hq513s.post
+  # Each language from a workspace of its own: the rows build, save and
+  # close it.
   for lang in en ja; do
-    cp "$examples/main.c" c/main.c
-    # The session of one language saves its windows in the set-up file:
-    # each starts on the example's own.
+    rm -rf c && mkdir -p c && cp "$examples/"{main.c,filter.c,filter.h,stack.asm,to_main.prc} c/ && (
+      cd c && "$bin/prjrun" new app.prj --chip KQ51242 &&
+        "$bin/prjrun" add app.prj "$(dirname "$bin")/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm &&
+        "$bin/prjrun" options app.prj linker --other "-rg 0 -sc CODE+DCONST+CONST_*+DIRCONST+CONST+DTRANS+DCLEAR=_ROM_1_,DIRDATA+DIRINIT+INIT+DATA+CINIT+STACK=0x190 -e __start" &&
+        "$bin/hqrun" --answer no --cmd 36610 app.wsp
+    ) > prj.out 2>&1 && [ -f c/Debug/ABS/app.abs ] || { echo "the C example's project was not made"; cat prj.out; fail=1; }
+    # The session saves its windows in the set-up file: each language's
+    # starts on the example's own.
     cp "$examples/example_c.sup" c/Debug/app.sup
     effects Hq513s $lang "$work/c/app.wsp" "$work/c/main.c"
   done

@@ -14,6 +14,8 @@
 #include <QDockWidget>
 #include <QObject>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QStatusBar>
 #include <QToolBar>
@@ -259,6 +261,16 @@ std::string window_name(QWidget* w) {
   return name_of(w);
 }
 
+// A tab strip of the window's own: none of a tabbed widget's, a work
+// area's, a sub-window's or a docking bar's.
+bool own_tab_strip(const QTabBar& tabs) {
+  for (QWidget* up = tabs.parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget())
+    if (qobject_cast<QTabWidget*>(up) || qobject_cast<QMdiArea*>(up) || qobject_cast<QMdiSubWindow*>(up) ||
+        qobject_cast<QDockWidget*>(up))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 WindowRecord::Change WindowRecord::changes_since() {
@@ -275,6 +287,12 @@ WindowRecord::Change WindowRecord::changes_since() {
       if (bar->isVisible() && !bar->isWindow()) now.emplace_back(bar);
     for (QStatusBar* bar : top->findChildren<QStatusBar*>())
       if (bar->isVisible() && !bar->isWindow()) now.emplace_back(bar);
+    // A main window's tab strip of its own (one that is no part of a
+    // tabbed widget or work area) comes and goes by the View menu as its
+    // bars do.
+    if (auto* main = qobject_cast<QMainWindow*>(top))
+      for (QTabBar* tabs : main->findChildren<QTabBar*>())
+        if (tabs->isVisible() && !tabs->objectName().isEmpty() && own_tab_strip(*tabs)) now.emplace_back(tabs);
   }
   Change c;
   std::vector<std::string> names;

@@ -41,8 +41,8 @@ bool walk_menus_to_file(QWidget* main, const std::string& where, const std::stri
 
 // The windows of the program as a step leaves them: the visible top-level
 // windows, the work areas' sub-windows, the docking bars, the tool bars
-// and the status bars, by their
-// object names (the class's name for one without).
+// and the status bars, and a main window's named tab strip of its own, by
+// their object names (the class's name for one without).
 class WindowRecord {
  public:
   struct Change {

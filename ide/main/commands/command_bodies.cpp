@@ -315,6 +315,14 @@ int IdeCommandBodies::Compile() { return done_if(CallUviCmnCompile() == 0); }
 int IdeCommandBodies::Make() { return CallUviCmnMake() == -1 ? -1 : 0; }
 int IdeCommandBodies::Build() { return CallUviCmnBuild() == -1 ? -1 : 0; }
 
+int IdeCommandBodies::CloseWindow() {
+  // The active sub-window, the editor's or a module's, through its own
+  // close: an entry named so that did nothing would leave the user
+  // wondering.
+  if (app_.frame() && app_.frame()->window()) app_.frame()->window()->close_active_window();
+  return 0;
+}
+
 int IdeCommandBodies::CloseAllWindows() {
   // Every editor document's window first, each with its save question;
   // then the modules close theirs.
@@ -453,7 +461,7 @@ bool IdeCommandBodies::Run(int id, int& result) {
     case 33410: return plain(KeyList(false));
     case 33512: return plain((CallUxDebWindowRefresh(), 0));
     case 33514: return plain((CallUxDebWindowRefreshAll(), 0));
-    case 33516: return plain(0);
+    case 33516: return plain(CloseWindow());
     case 33518: return plain(CloseAllWindows());
     case 33600: return plain(HelpContents(false));
     case 33602: return plain(HelpContents(true));

@@ -48,6 +48,7 @@ class IdeCommandBodies final : public CommandBodies {
   int Compile();
   int Make();
   int Build();
+  int CloseWindow();
   int CloseAllWindows();
   int ToggleLanguage();
   int ToggleAutoStartQuestion();

@@ -85,6 +85,9 @@ class FrameWindow {
   // each (its save question first; a window whose question is cancelled
   // stays): the active one alone, or all of them.
   virtual void close_document_windows(bool active_only) { (void)active_only; }
+  // The active sub-window, whoever's it is, closes as its close box
+  // closes it (an editor's save question first).
+  virtual void close_active_window() {}
   // Menus and tool bars read their states again.
   virtual void schedule_update() {}
   // Module requests that need the window system.

@@ -283,9 +283,12 @@ TEST_F(Frame, TheFramesOwnPairsActByEitherId) {
   }
   ui::set_help_viewer(nullptr);
   clear_log();
+  window_.acts.clear();
   EXPECT_TRUE(frame_->RouteCommand(33516));
   EXPECT_TRUE(frame_->RouteCommand(33517));
-  EXPECT_TRUE(log().empty()) << "Close window leaves the closing to the window";
+  EXPECT_EQ(window_.acts, (std::vector<std::string>{"close the active one", "close the active one"}))
+      << "Close window closes the active window, in either language";
+  EXPECT_TRUE(log().empty()) << "and leaves its question to the window";
 }
 
 TEST_F(Frame, TheExitCommandClosesThroughTheModules) {

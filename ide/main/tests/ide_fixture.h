@@ -52,6 +52,7 @@ class RecordingWindow : public hq::FrameWindow {
   void minimise_window(int i) override { acts.push_back("minimise " + std::to_string(i)); }
   void maximise_window(int i) override { acts.push_back("maximise " + std::to_string(i)); }
   void close_window(int i) override { acts.push_back("close " + std::to_string(i)); }
+  void close_active_window() override { acts.push_back("close the active one"); }
   void command_line(const std::string& line) override { lines.push_back(line); }
   // The frame's bars by their control ids and the modules' by their
   // handles, all shown at first.

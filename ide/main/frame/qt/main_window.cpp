@@ -374,6 +374,10 @@ void MainWindow::close_document_windows(bool active_only) {
     if (w->objectName() == QLatin1String("UxoEdChildFrm") && (!active_only || w == area_->activeSubWindow())) w->close();
 }
 
+void MainWindow::close_active_window() {
+  if (QMdiSubWindow* w = area_->activeSubWindow()) w->close();
+}
+
 std::unique_ptr<QMenu> MainWindow::make_tab_menu(int index) {
   frame_.SetTabUnderPointer(index);
   auto menu = std::make_unique<QMenu>(this);

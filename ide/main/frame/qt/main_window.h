@@ -76,6 +76,7 @@ class MainWindow : public QMainWindow, public hq::FrameWindow {
   void maximise_window(int index) override;
   void close_window(int index) override;
   void close_document_windows(bool active_only) override;
+  void close_active_window() override;
   void schedule_update() override;
   bool create_bar(const ide::BarRequest& request) override;
   bool bar_visible(uint32_t id) override;

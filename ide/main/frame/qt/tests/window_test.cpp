@@ -93,6 +93,23 @@ TEST_F(Window, TheWindowMenuArrangesThreeWindows) {
   EXPECT_LT(w[0]->geometry().x(), w[1]->geometry().x());
 }
 
+TEST_F(Window, CloseWindowClosesTheActiveWindowOnly) {
+  ASSERT_EQ(boot(), 1);
+  qt_->show();
+  QApplication::processEvents();
+  QMdiSubWindow* a = add_window("a");
+  QMdiSubWindow* b = add_window("b");
+  qt_->area()->setActiveSubWindow(a);
+  app_->frame()->RouteCommand(33517);
+  QApplication::processEvents();
+  EXPECT_TRUE(a->isHidden()) << "the active window closed";
+  EXPECT_FALSE(b->isHidden());
+  qt_->area()->setActiveSubWindow(b);
+  app_->frame()->RouteCommand(33516);
+  QApplication::processEvents();
+  EXPECT_TRUE(b->isHidden()) << "by the Japanese id too";
+}
+
 TEST_F(Window, ThePanesShowTheirTexts) {
   configure("addin", "pane=P3");
   add_module("Extra", stand_in("hq_addin"));
