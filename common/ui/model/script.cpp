@@ -216,6 +216,113 @@ bool parse_font(std::string_view line, ScriptStep& s) {
   return true;
 }
 
+// An answer step's (answer KIND ...) rest into s; false when malformed.
+bool parse_answer(const std::vector<std::string>& w, std::string_view line, ScriptStep& s) {
+  bool ok = false;
+  const std::string& what = w[1];
+  if (what == "message" && w.size() == 3) {
+    if (auto b = button_of(w[2])) {
+      s.kind = ScriptStep::Kind::kAnswerMessage;
+      s.number = *b;
+      ok = true;
+    }
+  } else if (what == "file") {
+    s.kind = ScriptStep::Kind::kAnswerFile;
+    std::vector<std::string> rest = words_of(line, 3);
+    if (rest.size() == 3) {
+      if (rest[2] != "cancel") s.text = rest[2];
+      ok = true;
+    }
+  } else if (what == "colour" && w.size() == 3) {
+    s.kind = ScriptStep::Kind::kAnswerColour;
+    ok = true;
+    if (w[2] != "cancel") {
+      auto v = number_of(w[2]);
+      ok = v.has_value();
+      if (v) s.colour = static_cast<unsigned>(*v);
+    }
+  } else if (what == "font") {
+    s.kind = ScriptStep::Kind::kAnswerFont;
+    ok = parse_font(line, s);
+  } else if (what == "dialog" && w.size() >= 4) {
+    s.kind = ScriptStep::Kind::kAnswerDialog;
+    ok = parse_dialog(line, 3, true, s);
+  }
+  return ok;
+}
+
+// A wait's step (until, until-KIND with its bound first) into s; false
+// when malformed or no wait.
+bool parse_wait(const std::string& verb, const std::vector<std::string>& w, std::string_view line, ScriptStep& s) {
+  bool ok = false;
+  if (verb == "until" && w.size() >= 3) {
+    if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+      s.kind = ScriptStep::Kind::kUntil;
+      s.number = static_cast<int>(*ms);
+      s.text = words_of(line, 3)[2];
+      ok = true;
+    }
+  } else if ((verb == "until-gone" || verb == "until-focus" || verb == "until-closed" || verb == "until-open") &&
+             w.size() >= 3) {
+    if (auto ms = number_of(w[1]); ms && *ms >= 0 && (verb == "until-gone" || w.size() == 3)) {
+      s.kind = verb == "until-gone"    ? ScriptStep::Kind::kUntilGone
+               : verb == "until-focus" ? ScriptStep::Kind::kUntilFocus
+               : verb == "until-open"  ? ScriptStep::Kind::kUntilOpen
+                                       : ScriptStep::Kind::kUntilClosed;
+      s.number = static_cast<int>(*ms);
+      s.text = words_of(line, 3)[2];
+      ok = true;
+    }
+  } else if (verb == "until-active" && w.size() == 3) {
+    if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+      s.kind = ScriptStep::Kind::kUntilActive;
+      s.number = static_cast<int>(*ms);
+      s.text = w[2];
+      ok = true;
+    }
+  } else if ((verb == "until-idle" || verb == "until-answered") && w.size() == 2) {
+    if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+      s.kind = verb == "until-idle" ? ScriptStep::Kind::kUntilIdle : ScriptStep::Kind::kUntilAnswered;
+      s.number = static_cast<int>(*ms);
+      ok = true;
+    }
+  } else if (verb == "until-closed" && w.size() == 2) {
+    // Without a name: every dialog and question is over.
+    if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+      s.kind = ScriptStep::Kind::kUntilClosed;
+      s.number = static_cast<int>(*ms);
+      ok = true;
+    }
+  } else if (verb == "until-menu" && w.size() >= 2) {
+    if (auto ms = number_of(w[1]); ms && *ms >= 0) {
+      s.kind = ScriptStep::Kind::kUntilMenu;
+      s.number = static_cast<int>(*ms);
+      // Without a text any pop-up menu will do.
+      if (w.size() >= 3) s.text = words_of(line, 3)[2];
+      ok = true;
+    }
+  } else if (verb == "until-file" && w.size() >= 4) {
+    const auto ms = number_of(w[1]), bytes = number_of(w[2]);
+    if (ms && *ms >= 0 && bytes && *bytes >= 0) {
+      s.kind = ScriptStep::Kind::kUntilFile;
+      s.number = static_cast<int>(*ms);
+      s.presses = {static_cast<int>(*bytes)};
+      s.text = words_of(line, 4)[3];
+      ok = true;
+    }
+  } else if (verb == "until-holds" && w.size() >= 4) {
+    if (const auto ms = number_of(w[1]); ms && *ms >= 0) {
+      const std::vector<std::string> rest = words_of(line, 4);
+      s.kind = ScriptStep::Kind::kUntilHolds;
+      s.number = static_cast<int>(*ms);
+      s.file = rest[2];
+      s.text = rest[3];
+      ok = true;
+    }
+  }
+  return ok;
+}
+
 }  // namespace
 
 ScriptParse parse_script(std::string_view text) {
@@ -234,35 +341,7 @@ ScriptParse parse_script(std::string_view text) {
     bool ok = false;
     const std::string& verb = w[0];
     if (verb == "answer" && w.size() >= 3) {
-      const std::string& what = w[1];
-      if (what == "message" && w.size() == 3) {
-        if (auto b = button_of(w[2])) {
-          s.kind = ScriptStep::Kind::kAnswerMessage;
-          s.number = *b;
-          ok = true;
-        }
-      } else if (what == "file") {
-        s.kind = ScriptStep::Kind::kAnswerFile;
-        std::vector<std::string> rest = words_of(line, 3);
-        if (rest.size() == 3) {
-          if (rest[2] != "cancel") s.text = rest[2];
-          ok = true;
-        }
-      } else if (what == "colour" && w.size() == 3) {
-        s.kind = ScriptStep::Kind::kAnswerColour;
-        ok = true;
-        if (w[2] != "cancel") {
-          auto v = number_of(w[2]);
-          ok = v.has_value();
-          if (v) s.colour = static_cast<unsigned>(*v);
-        }
-      } else if (what == "font") {
-        s.kind = ScriptStep::Kind::kAnswerFont;
-        ok = parse_font(line, s);
-      } else if (what == "dialog" && w.size() >= 4) {
-        s.kind = ScriptStep::Kind::kAnswerDialog;
-        ok = parse_dialog(line, 3, true, s);
-      }
+      ok = parse_answer(w, line, s);
     } else if (verb == "dialog" && w.size() >= 3) {
       s.kind = ScriptStep::Kind::kDialog;
       ok = parse_dialog(line, 2, false, s);
@@ -342,31 +421,6 @@ ScriptParse parse_script(std::string_view text) {
         s.number = static_cast<int>(*ms);
         ok = true;
       }
-    } else if (verb == "until" && w.size() >= 3) {
-      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
-        s.kind = ScriptStep::Kind::kUntil;
-        s.number = static_cast<int>(*ms);
-        s.text = words_of(line, 3)[2];
-        ok = true;
-      }
-    } else if ((verb == "until-gone" || verb == "until-focus" || verb == "until-closed" || verb == "until-open") &&
-               w.size() >= 3) {
-      if (auto ms = number_of(w[1]); ms && *ms >= 0 && (verb == "until-gone" || w.size() == 3)) {
-        s.kind = verb == "until-gone"    ? ScriptStep::Kind::kUntilGone
-                 : verb == "until-focus" ? ScriptStep::Kind::kUntilFocus
-                 : verb == "until-open"  ? ScriptStep::Kind::kUntilOpen
-                                         : ScriptStep::Kind::kUntilClosed;
-        s.number = static_cast<int>(*ms);
-        s.text = words_of(line, 3)[2];
-        ok = true;
-      }
-    } else if (verb == "until-active" && w.size() == 3) {
-      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
-        s.kind = ScriptStep::Kind::kUntilActive;
-        s.number = static_cast<int>(*ms);
-        s.text = w[2];
-        ok = true;
-      }
     } else if (verb == "state" && w.size() == 4) {
       if (auto id = number_of(w[3])) {
         s.kind = ScriptStep::Kind::kState;
@@ -381,45 +435,8 @@ ScriptParse parse_script(std::string_view text) {
       s.label = rest[1];
       s.text = rest[2];
       ok = true;
-    } else if ((verb == "until-idle" || verb == "until-answered") && w.size() == 2) {
-      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
-        s.kind = verb == "until-idle" ? ScriptStep::Kind::kUntilIdle : ScriptStep::Kind::kUntilAnswered;
-        s.number = static_cast<int>(*ms);
-        ok = true;
-      }
-    } else if (verb == "until-closed" && w.size() == 2) {
-      // Without a name: every dialog and question is over.
-      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
-        s.kind = ScriptStep::Kind::kUntilClosed;
-        s.number = static_cast<int>(*ms);
-        ok = true;
-      }
-    } else if (verb == "until-menu" && w.size() >= 2) {
-      if (auto ms = number_of(w[1]); ms && *ms >= 0) {
-        s.kind = ScriptStep::Kind::kUntilMenu;
-        s.number = static_cast<int>(*ms);
-        // Without a text any pop-up menu will do.
-        if (w.size() >= 3) s.text = words_of(line, 3)[2];
-        ok = true;
-      }
-    } else if (verb == "until-file" && w.size() >= 4) {
-      const auto ms = number_of(w[1]), bytes = number_of(w[2]);
-      if (ms && *ms >= 0 && bytes && *bytes >= 0) {
-        s.kind = ScriptStep::Kind::kUntilFile;
-        s.number = static_cast<int>(*ms);
-        s.presses = {static_cast<int>(*bytes)};
-        s.text = words_of(line, 4)[3];
-        ok = true;
-      }
-    } else if (verb == "until-holds" && w.size() >= 4) {
-      if (const auto ms = number_of(w[1]); ms && *ms >= 0) {
-        const std::vector<std::string> rest = words_of(line, 4);
-        s.kind = ScriptStep::Kind::kUntilHolds;
-        s.number = static_cast<int>(*ms);
-        s.file = rest[2];
-        s.text = rest[3];
-        ok = true;
-      }
+    } else if (verb.starts_with("until")) {
+      ok = parse_wait(verb, w, line, s);
     } else if (verb == "quit" && w.size() == 1) {
       s.kind = ScriptStep::Kind::kQuit;
       ok = true;
