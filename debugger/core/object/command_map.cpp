@@ -117,12 +117,6 @@ int CDebCore::OnCmdMsg(unsigned id, int code, void* extra, void*) {
   // modules: the watch window's Edit Value edits its own selected item.
   const bool for_windows = row->kind == CommandKind::kBody || row->kind == CommandKind::kWindowMaps;
   if (code == ide::kCommandRun && for_windows && window_list().RunActiveCommand(static_cast<int>(id))) return 1;
-  // Sent by its number (a key, a script) rather than from a menu, which
-  // greys it, another target's command runs nothing here: its body would
-  // hand the engine a command this target does not know.
-  if (code == ide::kCommandRun && row->kind == CommandKind::kBody &&
-      DebCommandAvailability(static_cast<int>(id)).refusal == CommandRefusal::kOtherTarget)
-    return 1;
   switch (row->kind) {
     case CommandKind::kBody: return code == ide::kCommandRun ? run_handler(*row) : 0;
     case CommandKind::kBarToggle: return code == ide::kCommandRun ? DebToggleControlBar(static_cast<int>(id)) : 0;

@@ -395,19 +395,6 @@ TEST_F(CommandMap, OnTheSimulatorTheEventCommandIsGreyed) {
   EXPECT_FALSE(u.enabled) << "no events on the simulator";
 }
 
-// The emulators' RAM checker, event list and sequence sheet sent by their
-// numbers on the simulator: taken, and nothing done, nothing said.
-TEST_F(CommandMap, OnTheSimulatorTheEmulatorsCommandsRunByNumberDoNothing) {
-  start_session(kSimulator);
-  for (unsigned id : {35516u, 35580u, 35601u}) {
-    host_.boxes.clear();
-    host_.dialogs.clear();
-    EXPECT_EQ(command(id), 1) << id;
-    EXPECT_TRUE(host_.boxes.empty()) << id << ": " << host_.boxes[0];
-    EXPECT_TRUE(host_.dialogs.empty()) << id;
-  }
-}
-
 TEST_F(CommandMap, OnAStoppedEmulatorTheEventCommandAsksForTheEventSheet) {
   start_emulator(0, "WvdiExecReadStatusMCU 0 0=10\n");
   ide::CommandUpdate u{35600, true, false, nullptr};
