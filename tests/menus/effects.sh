@@ -65,7 +65,10 @@
 #                             unchecked ID   shows its check mark, or not
 #                             enabled ID     the menu entry of command ID
 #                             disabled ID    can be run, or not (after the
-#                                            menus' update pass)
+#                                            menus' update pass, the
+#                                            submenus' too; ID the
+#                                            English bar's, as a row's
+#                                            command is)
 #                             idle           the run the command ended
 #                                            is over: the program tells
 #                                            no run under way (a halt)
@@ -187,7 +190,7 @@ script() {
       case ${e%% *} in
         shows | lacks | output) echo "shows row$n.$id $out $(in_language "$lang" "${e#* }")" ;;
         cascaded | tiled) echo "layout row$n.$id $out" ;;
-        checked | unchecked | enabled | disabled) echo "state row$n.$id $out ${e#* }" ;;
+        checked | unchecked | enabled | disabled) echo "state row$n.$id $out $(command_of "${e#* }" "$lang")" ;;
       esac
     done < <(echo "$effect" | sed 's/[[:space:]]*&[[:space:]]*/\n/g')
     if [ -n "$after" ]; then
@@ -281,7 +284,7 @@ check() {
           line=${line:-$shown}
           ;;
         checked | unchecked | enabled | disabled)
-          line=$(grep "^row$n\.$id: state $arg " "$out" | head -n1)
+          line=$(grep "^row$n\.$id: state $(command_of "$arg" "$lang") " "$out" | head -n1)
           # A word of its own: "checked" is a part of "unchecked".
           case "$line " in
             *" $kind "*) ;;

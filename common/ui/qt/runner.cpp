@@ -155,13 +155,26 @@ QAction* entry_of(const QList<QAction*>& actions, int id) {
   return nullptr;
 }
 
+// A menu announced as it opens, then each of its submenus as a pointer
+// resting on it opens that: a list submenu takes its items then, and a
+// submenu's entries their states. The submenus are looked up after the
+// menu's announcement, which may have remade them.
+void announce(QMenu* menu) {
+  if (menu == nullptr) return;
+  emit menu->aboutToShow();
+  QList<QPointer<QMenu>> subs;
+  for (QAction* a : menu->actions())
+    if (a->menu() != nullptr) subs.push_back(a->menu());
+  for (const QPointer<QMenu>& sub : subs) announce(sub.data());
+}
+
 // How the main window's menus show the command's entry after their update
-// pass (each menu of the bar announced as a click opens it).
+// pass (each menu of the bar and each of its submenus announced as
+// they open).
 std::string entry_state(QWidget* main, int id) {
   QMenuBar* bar = main == nullptr ? nullptr : main->findChild<QMenuBar*>();
   if (bar == nullptr) return "none";
-  for (QAction* top : bar->actions())
-    if (top->menu() != nullptr) emit top->menu()->aboutToShow();
+  for (QAction* top : bar->actions()) announce(top->menu());
   QAction* a = entry_of(bar->actions(), id);
   if (a == nullptr) return "none";
   std::string out = a->isEnabled() ? "enabled" : "disabled";

@@ -200,5 +200,20 @@ TEST_F(Bodies, TheActiveProjectSubmenuIsRebuiltAsItOpens) {
   EXPECT_FALSE(app_->frame()->RebuildListMenu(other));
 }
 
+// Rebuilt with the open projects, the submenu's entries can be run and the
+// active project's shows its check mark.
+TEST_F(Bodies, TheListSubmenusEntriesTakeTheStateTheirListGives) {
+  start_with("projects=app,lib;project=LIB");
+  ide::MenuEntry projects{0, "Active project", false, {{33301, "(nothing)", false, {}}}};
+  ASSERT_TRUE(app_->frame()->RebuildListMenu(projects));
+  ASSERT_EQ(projects.items.size(), 2u);
+  const ide::CommandUpdate app = app_->frame()->UpdateCommand(33301, &projects.items[0]);
+  const ide::CommandUpdate lib = app_->frame()->UpdateCommand(33303, &projects.items[1]);
+  EXPECT_TRUE(app.enabled);
+  EXPECT_FALSE(app.checked);
+  EXPECT_TRUE(lib.enabled);
+  EXPECT_TRUE(lib.checked);
+}
+
 }  // namespace
 }  // namespace hq_test

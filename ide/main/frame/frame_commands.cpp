@@ -174,6 +174,11 @@ bool MainFrame::UpdateOwnCommand(unsigned uid, ide::MenuEntry* item, ide::Comman
       u.enabled = IsIdeCommand(id >= kRecentWorkspaces.ja ? 33008 : 33010) != 0;
       return true;
     }
+    if (auto it = list_states_.find(id); it != list_states_.end()) {
+      u.enabled = it->second.enabled;
+      u.checked = it->second.checked;
+      return true;
+    }
     return false;
   }
   if (item && !item->is_popup()) {
@@ -221,6 +226,13 @@ bool MainFrame::RebuildListMenu(ide::MenuEntry& popup) {
     std::vector<std::string> keys;
     for (size_t i = 0; i < names.size(); ++i) keys.push_back(app_.keys().key_text((start + 2 * static_cast<int>(i)) & ~1));
     items = NameItems(names, start, IsIdeCommand(start) != 0, active, english, keys);
+    for (auto it = list_states_.begin(); it != list_states_.end();)
+      it = (it->first >= start && it->first < start + 2 * (projects ? 10 : 32)) ? list_states_.erase(it) : std::next(it);
+    for (const ListItem& li : items) {
+      ui::CommandState& state = list_states_[li.id];
+      state.enabled = li.enabled;
+      state.checked = li.checked;
+    }
   } else {
     return false;
   }

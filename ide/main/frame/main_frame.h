@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <cstdint>
 #include <optional>
@@ -229,6 +230,9 @@ class MainFrame : public ide::HostServicesLink {
   bool bar_state_loaded_ = false;
   bool list_menus_loaded_ = false;
   int tab_under_pointer_ = -1;
+  // The active-project and tool lists' entries as their submenus were last
+  // rebuilt: each its state (enabled, the active project checked).
+  std::map<int, ui::CommandState> list_states_;
   ui::CommandTarget entries_;
   std::unique_ptr<IdeStateSource> state_;
   std::unique_ptr<IdeCommandBodies> commands_;

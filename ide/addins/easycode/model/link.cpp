@@ -195,6 +195,9 @@ int CDllManage::on_cmd_msg(unsigned id, int code, void* extra) {
     return 1;
   }
   if (code != ide::kCommandRun) return 0;
+  // Sent by its number while its entry is greyed (a key, a script), a
+  // command does nothing, as the menu would not run it.
+  if (!enabled(id)) return 1;
   if (id == kStartCommand) start();
   if (id == kTerminateCommand) terminate();
   if (id == kOptionCommand) options();

@@ -436,6 +436,17 @@ TEST_F(LinkTest, StartAndTheUpdateRules) {
   EXPECT_EQ(sent_types(), std::vector<uint32_t>{kEnd});
 }
 
+// Sent by its number while greyed (no debug session), the start asks
+// nothing and starts nothing; in the session it runs.
+TEST_F(LinkTest, AGreyedStartRunByItsNumberDoesNothing) {
+  dbg_.debug_mode = 0;
+  EXPECT_EQ(m_.on_cmd_msg(kStartCommand, ide::kCommandRun, nullptr), 1);
+  EXPECT_TRUE(host_.boxes.empty());
+  dbg_.debug_mode = 1;
+  EXPECT_EQ(m_.on_cmd_msg(kStartCommand, ide::kCommandRun, nullptr), 1);
+  EXPECT_EQ(host_.boxes, std::vector<std::string>{"File not found."});
+}
+
 TEST_F(LinkTest, MenuTwiceHasOneSeparatorAndTwoPopups) {
   m_.set_customize_menu();
   m_.set_customize_menu();

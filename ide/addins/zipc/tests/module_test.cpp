@@ -146,6 +146,22 @@ TEST_F(ModuleTest, CommandsBeforeTheBinderDoNothing) {
   EXPECT_TRUE(sent.empty());
 }
 
+// Sent by their numbers while greyed (no debug session), the starts and
+// ends ask nothing and send nothing.
+TEST_F(ModuleTest, GreyedCommandsRunByTheirNumbersDoNothing) {
+  ready();
+  windows = {0x11};
+  fake().debug_mode = 0;
+  int asked = 0;
+  ui::register_dialog<ui::NoModel, zipc::ConnectRequest>(
+      zipc::kConnectDialog, [&](ui::NoModel*, zipc::ConnectRequest&) { return ++asked, ide::kAnswerOk; });
+  for (unsigned id : {zipc::kCmdConnect, zipc::kCmdDisconnect, zipc::kCmdVipStart, zipc::kCmdVipStop})
+    EXPECT_EQ(m_->on_cmd_msg(id, ide::kCommandRun, nullptr), 1) << id;
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(started.empty());
+}
+
 TEST_F(ModuleTest, ConnectDialogPicksTheWindowAndNumbersRestart) {
   ready();
   windows = {0x11, 0x22, 0x33};
