@@ -4,24 +4,17 @@
 // the program ends with 3 and nothing said.
 #pragma once
 
-#include <csignal>
-
+#include "common/frame/abort.h"
 #include "platform/output_file.h"
-#include "platform/signals.h"
 
 namespace anatools {
 
 inline constexpr int kStopped = 3;
 
-inline volatile std::sig_atomic_t g_stop_flag = 0;
+// The run's one abort flag (common/frame): the signals raise it.
+inline void catch_stops() { frame::start_abort_watch(); }
 
-inline void catch_stops() {
-  plat::SignalSetup setup;
-  setup.abort_flag = &g_stop_flag;
-  plat::install_signals(setup);
-}
-
-inline bool stopped() { return plat::abort_requested(); }
+inline bool stopped() { return frame::aborted(); }
 
 inline plat::OutputFile::Options stopping_output() {
   plat::OutputFile::Options options;
