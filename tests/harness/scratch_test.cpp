@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/tests/test_dir.h"
+#include "tests/scoped_env.h"
 #include "tests/scratch.h"
 
 namespace {
@@ -33,26 +35,22 @@ std::string crowded_folder(const fs::path& in) {
 class CrowdedTemp : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* old = std::getenv("TMPDIR");
-    had_ = old != nullptr;
-    if (had_) old_ = old;
     folder_ = crowded_folder(scratch_.path());
-    ::setenv("TMPDIR", folder_.c_str(), 1);
+    tmpdir_.emplace("TMPDIR", folder_.c_str());
     start_ = fs::current_path();
     fs::current_path(here_.path());
   }
   void TearDown() override {
     fs::current_path(start_);
-    if (had_) ::setenv("TMPDIR", old_.c_str(), 1);
-    else ::unsetenv("TMPDIR");
+    tmpdir_.reset();
   }
   bool here_is_empty() const { return fs::is_empty(here_.path()); }
 
   m513_test::ScratchDir scratch_{"crowded_"};
   m513_test::ScratchDir here_{"here_"};
-  std::string folder_, old_;
+  std::string folder_;
+  std::optional<m513_test::ScopedEnv> tmpdir_;
   fs::path start_;
-  bool had_ = false;
 };
 
 TEST_F(CrowdedTemp, AScratchFolderThatCannotBeMadeFailsWithTheFolderAndTheCause) {

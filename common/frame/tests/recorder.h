@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/frame/analyser.h"
+#include "tests/scoped_env.h"
 #include "tests/scratch.h"
 
 namespace cap_test {
@@ -173,27 +174,6 @@ class TempDir {
   std::string path_;
 };
 
-// Sets an environment variable for one scope and restores it after.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old, had_ = true;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (had_)
-      setenv(name_.c_str(), old_.c_str(), 1);
-    else
-      unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_;
-  std::string old_;
-  bool had_ = false;
-};
+using ScopedEnv = m513_test::ScopedEnv;
 
 }  // namespace cap_test
