@@ -90,7 +90,7 @@ ReadStatus IhexStrictReader::next(IhexRecord& r) {
   if (!sum_ok) return ReadStatus::kChecksum;
   switch (r.type) {
     case kIhexData:
-      r.address = base_ + r.offset;
+      r.address = segment_base_ + linear_base_ + r.offset;
       ended_ = false;
       break;
     case kIhexEnd:
@@ -101,7 +101,10 @@ ReadStatus IhexStrictReader::next(IhexRecord& r) {
       // The value of all the data bytes, as far as 32 bits hold it.
       uint32_t v = 0;
       for (size_t i = 0; i < r.length; ++i) v = v << 8 | r.data[i];
-      base_ = r.type == kIhexSegment ? v << 4 : v << 16;
+      if (r.type == kIhexSegment)
+        segment_base_ = v << 4;
+      else
+        linear_base_ = v << 16;
       break;
     }
     default:  // the start records

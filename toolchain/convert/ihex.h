@@ -57,8 +57,13 @@ inline size_t ihex_start_segment_of(char* out, uint32_t start) {
 
 // The reader of the adjuster and the to-binary converter: a file begins
 // with ":", uses upper-case digits and types 00-05 and ends after an 01
-// record. Each file starts at base 0, and the last 02 or 04 record sets
-// the base alone. Faults are kFormat, but for kChecksum and kReadError.
+// record. A data record lands at the 02 base plus the 04 base plus its
+// offset: the two bases are kept apart and added, so an 04 record leaves
+// the 02 base in force (the suite's writers put an 02 record of 0 before
+// their first 04 record for that reason). Each file starts at base 0: a
+// file without extended records is placed where its own offsets say,
+// whatever the file read before it ended with. Faults are kFormat, but for
+// kChecksum and kReadError.
 class IhexStrictReader {
  public:
   explicit IhexStrictReader(std::FILE* file) : in_(file) {}
@@ -68,7 +73,8 @@ class IhexStrictReader {
   CharInput in_;
   bool started_ = false;
   bool ended_ = false;
-  uint32_t base_ = 0;
+  uint32_t segment_base_ = 0;  // 02: value x 16
+  uint32_t linear_base_ = 0;   // 04: value x 65536
 };
 
 // The reader of the cross converters: anything before a ":" is passed

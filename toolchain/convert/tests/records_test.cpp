@@ -128,11 +128,14 @@ uint32_t data_address(const std::string& text) {
   return 0;
 }
 
-TEST(IhexReaders, LastBaseRecordAloneSetsTheBase) {
+TEST(IhexReaders, SegmentAndLinearBasesAdd) {
   EXPECT_EQ(data_address(":020000021000EC\r\n:01001000AA45\r\n:00000001FF\r\n"), 0x10010u);
-  // The 04 record replaces the 02 base; added they would give 0x20010.
-  EXPECT_EQ(data_address(":020000021000EC\r\n:020000040001F9\r\n:01001000AA45\r\n:00000001FF\r\n"), 0x10010u);
-  EXPECT_EQ(data_address(":020000040001F9\r\n:020000021000EC\r\n:01001000AA45\r\n:00000001FF\r\n"), 0x10010u);
+  // An 04 record leaves the 02 base in force, in either order.
+  EXPECT_EQ(data_address(":020000021000EC\r\n:020000040001F9\r\n:01001000AA45\r\n:00000001FF\r\n"), 0x20010u);
+  EXPECT_EQ(data_address(":020000040001F9\r\n:020000021000EC\r\n:01001000AA45\r\n:00000001FF\r\n"), 0x20010u);
+  // A later record of the same kind replaces its own base only.
+  EXPECT_EQ(data_address(":020000040001F9\r\n:020000021000EC\r\n:020000020000FC\r\n:01001000AA45\r\n:00000001FF\r\n"),
+            0x10010u);
   // Each file starts at base 0.
   EXPECT_EQ(data_address(":01001000AA45\r\n:00000001FF\r\n"), 0x10u);
 }
