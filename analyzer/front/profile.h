@@ -37,6 +37,8 @@ inline constexpr cc::FrontProfile kAnalyzerProfile{
     .pointer_sign_constants_turned = false,
     .pointer_constants_unfolded = true,
     .wide_lead_byte_first = true,
+    .first_segment_record = 1,       // the analyser numbers its program points from 1
+    .section_attribute_required = true,
 };
 
 inline constexpr const char* kAnalyzerTitle = "KELVORA Z4QN-16 Family ANACOM V30L15.";

@@ -49,6 +49,7 @@ inline constexpr CheckerProfile kCheckerProfile{
             .enumerator_range_tested = false,
             .array_size_overflow_warned = false,
             .initializer_reads_marked = true,
+            .section_attribute_required = true,
         },
     .pools = {.temp = 8096, .msg = 256, .perm = 1024, .common = 1024, .local = 256, .bvd = 256},
     .banner_title = "QT/Z4QN Family MERIDAX C Verifier V30L14",

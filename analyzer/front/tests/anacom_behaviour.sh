@@ -188,6 +188,16 @@ check "info exit" 0 "$rc"
 "$anacom" -zfe=otv info.c >/dev/null
 check "inserted calls" "    call g at 0:3 arguments 0" "$("$anadump" xref.q grf.q | grep '^    call')"
 check "inserted calls in the package" 1 "$(tr -d '\0' <xcall.q | grep -o ':c:[^:]*' | sort -u | wc -l)"
+# The program points count from 1 over the run; the d dump comes after
+# the walk and shows what it inserted, each trace call right behind its
+# statement and ahead of that statement's cover call.
+out=$("$anacom" -zfe=ovtd info.c)
+check "program points" "info.c 3 segment 1 funcdef
+info.c 3 reserve 2 return
+info.c 3 reserve 3 functionend" "$(printf '%s\n' "$out" | grep -E ' (segment|reserve) ')"
+check "info lines before the dump" "info.c 3 segment 1 funcdef" "$(printf '%s\n' "$out" | grep -v '^ *$' | head -1)"
+check "inserted calls in the dump" "funcdef stmt __builtin_trace stmt __builtin_cover line stmt line stmt __builtin_trace return stmt __builtin_trace functionend terminate" \
+  "$(printf '%s\n' "$out" | grep -oE '^\( [a-z]+|"__builtin_[a-z]+"' | sed 's/^( //; s/"//g' | tr '\n' ' ' | sed 's/ $//')"
 
 # The checks of the modes and levels: Wn takes the previous-declaration
 # note away, Wa switches on the fourth group, which -zfe=W alone does not

@@ -52,6 +52,15 @@ check "options exit" 0 "$rc"
 check "later phases' keys" "" "$("$chkcom" "$msg" -zmp=3 -zbe=stack=10 -zie=1 clean.i)"
 check "unknown -z key" "invalid option -zfoo=1 " "$("$chkcom" "$msg" -zfoo=1 clean.i)"
 
+# -s: a request needs its name and its attribute word; a name past 255
+# characters is reported and cut, its request standing.
+long_name=$(printf 'n%.0s' {1..300})
+check "section options" "invalid option -sCODE=my_code 
+invalid option -sCODE=1abc 
+invalid option -sCSEG=x,CODE 
+invalid option -sCODE=$long_name,CODE " \
+  "$("$chkcom" "$msg" -sCODE=my_code,CODE,0x100 -sCODE=my_code -sCODE=1abc -sCSEG=x,CODE -sCODE=$long_name,CODE clean.i)"
+
 # Llonglong takes effect: the target report shows the size in force.
 [[ "$("$chkcom" "$msg" -zfe=Llonglong -zfe=K clean.i)" == *"long long=8"* ]] || { echo "FAIL: Llonglong"; fail=1; }
 # The compiler's last nine named switches are unknown here.

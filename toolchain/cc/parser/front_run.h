@@ -175,6 +175,8 @@ struct FrontProfile {
   bool initializer_reads_marked = false;  // an automatic object's initializer marks what it reads used, as a statement does
   void (*warning_level_set)(FrontRun& run, int level) = nullptr;  // told each warning level applied, in order
   bool wide_lead_byte_first = false;  // a wide literal's multibyte characters are stored lead byte first, not as native 16-bit values
+  int32_t first_segment_record = 0;  // the number of the run's first segment or reserve record (letters o and v)
+  bool section_attribute_required = false;  // -s KIND=NAME needs its attribute word after the name
 };
 
 struct FrontRun {

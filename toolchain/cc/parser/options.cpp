@@ -156,6 +156,8 @@ std::optional<uint32_t> section_address(std::string_view s) {
   return static_cast<uint32_t>(v);
 }
 
+constexpr size_t kSectionNameLimit = 255;
+
 bool is_identifier(std::string_view s) {
   if (s.empty()) return false;
   auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
@@ -172,17 +174,21 @@ bool kind_has_alias(uint8_t kind) {
   return false;
 }
 
-// -s<KIND>=<name>[,<attribute>[,<address>]]; false when invalid.
-bool section_request(FrontRun& run, const cap::KeywordRule& sub, const Word& w) {
+// -s<KIND>=<name>[,<attribute>[,<address>]] (the attribute required where
+// the profile says so); false when invalid. A name past 255 characters is
+// reported and cut, and the request stands.
+bool section_request(FrontRun& run, const cap::KeywordRule& sub, const Word& w, std::string_view text) {
   const SectionName& kind = kSectionNames[sub.value - 1];
-  if (w.values.empty() || w.values.size() > 3) return false;
+  const size_t least = run.profile.section_attribute_required ? 2 : 1;
+  if (w.values.size() < least || w.values.size() > 3) return false;
   for (const Word& v : w.values)
     if (v.has_values) return false;
   SectionRequest r;
   r.kind = kind.kind;
   r.name_index = static_cast<uint8_t>(sub.value);
   if (!is_identifier(w.values[0].text)) return false;
-  r.name = w.values[0].text.substr(0, 255);
+  if (w.values[0].text.size() > kSectionNameLimit) invalid(run, text);
+  r.name = w.values[0].text.substr(0, kSectionNameLimit);
   if (w.values.size() > 1) {
     const bool both = !kind_has_alias(kind.kind);
     const AttributeWord* attr = nullptr;
@@ -402,7 +408,7 @@ int parse_one_option(FrontRun& run, std::string_view option, std::string_view te
       case OptionId::z: apply_z(run, sub->value, w); break;
       case OptionId::Y: o.ym = w.values[0].text; break;
       case OptionId::s:
-        if (!section_request(run, *sub, w)) {
+        if (!section_request(run, *sub, w, text)) {
           fail();
           return result;  // ends the processing of this -s option
         }

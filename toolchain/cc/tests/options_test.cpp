@@ -113,7 +113,12 @@ TEST(Options, InlineSysdbgSectionsAndOperands) {
   EXPECT_EQ(parse({"-sDCONST=X,DATA"}).run->opt.sections.size(), 1u);  // no alias: both groups
   EXPECT_EQ(parse({"-sDCONST=X,DSEG"}).run->opt.sections.size(), 1u);
   EXPECT_EQ(parse({"-sCODE=9X"}).printed, "invalid option -sCODE=9X \n");
-  EXPECT_EQ(parse({"-sCODE=" + std::string(300, 'N')}).run->opt.sections.at(0).name.size(), 255u);
+  // A name past 255 characters is reported and cut; the request stands.
+  const Parsed long_name = parse({"-sCODE=" + std::string(300, 'N')});
+  EXPECT_EQ(long_name.run->opt.sections.at(0).name.size(), 255u);
+  EXPECT_EQ(long_name.printed, "invalid option -sCODE=" + std::string(300, 'N') + " \n");
+  // The compiler takes a request without its attribute word.
+  EXPECT_EQ(parse({"-sCODE=X"}).run->opt.sections.size(), 1u);
 
   struct Exclusion {
     std::vector<std::string> args;

@@ -105,16 +105,19 @@ class Walk {
       }
     }
     if (t_) {
-      if (k == kNodeFuncdefKind) insert_before(s, next, trace_call(s, symbol_name(declared(s)), kTraceEntry));
+      // A trace call goes right behind its statement, ahead of the cover
+      // call that statement got.
+      if (k == kNodeFuncdefKind) insert_after(s, trace_call(s, symbol_name(declared(s)), kTraceEntry));
       if (next && (next->node_kind == kNodeReturnKind || next->node_kind == kNodeFunctionEndKind)) {
         const SymbolRec* f = run_.scopes.function;
-        insert_before(s, next, trace_call(s, symbol_name(f), kTraceExit));
+        insert_after(s, trace_call(s, symbol_name(f), kTraceExit));
       }
     }
   }
 
   void record(const char* what, const TreeNode* s) {
-    std::fprintf(out(), "%s %ld %s %d %s\n", file(s), stmt_line(s), what, run_.analysis.records++,
+    std::fprintf(out(), "%s %ld %s %d %s\n", file(s), stmt_line(s), what,
+                 run_.profile.first_segment_record + run_.analysis.records++,
                  kTreeKinds[s->node_kind].name);
   }
 
@@ -205,6 +208,12 @@ class Walk {
     while (at->next != next) at = at->next;
     inserted->next = next;
     at->next = inserted;
+  }
+
+  static void insert_after(TreeNode* s, TreeNode* inserted) {
+    if (!inserted) return;
+    inserted->next = s->next;
+    s->next = inserted;
   }
 
   FrontRun& run_;

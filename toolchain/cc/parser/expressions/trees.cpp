@@ -189,10 +189,19 @@ void stmt_append(TreeState& ts, TreeNode* node) {
 TreeNode* stmt_first(const TreeState& ts) { return ts.stmts.first; }
 
 TreeNode* stmt_function_end(TreeState& ts, std::FILE* out, bool had_errors) {
+  TreeNode* first = stmt_function_take(ts);
+  stmt_function_dump(ts, out, first, had_errors);
+  return first;
+}
+
+TreeNode* stmt_function_take(TreeState& ts) {
   TreeNode* first = ts.stmts.first;
-  if (ts.dump_statements && !had_errors) stmt_list_dump(ts, out, first);
   ts.stmts = StmtList{};
   return first;
+}
+
+void stmt_function_dump(const TreeState& ts, std::FILE* out, const TreeNode* first, bool had_errors) {
+  if (ts.dump_statements && !had_errors) stmt_list_dump(ts, out, first);
 }
 
 void stmt_before_lowering(const TreeState& ts, std::FILE* out, const TreeNode* node) {

@@ -269,6 +269,10 @@ TreeNode* stmt_first(const TreeState& ts);
 // At the closing brace: the d dump of a body that compiled without error,
 // then the list is handed to the lowering and forgotten here.
 TreeNode* stmt_function_end(TreeState& ts, std::FILE* out, bool had_errors);
+// The same in two steps, for a body that the analysis walk sees between
+// the end of its list and its dump.
+TreeNode* stmt_function_take(TreeState& ts);
+void stmt_function_dump(const TreeState& ts, std::FILE* out, const TreeNode* first, bool had_errors);
 // The 4 dump of one statement just before it is lowered.
 void stmt_before_lowering(const TreeState& ts, std::FILE* out, const TreeNode* node);
 

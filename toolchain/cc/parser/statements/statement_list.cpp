@@ -116,12 +116,15 @@ void statements_function_end(FrontRun& run) {
   append_statement(run, statement_node(run, stmt::kNodeFunctionEnd, nullptr, function));
   append_statement(run, statement_node(run, stmt::kNodeTerminate, nullptr, nullptr));
   const bool had_errors = static_cast<uint32_t>(run.diag.state().errors) != fn.errors_before;
-  TreeNode* first = stmt_function_end(run.trees, run.out, had_errors);
-  if (!had_errors && run.diag.state().errors == 0) {
-    if (run.recorder) run.recorder->function_body(run, first);
-    if (run.sw.letter('o')) analysis_walk(run, first);
-    lower_function(run, first);
-  }
+  TreeNode* first = stmt_function_take(run.trees);
+  const bool clean = !had_errors && run.diag.state().errors == 0;
+  // The recorder takes the body as written: the calls the analysis walk
+  // inserts are no calls of the source. The d dump comes after the walk,
+  // so that it shows the body the lowering gets.
+  if (clean && run.recorder) run.recorder->function_body(run, first);
+  if (clean && run.sw.letter('o')) analysis_walk(run, first);
+  stmt_function_dump(run.trees, run.out, first, had_errors);
+  if (clean) lower_function(run, first);
   fn.loops.clear();
   fn.switches.clear();
   fn.elses.clear();

@@ -21,31 +21,31 @@ _a:
 
 	.SDATA	"main\000"
 
+	.SDATA	"k0a_records.c\000"
+
 	.SDATA	"main\000"
 
-	.SDATA	"k0a_records.c\000"
-
 	.SDATA	"pick\000"
 
 	.SDATA	"pick\000"
 
 	.SDATA	"k0a_records.c\000"
 
+	.SDATA	"k0a_records.c\000"
+
 	.SDATA	"pick\000"
 
 	.SDATA	"k0a_records.c\000"
 
 	.SDATA	"pick\000"
+
+	.SDATA	"f\000"
 
 	.SDATA	"k0a_records.c\000"
 
 	.SDATA	"f\000"
 
 	.SDATA	"f\000"
-
-	.SDATA	"f\000"
-
-	.SDATA	"k0a_records.c\000"
 
 	.SECTION	INIT, DATA, ALIGN=2
 LS_15:
@@ -53,9 +53,9 @@ LS_15:
 LS_14:
 	.RES.B	5
 LS_13:
-	.RES.B	5
-LS_12:
 	.RES.B	14
+LS_12:
+	.RES.B	5
 LS_11:
 	.RES.B	5
 LS_10:
@@ -63,34 +63,34 @@ LS_10:
 LS_9:
 	.RES.B	14
 LS_8:
-	.RES.B	5
+	.RES.B	14
 LS_7:
-	.RES.B	14
-LS_6:
 	.RES.B	5
-LS_5:
+LS_6:
 	.RES.B	14
+LS_5:
+	.RES.B	5
 LS_4:
 	.RES.B	2
 LS_3:
-	.RES.B	2
+	.RES.B	14
 LS_2:
 	.RES.B	2
 LS_1:
-	.RES.B	14
-	.GLOBAL	___builtin_cover
+	.RES.B	2
 	.GLOBAL	___builtin_trace
+	.GLOBAL	___builtin_cover
 
 	.SECTION	CODE, CODE, ALIGN=1
 ;-------begin_of_function
 	.GLOBAL	_f
 _f:
 	LINK	#0
-	MOVN	A, #4
+	MOV	A, #60
 	PUSHW	A
 	MOVW	A, #LS_1
 	PUSHW	A
-	CALL	___builtin_cover
+	CALL	___builtin_trace
 	ADDSP	#4
 	MOV	A, #62
 	PUSHW	A
@@ -98,11 +98,11 @@ _f:
 	PUSHW	A
 	CALL	___builtin_trace
 	ADDSP	#4
-	MOV	A, #60
+	MOVN	A, #4
 	PUSHW	A
 	MOVW	A, #LS_3
 	PUSHW	A
-	CALL	___builtin_trace
+	CALL	___builtin_cover
 	ADDSP	#4
 	MOVW	A, @RW3+4
 	MOVN	A, #1
@@ -121,31 +121,31 @@ L_2:
 	.GLOBAL	_pick
 _pick:
 	LINK	#2
-	MOVN	A, #9
+	MOV	A, #62
 	PUSHW	A
 	MOVW	A, #LS_5
 	PUSHW	A
-	CALL	___builtin_cover
+	CALL	___builtin_trace
 	ADDSP	#4
-	MOV	A, #62
+	MOVN	A, #9
 	PUSHW	A
 	MOVW	A, #LS_6
 	PUSHW	A
-	CALL	___builtin_trace
+	CALL	___builtin_cover
 	ADDSP	#4
 	MOVW	A, @RW3+4
 	BEQ	L_6
-	MOVN	A, #11
+	MOV	A, #60
 	PUSHW	A
 	MOVW	A, #LS_7
 	PUSHW	A
-	CALL	___builtin_cover
+	CALL	___builtin_trace
 	ADDSP	#4
-	MOV	A, #60
+	MOVN	A, #11
 	PUSHW	A
 	MOVW	A, #LS_8
 	PUSHW	A
-	CALL	___builtin_trace
+	CALL	___builtin_cover
 	ADDSP	#4
 	MOVN	A, #1
 	BRA	L_7
@@ -194,17 +194,17 @@ L_7:
 	.GLOBAL	_main
 _main:
 	LINK	#12
-	MOV	A, #17
+	MOV	A, #62
 	PUSHW	A
 	MOVW	A, #LS_12
 	PUSHW	A
-	CALL	___builtin_cover
+	CALL	___builtin_trace
 	ADDSP	#4
-	MOV	A, #62
+	MOV	A, #17
 	PUSHW	A
 	MOVW	A, #LS_13
 	PUSHW	A
-	CALL	___builtin_trace
+	CALL	___builtin_cover
 	ADDSP	#4
 	MOVN	A, #1
 	MOVW	_b, A
