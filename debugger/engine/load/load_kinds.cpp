@@ -22,8 +22,17 @@ int load_abs(const char* name, int mode) {
   load_state().loaded = 1;
   std::fclose(f);
   // The kernel is the new program's: what was looked up in the old one
-  // (or before any) must not answer for it.
-  rtos_symbols_reset(0);
+  // (or before any) must not answer for it, and the system-call and
+  // dispatch breaks armed for the old kernel go with it. Their cancelling
+  // forgets its own failures by clearing the error stack; what the load
+  // said (a notice of another MCU series) is still to be shown.
+  if (r == 0) {
+    const ErrorStackState said = error_stack_state();
+    rtos_symbols_reset(1);
+    error_stack_state() = said;
+  } else {
+    rtos_symbols_reset(0);
+  }
   // Automatic coverage areas follow the program just loaded.
   if (r == 0) return anl_coverage_resume();
   return r;
