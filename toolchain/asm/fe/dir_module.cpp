@@ -82,8 +82,12 @@ void dir_end(FeRun& run, uint32_t, uint32_t) {
   skip_statement_with_warning(run);
 }
 
-void dir_program(FeRun& run, uint32_t, uint32_t) {
-  if (already_given(run, kDirProgram)) return;
+namespace {
+
+// The module name: string tokens give their content, other tokens their
+// text as written; blanks between tokens do not count.
+std::string program_name_text(FeRun& run) {
+  const TextOperand as_text(run);
   std::string name;
   for (const Token* t = &next_token(run); !at_end(*t); t = &next_token(run)) {
     if (t->kind == kTokBlank) continue;
@@ -95,6 +99,14 @@ void dir_program(FeRun& run, uint32_t, uint32_t) {
       name += t->text;
     }
   }
+  return name;
+}
+
+}  // namespace
+
+void dir_program(FeRun& run, uint32_t, uint32_t) {
+  if (already_given(run, kDirProgram)) return;
+  std::string name = program_name_text(run);
   if (name.size() >= kNameLimit) {
     report_here(run, Msg::kLongName, msg::kError);
     drop_directive(run);

@@ -181,7 +181,9 @@ class Parse {
   };
 
   const Token& read();
-  void peek(int& kind, std::string& text);
+  // The kind and text of the token after the current one; the result is
+  // the high-water mark from before the look-ahead.
+  size_t peek(int& kind, std::string& text);
   Current classify(const Token& t);
 
   int fail(int code, std::string_view text);
@@ -219,7 +221,8 @@ const Token& Parse::read() {
   }
 }
 
-void Parse::peek(int& kind, std::string& text) {
+size_t Parse::peek(int& kind, std::string& text) {
+  const size_t before = run_.fe.scanner.high_water;
   const Token* n;
   do {
     n = &next_token(run_);
@@ -228,6 +231,7 @@ void Parse::peek(int& kind, std::string& text) {
   text = n->text;
   rewind(run_, kMarkLookAhead);
   next_token(run_);
+  return before;
 }
 
 Parse::Current Parse::classify(const Token& t) {
@@ -253,7 +257,7 @@ Parse::Current Parse::classify(const Token& t) {
   if (t.kind == '+' || list_end_possible) {
     int next_kind = kTokNone;
     std::string next_text;
-    peek(next_kind, next_text);
+    const size_t high_water = peek(next_kind, next_text);
     const bool pc_next = p_.in_indirect_form && next_kind == kTokName && plat::ascii_iequal(next_text, "PC");
     if (t.kind == '+' && (next_kind == kTokRegister || pc_next)) {
       // Address forms such as a register plus an index belong to the
@@ -261,10 +265,14 @@ Parse::Current Parse::classify(const Token& t) {
       c.op_class = kOpEnd;
       c.plus_before_register = true;
       c.register_text = std::move(next_text);
+      // The expression leaves the "+" and what follows unread: a caller
+      // that finds them extra text must still be able to say so.
+      set_high_water(run_, high_water);
     } else if (list_end_possible && next_kind == kTokEnd) {
       // The closing ">" of an initialiser list is no operator.
       c.op_class = kOpEnd;
       c.end_of_list = true;
+      set_high_water(run_, high_water);
     }
   }
   return c;

@@ -167,7 +167,7 @@ void bad_number(FeRun& run, Scanner& s, size_t i) {
   while (plat::is_identifier_char(at(s.line, i))) ++i;
   s.pos = i;
   finish(s, kTokBad, key_of(Msg::kMalformedNumber));
-  report_at_token(run, Msg::kMalformedNumber, msg::kError, std::string(s.token.text));
+  if (!s.text_operand) report_at_token(run, Msg::kMalformedNumber, msg::kError, std::string(s.token.text));
 }
 
 // A comment to the end of the line: its joints still count source lines.
@@ -293,7 +293,7 @@ void integer(FeRun& run, Scanner& s, size_t digits, int radix, unsigned char suf
   }
   s.pos = i;
   finish(s, kTokInteger, evaluate ? static_cast<uint32_t>(value) : 0);
-  if (evaluate && (overflow || significant > digit_limit(radix)))
+  if (evaluate && !s.text_operand && (overflow || significant > digit_limit(radix)))
     report_at_token(run, Msg::kNumberOutOfRange, msg::kError, std::string(s.token.text));
 }
 
@@ -502,7 +502,7 @@ void quoted(FeRun& run, Scanner& s, int kanji) {
   }
   CharValue v = qasm::character_value(std::string_view(l).substr(s.start + 1, content), kanji);
   s.token.value = v.value;
-  if (!v.fits()) report_at_token(run, Msg::kNumberOutOfRange, msg::kError, std::string(s.token.text));
+  if (!v.fits() && !s.text_operand) report_at_token(run, Msg::kNumberOutOfRange, msg::kError, std::string(s.token.text));
 }
 
 int marker_code(unsigned char letter) {
@@ -918,6 +918,9 @@ const Token& next_token_past_blank(FeRun& run, bool& passed) {
   if (passed) s.pos = end;
   return next_token(run);
 }
+
+TextOperand::TextOperand(FeRun& run) : scanner_(scanner(run)) { scanner_.text_operand = true; }
+TextOperand::~TextOperand() { scanner_.text_operand = false; }
 
 void mark(FeRun& run, int slot) {
   Scanner& s = scanner(run);

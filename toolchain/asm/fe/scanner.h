@@ -42,6 +42,7 @@ struct Scanner {
   bool overlong = false;
   bool skip_blanks = false;           // next token never returns a blank
   bool floating = false;              // numbers are floating constants
+  bool text_operand = false;          // numbers and characters are text (TextOperand)
   bool qualifier_lookahead = false;
   Token token;
   // The end of the buffer has counted its source line (a rewind must not
@@ -96,6 +97,21 @@ const Token& next_token_blank_unplaced(FeRun& run);
 // blank run it makes itself, the token after that run (`passed` tells
 // which): for a reader that only tells a blank from what follows it.
 const Token& next_token_past_blank(FeRun& run, bool& passed);
+
+// While one lives, the operand is read as text (the module name of
+// .PROGRAM): a number or a character constant stands for its characters,
+// which the directive joins, so its value is not judged (no 504 or 510);
+// the name 3ABC is no malformed number but a name to mend.
+class TextOperand {
+ public:
+  explicit TextOperand(FeRun& run);
+  ~TextOperand();
+  TextOperand(const TextOperand&) = delete;
+  TextOperand& operator=(const TextOperand&) = delete;
+
+ private:
+  Scanner& scanner_;
+};
 
 void mark(FeRun& run, int slot);
 // -1 at the end of the file.

@@ -1,9 +1,7 @@
 #include "toolchain/link/output/standby_check.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "platform/spawn.h"
@@ -62,10 +60,9 @@ void run_standby_check(LinkContext& run) {
   // The list phases may have run; what the check found belongs to the link itself.
   const Phase phase = run.phase;
   run.phase = Phase::kLink;
-  if (end.how == plat::ProgramEnd::How::kNotStarted) {
-    // A tool root without the program is no verdict on the code.
-    message(run, Msg::kStandbyCheckNotStarted, program + " (" + std::strerror(end.value) + ")");
-  } else if (!end.succeeded()) {
+  if (!end.succeeded()) {
+    // A program that could not be started is a failed check like any
+    // other end but status 0: the module it should have vetted is not passed.
     message(run, Msg::kStandbyCheckFailed, "");
   } else if (standby_warning_lines(output) > 0) {
     // The check ends with 0 whatever it found; its warnings are the

@@ -23,9 +23,9 @@ std::vector<std::string> standby_check_arguments(const LinkContext& run);
 // The warning lines of the check's output.
 int standby_warning_lines(std::string_view output);
 
-// Runs the check and passes on what it prints; a program that cannot be
-// started is 9078, any other end but status 0 is 9077, both under the
-// link phase, so that the error level, and so the exit code, show it;
+// Runs the check and passes on what it prints; any end but status 0, a
+// program that could not be started too, is 9077 with an empty text,
+// under the link phase, so that the error level, and so the exit code, show it;
 // warnings it printed raise the level to a warning.
 void run_standby_check(LinkContext& run);
 

@@ -81,8 +81,8 @@ TEST_F(StandbyStart, WfIsPassedOn) {
 }
 
 TEST_F(StandbyStart, AFailedCheckIsAnErrorOfTheLinkEvenAfterTheLists) {
-  // A program that is not there is no verdict on the code: a message of
-  // its own.
+  // A program that is not there cannot vet the module: the same failed
+  // check, with nothing after the text.
   const struct {
     const char* what;
     const char* body;
@@ -90,7 +90,7 @@ TEST_F(StandbyStart, AFailedCheckIsAnErrorOfTheLinkEvenAfterTheLists) {
   } kEnds[] = {
       {"exit status 1", "exit 1", "9077"},
       {"a signal", "kill -KILL $$", "9077"},
-      {"no program", nullptr, "9078"},
+      {"no program", nullptr, "9077"},
   };
   for (const auto& [what, body, number] : kEnds) {
     fs::remove(dir_ + "root/bin/stbycheck");
@@ -99,6 +99,7 @@ TEST_F(StandbyStart, AFailedCheckIsAnErrorOfTheLinkEvenAfterTheLists) {
     run().phase = lnk::Phase::kLocalSymbols;
     lnk::run_standby_check(run());
     EXPECT_NE(queued().find(number), std::string::npos) << what << ": " << queued();
+    EXPECT_EQ(queued().find('('), std::string::npos) << what << ": " << queued();
     EXPECT_EQ(run().diag.level(), 2) << what;
     EXPECT_EQ(run().phase, lnk::Phase::kLocalSymbols) << what;
   }

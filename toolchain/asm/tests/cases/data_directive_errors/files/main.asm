@@ -4,6 +4,8 @@
  .SECTION C, CODE
  .DATA.B 1, (2, 3           ; ERROR 517: Unbalanced parentheses (in operand 2)
  .DATA 4 5                  ; WARNING 535: Extra text ignored : 5
+ .DATA 6+R0, 7              ; WARNING 535: Extra text ignored : + ; WARNING 535: Extra text ignored : R0
+ .DATA.B 8+R1               ; WARNING 535: Extra text ignored : + ; WARNING 535: Extra text ignored : R1
  .DATAB 3                   ; ERROR 567: Operand missing
  .DATAB (3, 4               ; ERROR 517: Unbalanced parentheses (in operand 1)
  .RES.W (                   ; ERROR 516: Syntax error in expression (in operand 1)
