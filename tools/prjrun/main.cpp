@@ -660,6 +660,12 @@ int main(int argc, char** argv) {
     ManSetActiveProject(p);
   } else if (c == "config" || c == "delconfig") {
     if (active == nullptr || a.words.size() != 2) return usage();
+    // The names the configuration dialog takes and no other.
+    const uint32_t fault = c == "config" ? ManNewConfigNameFault(a.words[1], ManProjectConfigNames(active->GetName())) : 0;
+    if (fault != 0) {
+      ManMessageBox(fault);
+      return kExitRefused;
+    }
     const int ok = c == "config" ? (a.has("--from") && ManAddProjectConfig(active->GetName(), a.value("--from"), a.words[1]))
                                  : ManDeleteProjectConfig(active->GetName(), a.words[1]);
     if (!ok) code = kExitRefused;

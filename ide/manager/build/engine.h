@@ -62,6 +62,9 @@ int ManEnterProjectDirectory(CManProject* project);
 // are selected), else the active project's member of the active editor's
 // file; only C and assembler sources qualify.
 CManFileMember* ManGetCompileTarget(CManItem* selected, int selected_count, const std::string& active_file);
+// The same, from the project window's selection and the active editor
+// now: what the Compile command and its menu item both work on.
+CManFileMember* ManGetCompileTarget();
 
 // The operations: their result, -1 when refused.
 int ManCompileMember(CManFileMember* member);

@@ -15,6 +15,7 @@
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
+#include "ide/manager/util/project_page.h"
 
 namespace {
 
@@ -108,6 +109,18 @@ CManFileMember* ManGetCompileTarget(CManItem* selected, int selected_count, cons
   }
   if (member == nullptr || !ManIsCompileInput(member->GetKind())) return nullptr;
   return member;
+}
+
+CManFileMember* ManGetCompileTarget() {
+  if (!ManIsWorkspaceOpen()) return nullptr;
+  CManItem* selected = nullptr;
+  int count = 0;
+  if (ManProjectPage* page = ManGetProjectPage()) {
+    const std::vector<ManTreeItem> items = page->selected_items();
+    count = static_cast<int>(items.size());
+    if (count == 1) selected = page->item_object(items.front());
+  }
+  return ManGetCompileTarget(selected, count, ManGetHost().active_document_file());
 }
 
 int ManCompileMember(CManFileMember* member) {

@@ -57,10 +57,12 @@ int write_tree(CManProject& project, ManTreeItem item, int& n) {
     }
     ++n;
   }
+  // Every folder of the item, wherever it stands: one added since the
+  // tree was last sorted waits behind the files and the links, and a
+  // folder not written loses its members on the next read.
   for (ManTreeItem c = ManPrjPageGetChildItem(item); c != nullptr; c = ManPrjPageGetNextSiblingItem(c)) {
     auto* folder = dynamic_cast<ManFolderItem*>(ManPrjPageGetItemObject(c));
-    if (folder == nullptr) break;
-    if (folder->GetExtraValue() == 0) continue;
+    if (folder == nullptr || folder->GetExtraValue() == 0) continue;
     if (!add("MEMBER", key_of(n), "0 f " + tree_path(c))) return 0;
     ++n;
     if (!write_tree(project, c, n)) return 0;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <set>
+#include <vector>
 
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/util/message_table.h"
@@ -84,8 +85,8 @@ TEST_F(ManMessages, TheLanguageChoosesTheText) {
   host.language = kManLanguageJapanese;
   // "E4002W: ﾒﾓﾘ不足です。" in Shift-JIS.
   EXPECT_EQ(ManLoadString(8013), "E4002W: \xD2\xD3\xD8\x95\x73\x91\xAB\x82\xC5\x82\xB7\x81\x42");
-  // A message without a Japanese text is shown in English.
-  EXPECT_EQ(ManLoadString(8018).rfind("E4011W: Could not register", 0), 0u);
+  // "E4011W: ﾚｼﾞｽﾄﾘに..." in Shift-JIS.
+  EXPECT_EQ(ManLoadString(8018).rfind("E4011W: \xDA\xBC\xDE\xBD\xC4\xD8", 0), 0u);
   host.language = kManLanguageEnglish;
   EXPECT_EQ(ManLoadString(8013), "E4002W: Out of memory.");
   EXPECT_EQ(ManLoadString(8437), "Ended.");
@@ -110,6 +111,28 @@ TEST_F(ManMessages, TheOutputWindowsBuildAndLoadLinesHaveTheirJapanese) {
   // "ﾀｰｹﾞｯﾄﾌｧｲﾙをﾛｰﾄﾞしました。" in Shift-JIS.
   EXPECT_EQ(host.lines[0].text, "\xC0\xB0\xB9\xDE\xAF\xC4\xCC\xA7\xB2\xD9\x82\xF0\xDB\xB0\xC4\xDE\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81\x42");
   host.language = kManLanguageEnglish;
+}
+
+// Every message, and every line a build, a source-control error or the
+// environment page shows, reads in Japanese in a Japanese IDE: none falls
+// back to its English.
+TEST_F(ManMessages, EveryMessageAndEveryShownLineHasItsJapanese) {
+  for (size_t i = 0; i < ManMessageCount(); ++i) {
+    const ManMessageRow& m = ManMessageAt(i);
+    ASSERT_NE(m.japanese, nullptr) << m.id;
+    EXPECT_STRNE(m.japanese, m.english) << m.id;
+  }
+  std::vector<uint32_t> ids = {kManStrListNotMoved, kManStrErrors,       kManStrNoCurrentDir, kManStrConverting,
+                               kManStrMakingLibrary, kManStrLinking,     kManStrFatal,        kManStrNoErrors,
+                               kManStrNoBuildFiles, kManStrStartFailed,  kManStrWarnings,     kManStrNotForRunDirectory,
+                               kManStrHelpLumlang,  kManStrHelpLumtra,   kManStrHelpInclude,  kManStrHelpLibrary,
+                               kManStrHelpOpt,      kManStrHelpPath,     kManStrHelpTmp};
+  for (uint32_t code = 0; code <= 30; ++code) ids.push_back(kManStrSccFirstCode + code);
+  for (uint32_t id : ids) {
+    const std::string ja = ManLoadString(id, true), en = ManLoadString(id, false);
+    ASSERT_FALSE(en.empty()) << id;
+    EXPECT_NE(ja, en) << id;
+  }
 }
 
 // The compile's tool that is not on the PATH and the end of the

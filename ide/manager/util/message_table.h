@@ -10,7 +10,7 @@
 struct ManMessageRow {
   uint16_t id;
   const char* code;      // "E4002W"
-  const char* japanese;  // Shift-JIS; null where only the English text exists
+  const char* japanese;  // Shift-JIS
   const char* english;
 };
 

@@ -167,6 +167,16 @@ run config app.prj Copy --from Debug
 run show app.prj
 [ "$(grep -c -- "^      + -sc CODE=_ROM_1_$" "$WORK/out")" = 2 ] || fail "the copy lost its -sc lines: $(cat "$WORK/out")"
 ! grep -q "E4023W" "$WORK/err" || fail "the copy's options read as invalid: $(cat "$WORK/err")"
+# Names the configuration dialog refuses are refused here too, and the
+# project file stays as it was: a "-" would split its section names.
+before=$(md5sum app.prj app.dat)
+for bad in "Re-l:E4661W" "Re l:E4661W" "copy:E4662W" "DEBUG:E4662W"; do
+  run config app.prj "${bad%%:*}" --from Debug
+  [ "$(rc)" = 2 ] && grep -q "^${bad#*:}: " "$WORK/err" || fail "config ${bad%%:*}: $(rc) $(cat "$WORK/err")"
+done
+[ "$(md5sum app.prj app.dat)" = "$before" ] || fail "a refused name changed the project"
+run show app.prj
+[ "$(rc)" = 0 ] && ! grep -q "E4661W" "$WORK/err" || fail "the project after the refused names: $(cat "$WORK/err")"
 
 # The C example's data file edited elsewhere, in every form of line end:
 # CR CR LF (converted to CR LF once more), CR alone, and CR LF, LF, CR and

@@ -4,12 +4,14 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/rtos_configurator.h"
 
 namespace {
 
 // The manager-info events of a configuration change.
 constexpr int kManInfoConfigSelected = 0, kManInfoConfigDeleting = 1;
+constexpr uint32_t kManMsgNoConfigName = 8184, kManMsgBadConfigName = 8185, kManMsgSameConfigName = 8186;
 
 struct ConfigNameWalk {
   CManProject* project = nullptr;
@@ -50,7 +52,23 @@ bool differs(CManProject* a, CManProject* b) {
 
 }  // namespace
 
+uint32_t ManNewConfigNameFault(std::string_view name, const std::vector<std::string>& taken) {
+  if (name.empty()) return kManMsgNoConfigName;
+  if (!ManIsValidConfigName(name)) return kManMsgBadConfigName;
+  for (const std::string& t : taken)
+    if (ManEqualNoCase(t, name)) return kManMsgSameConfigName;
+  return 0;
+}
+
+std::vector<std::string> ManProjectConfigNames(std::string_view project) {
+  std::vector<std::string> out;
+  if (CManProject* p = project_named(project))
+    for (ManPos pos = p->GetFirstConfigPos(); pos != nullptr;) out.push_back(p->GetNextConfig(pos)->GetName());
+  return out;
+}
+
 int ManAddProjectConfig(std::string_view project, std::string_view source_config, std::string_view name) {
+  if (!ManIsValidConfigName(name)) return 0;
   CManProject* p = project_named(project);
   CManConfig* source = p != nullptr ? p->FindConfig(source_config) : nullptr;
   if (source == nullptr || p->AddConfig(name, source) == nullptr) return 0;

@@ -8,9 +8,18 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CManConfig;
 class CManProject;
+
+// Why name cannot be a new configuration beside the names taken: 8184
+// (empty), 8185 (not letters, digits and underscores), 8186 (taken, without
+// case), or 0 when it can. A name with a "-" would split the project
+// file's section names, so it is never added.
+uint32_t ManNewConfigNameFault(std::string_view name, const std::vector<std::string>& taken);
+// The names of the project's configurations in list order.
+std::vector<std::string> ManProjectConfigNames(std::string_view project);
 
 int ManAddProjectConfig(std::string_view project, std::string_view source_config, std::string_view name);
 int ManDeleteProjectConfig(std::string_view project, std::string_view config);

@@ -160,6 +160,10 @@ TEST_F(WorkspaceTest, ConfigurationsByName) {
   EXPECT_EQ(ManAddProjectConfig("p", "Debug", "Release"), 1);
   EXPECT_EQ(ManAddProjectConfig("p", "None", "R2"), 0);
   EXPECT_EQ(ManAddProjectConfig("q", "Debug", "R2"), 0);
+  // A name that would split the project file's section names is never
+  // added, from whichever caller.
+  EXPECT_EQ(ManAddProjectConfig("p", "Debug", "Re-l"), 0);
+  EXPECT_EQ(ManAddProjectConfig("p", "Debug", "Re l"), 0);
   std::string name;
   std::vector<std::string> names;
   for (int first = 0; ManGetNextProjectConfigName(first, "P.PRJ", name); first = 1) names.push_back(name);

@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kMsgNoConfigName = 8184, kMsgBadConfigName = 8185, kMsgSameConfigName = 8186,
-                   kMsgDeleteSelected = 8325;
+constexpr uint32_t kMsgDeleteSelected = 8325;
 
 std::string row_text(const std::string& name) { return name.empty() ? kManNullConfigText : name; }
 std::string name_of_row(const std::string& text) { return text == kManNullConfigText ? std::string() : text; }
@@ -43,21 +42,12 @@ void CManGuiConstructNew::OnInitDialog() {
 bool CManGuiConstructNew::OnOK() {
   focus = man_construct_ids::kName;
   select_all = false;
-  if (name.empty()) {
-    ManMessageBox(kMsgNoConfigName);
+  if (const uint32_t fault = ManNewConfigNameFault(name, record_.configs); fault != 0) {
+    // An empty field has nothing to select.
+    select_all = !name.empty();
+    ManMessageBox(fault);
     return false;
   }
-  select_all = true;
-  if (!ManIsValidConfigName(name)) {
-    ManMessageBox(kMsgBadConfigName);
-    return false;
-  }
-  for (const std::string& c : record_.configs)
-    if (ManEqualNoCase(c, name)) {
-      ManMessageBox(kMsgSameConfigName);
-      return false;
-    }
-  select_all = false;
   return true;
 }
 

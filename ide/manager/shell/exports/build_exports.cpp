@@ -46,7 +46,9 @@ struct ToolRecord {
 MAN_EXPORT int UviManCompile() {
   ManExportScope scope;
   if (!ManGetWorkspace()) return -1;
-  CManFileMember* member = ManExportCompileTarget();
+  // The Compile command's own target: several members selected compile
+  // none of them.
+  CManFileMember* member = ManGetCompileTarget();
   return member ? run([&] { return ManCompileMember(member); }) : -1;
 }
 

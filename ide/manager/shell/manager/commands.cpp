@@ -27,16 +27,7 @@ bool build_running() {
 
 // What Compile would work on now: the one selected member of the project
 // window, else the active editor's file in the active project.
-bool has_compile_target() {
-  CManItem* selected = nullptr;
-  int count = 0;
-  if (ManProjectPage* page = ManGetProjectPage()) {
-    const std::vector<ManTreeItem> items = page->selected_items();
-    count = static_cast<int>(items.size());
-    if (count == 1) selected = page->item_object(items.front());
-  }
-  return ManGetCompileTarget(selected, count, ManGetHost().active_document_file()) != nullptr;
-}
+bool has_compile_target() { return ManGetCompileTarget() != nullptr; }
 
 std::string active_project_path() {
   CManWorkspace* w = ManGetWorkspace();

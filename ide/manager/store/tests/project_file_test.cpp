@@ -160,6 +160,31 @@ TEST_F(ProjectFileTest, ExamplesComeBackByteForByte) {
   EXPECT_EQ(read(dir + "work.wsp"), wsp);
 }
 
+// Folders and files added after the tree was last put in order (a scan,
+// a drop, a command of another module) stand behind the project's own
+// folders, files and links until the next refresh: a save then still
+// writes them, and they come back.
+TEST_F(ProjectFileTest, MembersAddedBehindTheSortedTreeAreSavedToo) {
+  make_examples();
+  CManProject* prog = ManGetWorkspace()->GetActiveProject();
+  ASSERT_NE(ManPrjPageAddSubProjectItem(prog->GetTreeItem(), "sumlib.prj"), nullptr);
+  copy_example("c/main.c", dir + "prog/late/late.c");
+  ManTreeItem late = add_folder(*prog, "Late");
+  ASSERT_NE(add_shown(*prog, "late/late.c", late), nullptr);
+  ASSERT_EQ(save_all(), 1);
+  const std::string prj = read(dir + "prog/prog.prj");
+  EXPECT_NE(prj.find("F8=0 f Late\r\nF9=0 c late/late.c\r\n"), std::string::npos) << prj;
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  prog = ManGetWorkspace()->GetActiveProject();
+  ManTreeItem read_back = find_folder(prog->GetTreeItem(), "Late");
+  ASSERT_NE(read_back, nullptr);
+  ManTreeItem file = ManPrjPageGetChildItem(read_back);
+  ASSERT_NE(file, nullptr);
+  auto* member = dynamic_cast<CManPrjMember*>(ManPrjPageGetItemObject(file));
+  ASSERT_NE(member, nullptr);
+  EXPECT_EQ(member->GetName(), "late.c");
+}
+
 TEST_F(ProjectFileTest, AnEmptiedSetupListStillSaves) {
   make_examples();
   CManConfig* debug = ManGetWorkspace()->GetActiveProject()->GetCurrentConfig();

@@ -47,6 +47,7 @@ void GetAboutMsg(int, char*);
 int CanCloseModule();
 void AddMenuItem(int, void*);
 int UviManMake();
+int UviManCompile();
 int UviManDLLAddMemberConstruct(void*, void*, const char*, int, int, void*);
 int UviManDLLDelMemberConstruct(void*, void*, const char*, int);
 int UviManDLLCheckLinkFile(void*, void*, const char*);
@@ -368,6 +369,31 @@ TEST_F(ExportsTest, TheCompileTargetIsTheActiveEditorsSourceOfTheActiveProject) 
   EXPECT_EQ(std::string(name), main_c);
   host.document = header;
   EXPECT_EQ(UviManDLLGetCompileFilename(), nullptr) << "only sources compile";
+}
+
+TEST_F(ExportsTest, CompileWithSeveralMembersSelectedCompilesNone) {
+  RecordingPage page;
+  host.page = &page;
+  struct Unset {
+    RecordingHost& h;
+    ~Unset() { h.page = nullptr; }
+  } unset{host};
+  CManProject* p = open_project("a.prj");
+  ASSERT_NE(p, nullptr);
+  CManPrjMember* one = ManAddMember(*p, write("a/one.c", "int one;\n"), 0, nullptr);
+  CManPrjMember* two = ManAddMember(*p, write("a/two.c", "int two;\n"), 0, nullptr);
+  ASSERT_TRUE(one && two && one->GetTreeItem() && two->GetTreeItem());
+  page.focus = 1;
+  page.selected = {one->GetTreeItem(), two->GetTreeItem()};
+  host.document = one->GetFullPath();
+  host.lines.clear();
+  EXPECT_EQ(UviManCompile(), -1);
+  EXPECT_TRUE(host.lines.empty()) << host.lines.front().text;
+  // A selected item that stands for no member compiles nothing either,
+  // whatever the editor shows.
+  page.selected = {page.insert_item(nullptr, nullptr, "loose")};
+  EXPECT_EQ(UviManCompile(), -1);
+  EXPECT_TRUE(host.lines.empty()) << host.lines.front().text;
 }
 
 TEST_F(ExportsTest, TheIncludeWalkGivesASourcesRecordedIncludesAndEndsWithItsWorkspace) {
