@@ -28,6 +28,12 @@ TEST_F(E4Module, EveryFixedAnswerIsGivenWithoutACommand) {
   }
 }
 
+// The end of a session that cannot reach the emulator says why.
+TEST_F(E4Module, ASessionEndWithoutADevicePushesTheTransportsError) {
+  const std::string line = command("call WvdiInitClose");
+  EXPECT_NE(line.find("= -1 err=[9223 \"(32)\"]"), std::string::npos) << line;
+}
+
 // The family's map queries answer as they do on every member.
 TEST_F(E4Module, MapQueriesAnswerAsTheFamilys) {
   for (const auto& [call, answer] : {std::pair{"WvdiMapMemChk", " = 7 "}, std::pair{"WvdiMapSch", " = 0 "},
