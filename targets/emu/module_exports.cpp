@@ -14,6 +14,7 @@
 #include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
 #include "targets/transport/monitor_protocol.h"
+#include "targets/transport/pseudo_responder.h"
 #include "targets/transport/transport.h"
 
 namespace {
@@ -78,6 +79,16 @@ extern "C" int32_t WvdiEnvSetChip(int32_t argument) {
   return 0;
 }
 extern "C" int32_t WvdiEnvGetChip() { return emu::chip_code(); }
+
+namespace {
+// The debug pseudo-device names this chip in its identification, in
+// whichever module opened it.
+bool install_pseudo_chip_source() {
+  trans::set_pseudo_chip_source(WvdiEnvGetChip);
+  return true;
+}
+[[maybe_unused]] const bool g_pseudo_chip_source_installed = install_pseudo_chip_source();
+}  // namespace
 
 // No emulator offers the high-speed block access; the debugger asks at
 // every session start.

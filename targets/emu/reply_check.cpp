@@ -7,6 +7,7 @@
 #include "targets/emu/transport_errors.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/layer.h"
+#include "targets/transport/monitor_protocol.h"
 
 namespace emu {
 namespace {
@@ -49,6 +50,20 @@ int decode_error_list(const uint8_t* reply, int length) {
 }  // namespace
 
 const ErrorListFormat kSevenByteEntries{7, read_seven, emulator_error_of};
+
+namespace {
+
+// The monitor protocol's short commands (a session's end, a trace clear,
+// the protocol and format switches) are checked as every other command
+// is, so that their failures reach the debugger's error stack: installed
+// at load, before any command can be sent, in every module of the layer.
+bool install_reply_check() {
+  trans::set_reply_check(CheckReply);
+  return true;
+}
+[[maybe_unused]] const bool g_reply_check_installed = install_reply_check();
+
+}  // namespace
 
 void set_error_list_format(const ErrorListFormat* format) { g_format = format ? format : &kSevenByteEntries; }
 

@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "targets/iface/callbacks.h"
 #include "targets/transport/device.h"
+#include "targets/transport/pseudo_answers.h"
 #include "targets/transport/result_codes.h"
 #include "targets/transport/transport.h"
 #include "targets/transport/worker.h"
@@ -67,11 +68,15 @@ void write_full_line(const std::string& line) {
   wvdi::cb::out_line(line.c_str() + start);
 }
 
-// The last line of a dump: the output when logging there, else a box.
-// A console's box has no Cancel, so the box dumps stay on.
+// The last line of a dump: the output when logging there, else a box,
+// whose Cancel turns the box dumps off: the pseudo-device's answer
+// provider's (the Qt views in a program with a GUI), else the console's,
+// which has no Cancel, so that the box dumps stay on.
 void write_last_line(const std::string& line) {
   if (g_front.log_to_output) {
     write_full_line(line);
+  } else if (PseudoAnswers* answers = pseudo_answers()) {
+    if (!answers->dump_box(line)) g_front.message_box_dumps = 0;
   } else {
     plat::message_box(line, "Transport");
   }

@@ -111,6 +111,14 @@ class PseudoAnswers {
   virtual bool trace_frame(TraceFrameDialog& d, int refused) = 0;
   virtual bool list_count(ListCountDialog& d, int refused) = 0;
   virtual bool list_entry(ListEntryDialog& d, int refused) = 0;
+  // The last line of an exchange's dump while the message-box dumps are
+  // on (the "$$quirk2" pseudo-device): shown in a box with OK and
+  // Cancel; false is Cancel, which turns those dumps off. A provider that
+  // shows no box lets them go on.
+  virtual bool dump_box(const std::string& line) {
+    (void)line;
+    return true;
+  }
 };
 
 }  // namespace trans

@@ -13,7 +13,7 @@ namespace trans {
 inline constexpr char kPseudoViewsFile[] = "m513_pseudo_views.so";
 inline constexpr char kPseudoViewsEntry[] = "m513_pseudo_views";
 // Raised whenever the dialog models or PseudoAnswers change.
-inline constexpr int kPseudoViewsInterface = 1;
+inline constexpr int kPseudoViewsInterface = 2;
 
 extern "C" {
 using PseudoViewsEntry = PseudoAnswers* (*)(int interface_version);

@@ -283,6 +283,11 @@ std::vector<uint8_t> E4Model::answer(const std::vector<uint8_t>& r) {
     case 0x03: case 0x13: case 0x18: case 0x1A: case 0x49: case 0x52: case 0x5A: case 0x60: case 0x68:
     case 0x98: case 0x99:
       return {0};
+    // The end of the debug session, and the monitor's protocol and
+    // format: the plain ones alone are offered, so the link stays as it
+    // opened.
+    case 0x01: case 0xF8: return {0};
+    case 0xF9: return {0, 0x10, 0x41};
     // The run timer: cleared (byte 2 set) or read as four counters of
     // eight bytes, all zero here.
     case 0x44: return r.size() > 2 && r[2] == 1 ? std::vector<uint8_t>{0} : std::vector<uint8_t>(1 + 4 * 8, 0);

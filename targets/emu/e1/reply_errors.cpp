@@ -6,10 +6,7 @@
 
 #include "common/bytes/byte_reader.h"
 #include "targets/emu/reply_check.h"
-#include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
-#include "targets/transport/monitor_protocol.h"
-#include "targets/transport/pseudo_responder.h"
 
 namespace {
 
@@ -42,14 +39,11 @@ emu::ErrorEntry read_six(const uint8_t* e) { return {e[0], e[1] != 0, bytes::get
 
 constinit const emu::ErrorListFormat kSixByteEntries{6, read_six, error_of};
 
-// Installed before any command can be sent; the monitor protocol's one-
-// and two-byte commands are checked the same way.
-// The debug pseudo-device, which speaks this firmware's command set,
-// identifies itself with the chip the module keeps.
+// Installed before any command can be sent (the monitor protocol's one-
+// and two-byte commands go through the same reply check, which the layer
+// installs).
 bool install() {
   emu::set_error_list_format(&kSixByteEntries);
-  trans::set_reply_check(CheckReply);
-  trans::set_pseudo_chip_source(WvdiEnvGetChip);
   return true;
 }
 [[maybe_unused]] const bool g_installed = install();

@@ -28,6 +28,22 @@ TEST_F(E4Module, EveryFixedAnswerIsGivenWithoutACommand) {
   }
 }
 
+// The end of a session that cannot reach the emulator says why.
+TEST_F(E4Module, ASessionEndWithoutADevicePushesTheTransportsError) {
+  const std::string line = command("call WvdiInitClose");
+  EXPECT_NE(line.find("= -1 err=[9223 \"(32)\"]"), std::string::npos) << line;
+}
+
+// The debug pseudo-device opened by this module names its chip in the
+// identification: the low byte of chip code 5's letter, 0x50.
+TEST_F(E4Module, ThePseudoDeviceIdentifiesTheModulesChip) {
+  command("call WvdiEnvSetChip 5");
+  ASSERT_NE(command("device lan $$quirk").find(" = 0 "), std::string::npos);
+  const std::string line = command("call WvdiCommFrame {0xFF} {1}");
+  command("device close");
+  EXPECT_NE(line.find("@0=[00 50 10]"), std::string::npos) << line;
+}
+
 // The family's map queries answer as they do on every member.
 TEST_F(E4Module, MapQueriesAnswerAsTheFamilys) {
   for (const auto& [call, answer] : {std::pair{"WvdiMapMemChk", " = 7 "}, std::pair{"WvdiMapSch", " = 0 "},

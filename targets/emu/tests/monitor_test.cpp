@@ -50,6 +50,13 @@ TEST_F(MonitorModule, EveryFixedAnswerIsGivenWithoutACommand) {
   }
 }
 
+// Its one- and two-byte commands report why they failed, as the others
+// do: with no device open the transport's 32 is pushed as 9223.
+TEST_F(MonitorModule, ShortCommandsPushTheirFailure) {
+  const std::string line = command("call WvdiEnvClearTimer");
+  EXPECT_NE(line.find("= -1 err=[9223 \"(32)\"]"), std::string::npos) << line;
+}
+
 // Each exported name is defined by the module, or a row of the table, or
 // one the emulator does not offer either (the monitor answers those as
 // the emulator does); every row that answers something other than "not

@@ -106,6 +106,16 @@ TEST_F(ReplyCheckTest, CommandWithoutATransportIs9223) {
   EXPECT_EQ(c.frame().send[7], 0xCD);
 }
 
+// The monitor protocol's short commands go through the same check: a
+// failure reaches the debugger's error stack, not a bare -1.
+TEST_F(ReplyCheckTest, ShortCommandsAreCheckedAsEveryCommandIs) {
+  EXPECT_EQ(MonSendShortCommand(0x201, 0, 0), -1);
+  EXPECT_EQ(simrun::error_stack_text(), "[9223 \"(32)\"]");
+  simrun::clear_stand_in_results();
+  EXPECT_EQ(MonSendCommandByte(0x110, -1), -1);
+  EXPECT_EQ(simrun::error_stack_text(), "[9223 \"(32)\"]");
+}
+
 TEST(TransferLengthTest, CutAtTheCommunicationMaxima) {
   trans::reset_monitor_protocol();
   wvdi::reset_settings();

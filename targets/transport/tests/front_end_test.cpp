@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "targets/transport/pseudo_answers.h"
 #include "targets/transport/result_codes.h"
 #include "targets/transport/tests/fake_fixture.h"
 
@@ -119,6 +120,42 @@ TEST_F(FrontEndTest, BoxDumpsWriteFullLinesToTheOutputAndTheLastToABox) {
   EXPECT_EQ(trans::message_box_dumps(), 1);
   TransSetLogOutput(1);
   EXPECT_EQ(trans::message_box_dumps(), 0);
+}
+
+// A box with OK and Cancel of the pseudo-device's answer provider: OK
+// keeps the box dumps, Cancel turns them off, so that the receive dump
+// after a Cancel asks nothing more.
+class DumpBoxes : public trans::PseudoAnswers {
+ public:
+  std::vector<bool> answers;
+  std::vector<std::string> shown;
+  bool status(trans::StatusDialog&, int) override { return false; }
+  bool two_values(trans::TwoValueDialog&, int) override { return false; }
+  bool trace_status(trans::TraceStatusDialog&, int) override { return false; }
+  bool trace_frame(trans::TraceFrameDialog&, int) override { return false; }
+  bool list_count(trans::ListCountDialog&, int) override { return false; }
+  bool list_entry(trans::ListEntryDialog&, int) override { return false; }
+  bool dump_box(const std::string& line) override {
+    shown.push_back(line);
+    const bool ok = answers.empty() || answers.front();
+    if (!answers.empty()) answers.erase(answers.begin());
+    return ok;
+  }
+};
+
+TEST_F(FrontEndTest, BoxDumpsCancelledInTheProvidersBoxEnd) {
+  DumpBoxes boxes;
+  boxes.answers = {true, false, true};
+  trans::install_pseudo_answers(&boxes);
+  ASSERT_EQ(TransOpenLAN("$$quirk2"), 0);
+  auto f = frame({0x68, 0x0A});
+  ASSERT_EQ(TransTransact(f.get()), 0);
+  EXPECT_EQ(boxes.shown, (std::vector<std::string>{"Send:68 0A ", "Recv(2):\n----:00 00 "}));
+  EXPECT_EQ(trans::message_box_dumps(), 0) << "Cancel on the second box";
+  f = frame({0x68, 0x0A});
+  ASSERT_EQ(TransTransact(f.get()), 0);
+  EXPECT_EQ(boxes.shown.size(), 2u) << "no box after the Cancel";
+  trans::install_pseudo_answers(nullptr);
 }
 
 TEST_F(FrontEndTest, FailedOpenLeavesTheWorkerUntilTheCloseEndsIt) {

@@ -88,5 +88,9 @@ bool PseudoViews::trace_status(TraceStatusDialog& d, int refused) { return ask<T
 bool PseudoViews::trace_frame(TraceFrameDialog& d, int refused) { return ask<TraceFrameView>(d, refused); }
 bool PseudoViews::list_count(ListCountDialog& d, int refused) { return ask<ListCountView>(d, refused); }
 bool PseudoViews::list_entry(ListEntryDialog& d, int refused) { return ask<ListEntryView>(d, refused); }
+bool PseudoViews::dump_box(const std::string& line) {
+  return on_gui_thread(
+      [&] { return ui::message_box(line, ui::Icon::kNone, ui::Buttons::kOkCancel, 0, "Transport") == ui::kOk; });
+}
 
 }  // namespace trans::views

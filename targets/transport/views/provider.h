@@ -4,6 +4,8 @@
 // when the GUI thread does not take it up in time.
 #pragma once
 
+#include <string>
+
 #include "targets/transport/pseudo_dialogs.h"
 
 namespace trans::views {
@@ -16,6 +18,7 @@ class PseudoViews final : public PseudoAnswers {
   bool trace_frame(TraceFrameDialog& d, int refused) override;
   bool list_count(ListCountDialog& d, int refused) override;
   bool list_entry(ListEntryDialog& d, int refused) override;
+  bool dump_box(const std::string& line) override;
 };
 
 // True when the process runs a QApplication now.

@@ -3,7 +3,7 @@
 # byte by byte against a scripted emulator (e4/), then its session over
 # the EQ7098 model (fakeice --model e4) on a pty, over TCP and on USB, a
 # program run and stepped there that matches the simulator target's,
-# and the open that another emulator code refuses.
+# its end, and the open that another emulator code refuses.
 #
 #   e4_commands.sh BIN_DIR TEST_BIN_DIR CASE_DIR CALLS_ASM
 set -u
@@ -56,8 +56,10 @@ done
 # newest is the last instruction before the break (0xFF001A), the one
 # before it the far subroutine's return (0xFE000B).
 launch addr "$tests/fakeice" pty --model e4 --sim Wv513f3 --idle 120000
-timeout 120 "$bin/simrun" Wd513e4 -c "device rs $addr 115200; chip 5; session open; call WvdiEnvSetReceiveLength 65536; $setup; until done; call Wvdi16TrcReadStatus _ _; call Wvdi16TrcRead {0} {1} _; call Wvdi16TrcRead {1} {1} _; device close" > trace.out
+timeout 120 "$bin/simrun" Wd513e4 -c "device rs $addr 115200; chip 5; session open; call WvdiEnvSetReceiveLength 65536; $setup; until done; call Wvdi16TrcReadStatus _ _; call Wvdi16TrcRead {0} {1} _; call Wvdi16TrcRead {1} {1} _; session close; device close" > trace.out
 stop_stand_in
+# The session ends as it began: the model takes the end command.
+grep -q '^session close: WvdiInitClose=0 .*err=\[\]' trace.out || { echo "the session's end"; cat trace.out; fail=1; }
 for want in 'Wvdi16TrcReadStatus(_ _) = 0 @0=\[00000000 00000001 00000000 00000000 00000000 00000000 00000000 0000001A\]' \
             'Wvdi16TrcRead({0} {1} _) = 0 @0=\[\] @1=\[00000001\] @2=\[00FF001A ' 'Wvdi16TrcRead({1} {1} _) = 0 .* @2=\[00FE000B '; do
   grep -q "^$want" trace.out || { echo "the trace: $want"; cat trace.out; fail=1; }

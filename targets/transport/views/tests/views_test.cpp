@@ -125,6 +125,18 @@ class PseudoViewsTest : public QObject {
     }
   }
 
+  // A dump's last line: a box titled as the transport, whose OK keeps
+  // the dumps and whose Cancel ends them.
+  void aDumpLineIsABoxWhoseCancelAnswersFalse() {
+    answers_->message(ui::kOk);
+    answers_->message(ui::kCancel);
+    QVERIFY(views_.dump_box("Send:68 0A "));
+    QVERIFY(!views_.dump_box("Recv(2):\n----:00 00 "));
+    QCOMPARE(answers_->asked().size(), size_t{2});
+    QCOMPARE(answers_->asked()[0].text, std::string("Send:68 0A "));
+    QCOMPARE(answers_->asked()[0].title, std::string("Transport"));
+  }
+
   void twoValuesTakeAllThirtyTwoBits() {
     TwoValueDialog model;
     answer(kTwoValueTemplate, [](ui::qt::Dialog* dlg, const ui::ModalUnderTest&) {
