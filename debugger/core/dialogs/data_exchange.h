@@ -18,9 +18,19 @@
 // the view has disabled, and the ones the dialog shows or hides (a control
 // not named there keeps its template's state).
 struct DialogControls {
+  // A control shown in a font of its own rather than the dialog's (a list
+  // of addresses in the debugger's fixed-pitch font, so that its columns
+  // line up): the face and the size in tenths of a point (0: the
+  // dialog's size).
+  struct Font {
+    std::string face;
+    int tenths = 0;
+    bool operator==(const Font&) const = default;
+  };
   std::map<int, std::string> text;
   std::set<int> disabled;
   std::map<int, bool> shown;
+  std::map<int, Font> fonts;
   void enable(int id, bool on) { on ? (void)disabled.erase(id) : (void)disabled.insert(id); }
   void show(int id, bool on) { shown[id] = on; }
   bool is_shown(int id) const {

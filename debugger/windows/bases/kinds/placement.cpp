@@ -40,6 +40,14 @@ bool source_size_auto() {
 }
 
 bool has_area(const SetupRect& r) { return r.right > r.left && r.bottom > r.top; }
+
+// A kept corner this close to the area's right or bottom edge, or past
+// it, leaves too little of the title bar to take hold of: the place is
+// dropped and the window opens as one without a kept place.
+inline constexpr int32_t kEdgeReach = 20;
+bool within_reach(const SetupRect& r, int32_t area_width, int32_t area_height) {
+  return r.left + kEdgeReach < area_width && r.top + kEdgeReach < area_height;
+}
 FrameRect frame_rect(const SetupRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // The set-up's entry of a source window's file; null for other kinds and
@@ -163,13 +171,13 @@ FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_heig
   if (saved) saved->used = 1;
   if (CDebSetup* s = file_entry_setup(kind, name)) {
     const SetupRect r = s->GetWindowRect(kind, name);
-    if (has_area(r))
+    if (has_area(r) && within_reach(r, area_width, area_height))
       return taken({DebClampToArea(frame_rect(r), area_width, area_height), s->GetShowState(kind, name)});
   }
   FramePlacement out;
   if (saved) {
     out.state = saved->state;
-    if (saved->has_rect()) {
+    if (saved->has_rect() && within_reach(saved->rect, area_width, area_height)) {
       out.rect = DebClampToArea(frame_rect(saved->rect), area_width, area_height);
       return taken(out);
     }

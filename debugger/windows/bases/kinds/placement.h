@@ -35,7 +35,9 @@ struct FrameMetrics {
 // The place of a new window of a kind in a work area of the given size.
 // A source window takes its file's own place when the set-up keeps one,
 // else the place the source windows share. A kept place wins, moved and
-// cut so that the whole frame lies in the area; a kind without one takes
+// cut so that the whole frame lies in the area, unless its top-left
+// corner lies within 20 pixels of the area's right or bottom edge or past
+// it: that place is dropped as not kept. A kind without one takes
 // the host's arrangement, else its default size at the cascade's next
 // corner that no window placed since the arrangement was set (kept,
 // arranged or cascaded) and no arranged place has, inside the area (cut,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "debugger/core/object/core.h"
+
 int CHistoryComboBox::AddString(const std::string& text) {
   entries_.push_back(text);
   return GetCount() - 1;
@@ -96,3 +98,10 @@ void CDebListBox::SetSel(int index, bool on) {
 }
 
 void CDebListBox::ClearSelection() { selected_.assign(selected_.size(), false); }
+
+void DebUseFixedFont(DialogControls& controls, std::initializer_list<int> ids) {
+  CDebCore* core = DebGetCore();
+  if (!core) return;
+  const SetupFont& f = core->setup().font(SetupFontRole::kFixed);
+  for (int id : ids) controls.fonts[id] = {f.face, f.tenths};
+}

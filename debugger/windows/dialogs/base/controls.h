@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "common/ui/model/canvas.h"
+#include "debugger/core/dialogs/data_exchange.h"
 
 class CHistoryComboBox {
  public:
@@ -111,9 +113,11 @@ class CDebColorListBox {
 };
 
 // A list box of names in several columns with any number of lines chosen
-// (the register lists).
+// (the register lists), or of one text line each (one_column: the port
+// settings), scrolled sideways when a line is wider than the box.
 class CDebListBox {
  public:
+  bool one_column = false;
   void ResetContent() { lines_.clear(), selected_.clear(); }
   int AddString(const std::string& text);
   void DeleteString(int index);
@@ -129,3 +133,7 @@ class CDebListBox {
   std::vector<std::string> lines_;
   std::vector<bool> selected_;
 };
+
+// Shows the controls in the debugger's fixed-pitch font (the set-up's):
+// lists and fields of addresses whose columns must line up.
+void DebUseFixedFont(DialogControls& controls, std::initializer_list<int> ids);

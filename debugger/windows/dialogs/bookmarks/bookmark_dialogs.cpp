@@ -93,7 +93,10 @@ bool CEditBookMarkSrcPage::OnInitDialog() {
   list.InsertColumn(DebDialogText(kTextLine), 50);
   list.InsertColumn(DebDialogText(kTextSymbol), 150);
   Fill();
+  // The offered position counts as the field's text: Add may take it at
+  // once, and it is no edit of the user's until one is typed.
   Controls().text[kPosition] = position;
+  update_buttons();
   pending.set(false);
   FocusOn(kPosition);
   return true;

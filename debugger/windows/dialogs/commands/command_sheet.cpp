@@ -63,6 +63,7 @@ std::string DebMacroHeader(const std::string& name, const char* params) {
 
 CViewCmdPage::CViewCmdPage(const CmdPageSpec& s) : DebPropertyPage(s.template_id), spec(s), pending_(*this, s.add) {
   title = DebCmdPageTitle(s.kind);
+  list.one_column = true;
   BindListBox(s.list, list);
   name.max_length = 32;
 }
@@ -78,6 +79,8 @@ bool CViewCmdPage::exchange(bool save) {
 }
 
 bool CViewCmdPage::OnInitDialog() {
+  // The names padded to 15 columns line up in the fixed-pitch font.
+  DebUseFixedFont(Controls(), {spec.list});
   Refresh();
   return true;
 }

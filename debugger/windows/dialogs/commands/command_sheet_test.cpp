@@ -38,6 +38,9 @@ TEST_F(CommandSheet, AnAliasIsReplacedAndItsWholeTextComesBack) {
   ASSERT_EQ(a.list.GetCount(), 1) << "the same name is replaced";
   EXPECT_EQ(a.list.GetText(0), DebCmdEntryLine("D", "DUMP 200 10"));
   EXPECT_EQ(a.list.GetText(0).substr(0, 16), "D               ");
+  // One entry a line, the padded names in the fixed-pitch font.
+  EXPECT_TRUE(a.list.one_column);
+  EXPECT_EQ(a.Controls().fonts.count(a.spec.list), 1u);
   EXPECT_STREQ(alias_find("D"), "DUMP 200 10");
   type(a, "", "");
   select(a, {0});

@@ -71,6 +71,7 @@ CSetupPortPage::CSetupPortPage(const PortPageSpec& s)
   title = DebPortText(s.title);
   address.SetSize(4);
   address.radix = 16;
+  list.one_column = true;
   BindListBox(s.list, list);
   BindCombo(s.size, sizes);
 }
@@ -101,6 +102,9 @@ void CSetupPortPage::apply_choices() {
 }
 
 bool CSetupPortPage::OnInitDialog() {
+  // The header and the lines in the debugger's fixed-pitch font, so that
+  // the header names stand over their columns.
+  DebUseFixedFont(Controls(), {spec.header, spec.list});
   sizes.ResetContent();
   for (int code = 0; code <= 2; ++code) {
     const std::string name = DebPortText(size_text(code));

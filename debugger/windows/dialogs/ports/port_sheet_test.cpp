@@ -65,6 +65,26 @@ TEST_F(PortSheet, AddedPortsAreListedAndASelectedLineComesBackWhole) {
   EXPECT_EQ(DebGetCore()->io_port().GetInputCount(), 0);
 }
 
+// The header and the lines stand in the debugger's fixed-pitch font, one
+// setting a line, so that the header names stand over their columns.
+TEST_F(PortSheet, TheHeaderAndTheLinesTakeTheFixedPitchFont) {
+  ASSERT_EQ(start_simulator("Wd513s1", ""), 0);
+  const SetupFont& fixed = DebGetCore()->setup().font(SetupFontRole::kFixed);
+  ASSERT_FALSE(fixed.face.empty());
+  CSetupPortSheet s;
+  ASSERT_TRUE(s.Open());
+  for (CSetupPortPage* page : {&s.input, &s.output}) {
+    if (page != &s.input) {
+      ASSERT_TRUE(s.SetActivePage(1));
+    }
+    for (int id : {page->spec.header, page->spec.list}) {
+      ASSERT_EQ(page->Controls().fonts.count(id), 1u) << id;
+      EXPECT_EQ(page->Controls().fonts.at(id), (DialogControls::Font{fixed.face, fixed.tenths})) << id;
+    }
+    EXPECT_TRUE(page->list.one_column);
+  }
+}
+
 TEST_F(PortSheet, AFileSourceWithoutANameIsRefused) {
   ASSERT_EQ(start_simulator("Wd513s1", ""), 0);
   CSetupPortSheet s;

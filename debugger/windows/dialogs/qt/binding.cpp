@@ -93,10 +93,12 @@ void DebControlBinding::make_lists() {
   }
   for (const auto& [id, box] : model_.list_boxes()) {
     QListWidget* l = widget_for<QListWidget>(form_, host_, id);
-    // Names in columns, filled from the top down.
-    l->setFlow(QListView::TopToBottom);
-    l->setWrapping(true);
-    l->setResizeMode(QListView::Adjust);
+    // Names in columns, filled from the top down; or one line each.
+    if (!box->one_column) {
+      l->setFlow(QListView::TopToBottom);
+      l->setWrapping(true);
+      l->setResizeMode(QListView::Adjust);
+    }
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(l, &QListWidget::itemSelectionChanged, this, [this, id = id] {
       if (!pushing_) step_([&] { model_.OnSelChange(id); });
@@ -258,6 +260,15 @@ void DebControlBinding::push() {
         t->resizeColumnToContents(i);
         if (t->columnWidth(i) < kept) t->setColumnWidth(i, kept);
       }
+  }
+  for (const auto& [id, f] : c.fonts) {
+    QWidget* w = form_.control(id);
+    if (!w || f.face.empty()) continue;
+    QFont font(QString::fromLocal8Bit(f.face.c_str()));
+    if (f.tenths > 0) font.setPointSizeF(f.tenths / 10.0);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    if (w->font() != font) w->setFont(font);
   }
   for (const auto& [id, box] : model_.list_boxes()) {
     auto* l = qobject_cast<QListWidget*>(form_.control(id));

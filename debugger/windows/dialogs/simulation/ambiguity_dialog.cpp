@@ -3,7 +3,10 @@
 #include "common/ui/model/prompts.h"
 #include "debugger/windows/dialogs/base/templates.h"
 
-CDebAmbiguityDlg::CDebAmbiguityDlg() { BindListBox(kList, list); }
+CDebAmbiguityDlg::CDebAmbiguityDlg() {
+  list.one_column = true;
+  BindListBox(kList, list);
+}
 
 const ui::DialogSpec& CDebAmbiguityDlg::Template() const { return DebTemplate(kTemplateAmbiguityDialog); }
 

@@ -18,6 +18,7 @@ TEST(AmbiguityDialog, OkAndADoubleClickGiveTheChosenLinesIndex) {
   CDebAmbiguityDlg d;
   open(d, {"a\\step  H'FF9000", "b\\step  H'FF9040", "c\\step  H'FF9080"});
   ASSERT_EQ(d.list.lines(), d.names);
+  EXPECT_TRUE(d.list.one_column) << "one candidate a line";
   EXPECT_EQ(d.list.GetSelItems(), std::vector<int>{0}) << "the first is offered";
   EXPECT_EQ(d.chosen, -1);
   ASSERT_TRUE(d.OnOK());

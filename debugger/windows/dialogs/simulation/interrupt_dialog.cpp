@@ -36,6 +36,7 @@ std::string DebExtIntLine(int32_t number, uint32_t kind, uint32_t cycles) {
 }
 
 CDebExtIntDlg::CDebExtIntDlg() : number(decimal(0, 1)), cycles(decimal(1, 4)) {
+  list.one_column = true;
   BindListBox(kList, list);
   BindCombo(kTiming, timing);
 }
@@ -51,6 +52,8 @@ bool CDebExtIntDlg::exchange(bool save) {
 }
 
 void CDebExtIntDlg::OnInitDialog() {
+  // The padded columns of the lines line up in the fixed-pitch font.
+  DebUseFixedFont(Controls(), {kList});
   CDebCore* core = DebGetCore();
   count = core ? core->target_info().GetExtIntCount() : 0;
   base_ = ArchInfoGetFirstExtInt();

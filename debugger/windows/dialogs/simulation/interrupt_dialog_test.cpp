@@ -29,6 +29,9 @@ TEST_F(Interrupts, AnAddedEntryIsListedAndAddingItsNumberAgainReplacesIt) {
   ASSERT_TRUE(d.Add()) << box_texts();
   ASSERT_EQ(d.list.GetCount(), 1);
   EXPECT_EQ(d.list.GetText(0), DebExtIntLine(base + 2, Ext::kInterval, 1000));
+  // One entry a line, its padded columns in the fixed-pitch font.
+  EXPECT_TRUE(d.list.one_column);
+  EXPECT_EQ(d.Controls().fonts.count(Ext::kList), 1u);
   EXPECT_NE(d.list.GetText(0).find("interval"), std::string::npos);
   type(d, base + 2, 0, "50");
   ASSERT_TRUE(d.Add());

@@ -66,6 +66,18 @@ TEST_F(Bookmarks, APositionNamesAFileAndLineFoundThroughTheSourcePath) {
   EXPECT_EQ(err_count(), 0);
 }
 
+// The position the opening window offers can be added as it stands.
+TEST_F(Bookmarks, TheOfferedPositionCanBeAddedAtOnce) {
+  CEditBookMarkSheet sheet(0);
+  sheet.source.position = "x.c$3";
+  ASSERT_TRUE(sheet.Open());
+  EXPECT_EQ(sheet.source.Controls().disabled.count(CEditBookMarkSrcPage::kAdd), 0u);
+  EXPECT_FALSE(sheet.source.pending.pending()) << "an offered position is no edit";
+  CEditBookMarkSheet empty(0);
+  ASSERT_TRUE(empty.Open());
+  EXPECT_EQ(empty.source.Controls().disabled.count(CEditBookMarkSrcPage::kAdd), 1u);
+}
+
 TEST_F(Bookmarks, LeavingTheSourcePageWithAPositionTypedAsksFirst) {
   CEditBookMarkSheet sheet(0);
   ASSERT_TRUE(sheet.Open());

@@ -32,6 +32,7 @@
 #include "debugger/windows/dialogs/bookmarks/bookmark_dialogs.h"
 #include "debugger/windows/dialogs/memory/memory_dialogs.h"
 #include "debugger/windows/dialogs/memory/memory_sheet.h"
+#include "debugger/windows/dialogs/ports/port_sheet.h"
 #include "debugger/windows/dialogs/property/property_sheet.h"
 #include "debugger/windows/dialogs/qt/dialog_view.h"
 #include "debugger/windows/dialogs/variables/variable_dialogs.h"
@@ -140,6 +141,34 @@ TEST_F(DialogViews, TheVariablePageOffersTypesOnlyForAnExpressionAndAReadOnlyShe
     return ui::kCancel;
   });
   DebShowPropertySheet(kSheetSymbol, kCaptionSymbolSheet, {"counter", "\\", "global", "H'000200"});
+  EXPECT_EQ(answers.pending(), 0u);
+}
+
+// The port settings line up under their header: both in the debugger's
+// fixed-pitch font, one setting a line.
+TEST_F(DialogViews, ThePortListAndItsHeaderStandInTheFixedPitchFont) {
+  ui::TestAnswers answers;
+  answers.modal(kTemplateInPort, [](const ui::ModalUnderTest& d) {
+    for (int id : {kInPortSpec.header, kInPortSpec.list}) {
+      QWidget* c = control(d, id);
+      if (!c) {
+        ADD_FAILURE() << "no control " << id;
+        continue;
+      }
+      EXPECT_EQ(c->font().styleHint(), QFont::TypeWriter) << id;
+    }
+    auto* list = qobject_cast<QListWidget*>(control(d, kInPortSpec.list));
+    if (!list) {
+      ADD_FAILURE() << "no list";
+      return ui::kCancel;
+    }
+    EXPECT_FALSE(list->isWrapping()) << "one setting a line";
+    return ui::kCancel;
+  });
+  ide::DialogRequest r;
+  r.name = kPortSheetName;
+  r.page = 1;
+  DebShowDialog(r);
   EXPECT_EQ(answers.pending(), 0u);
 }
 

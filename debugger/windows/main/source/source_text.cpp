@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/kanji.h"
+
 void SourceText::Clear() {
   buffer_.clear();
   starts_.clear();
@@ -16,16 +18,22 @@ void SourceText::Load(std::string_view bytes) {
     const size_t end = std::min(bytes.find('\n', at), bytes.size());
     size_t line_end = end;
     if (line_end > at && bytes[line_end - 1] == '\r') --line_end;
-    // A long line is cut into pieces of the limit; its end goes with the
-    // last piece.
-    size_t piece = at;
-    do {
-      const size_t n = std::min(kSourceLineLimit, line_end - piece);
-      starts_.push_back(buffer_.size());
-      buffer_.append(bytes.substr(piece, n));
-      longest = std::max(longest, n);
-      piece += n;
-    } while (piece < line_end);
+    // A longer line shows its first bytes up to the limit and stays one
+    // line, so the line numbers of the debug information still name the
+    // rows below it; a double-byte character the limit would cut goes.
+    size_t n = line_end - at;
+    if (n > kSourceLineLimit) {
+      size_t kept = 0;
+      while (kept < n) {
+        const size_t step = plat::is_sjis_lead(static_cast<unsigned char>(bytes[at + kept])) ? 2 : 1;
+        if (kept + step > kSourceLineLimit) break;
+        kept += step;
+      }
+      n = kept;
+    }
+    starts_.push_back(buffer_.size());
+    buffer_.append(bytes.substr(at, n));
+    longest = std::max(longest, n);
     at = end + 1;
   }
   starts_.push_back(buffer_.size());

@@ -1,8 +1,9 @@
 // A source file's text as the window shows it: one buffer, the lines
 // stored back to back without their ends, one start offset per line and a
-// final one. A physical line longer than the line limit goes on as the
-// next document line; bytes stay as they are (the view shows them in the
-// language's code).
+// final one. A physical line longer than the line limit keeps its first
+// bytes up to the limit, a double-byte character never cut, and stays one
+// line; bytes stay as they are (the view shows them in the language's
+// code).
 #pragma once
 
 #include <cstddef>

@@ -49,13 +49,23 @@ int CSymDoc::Update(const DebWindowUpdate& update) {
 
 namespace {
 
-// Where a symbol path lies, in the debugger's address form.
-std::optional<std::string> table_address(const std::string& path) {
+// Where a symbol lies, in the debugger's address form, and its storage
+// class as the variable table words it (empty when the table finds no
+// declaration to word).
+std::optional<SymbolSheetTexts> table_texts(const std::string& scope, const std::string& name) {
+  CDebCore* core = DebGetCore();
   EvalResult r;
-  if (!DebGetCore() || expr_parse(path.c_str(), &r) != 0 || !r.has_address) return std::nullopt;
+  if (!core || expr_parse((scope + name).c_str(), &r) != 0 || !r.has_address) return std::nullopt;
   DebValue v;
   v.SetInt(r.address.address);
-  return v.Format();
+  SymbolSheetTexts out;
+  out.address = v.Format();
+  // The scope without its closing backslash names where to look.
+  const std::string where = scope.empty() ? scope : scope.substr(0, scope.size() - 1);
+  CDebVarTable::SymbolTexts words;
+  if (core->var_table().DescribeSymbol(where, name, words) == 1) out.storage = words.storage;
+  err_clear();
+  return out;
 }
 
 }  // namespace
@@ -68,7 +78,7 @@ int CSymDoc::Control(DebWindowRequest& request) {
 }
 
 int CSymDoc::Query(DebWindowQuery& query) {
-  if (query.code == kQueryProperties) return DebShowSymbolProperties(*tree_, table_address);
+  if (query.code == kQueryProperties) return DebShowSymbolProperties(*tree_, table_texts);
   return DebTreeDocQuery(*tree_, query);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-int DebShowSymbolProperties(SymbolTree& tree, const SymbolAddressText& address_of) {
+int DebShowSymbolProperties(SymbolTree& tree, const SymbolTableTexts& table_texts) {
   TreeItem* item = tree.GetFirstSelectedItem();
   VarTreeHost& host = tree.host();
   if (tree.store().root() == nullptr || item == nullptr || item->label == tree.root_title()) return 0;
@@ -26,12 +26,10 @@ int DebShowSymbolProperties(SymbolTree& tree, const SymbolAddressText& address_o
   }
   const SymRecord* symbol = SymbolTree::Symbol(item);
   const std::string symbol_name = symbol != nullptr ? symbol->name : ItemRecord(item)->name;
-  // The storage class as the tables number it; the address from the table.
-  const std::string storage = symbol != nullptr ? std::to_string(symbol->storage) : std::string();
-  const std::optional<std::string> address = address_of ? address_of(scope + symbol_name) : std::string();
-  if (!address) {
+  const std::optional<SymbolSheetTexts> texts = table_texts ? table_texts(scope, symbol_name) : SymbolSheetTexts{};
+  if (!texts) {
     if (host.output_messages) host.output_messages();
     return 0;
   }
-  return sheet(kSheetSymbol, kCaptionSymbolSheet, {symbol_name, scope, storage, *address});
+  return sheet(kSheetSymbol, kCaptionSymbolSheet, {symbol_name, scope, texts->storage, texts->address});
 }

@@ -9,9 +9,16 @@
 
 #include "debugger/windows/main/symbol/symbol_tree.h"
 
-// The address text of a symbol path; nothing (its messages pending) when
-// the table cannot tell.
-using SymbolAddressText = std::function<std::optional<std::string>(const std::string& path)>;
+// What the variable table tells of a symbol for its sheet: the storage
+// class in words and the address.
+struct SymbolSheetTexts {
+  std::string storage, address;
+};
+// The texts of the symbol of a name in a scope ("\", "module\",
+// "module\function\"); nothing (its messages pending) when the table
+// cannot place the symbol.
+using SymbolTableTexts =
+    std::function<std::optional<SymbolSheetTexts>(const std::string& scope, const std::string& name)>;
 
 // 1 when a sheet was asked for, else 0.
-int DebShowSymbolProperties(SymbolTree& tree, const SymbolAddressText& address_of);
+int DebShowSymbolProperties(SymbolTree& tree, const SymbolTableTexts& table_texts);

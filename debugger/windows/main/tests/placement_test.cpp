@@ -32,7 +32,8 @@ class PlacementClamps : public PlacementTest, public ::testing::WithParamInterfa
 
 // A kept place wins over every default; where it reaches past the area
 // (a layout kept on a larger screen) it is moved in and, when larger than
-// the area, cut to it, so the whole frame stays in reach.
+// the area, cut to it, so the whole frame stays in reach. A corner within
+// 20 pixels of the right or bottom edge drops the place (below).
 TEST_P(PlacementClamps, AKeptPlaceIsMovedAndCutIntoTheArea) {
   const ClampCase& c = GetParam();
   place(kKindCommand).rect = c.saved;
@@ -43,11 +44,29 @@ TEST_P(PlacementClamps, AKeptPlaceIsMovedAndCutIntoTheArea) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlacementClamps,
                          ::testing::Values(ClampCase{"inside", {10, 20, 300, 200}, {10, 20, 300, 200}},
-                                           ClampCase{"past_the_right_edge", {1000, 10, 1300, 200}, {710, 10, 1010, 200}},
-                                           ClampCase{"past_the_bottom", {10, 780, 300, 900}, {10, 680, 300, 800}},
+                                           ClampCase{"past_the_right_edge", {900, 10, 1300, 200}, {610, 10, 1010, 200}},
+                                           ClampCase{"past_the_bottom", {10, 700, 300, 900}, {10, 600, 300, 800}},
+                                           ClampCase{"corner_21_from_the_right", {969, 10, 1269, 200}, {710, 10, 1010, 200}},
                                            ClampCase{"left_of_the_area", {-900, 10, -100, 200}, {0, 10, 800, 200}},
                                            ClampCase{"above_the_area", {10, -700, 300, -20}, {10, 0, 300, 680}},
                                            ClampCase{"larger_than_the_area", {-50, -50, 1900, 1100}, {0, 0, 1010, 800}}));
+
+// A kept corner 20 pixels or less from the area's right or bottom edge
+// (or beyond) is dropped: the window opens where one without a kept place
+// opens, and that place is written back.
+TEST_F(PlacementTest, AKeptCornerNearTheRightOrBottomEdgeIsDropped) {
+  const FrameRect fresh = DebPlaceFrame(kKindCommand, 1010, 800, kMetrics).rect;
+  ASSERT_FALSE(fresh.empty());
+  const SetupRect near_edges[] = {{1000, 10, 1300, 200}, {990, 10, 1290, 200}, {10, 780, 300, 900},
+                                  {10, 1200, 300, 1400}, {2000, 2000, 2300, 2200}};
+  for (const SetupRect& kept : near_edges) {
+    DebSetArrangement({});
+    place(kKindCommand).rect = kept;
+    const FramePlacement p = DebPlaceFrame(kKindCommand, 1010, 800, kMetrics);
+    EXPECT_EQ(p.rect, fresh) << kept.left << "," << kept.top;
+    EXPECT_EQ(place(kKindCommand).rect, (SetupRect{fresh.left, fresh.top, fresh.right, fresh.bottom}));
+  }
+}
 
 TEST_F(PlacementTest, WithoutAKeptPlaceTheArrangementThenACascadeOfDefaultSizes) {
   DebSetArrangement(DebTiledArrangement(1000, 800));

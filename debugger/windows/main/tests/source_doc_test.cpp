@@ -24,13 +24,18 @@ struct TextCase {
   std::vector<size_t> lengths;
 };
 
-TEST(SourceTextTest, LinesEndAtLfOrCrLfAndLongLinesGoOn) {
+// A line past the limit stays one line (the line table's numbers name
+// the lines below it), cut to the limit without splitting a double-byte
+// character.
+TEST(SourceTextTest, LinesEndAtLfOrCrLfAndLongLinesAreCutToTheLimit) {
   const TextCase cases[] = {
       {"lf", "ab\ncd\n", {2, 2}},
       {"crlf", "ab\r\ncd", {2, 2}},
       {"empty lines", "\n\n", {0, 0}},
       {"lone cr stays", "a\rb\n", {3}},
-      {"3000", std::string(3000, 'x') + "\nz", {2048, 952, 1}},
+      {"3000", std::string(3000, 'x') + "\nz", {2048, 1}},
+      {"a pair across the limit", std::string(2047, 'x') + "\x93\xfa" + "\nz", {2047, 1}},
+      {"a pair at the limit", std::string(2046, 'x') + "\x93\xfa" + "x\r\nz", {2048, 1}},
       {"exactly the limit", std::string(2048, 'y') + "\n", {2048}},
       {"nothing", "", {}},
   };

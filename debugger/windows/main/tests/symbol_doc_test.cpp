@@ -174,6 +174,8 @@ TEST_F(SymbolDocTest, ThePropertyCommandShowsTheLoadModuleAModuleOrASymbolsSheet
   ASSERT_EQ(global.texts.size(), 4u);
   EXPECT_EQ(global.texts[0], "count");
   EXPECT_EQ(global.texts[1], "\\");
+  // The storage class in the variable table's words, not its number.
+  EXPECT_EQ(global.texts[2], "global");
   // The variable's address is the one the memory command shows.
   select(count);
   EXPECT_EQ(doc_->OnCommand(kCmdMemoryJump), 1);

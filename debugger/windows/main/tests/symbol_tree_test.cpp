@@ -313,7 +313,7 @@ TEST(SymbolTree, PathsOfSymbols) {
   EXPECT_EQ(f.tree.GetDragData(1, text), -1);
 }
 
-TEST(SymbolTree, AModulesSymbolShowsItsScopeAndTheTablesAddressOrNoSheet) {
+TEST(SymbolTree, AModulesSymbolShowsItsScopeAndTheTablesStorageAndAddressOrNoSheet) {
   Fixture f;
   f.symbols.modules = {{"main", kModuleLoaded, {sym("v", 0, 0), sym("f", -1, 0)}}};
   f.tree.Rebuild();
@@ -329,9 +329,9 @@ TEST(SymbolTree, AModulesSymbolShowsItsScopeAndTheTablesAddressOrNoSheet) {
   int outputs = 0;
   f.tree.host().output_messages = [&] { ++outputs; };
   std::vector<std::string> asked;
-  auto address_of = [&](const std::string& path) -> std::optional<std::string> {
-    asked.push_back(path);
-    if (path == "main\\v") return std::string("H'000E10");
+  auto address_of = [&](const std::string& scope, const std::string& name) -> std::optional<SymbolSheetTexts> {
+    asked.push_back(scope + name);
+    if (scope + name == "main\\v") return SymbolSheetTexts{"static", "H'000E10"};
     return std::nullopt;
   };
   std::map<std::string, TreeItem*> items;
@@ -341,7 +341,7 @@ TEST(SymbolTree, AModulesSymbolShowsItsScopeAndTheTablesAddressOrNoSheet) {
   f.store.SelectItem(items["v"], TreeAction::kByMouse);
   EXPECT_EQ(DebShowSymbolProperties(f.tree, address_of), 1);
   ASSERT_EQ(sheets.size(), 1u);
-  EXPECT_EQ(sheets[0], (std::vector<std::string>{"v", "main\\", "0", "H'000E10"}));
+  EXPECT_EQ(sheets[0], (std::vector<std::string>{"v", "main\\", "static", "H'000E10"}));
   // A symbol the table cannot place: its messages, no sheet.
   f.store.SelectItem(items["f"], TreeAction::kByMouse);
   EXPECT_EQ(DebShowSymbolProperties(f.tree, address_of), 0);

@@ -92,6 +92,7 @@ uint32_t DebAccessAreaInsert(std::vector<DebAccessArea>& list, uint32_t start, u
 CSetupEnvAccPage::CSetupEnvAccPage() : DebPropertyPage(kTemplateEnvAccessWidth), pending_(*this, kAdd) {
   title = DebEnvText(kTitleAccessWidth);
   BindCombo(kWidth, widths);
+  list.one_column = true;
   BindListBox(kList, list);
 }
 
@@ -104,6 +105,7 @@ bool CSetupEnvAccPage::exchange(bool save) {
 
 bool CSetupEnvAccPage::OnInitDialog() {
   if (!DebGetCore()) return false;
+  DebUseFixedFont(Controls(), {kStart, kEnd, kList});
   pending_.set(false);
   areas.clear();
   const int32_t errors = err_count();

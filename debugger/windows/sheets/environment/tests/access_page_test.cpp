@@ -107,6 +107,13 @@ TEST_F(AccessPage, ShowsTheTargetsAreasAndOkSendsTheEditedList) {
   EXPECT_EQ(p.widths.entries(), (std::vector<std::string>{"Byte", "Word", "Long"}));
   ASSERT_EQ(p.list.lines(), std::vector<std::string>{"H'002000 .. H'002FFF    Word"});
   EXPECT_EQ(p.widths.GetCurSel(), 1);
+  // The fields and the lines of addresses in the fixed-pitch font.
+  const SetupFont& fixed = DebGetCore()->setup().font(SetupFontRole::kFixed);
+  for (int id : {Acc::kStart, Acc::kEnd, Acc::kList}) {
+    ASSERT_EQ(p.Controls().fonts.count(id), 1u) << id;
+    EXPECT_EQ(p.Controls().fonts.at(id).face, fixed.face) << id;
+  }
+  EXPECT_TRUE(p.list.one_column);
 
   p.Controls().text[Acc::kStart] = "H'2400";
   p.OnEditChange(Acc::kStart);
