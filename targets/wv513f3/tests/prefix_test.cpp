@@ -293,6 +293,8 @@ TEST_F(Trap, AVectorIntoABankWithoutMemoryStopsThere) {
   EXPECT_EQ(m().run.stop_flags, kStopNoCode);
   EXPECT_EQ(m().run.stop_address, 0x550010u);
   EXPECT_EQ(m().cpu.pcb, 0x55);
+  // PCB:PC name the target, not the trap's offset in the missing bank.
+  EXPECT_EQ(m().cpu.pc, 0x0010);
 }
 
 }  // namespace
