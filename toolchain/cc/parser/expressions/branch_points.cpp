@@ -137,6 +137,7 @@ void note_positions(Walk& w, const OudRec* b, const IrRecord* stop) {
 }
 
 void mark_procedure(Walk& w, PudRec* p) {
+  w.position = nullptr;
   for (IrRecord* r = p->first_block; r; r = r->link) {
     auto* b = reinterpret_cast<OudRec*>(r);
     bool falls = false;
