@@ -34,6 +34,7 @@ struct Walk {
   BranchProfile& profile;
   IrRecord* position = nullptr;  // the sid of the last statement position met
   uint32_t branches = 0;         // the file's conditional-branch blocks so far
+  bool full = false;             // a branch point found no room: none after it is marked
 };
 
 // A block of its own, chained after `after`: a head sid and an end marker.
@@ -145,7 +146,10 @@ void mark_procedure(Walk& w, PudRec* p) {
     note_positions(w, b, start ? &start->h : nullptr);
     if (!start) continue;
     const bool falls_through = falls && b->h.link;
-    if (w.profile.slots.size() + (falls_through ? 2 : 1) > BranchProfile::kMaxSlots) return;
+    if (w.profile.slots.size() + (falls_through ? 2 : 1) > BranchProfile::kMaxSlots) {
+      w.full = true;
+      return;
+    }
     ++w.branches;
     // The first block keeps the place before its first jump for the
     // profile's start; elsewhere a block holding nothing but the jumps
@@ -193,6 +197,7 @@ BranchMarkerRec* branch_marker_of(IrRecord* op) {
 void branch_points_mark(FrontRun& run) {
   Walk w{run, run.calls.builtins.profile};
   for (PudRec* p = next_procedure(run.unit, 0, nullptr); p; p = next_procedure(run.unit, 0, p)) {
+    if (w.full) return;
     if (p->fe_flags & kProcFileScope) continue;
     mark_procedure(w, p);
   }

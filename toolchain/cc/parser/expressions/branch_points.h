@@ -24,8 +24,8 @@ BranchMarkerRec* branch_marker_of(IrRecord* op);
 // Gives every conditional branch of every procedure a block of its own
 // that starts with a marker of the branch reached, and the way it falls
 // through a block with a marker of its own; each marker takes the next
-// slot. Once the slot table is full the remaining branches stay as they
-// are.
+// slot. From the first branch that finds no room in the slot table on,
+// the branches stay as they are.
 void branch_points_mark(FrontRun& run);
 
 }  // namespace cc
