@@ -56,8 +56,8 @@ int front_end_phase(FrontRun& run, std::FILE* source, const std::string& source_
     direct_data_file_apply(run, run.unit->files ? run.unit->files->name->text() : std::string_view(source_name));
     if (run.recorder) run.recorder->unit_parsed(run);
     ir_records_finish(run, source_name.c_str());
+    branch_profile_finish(run);
   }
-  branch_profile_finish(run);
   return run.diag.result();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "toolchain/cc/parser/expressions/trees.h"
 
@@ -37,8 +38,18 @@ enum class KnownIdent : uint8_t {
   kPrintf, kFprintf, kSprintf, kStrcpy, kStrlen, kMemcpy, kVaAlist, kEllipsis, kScanf, kSscanf, kFscanf, kCount
 };
 
-// Branch profiling under -zfe=p: what the end of the file needs to lay
-// out the counters once the lowering has marked the branch points.
+// Branch profiling under -zfe=p. Each branch point owns one slot of the
+// profile slot table: the three 32-bit words its counter entry starts
+// with (the statement's line and the marker's two values).
+struct ProfileSlot {
+  uint32_t line;
+  uint32_t value;  // the branch point's number in the file (<< 8) and its role
+  uint32_t count;  // 0 at first: the run-time counts up here
+};
+// The roles of a branch point: the conditional branch reached (whichever
+// way it then goes), and the way through it not taken, the fall-through.
+inline constexpr uint32_t kProfileReached = 1, kProfileFellThrough = 2;
+
 struct BranchProfile {
   static constexpr uint32_t kMaxSlots = 32767;
   static constexpr uint32_t kCounterBytes = 12;
@@ -50,6 +61,9 @@ struct BranchProfile {
   IrRecord* name = nullptr;        // the static string "<source>.d"
   IrRecord* init_routine = nullptr;
   IrRecord* countup_routine = nullptr;
+  std::vector<ProfileSlot> slots;  // emptied once the calls are in
+  // The line of the statement each conditional branch was lowered for.
+  std::unordered_map<const IrRecord*, uint32_t> branch_lines;
 };
 
 struct BuiltinState {
@@ -106,7 +120,8 @@ BuiltinTable builtin_library();
 uint8_t builtin_library_groups(const FrontRun& run);
 
 // Branch profiling: the set-up at the start of the file (under letter p)
-// and the instrumentation at its end.
+// and, once the unit compiled without error, the branch points marked,
+// the counters laid out and the calls inserted.
 void branch_profile_start(FrontRun& run);
 void branch_profile_finish(FrontRun& run);
 

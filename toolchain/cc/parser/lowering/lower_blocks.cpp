@@ -3,6 +3,7 @@
 // of open control statements.
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
+#include "toolchain/cc/parser/expressions/builtins.h"
 #include "toolchain/cc/parser/lowering/lower_internal.h"
 #include "toolchain/cc/parser/lowering/lowering.h"
 #include "toolchain/cc/parser/front_run.h"
@@ -178,6 +179,11 @@ void op_append(FrontRun& run, GenRec* op) {
   }
   link_before_end(low.block, op);
   if (!run.sw.letter('@')) register_operands(run, op);
+  // Branch profiling counts a conditional branch under the line of the
+  // statement it was lowered for.
+  BranchProfile& profile = run.calls.builtins.profile;
+  if (profile.enabled && is_jump(op) && !(kOperations[op->h.code].flags & kOpBitBarrier))
+    profile.branch_lines[&op->h] = low.statement_line;
 }
 
 GenRec* emit(FrontRun& run, unsigned code, unsigned data_kind, std::initializer_list<IrRecord*> operands) {

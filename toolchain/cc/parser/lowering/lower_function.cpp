@@ -99,6 +99,7 @@ void lower_function(FrontRun& run, TreeNode* first) {
   sib_record(run, f ? static_cast<uint32_t>(f->decl_line) : 0, kSibEntry, f ? f->decl_file : nullptr);
   for (TreeNode* s = first; s;) {
     TreeNode* next = s->next;
+    if (kTreeKinds[s->node_kind].extra >= 2) run.low.statement_line = static_cast<uint32_t>(stmt_line(s));
     statement_records(run, s);
     TreeNode* stmt = rewrite_statement(run, s);
     if (!stmt) stmt = s;

@@ -67,6 +67,7 @@ struct LowerState {
   // The block lowering's own.
   uint32_t start_serial = 0;     // the record serial when the current block was started
   uint32_t split_mark = 0;       // op_count at the last block split for size
+  uint32_t statement_line = 0;   // the line of the statement being lowered
   bool finished = false;         // the blocks are closed: the terminate statement or the function's end
 };
 
