@@ -207,7 +207,9 @@ GenRec* CompareDifference(CcRun& run, OudRec* b, GenRec* g) {
   if (!s || s->h.code != kGoSub || op_at(s, 0) != t || s->h.data_kind != g->h.data_kind) return g;
   IrRecord* x = op_at(s, 1);
   IrRecord* y = op_at(s, 2);
-  if (!x || !y || is_memref(x) || is_memref(y) || changed_between(run, s, g, x) || changed_between(run, s, g, y))
+  // The difference's own write counts: i = i - k leaves no old i to compare.
+  if (!x || !y || x == t || y == t || is_memref(x) || is_memref(y) || changes(run, s, x) || changes(run, s, y) ||
+      changed_between(run, s, g, x) || changed_between(run, s, g, y))
     return g;
   SetOperandSlot(op_slot(g, 1), zero_right ? x : y);
   SetOperandSlot(op_slot(g, 2), zero_right ? y : x);

@@ -212,9 +212,17 @@ TEST(FirstPeephole, DifferenceComparedWithZero) {
 }
 
 TEST(FirstPeephole, DifferenceWithAChangedOperandStays) {
-  Peephole u("int g(void); int f(int a, int b) { int t = a - b; a = g(); if (t < 0) return a; return 0; }");
-  u.stage();
-  EXPECT_EQ(u.ops("sub").size(), 1u) << u.text();
+  for (const char* src : {"int g(void); int f(int a, int b) { int t = a - b; a = g(); if (t < 0) return a; return 0; }",
+                          // The difference overwrites its own operand.
+                          "int g(int); void f(int i) { do { g(i); i -= 7; } while (i > 0); }"}) {
+    Peephole u(src);
+    u.stage();
+    bool zero = false;
+    for (OudRec* b : u.blocks("f"))
+      for (GenRec* g = first_op(b); g; g = next_op(g))
+        if (kOperations[g->h.code].flags == kOpCompareBranch && value(op_at(g, 2)) == 0) zero = true;
+    EXPECT_TRUE(zero) << src << " " << u.text();
+  }
 }
 
 TEST(FirstPeephole, IncrementSunkOnlyWithItsSwitch) {
