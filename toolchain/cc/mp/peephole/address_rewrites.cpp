@@ -4,7 +4,7 @@
 #include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
 #include "toolchain/cc/mp/peephole/peephole_support.h"
-#include "toolchain/cc/mp/peephole/successor_walk.h"
+#include "toolchain/cc/mp/general/successor_walk.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {

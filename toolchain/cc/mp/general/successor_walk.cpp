@@ -1,10 +1,10 @@
-#include "toolchain/cc/mp/peephole/successor_walk.h"
+#include "toolchain/cc/mp/general/successor_walk.h"
 
 #include <vector>
 
 #include "toolchain/cc/mp/dataflow/bvd.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
-#include "toolchain/cc/mp/peephole/peephole_support.h"
+#include "toolchain/cc/mp/general/go_codes.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
