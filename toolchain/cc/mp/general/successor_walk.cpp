@@ -19,6 +19,14 @@ bool all_predecessors_marked(const OudRec* y, const GenRec* m) {
 
 bool busy_on_exit(const OudRec* b, int32_t id) { return id >= 0 && b->box && bv_test(bvd(b->box), id); }
 
+// A variable others may reach: a store through memory (id 0) may change
+// it where its own id says nothing.
+bool reachable_through_memory(const IrRecord* t) {
+  if (!is_kind(t, kKindVar)) return false;
+  const auto* v = reinterpret_cast<const VarRec*>(t);
+  return v->var_kind == kVkExtrCom || v->var_kind == kVkExtrRef || (v->flag_word & kVarWAddressTaken) || v->aliasbvd;
+}
+
 bool in_region(const OudRec* y, const ScrRec* l) {
   for (const ScrRec* r = y->region; r; r = r->parent)
     if (r == l) return true;
@@ -27,7 +35,8 @@ bool in_region(const OudRec* y, const ScrRec* l) {
 
 class Walk {
  public:
-  Walk(GenRec* m, const IrRecord* t, const BlockStep& step) : m_(m), id_(operand_cid(t)), step_(step) {}
+  Walk(GenRec* m, const IrRecord* t, const BlockStep& step)
+      : m_(m), id_(operand_cid(t)), shared_(reachable_through_memory(t)), step_(step) {}
 
   void from(OudRec* start) {
     work_.push_back(start);
@@ -66,7 +75,8 @@ class Walk {
   void pre_header(OudRec* b) {
     OudRec* first = b->successors ? b->successors->block : nullptr;
     ScrRec* l = first ? first->region : nullptr;
-    if (!l || (id_ >= 0 && l->def && bv_test(bvd(l->def), id_)) || id_ < 0) return;
+    if (!l || id_ < 0 || !l->def) return;
+    if (bv_test(bvd(l->def), id_) || (shared_ && bv_test(bvd(l->def), 0))) return;
     if (!l->ref || bv_test(bvd(l->ref), id_)) region(l);
     for (EolRec* e = l->exits; e; e = next_eol(e))
       if (e->block && e->block->work == m_) successors(b, e->block, l);
@@ -74,6 +84,7 @@ class Walk {
 
   GenRec* m_;
   int32_t id_;
+  bool shared_;
   const BlockStep& step_;
   std::vector<OudRec*> work_;
 };
