@@ -7,6 +7,7 @@
 #include "toolchain/cc/co/driver/co_internal_error.h"
 #include "toolchain/cc/co/nodes/n_mdt.h"
 #include "toolchain/cc/co/lowering/o_local.h"
+#include "toolchain/cc/co/lowering/o_bittest.h"
 #include "toolchain/cc/co/lowering/o_mulu.h"
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
@@ -136,7 +137,8 @@ void lower_block(CcRun& run, OudRec* b) {
   if (optimised(run))
     for (IrRecord* r = b->first_op; r; r = r->link) {
       if (r->kind != kKindLgh) continue;
-      o_recognise_mulu(run, b, reinterpret_cast<GenRec*>(r));
+      auto* g = reinterpret_cast<GenRec*>(r);
+      if (!o_recognise_bit_test(run, b, g)) o_recognise_mulu(run, b, g);
       if (trace) std::fprintf(run.out, "\n---------- OUTPUT (OUD:%x) ----------\n", b->label);
     }
   for (IrRecord* r = b->first_op; r; r = r->link) {

@@ -1,0 +1,144 @@
+#include "toolchain/cc/co/lowering/o_bittest.h"
+
+#include <utility>
+
+#include "toolchain/cc/common/ir/ir_blocks.h"
+#include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/common/ir/ir_operations.h"
+#include "toolchain/cc/run_state.h"
+
+namespace cc {
+
+namespace {
+
+constexpr uint16_t kIrLoad = 1, kIrMove = 8, kIrConv = 43, kIrAnd = 48, kIrOr = 49, kIrBbtesteq = 77,
+                   kIrBbtestne = 78, kIrBeq = 162, kIrBne = 165, kIrCont = 181;
+constexpr uint32_t kTestFlag = 0x08;
+
+IrRecord* opnd(const GenRec* g, unsigned i) {
+  return i < kOperations[g->h.code].operands ? g->operands()[i] : nullptr;
+}
+
+bool volatile_var(const IrRecord* r) {
+  if (!r || r->kind != kKindVar) return false;
+  const auto* v = reinterpret_cast<const VarRec*>(r);
+  return (v->vflags & kVarVolatile) || v->volatile_mark;
+}
+
+// A variable the bit instructions reach by its name: storage class 1-3.
+bool direct_variable(const IrRecord* r) {
+  if (!r || r->kind != kKindVar || volatile_var(r)) return false;
+  const uint8_t k = reinterpret_cast<const VarRec*>(r)->var_kind;
+  return k == kVkExtrCom || k == kVkExtrRef || k == kVkStatic;
+}
+
+bool integer(unsigned k) { return (k >= kDkI1 && k <= kDkI4) || (k >= kDkU1 && k <= kDkU4); }
+
+// The single bit of m (for and) or of its complement within the type
+// (for or); -1 for none.
+int single_bit(bool is_and, const IrRecord* m, unsigned type) {
+  if (!m || m->kind != kKindCnt || !integer(m->data_kind)) return -1;
+  const unsigned bits = kDataKinds[type].size * 8;
+  if (bits == 0 || bits > 32) return -1;
+  const uint64_t width_mask = bits >= 32 ? 0xFFFFFFFFull : (1ull << bits) - 1;
+  uint64_t v = static_cast<uint64_t>(const_int_value(reinterpret_cast<const CntRec*>(m))) & width_mask;
+  if (!is_and) v = ~v & width_mask;
+  if (v == 0 || (v & (v - 1))) return -1;
+  int k = 0;
+  while (!(v & 1)) v >>= 1, ++k;
+  return k;
+}
+
+struct Place {
+  IrRecord* var = nullptr;  // the variable itself
+  int32_t displacement = 0;
+};
+
+// Where x was read from: the variable itself, or a once-used temporary
+// moved, converted or loaded from it (a reference with no index).
+bool place_of(IrRecord* x, Place& p) {
+  if (direct_variable(x)) {
+    p.var = x;
+    return true;
+  }
+  if (!x || x->kind != kKindStd) return false;
+  const auto* t = reinterpret_cast<const StdRec*>(x);
+  if (t->uses != 1 || !t->def || t->def->kind != kKindLgh) return false;
+  const auto* d = reinterpret_cast<const GenRec*>(t->def);
+  IrRecord* s = opnd(d, 1);
+  if ((d->h.code == kIrMove || d->h.code == kIrConv) && direct_variable(s)) {
+    p.var = s;
+    return true;
+  }
+  if (d->h.code == kIrLoad && s && s->kind == kKindBxd) {
+    const auto* m = reinterpret_cast<const MemRefRec*>(s);
+    if (m->index || m->offset || (m->flags & kRefHasExtra) || (m->marks & (kRefBitField | kRefV)) ||
+        !direct_variable(m->base))
+      return false;
+    p.var = m->base;
+    p.displacement = m->displacement;
+    return true;
+  }
+  return false;
+}
+
+// Bit k of the variable as a one-bit field of its byte k / 8, counted
+// from the byte's top; a scalar is seen through a copy typed union.
+MemRefRec* bit_field(CcRun& run, const Place& p, int k) {
+  IrRecord* base = p.var;
+  const unsigned vk = base->data_kind;
+  if (vk != kDkStruct && vk != kDkUnion && !(vk >= kDkC8 && vk <= kDkC32)) {
+    auto* copy = reinterpret_cast<VarRec*>(ir_new_record(run.ir, kKindVar, kDkUnion, sizeof(VarRec)));
+    const IrRecord h = copy->h;
+    *copy = *reinterpret_cast<const VarRec*>(base);
+    copy->h = h;
+    copy->h.link = nullptr;
+    base = &copy->h;
+  }
+  auto* f = reinterpret_cast<MemRefRec*>(ir_new_record(run.ir, kKindBxd, kDkU1, sizeof(MemRefRec)));
+  f->base = base;
+  f->displacement = p.displacement + k / 8;
+  f->bit_offset = static_cast<uint8_t>(7 - k % 8);
+  f->bit_width = 1;
+  f->marks = kRefBitField;
+  f->align = 1;
+  return f;
+}
+
+}  // namespace
+
+bool o_recognise_bit_test(CcRun& run, OudRec*, GenRec* g) {
+
+  if (!(run.be.bit_operation_flags & kTestFlag)) return false;
+  if (g->h.code != kIrAnd && g->h.code != kIrOr) return false;
+  const bool is_and = g->h.code == kIrAnd;
+  IrRecord* t = opnd(g, 0);
+  if (!t || t->kind != kKindStd || reinterpret_cast<const StdRec*>(t)->uses != 1) return false;
+  IrRecord* x = opnd(g, 1);
+  IrRecord* m = opnd(g, 2);
+  if (x && x->kind == kKindCnt) std::swap(x, m);
+  if (!x || !integer(x->data_kind)) return false;
+  const int k = single_bit(is_and, m, x->data_kind);
+  Place p;
+  if (k < 0 || !place_of(x, p)) return false;
+  auto* br = reinterpret_cast<GenRec*>(g->h.link);
+  if (!br || br->h.kind != kKindLgh || (br->h.code != kIrBeq && br->h.code != kIrBne)) return false;
+  IrRecord* a = opnd(br, 1);
+  IrRecord* c = opnd(br, 2);
+  if (a != t) std::swap(a, c);
+  if (a != t || !c || c->kind != kKindCnt || !integer(c->data_kind)) return false;
+  const int64_t tested = const_int_value(reinterpret_cast<const CntRec*>(c));
+  const int64_t mv = const_int_value(reinterpret_cast<const CntRec*>(m));
+  if (tested != 0 && tested != mv) return false;
+  // t & 2^k is 2^k exactly when the bit is set; t | ~2^k is m exactly
+  // when it is clear.
+  const uint32_t bit = is_and && tested != 0 ? 1 : 0;
+  br->h.code = br->h.code == kIrBeq ? kIrBbtesteq : kIrBbtestne;
+  br->h.data_kind = kDkU1;
+  br->operands()[1] = &bit_field(run, p, k)->h;
+  br->operands()[2] = &int_const(run.ir, kDkU1, 0, bit)->h;
+  g->h.code = kIrCont;
+  return true;
+}
+
+}  // namespace cc

@@ -1,0 +1,30 @@
+/* ccores: -zbe=513bitopt=all */
+/* Tests of one bit of a byte, a word and a static, as the single-bit
+   test recogniser takes them with the bit operations on; the
+   exit status is the first check that fails. */
+unsigned char flags = 0x24;
+unsigned int word = 0x0200;
+static unsigned char st = 0x80;
+volatile unsigned char vol = 0x01;
+
+int bit2(void) { if (flags & 0x04) return 1; return 0; }
+int bit0(void) { if ((flags & 0x01) == 0) return 1; return 0; }
+int bit9(void) { if (word & 0x0200) return 1; return 0; }
+int bit8(void) { if ((word & 0x0100) != 0) return 1; return 0; }
+int top(void) { if (st & 0x80) return 1; return 0; }
+int vbit(void) { if (vol & 0x01) return 1; return 0; }
+
+int main(void)
+{
+    if (bit2() != 1) return 1;
+    if (bit0() != 1) return 2;
+    if (bit9() != 1) return 3;
+    if (bit8() != 0) return 4;
+    if (top() != 1) return 5;
+    if (vbit() != 1) return 6;
+    flags = 0;
+    if (bit2() != 0 || bit0() != 1) return 7;
+    flags = 1;
+    if (bit0() != 0) return 8;
+    return 0;
+}
