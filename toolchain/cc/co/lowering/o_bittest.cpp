@@ -1,6 +1,7 @@
 #include "toolchain/cc/co/lowering/o_bittest.h"
 
 #include <utility>
+#include <vector>
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
@@ -13,7 +14,8 @@ namespace {
 
 constexpr uint16_t kIrLoad = 1, kIrMove = 8, kIrConv = 43, kIrAnd = 48, kIrOr = 49, kIrBbtesteq = 77,
                    kIrBbtestne = 78, kIrBeq = 162, kIrBne = 165, kIrCont = 181;
-constexpr uint32_t kTestFlag = 0x08;
+constexpr uint32_t kTestFlag = 0x08, kSetFlag = 0x02;
+constexpr uint16_t kIrStore = 2, kIrBstore = 73;
 
 IrRecord* opnd(const GenRec* g, unsigned i) {
   return i < kOperations[g->h.code].operands ? g->operands()[i] : nullptr;
@@ -82,6 +84,32 @@ bool place_of(IrRecord* x, Place& p) {
   return false;
 }
 
+// The place a store writes: the variable itself, or a reference to it
+// with no index.
+bool store_place(const IrRecord* r, Place& p) {
+  if (direct_variable(r)) {
+    p.var = const_cast<IrRecord*>(r);
+    return true;
+  }
+  if (!r || r->kind != kKindBxd) return false;
+  const auto* m = reinterpret_cast<const MemRefRec*>(r);
+  if (m->index || m->offset || (m->flags & kRefHasExtra) || (m->marks & (kRefBitField | kRefV)) ||
+      !direct_variable(m->base))
+    return false;
+  p.var = m->base;
+  p.displacement = m->displacement;
+  return true;
+}
+
+bool used_once(const IrRecord* r) {
+  return r && r->kind == kKindStd && reinterpret_cast<const StdRec*>(r)->uses == 1;
+}
+
+GenRec* next_gen(const GenRec* g) {
+  IrRecord* n = g->h.link;
+  return n && n->kind == kKindLgh ? reinterpret_cast<GenRec*>(n) : nullptr;
+}
+
 // Bit k of the variable as a one-bit field of its byte k / 8, counted
 // from the byte's top; a scalar is seen through a copy typed union.
 MemRefRec* bit_field(CcRun& run, const Place& p, int k) {
@@ -138,6 +166,49 @@ bool o_recognise_bit_test(CcRun& run, OudRec*, GenRec* g) {
   br->operands()[1] = &bit_field(run, p, k)->h;
   br->operands()[2] = &int_const(run.ir, kDkU1, 0, bit)->h;
   g->h.code = kIrCont;
+  return true;
+}
+
+bool o_recognise_bit_set(CcRun& run, OudRec*, GenRec* g) {
+  if (!(run.be.bit_operation_flags & kSetFlag)) return false;
+  if (g->h.code != kIrAnd && g->h.code != kIrOr) return false;
+  const bool is_and = g->h.code == kIrAnd;
+  IrRecord* t = opnd(g, 0);
+  IrRecord* x = opnd(g, 1);
+  IrRecord* m = opnd(g, 2);
+  if (x && x->kind == kKindCnt) std::swap(x, m);
+  if (!t || !x || !integer(x->data_kind)) return false;
+  Place from;
+  if (!place_of(x, from)) return false;
+  GenRec* load = x->kind == kKindStd ? reinterpret_cast<GenRec*>(reinterpret_cast<StdRec*>(x)->def) : nullptr;
+  // The bit set by or, or the one that and clears, within the width of
+  // what was read (a byte read into a word still has eight bits).
+  const IrRecord* read = load ? opnd(load, 1) : x;
+  const int k = single_bit(!is_and, m, read && integer(read->data_kind) ? read->data_kind : x->data_kind);
+  if (k < 0) return false;
+  // Where the value goes: the variable itself, or a store (after at most
+  // one conversion of a once-used temporary) back into it.
+  std::vector<GenRec*> gone;
+  Place to;
+  if (!store_place(t, to)) {
+    if (!used_once(t)) return false;
+    GenRec* n = next_gen(g);
+    IrRecord* value = t;
+    if (n && n->h.code == kIrConv && opnd(n, 1) == t && used_once(opnd(n, 0))) {
+      gone.push_back(n);
+      value = opnd(n, 0);
+      n = next_gen(n);
+    }
+    if (!n || n->h.code != kIrStore || opnd(n, 1) != value || !store_place(opnd(n, 0), to)) return false;
+    gone.push_back(n);
+  }
+  if (to.var != from.var || to.displacement != from.displacement) return false;
+  if (load && load->h.code != kIrCont) load->h.code = kIrCont;
+  for (GenRec* d : gone) d->h.code = kIrCont;
+  g->h.code = kIrBstore;
+  g->h.data_kind = kDkU1;
+  g->operands()[0] = &bit_field(run, from, k)->h;
+  g->operands()[1] = &int_const(run.ir, kDkU1, 0, is_and ? 0u : 1u)->h;
   return true;
 }
 

@@ -1,6 +1,6 @@
-// The single-bit test recogniser of optimised procedures (bit-operation
-// flag 0x08): t = x & 2^k (or x | ~2^k) tested by the branch right after
-// it becomes a test of bit k of the variable x was read from.
+// The single-bit recognisers of optimised procedures: tests and stores
+// of one bit of a directly addressable variable become operations on a
+// one-bit field of the byte the bit lies in.
 #pragma once
 
 namespace cc {
@@ -11,5 +11,9 @@ struct OudRec;
 
 // Whether the statement was rewritten.
 bool o_recognise_bit_test(CcRun& run, OudRec* block, GenRec* g);
+// The set-and-clear recogniser (flag 0x02): v = v | 2^k and
+// v = v & ~2^k, directly or through a temporary stored back into v,
+// become a store of 1 or 0 into bit k.
+bool o_recognise_bit_set(CcRun& run, OudRec* block, GenRec* g);
 
 }  // namespace cc

@@ -138,7 +138,7 @@ void lower_block(CcRun& run, OudRec* b) {
     for (IrRecord* r = b->first_op; r; r = r->link) {
       if (r->kind != kKindLgh) continue;
       auto* g = reinterpret_cast<GenRec*>(r);
-      if (!o_recognise_bit_test(run, b, g)) o_recognise_mulu(run, b, g);
+      if (!o_recognise_bit_test(run, b, g) && !o_recognise_bit_set(run, b, g)) o_recognise_mulu(run, b, g);
       if (trace) std::fprintf(run.out, "\n---------- OUTPUT (OUD:%x) ----------\n", b->label);
     }
   for (IrRecord* r = b->first_op; r; r = r->link) {

@@ -1,6 +1,6 @@
 /* ccores: -zbe=513bitopt=all */
-/* Tests of one bit of a byte, a word and a static, as the single-bit
-   test recogniser takes them with the bit operations on; the
+/* Tests, sets and clears of one bit of a byte, a word and a static, as
+   the single-bit recognisers take them with the bit operations on; the
    exit status is the first check that fails. */
 unsigned char flags = 0x24;
 unsigned int word = 0x0200;
@@ -13,6 +13,7 @@ int bit9(void) { if (word & 0x0200) return 1; return 0; }
 int bit8(void) { if ((word & 0x0100) != 0) return 1; return 0; }
 int top(void) { if (st & 0x80) return 1; return 0; }
 int vbit(void) { if (vol & 0x01) return 1; return 0; }
+void set_clear(void) { flags |= 0x10; flags &= ~0x04; word |= 0x8000; word &= ~0x0200; st &= 0x7f; }
 
 int main(void)
 {
@@ -26,5 +27,10 @@ int main(void)
     if (bit2() != 0 || bit0() != 1) return 7;
     flags = 1;
     if (bit0() != 0) return 8;
+    flags = 0x05;
+    set_clear();
+    if (flags != 0x11 || word != 0x8000 || st != 0) return 9;
+    flags |= 0x100;
+    if (flags != 0x11) return 10;
     return 0;
 }

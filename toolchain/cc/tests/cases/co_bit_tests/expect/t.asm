@@ -94,4 +94,31 @@ L_23:
 L_24:
 	UNLINK
 	RET
+;-------begin_of_function
+	.GLOBAL	_set
+_set:
+	LINK	#0
+	SETB	_flags:4
+	SETB	_word+1:7
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_clear
+_clear:
+	LINK	#0
+	CLRB	_flags:2
+	CLRB	_word+1:1
+	CLRB	LI_1:7
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_both
+_both:
+	LINK	#0
+	MOVN	A, #6
+	OR	_flags, A
+	MOVN	A, #1
+	OR	_vol, A
+	UNLINK
+	RET
 	.END
