@@ -14,7 +14,8 @@ namespace {
 
 constexpr uint16_t kIrLoad = 1, kIrMove = 8, kIrConv = 43, kIrAnd = 48, kIrOr = 49, kIrBbtesteq = 77,
                    kIrBbtestne = 78, kIrBeq = 162, kIrBne = 165, kIrCont = 181;
-constexpr uint32_t kTestFlag = 0x08, kSetFlag = 0x02;
+constexpr uint32_t kTestFlag = 0x08, kSetFlag = 0x02, kLoadFlag = 0x01, kCompareFlag = 0x04;
+constexpr uint16_t kIrEq = 58, kIrNe = 61, kIrBload = 72;
 constexpr uint16_t kIrStore = 2, kIrBstore = 73;
 
 IrRecord* opnd(const GenRec* g, unsigned i) {
@@ -209,6 +210,112 @@ bool o_recognise_bit_set(CcRun& run, OudRec*, GenRec* g) {
   g->h.data_kind = kDkU1;
   g->operands()[0] = &bit_field(run, from, k)->h;
   g->operands()[1] = &int_const(run.ir, kDkU1, 0, is_and ? 0u : 1u)->h;
+  return true;
+}
+
+namespace {
+
+// t = x & 2^k (or x | ~2^k) with x read from a directly addressable
+// variable, t read once: the bit and where x came from.
+struct BitSource {
+  int k = -1;
+  bool is_and = false;
+  IrRecord* t = nullptr;
+  IrRecord* m = nullptr;
+  Place place;
+};
+
+bool bit_source(GenRec* g, BitSource& s) {
+  if (g->h.code != kIrAnd && g->h.code != kIrOr) return false;
+  s.is_and = g->h.code == kIrAnd;
+  s.t = opnd(g, 0);
+  if (!used_once(s.t)) return false;
+  IrRecord* x = opnd(g, 1);
+  s.m = opnd(g, 2);
+  if (x && x->kind == kKindCnt) std::swap(x, s.m);
+  if (!x || !integer(x->data_kind) || !place_of(x, s.place)) return false;
+  s.k = single_bit(s.is_and, s.m, x->data_kind);
+  return s.k >= 0;
+}
+
+int64_t value_of(const IrRecord* c) { return const_int_value(reinterpret_cast<const CntRec*>(c)); }
+
+// The compare right after g that gives 1 exactly when the bit is set
+// (set) or clear: ne t, 0 and eq t, m for and; ne t, m (set) or eq t, m
+// (clear) for or.
+GenRec* bit_compare(GenRec* g, const BitSource& s, bool& on_set) {
+  GenRec* c = next_gen(g);
+  if (!c || (c->h.code != kIrEq && c->h.code != kIrNe)) return nullptr;
+  IrRecord* a = opnd(c, 1);
+  IrRecord* b = opnd(c, 2);
+  if (a != s.t) std::swap(a, b);
+  if (a != s.t || !b || b->kind != kKindCnt || !integer(b->data_kind)) return nullptr;
+  const int64_t v = value_of(b), mv = value_of(s.m);
+  if (s.is_and) {
+    if (!((c->h.code == kIrNe && v == 0) || (c->h.code == kIrEq && v == mv))) return nullptr;
+    on_set = true;
+  } else {
+    if (v != mv) return nullptr;
+    on_set = c->h.code == kIrNe;
+  }
+  IrRecord* r = opnd(c, 0);
+  return r && integer(r->data_kind) && dk_is_signed_int(r->data_kind) ? c : nullptr;
+}
+
+void drop_copy(const BitSource& s, GenRec* g) {
+  IrRecord* x = opnd(g, 1)->kind == kKindCnt ? opnd(g, 2) : opnd(g, 1);
+  if (x && x->kind == kKindStd) {
+    auto* d = reinterpret_cast<StdRec*>(x)->def;
+    if (d && d->kind == kKindLgh) reinterpret_cast<GenRec*>(d)->h.code = kIrCont;
+  }
+  (void)s;
+}
+
+}  // namespace
+
+bool o_recognise_bit_compare(CcRun& run, OudRec*, GenRec* g) {
+  if (!(run.be.bit_operation_flags & kCompareFlag)) return false;
+  BitSource s;
+  bool on_set = false;
+  if (!bit_source(g, s)) return false;
+  GenRec* c = bit_compare(g, s, on_set);
+  if (!c || !used_once(opnd(c, 0))) return false;
+  GenRec* br = next_gen(c);
+  if (!br || (br->h.code != kIrBeq && br->h.code != kIrBne)) return false;
+  IrRecord* a = opnd(br, 1);
+  IrRecord* v = opnd(br, 2);
+  if (a != opnd(c, 0)) std::swap(a, v);
+  if (a != opnd(c, 0) || !v || v->kind != kKindCnt || !integer(v->data_kind)) return false;
+  const int64_t w = value_of(v);
+  if (w != 0 && w != 1) return false;
+  // The compare is 1 on a set bit (on_set) or a clear one: the branch's
+  // constant names the bit value it tests.
+  const bool bit_one = (w == 1) == on_set;
+  br->h.code = br->h.code == kIrBeq ? kIrBbtesteq : kIrBbtestne;
+  br->h.data_kind = kDkU1;
+  br->operands()[1] = &bit_field(run, s.place, s.k)->h;
+  br->operands()[2] = &int_const(run.ir, kDkU1, 0, bit_one ? 1u : 0u)->h;
+  c->h.code = kIrCont;
+  g->h.code = kIrCont;
+  return true;
+}
+
+bool o_recognise_bit_load(CcRun& run, OudRec*, GenRec* g) {
+  if (!(run.be.bit_operation_flags & kLoadFlag)) return false;
+  BitSource s;
+  bool on_set = false;
+  if (!bit_source(g, s)) return false;
+  GenRec* c = bit_compare(g, s, on_set);
+  // A load gives the bit itself: only a compare that is 1 on a set bit.
+  if (!c || !on_set) return false;
+  IrRecord* r = opnd(c, 0);
+  drop_copy(s, g);
+  g->h.code = kIrBload;
+  g->h.data_kind = r->data_kind;
+  g->operands()[0] = r;
+  g->operands()[1] = &bit_field(run, s.place, s.k)->h;
+  if (r->kind == kKindStd) reinterpret_cast<StdRec*>(r)->def = &g->h;
+  c->h.code = kIrCont;
   return true;
 }
 

@@ -138,7 +138,10 @@ void lower_block(CcRun& run, OudRec* b) {
     for (IrRecord* r = b->first_op; r; r = r->link) {
       if (r->kind != kKindLgh) continue;
       auto* g = reinterpret_cast<GenRec*>(r);
-      if (!o_recognise_bit_test(run, b, g) && !o_recognise_bit_set(run, b, g)) o_recognise_mulu(run, b, g);
+      // In the flags' order 0x08, 0x04, 0x01, 0x02; the first that applies wins.
+      if (!o_recognise_bit_test(run, b, g) && !o_recognise_bit_compare(run, b, g) &&
+          !o_recognise_bit_load(run, b, g) && !o_recognise_bit_set(run, b, g))
+        o_recognise_mulu(run, b, g);
       if (trace) std::fprintf(run.out, "\n---------- OUTPUT (OUD:%x) ----------\n", b->label);
     }
   for (IrRecord* r = b->first_op; r; r = r->link) {

@@ -121,4 +121,24 @@ _both:
 	OR	_vol, A
 	UNLINK
 	RET
+;-------begin_of_function
+	.GLOBAL	_load
+_load:
+	LINK	#0
+	MOVB	A, _flags:2
+	NEG	A
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_through
+_through:
+	LINK	#0
+	BBC	_flags:2, L_35
+	MOVN	A, #1
+	BRA	L_36
+L_35:
+	MOVN	A, #0
+L_36:
+	UNLINK
+	RET
 	.END
