@@ -205,10 +205,10 @@ TEST(CoFrame, ExtraAreaAndDump) {
   EXPECT_EQ(p->frame_size, 16u);
   const std::string dump = f.printed().substr(before);
   EXPECT_NE(dump.find("\n====== BE2b simple debug data ======\nPUD\tf\nlocation_value = 4\n\n"), std::string::npos);
-  EXPECT_NE(dump.find("stack top\t= 6\nsp  \xE2\x86\x92\n\tVAR\tc\t1\t1\t-1\t -1\n"), std::string::npos);
+  EXPECT_NE(dump.find("stack top\t= 6\nsp  \x81\xA8\n\tVAR\tc\t1\t1\t-1\t -1\n"), std::string::npos);
   EXPECT_NE(dump.find("====== BE2c simple debug data ======"), std::string::npos);
   EXPECT_NE(dump.find("SPI\t\t2\t2\t0\t -1\n"), std::string::npos);
-  EXPECT_NE(dump.find("stack top\t= 16\nsp  \xE2\x86\x92\n\tSPI\t\t2\t2\t-12\t -1\n\tVAR\tc\t1\t1\t-1\t -1\n"),
+  EXPECT_NE(dump.find("stack top\t= 16\nsp  \x81\xA8\n\tSPI\t\t2\t2\t-12\t -1\n\tVAR\tc\t1\t1\t-1\t -1\n"),
             std::string::npos);
   EXPECT_NE(dump.find("\tADDVAR\tp\t1\t1\t4\t -1\n"), std::string::npos);
 }

@@ -251,6 +251,37 @@ struct MarkCase {
   uint32_t usage;              // the first word of the register-usage set
 };
 
+// A product of two unsigned 16-bit values widened to unsigned long
+// becomes the inline __mulu of an optimised procedure; a sign-extended
+// operand keeps the 32-bit product, and so does the switch's "no".
+TEST(CoLibrary, SixteenBitProductsBecomeMulu) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* source;
+    bool mulu;
+  } cases[] = {
+      {{"-O", "-K2"}, "unsigned long fn(unsigned short x, unsigned short y) { return (unsigned long)x * y; }", true},
+      {{"-O", "-K2"}, "unsigned long fn(unsigned char x, unsigned short y) { return (unsigned long)x * y; }", true},
+      {{"-O", "-K2"}, "unsigned long fn(short x, unsigned short y) { return (unsigned long)x * y; }", false},
+      {{"-O", "-K2", "-zbe=513u2mult=no"},
+       "unsigned long fn(unsigned short x, unsigned short y) { return (unsigned long)x * y; }", false},
+      {{"-K0"}, "unsigned long fn(unsigned short x, unsigned short y) { return (unsigned long)x * y; }", false},
+  };
+  for (const Case& k : cases) {
+    Compiled c(k.args, k.source);
+    ASSERT_EQ(c.code, 0) << k.source << c.printed;
+    PudRec* f = procedure(c.c.run(), "fn");
+    ASSERT_NE(f, nullptr);
+    GenRec* call = first_operation(f, 96);
+    const bool mulu = call && call->operands()[1] && call->operands()[1]->kind == kKindErd &&
+                      reinterpret_cast<const ErdRec*>(call->operands()[1])->name &&
+                      reinterpret_cast<const CntRec*>(reinterpret_cast<const ErdRec*>(call->operands()[1])->name)
+                              ->text() == "__mulu";
+    EXPECT_EQ(mulu, k.mulu) << k.source;
+    EXPECT_EQ(first_operation(f, 11) == nullptr, k.mulu) << k.source;
+  }
+}
+
 TEST(CoLibrary, ParameterMarks) {
   const std::vector<std::string> newabi = {"-zbe=513newabi"};
   constexpr uint8_t kNone = kVarArgNone;

@@ -135,7 +135,8 @@ void p_debug_after(CcRun& run, const PudRec* proc, bool detail, const char* phas
   std::FILE* out = run.out;
   std::fputs("\n====== after allocating ======\n", out);
   std::fprintf(out, "stack top\t= %ld\n", static_cast<long>(proc->frame_size));
-  std::fputs("sp  \xE2\x86\x92\n", out);
+  // The arrow in the Shift-JIS code page, byte for byte, as the dumps' Japanese texts are.
+  std::fputs("sp  \x81\xA8\n", out);
   if (detail) {
     std::fprintf(out, "N_WINDOW_SAVE_AREA\t= %d\n", 0);
     std::fprintf(out, "N_HIDE_PARAM_AREA \t= %d\n", 0);
@@ -154,7 +155,7 @@ void p_debug_after(CcRun& run, const PudRec* proc, bool detail, const char* phas
     after_tail(run, e->align, n_GetDataSize(run, &v->h), v->frame_offset, v->reg, detail, v->h.serial, phase);
   }
   std::fprintf(out, "N_AUTO_AREA       \t= %d\n", 0);
-  std::fputs("fp  \xE2\x86\x92\n", out);
+  std::fputs("fp  \x81\xA8\n", out);
   std::fprintf(out, "N_MOVE_SP         \t= %ld\n", 4L);
   std::fprintf(out, "N_HIDE_PARAM_AREA \t= %ld\n", 4L);
   std::fprintf(out, "N_PARAM_AREA      \t= %ld\n", 4L);

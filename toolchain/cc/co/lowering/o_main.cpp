@@ -7,6 +7,8 @@
 #include "toolchain/cc/co/driver/co_internal_error.h"
 #include "toolchain/cc/co/nodes/n_mdt.h"
 #include "toolchain/cc/co/lowering/o_local.h"
+#include "toolchain/cc/co/lowering/o_bittest.h"
+#include "toolchain/cc/co/lowering/o_mulu.h"
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
@@ -130,11 +132,18 @@ void lower_block(CcRun& run, OudRec* b) {
   lo.call_result = nullptr;
   b->first_mdtc = b->last_mdtc = nullptr;
   if (trace) std::fprintf(run.out, "********** INPUT (OUD:%x) **********\n", b->label);
-  // The bit-operation and multiply recognisers of optimised procedures
-  // come with the optimiser; the trace shows each statement they pass.
-  if (trace && optimised(run))
-    for (IrRecord* r = b->first_op; r; r = r->link)
-      if (r->kind == kKindLgh) std::fprintf(run.out, "\n---------- OUTPUT (OUD:%x) ----------\n", b->label);
+  // The recognisers of optimised procedures, statement by statement; the
+  // trace shows each statement they pass.
+  if (optimised(run))
+    for (IrRecord* r = b->first_op; r; r = r->link) {
+      if (r->kind != kKindLgh) continue;
+      auto* g = reinterpret_cast<GenRec*>(r);
+      // In the flags' order 0x08, 0x04, 0x01, 0x02; the first that applies wins.
+      if (!o_recognise_bit_test(run, b, g) && !o_recognise_bit_compare(run, b, g) &&
+          !o_recognise_bit_load(run, b, g) && !o_recognise_bit_set(run, b, g))
+        o_recognise_mulu(run, b, g);
+      if (trace) std::fprintf(run.out, "\n---------- OUTPUT (OUD:%x) ----------\n", b->label);
+    }
   for (IrRecord* r = b->first_op; r; r = r->link) {
     if (r->kind != kKindLgh) continue;
     auto* g = reinterpret_cast<GenRec*>(r);

@@ -18,6 +18,7 @@
 #include "toolchain/cc/mp/inline/inline_select.h"
 #include "toolchain/cc/mp/inline/tail_recursion.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
+#include "toolchain/cc/mp/peephole/first_peephole.h"
 #include "toolchain/cc/mp/repeat/recursive_optimize.h"
 #include "toolchain/cc/mp/repeat/true_ratio.h"
 #include "toolchain/cc/mp/unit/final_flags.h"
@@ -164,7 +165,7 @@ void mp_main(CcRun& run) {
         if (!has_blocks(p)) return;
         cid_open(run, &p->h);
         df_analyse(run);
-        // The first peephole stage comes here.
+        FirstPeephole(run, p);
         mp_clear_block_vectors(run);
         cid_close(run, &p->h);
       });

@@ -6,6 +6,7 @@
 #include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/general/go_codes.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
+#include "toolchain/cc/mp/general/successor_walk.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -148,12 +149,6 @@ bool plain_operand(const IrRecord* r) {
   return !v->aliasbvd && !(v->vflags & kVarVolatile) && !v->volatile_mark && !(v->flag_word & kVarWAddressTaken);
 }
 
-bool all_predecessors_marked(const OudRec* y, const GenRec* m) {
-  for (IpdRec* q = y->predecessors; q; q = next_ipd(q))
-    if (q->block->work != m) return false;
-  return true;
-}
-
 unsigned width(unsigned k) { return is_integer_kind(k) ? 1u << ((k - kDkI1) % 4) : 0; }
 bool byte_kind(unsigned k) { return k == kDkI1 || k == kDkU1; }
 bool word_kind(unsigned k) { return k == kDkI2 || k == kDkU2; }
@@ -267,25 +262,14 @@ Propagated PropagateMove(CcRun& run, GenRec* m, OudRec* block) {
   BlockWalk w = walk.walk(block, next_op(m));
   r.removable = w.removable;
   r.replaced = w.replaced;
-  if (w.ended || !is_kind(s, kKindCnt) || (block->flags_b & (kBlockPseudo | kBlockPreHeader))) return r;
+  if (w.ended || !is_kind(s, kKindCnt) || (block->flags_b & kBlockPseudo)) return r;
   // A constant goes on into the blocks that only this block reaches.
-  const int32_t tid = operand_cid(t);
-  block->work = m;
-  std::vector<OudRec*> work{block};
-  for (size_t i = 0; i < work.size(); ++i) {
-    OudRec* b = work[i];
-    const bool busy = b->box && bv_test(bvd(b->box), tid);
-    for (IsdRec* q = b->successors; q; q = next_isd(q)) {
-      OudRec* y = q->block;
-      if (!y || y->work == m || (y->flags_b & kBlockPseudo) || !all_predecessors_marked(y, m)) continue;
-      const BlockWalk yw = walk.walk(y, first_op(y));
-      r.removable = r.removable && yw.removable;
-      r.replaced = r.replaced || yw.replaced;
-      if (yw.ended) continue;
-      y->work = m;
-      if (busy && !(y->flags_b & kBlockPreHeader)) work.push_back(y);
-    }
-  }
+  PropagateToSuccessors(run, block, m, t, [&](OudRec* y) {
+    const BlockWalk yw = walk.walk(y, first_op(y));
+    r.removable = r.removable && yw.removable;
+    r.replaced = r.replaced || yw.replaced;
+    return !yw.ended;
+  });
   if (walk.failed()) r.removable = false;
   return r;
 }

@@ -5,6 +5,8 @@
 # procedure's last common-expression dump.
 #   cmcc_dumps.sh CCORES CASES_DIR
 # With M513_RECORD=1 the expected texts are written anew.
+# The first peephole stage's copy forwarding is off (-zmpa=x200000)
+# throughout: the sub-phases are read on the front end's moves.
 set -u
 ccores=$1 cases=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/cmcc_dumps.XXXXXX") || exit 1
@@ -15,7 +17,7 @@ say() { echo "$*"; fail=1; }
 # NAME BIT TITLE COUNT: the dump of one bit on cmcc.c, its title COUNT times.
 check() {
   local name=$1 bit=$2 title=$3 count=$4
-  "$ccores" -O -K2,eopt -Kloopcond -zmpa=Z80000000 -zmpa=z"$bit" "$cases/cmcc.c" "$work/$name.asm" > "$work/$name.out" 2>&1
+  "$ccores" -zmpa=x200000 -O -K2,eopt -Kloopcond -zmpa=Z80000000 -zmpa=z"$bit" "$cases/cmcc.c" "$work/$name.asm" > "$work/$name.out" 2>&1
   local code=$? got
   [ "$code" -eq 0 ] || say "$name: exit code $code"
   got=$(grep -c "^MP SYSDBG: $title (sysdbg option:-zmpb=z80000000)\$" "$work/$name.out")
@@ -40,7 +42,7 @@ last() {
   local name=$1
   shift
   cat > "$work/$name.c"
-  "$ccores" -O "$@" -zmpa=Z80000000 -zmpa=z4000 "$work/$name.c" "$work/$name.asm" > "$work/$name.out" 2>&1 ||
+  "$ccores" -zmpa=x200000 -O "$@" -zmpa=Z80000000 -zmpa=z4000 "$work/$name.c" "$work/$name.asm" > "$work/$name.out" 2>&1 ||
     say "$name: exit code $?"
   grep -v ' sid  ' "$work/$name.out" |
     awk '/^MP SYSDBG: Common subexpression elimination-2 /{buf=""} {buf=buf $0 "\n"} END{printf "%s", buf}' > "$work/$name.last"
@@ -103,7 +105,7 @@ int f(int a, int b, int c, int n) {
   return s;
 }
 C
-"$ccores" -O -K2,eopt -Kloopcond -zmpa=Z80000000 -zmpa=z4000 "$work/order.c" "$work/order.asm" > "$work/order.out" 2>&1
+"$ccores" -zmpa=x200000 -O -K2,eopt -Kloopcond -zmpa=Z80000000 -zmpa=z4000 "$work/order.c" "$work/order.asm" > "$work/order.out" 2>&1
 grep -qE 'mult    i2 std:\$[0-9a-f]+: prg:\$([0-9a-f]+): prg:\$\1:$' "$work/order.out" ||
   say "order: the sums in two orders are not one value squared"
 printf '%s\n' 'int f(int a, int b, int n) { int s = 0, i; for (i = 0; i < n; i++) s += i + a + b; return s; }' |
@@ -208,7 +210,7 @@ printf '%s\n' 'int f(int x) { int t = x - 3; return t + 10; }' | last shut -K2
 count shut 'sub     i2 .*"x".*cnt:\$[0-9a-f]+:3$' 1
 # The reassociation dump: the block before and after each rewrite.
 printf '%s\n' 'int f(int x) { int t = x - 3; return t + 10; }' > "$work/rdump.c"
-"$ccores" -O -K4 -zmpa=Z80000000 -zmpa=z100 "$work/rdump.c" "$work/rdump.asm" > /dev/null 2> "$work/rdump.err" ||
+"$ccores" -zmpa=x200000 -O -K4 -zmpa=Z80000000 -zmpa=z100 "$work/rdump.c" "$work/rdump.asm" > /dev/null 2> "$work/rdump.err" ||
   say "rdump: exit code $?"
 grep -qxE '<<< targ=[0-9a-f]+ base=[0-9a-f]+ >>>' "$work/rdump.err" || say "rdump: no rewrite header"
 grep -qE '^targ::[0-9a-f]+:\( a\),\( 2\): \[[0-9a-f]+\]\([0-9a-f]+\) .* cnt_op3:3 $' "$work/rdump.err" ||
@@ -218,7 +220,7 @@ grep -qE '^base::[0-9a-f]+:\( 9\),\( 2\): .* cnt_op3:7 $' "$work/rdump.err" || s
 
 # Statistics: each searched candidate once under its block, the block's
 # counts and the totals agreeing with the lines.
-"$ccores" -O -K2 -Kloopcond -zmpa=x2000 "$cases/cmcc.c" "$work/s.asm" > "$work/s.out" 2>&1 || say "statistics: exit code $?"
+"$ccores" -zmpa=x200000 -O -K2 -Kloopcond -zmpa=x2000 "$cases/cmcc.c" "$work/s.asm" > "$work/s.out" 2>&1 || say "statistics: exit code $?"
 awk '
   /CMCC_INFO: +SCR=/ { if (open) bad = 1; open = 1; te = tn = 0; next }
   /CMCC_INFO: +OUD=/ { e = n = 0; next }

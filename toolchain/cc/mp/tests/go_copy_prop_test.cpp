@@ -94,6 +94,27 @@ TEST(CopyPropagation, ConstantReachesTheBlocksOnlyItsBlockLeadsTo) {
   EXPECT_EQ(reads, 0);
 }
 
+// Through a loop's pre-header the constant reaches the loop as a whole,
+// which leaves t alone, and the blocks after it.
+TEST(CopyPropagation, ConstantCrossesALoopThatLeavesItAlone) {
+  Analysed u("int g(int); int f(int n) { int t, s = 0, i; t = 5; if (n) g(n); for (i = 0; i < n; i++) s += t; return s + t; }",
+             "f");
+  OudRec* b = nullptr;
+  GenRec* m = u.move_into("t", b);
+  ASSERT_NE(m, nullptr);
+  IrRecord* t = m->operands()[0];
+  auto reads = [&]() {
+    int n = 0;
+    for (OudRec* o : u.blocks("f"))
+      for (GenRec* g = first_op(o); g; g = next_op(g))
+        for (unsigned i = 1; i < gen_operand_count(g->h.code); ++i) n += g->operands()[i] == t;
+    return n;
+  };
+  ASSERT_GT(reads(), 0);
+  PropagateMove(u.run(), m, b);
+  EXPECT_EQ(reads(), 0);
+}
+
 TEST(CopyPropagation, SwitchLeavesEverything) {
   Analysed u("int f(int y) { int t, x; t = 5; x = t + 1; t = y; return x + t; }", "f");
   u.run().mp.sw.mp_uflags |= 0x1000;

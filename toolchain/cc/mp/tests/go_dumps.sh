@@ -4,6 +4,8 @@
 # comes, and the timer lines of its stages.
 #   go_dumps.sh CCORES CASES_DIR [BIG_BLOCK_SECONDS]
 # With M513_RECORD=1 the expected texts are written anew.
+# The first peephole stage's copy forwarding is off (-zmpa=x200000)
+# throughout: the sub-phases are read on the front end's moves.
 set -u
 ccores=$1 cases=$2
 # The big block's time bound: a sanitizer build runs some ten times slower.
@@ -17,7 +19,7 @@ src=$cases/general.c
 # NAME BIT TITLE COUNT: the dump of one bit, its title COUNT times.
 check() {
   local name=$1 bit=$2 title=$3 count=$4
-  "$ccores" -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z"$bit" "$src" "$work/$name.asm" > "$work/$name.out" 2> "$work/$name.err"
+  "$ccores" -zmpa=x200000 -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z"$bit" "$src" "$work/$name.asm" > "$work/$name.out" 2> "$work/$name.err"
   local code=$?
   [ "$code" -eq 0 ] || say "$name: exit code $code"
   local got
@@ -38,7 +40,7 @@ check go_null_scr 2000 "Delete null scr" 4
 
 # 4 * (i + 1) as an index is 4 * i with 4 in the displacement; the letter
 # v keeps the product of the sum.
-"$ccores" -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z80 -zmpa=v "$src" "$work/v.asm" > "$work/v.out" 2>&1
+"$ccores" -zmpa=x200000 -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z80 -zmpa=v "$src" "$work/v.asm" > "$work/v.out" 2>&1
 grep -q 'mult    i2 std:$[0-9a-f]*: cnt:$[0-9a-f]*:4 var:$[0-9a-f]*:i2:("i"' "$work/go_subscripts.out" ||
   say "4 * (i + 1) is not distributed"
 grep -A1 'mult    i2 std:$[0-9a-f]*: cnt:$[0-9a-f]*:4 var:' "$work/go_subscripts.out" | grep -q 'bxd:.*]+4)' || say "4 * (i + 1): no displacement 4"
@@ -53,7 +55,7 @@ char a[100];
 int f(int n, int m) { int i, s = 0; for (i = 0; i < 10; i++) s += a[i + n + m + 2]; return s; }
 int g(int n, int m) { int i, s = 0; for (i = 0; i < 10; i++) s += a[i + n + m]; return s; }
 EOF
-"$ccores" -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z80 "$work/sum.c" "$work/sum.asm" > "$work/sum.out" 2>&1
+"$ccores" -zmpa=x200000 -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z80 "$work/sum.c" "$work/sum.asm" > "$work/sum.out" 2>&1
 grouped() {
   awk -v p="$1" '/subscript exchange/ { n++ } n == 2 * p - 1' "$work/sum.out" | grep -v ' sid ' > "$work/sum$1.out"
   grep -A1 'add     i2 std:$[0-9a-f]*: var:$[0-9a-f]*:i2:("m".* var:$[0-9a-f]*:i2:("n"' "$work/sum$1.out" |
@@ -65,7 +67,7 @@ grep -q 'bxd:.*]+2)' "$work/sum1.out" || say "i + n + m + 2: no displacement 2"
 
 # -zmpa=T: each procedure's GeneralOptimize, and the common-expression
 # stage of each of its regions, as start and end pairs.
-"$ccores" -O -K2 -Kloopcond -zmpa=T "$src" "$work/t.asm" > /dev/null 2> "$work/t.err"
+"$ccores" -zmpa=x200000 -O -K2 -Kloopcond -zmpa=T "$src" "$work/t.asm" > /dev/null 2> "$work/t.err"
 for pair in "GeneralOptimize:7" "common exp elm:11"; do
   stage=${pair%:*} count=${pair##*:}
   starts=$(grep -cx "MP:start $stage " "$work/t.err")
@@ -85,7 +87,7 @@ done
   echo "}"
 } > "$work/big.c"
 start=$(date +%s)
-"$ccores" -O -K2 "$work/big.c" "$work/big.asm" > "$work/big.out" 2>&1
+"$ccores" -zmpa=x200000 -O -K2 "$work/big.c" "$work/big.asm" > "$work/big.out" 2>&1
 code=$?
 [ "$code" -eq 0 ] && [ -s "$work/big.asm" ] || { say "big block: exit code $code"; head -5 "$work/big.out"; }
 elapsed=$(( $(date +%s) - start ))

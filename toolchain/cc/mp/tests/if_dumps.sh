@@ -4,6 +4,8 @@
 # that matters grepped from it, and deep if chains in bounded time.
 #   if_dumps.sh CCORES CASES_DIR [SECONDS]
 # With M513_RECORD=1 the expected texts are written anew.
+# The first peephole stage's copy forwarding is off (-zmpa=x200000)
+# throughout: the sub-phases are read on the front end's moves.
 set -u
 ccores=$1 cases=$2
 bound=${3:-60}
@@ -16,7 +18,7 @@ say() { echo "$*"; fail=1; }
 # without statement markers, into $work/NAME.out.
 dump() {
   local name=$1 level=$2 title=$3
-  "$ccores" -O "-K$level" -zmpa=Z80000000 -zmpa=z80000 "$cases/$name.c" "$work/$name.asm" > "$work/$name.all" 2> "$work/$name.err"
+  "$ccores" -zmpa=x200000 -O "-K$level" -zmpa=Z80000000 -zmpa=z80000 "$cases/$name.c" "$work/$name.asm" > "$work/$name.all" 2> "$work/$name.err"
   local code=$?
   [ "$code" -eq 0 ] || say "$name: exit code $code"
   awk -v t="MP SYSDBG: $title (sysdbg option:-zmpb=z80000000)" '/^MP SYSDBG: / { p = ($0 == t) } p' "$work/$name.all" |
@@ -70,14 +72,14 @@ done
 # The switches: hoisting off by its word, and every if step off by the
 # skip bit unless hoisting is forced.
 hoisted() {
-  "$ccores" -O -K3 -zmpa=Z80000000 -zmpa=z80000 "$@" "$cases/if_hoist.c" "$work/sw.asm" 2>&1 |
+  "$ccores" -zmpa=x200000 -O -K3 -zmpa=Z80000000 -zmpa=z80000 "$@" "$cases/if_hoist.c" "$work/sw.asm" 2>&1 |
     awk '/^MP SYSDBG: / { p = ($0 ~ /Code Hoisting/) } p' | grep -q 'mult    i2 prg:'
 }
 hoisted || say "hoisting is not on by default"
 hoisted -zmpa=Ano_code_hoisting && say "no_code_hoisting: hoisted"
 hoisted -zmpa=U400000 && say "skip bit: hoisted"
 hoisted -zmpa=U400000 -zmpa=Aforce_code_hoisting || say "force_code_hoisting: not hoisted"
-"$ccores" -O -K3 -zmpa=Z80000000 -zmpa=z80000 -zmpa=U400000 "$cases/if_combine.c" "$work/sw.asm" 2>&1 |
+"$ccores" -zmpa=x200000 -O -K3 -zmpa=Z80000000 -zmpa=z80000 -zmpa=U400000 "$cases/if_combine.c" "$work/sw.asm" 2>&1 |
   awk '/^MP SYSDBG: / { p = ($0 ~ /Combine same/) } p' | grep -c " bge " | grep -qx 10 ||
   say "skip bit: ifs were merged"
 
@@ -101,7 +103,7 @@ hoisted -zmpa=U400000 -zmpa=Aforce_code_hoisting || say "force_code_hoisting: no
   echo "g = x; }"
 } > "$work/deep.c"
 start=$(date +%s)
-timeout $((bound * 2)) "$ccores" -O -K3 -zmpa=Acode_hoisting "$work/deep.c" "$work/deep.asm" > "$work/deep.out" 2>&1
+timeout $((bound * 2)) "$ccores" -zmpa=x200000 -O -K3 -zmpa=Acode_hoisting "$work/deep.c" "$work/deep.asm" > "$work/deep.out" 2>&1
 code=$?
 took=$(($(date +%s) - start))
 [ "$code" -eq 0 ] || { say "deep chains: exit code $code"; head -5 "$work/deep.out"; }

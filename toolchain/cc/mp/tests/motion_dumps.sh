@@ -4,6 +4,8 @@
 # and the shape each small program must show in them.
 #   motion_dumps.sh CCORES CASES_DIR [SECONDS]
 # With M513_RECORD=1 the expected texts are written anew.
+# The first peephole stage's copy forwarding is off (-zmpa=x200000)
+# throughout: the sub-phases are read on the front end's moves.
 set -u
 ccores=$1 cases=$2
 bound=${3:-30}
@@ -16,7 +18,7 @@ say() { echo "$*"; fail=1; }
 check() {
   local name=$1 bit=$2 title=$3 count=$4
   shift 4
-  "$ccores" -O "$@" -Kloopcond -zmpa=Z80000000 -zmpa=z"$bit" "$cases/motion.c" "$work/$name.asm" > "$work/$name.out" 2>&1 ||
+  "$ccores" -zmpa=x200000 -O "$@" -Kloopcond -zmpa=Z80000000 -zmpa=z"$bit" "$cases/motion.c" "$work/$name.asm" > "$work/$name.out" 2>&1 ||
     say "$name: exit code $?"
   local got
   got=$(grep -c "^MP SYSDBG: $title (sysdbg option:-zmpb=z80000000)\$" "$work/$name.out")
@@ -39,7 +41,7 @@ mvcc() {
   local name=$1
   shift
   cat > "$work/$name.c"
-  "$ccores" -O "$@" -Kloopcond -zmpa=Z80000000 -zmpa=z8000 "$work/$name.c" "$work/$name.asm" > "$work/$name.all" 2>&1 ||
+  "$ccores" -zmpa=x200000 -O "$@" -Kloopcond -zmpa=Z80000000 -zmpa=z8000 "$work/$name.c" "$work/$name.asm" > "$work/$name.all" 2>&1 ||
     say "$name: exit code $?"
   grep -v ' sid  ' "$work/$name.all" > "$work/$name.out"
   awk '/^MP SYSDBG/ { n++ } n == 1' "$work/$name.out" > "$work/$name.loop"
@@ -139,7 +141,7 @@ aegt() {
   local name=$1
   shift
   cat > "$work/$name.c"
-  "$ccores" -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z20000 "$work/$name.c" "$work/$name.asm" > "$work/$name.all" 2>&1 ||
+  "$ccores" -zmpa=x200000 -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z20000 "$work/$name.c" "$work/$name.asm" > "$work/$name.all" 2>&1 ||
     say "$name: exit code $?"
   grep -v ' sid  ' "$work/$name.all" > "$work/$name.out"
   awk '/^MP SYSDBG/ { n++ } n == 1' "$work/$name.out" > "$work/$name.loop"
@@ -182,7 +184,7 @@ count exits loop "store   i4 bxd" 1
   echo "} while (++i < n); return s; }"
 } > "$work/exits.c"
 start=$(date +%s)
-"$ccores" -O -K2 -Kloopcond "$work/exits.c" "$work/exits.asm" > /dev/null 2>&1 || say "many exits: exit code $?"
+"$ccores" -zmpa=x200000 -O -K2 -Kloopcond "$work/exits.c" "$work/exits.asm" > /dev/null 2>&1 || say "many exits: exit code $?"
 [ $(($(date +%s) - start)) -le "$bound" ] || say "many exits: more than $bound seconds"
 
 # Bounded time: a loop of thousands of invariants and stores.
@@ -192,7 +194,7 @@ start=$(date +%s)
   echo "} while (++i < n); return s; }"
 } > "$work/big.c"
 start=$(date +%s)
-"$ccores" -O -K2 -Kloopcond "$work/big.c" "$work/big.asm" > /dev/null 2>&1 || say "many invariants: exit code $?"
+"$ccores" -zmpa=x200000 -O -K2 -Kloopcond "$work/big.c" "$work/big.asm" > /dev/null 2>&1 || say "many invariants: exit code $?"
 [ $(($(date +%s) - start)) -le "$bound" ] || say "many invariants: more than $bound seconds"
 
 exit $fail

@@ -15,7 +15,10 @@ namespace {
 
 class Promoted : public CompiledSource {
  public:
+  // The first peephole stage is off: it carries a local's address into
+  // its accesses and so leaves no address taken for the marks to see.
   explicit Promoted(const std::string& text) : CompiledSource({"-O", "-K2"}, text) {
+    mp_hand_over(run(), "x20");
     run().mp.promote_candidates = true;
     mp_entry(run());
   }

@@ -47,9 +47,8 @@ _g:
 	MOVEA	A, @RW3+-4
 	CALL	_div
 	ADDSP	#4
-	MOVEA	RW4, @RW3+-4
 	MOVW	A, RW0
-	ADDW	A, @RW4+2
+	ADDW	A, @RW3+-2
 	MOVW	RW0, A
 	MOVN	A, #3
 	PUSHW	A
