@@ -95,7 +95,12 @@ ItemsText write_items(Run& run, SourceLine& line, const Analysis& analysis, size
     out += w.how == Write::kText ? w.text : item_text(op, item);
     if (item.parens < 0) out.append(static_cast<size_t>(-item.parens), ')');
     pos = item.start + item.length;
-    if (word == "ABS" || (w.how == Write::kText && w.text.rfind("LOCATE", 0) == 0)) after_abs = true;
+    // The bank is the first name or constant after ABS: ABS itself (a
+    // name too, written as LOCATE) is never part of it.
+    if (word == "ABS" || (w.how == Write::kText && w.text.rfind("LOCATE", 0) == 0)) {
+      after_abs = true;
+      continue;
+    }
     if (!bank_closing || !after_abs || closed || !is_name(item)) continue;
     if (bank_start == std::string::npos) bank_start = item.start;
     const bool last = k + 1 == items.size();

@@ -98,6 +98,14 @@ says cxx_source '*** E4020D : cannot process the C++ source file(x.cc)'
 run mixed_case 2 "$qcc" -@nolcc -cpu KQ51254 x.Cc
 says mixed_case '*** E4009D : Illegal file name(x.Cc)'
 tmp_empty messages
+# The Japanese languages print the Japanese text of the same number, in
+# Shift-JIS or EUC; only exactly "SJIS" or "EUC" chooses one.
+LUMLANG=SJIS run lang_sjis 2 "$qcc" -cpu KQ51254 x.txt
+says lang_sjis "$(printf '*** E4009D : ファイル名が間違っています(x.txt)' | iconv -f UTF-8 -t CP932)"
+LUMLANG=EUC run lang_euc 2 "$qcc" a.c
+says lang_euc "$(printf '*** E4021D : オプション -cpu が指定されていません。' | iconv -f UTF-8 -t EUC-JP)"
+LUMLANG=euc run lang_lower 2 "$qcc" -zzz
+says lang_lower '*** E4002D : Illegal option-name(-zzz)'
 
 # A module name that has to change: one warning, which counts only with
 # -cwno and is silent with -w 0.
