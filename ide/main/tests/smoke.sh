@@ -28,6 +28,12 @@ unset LUMLANG
 cd "$work" || exit 1
 store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/meridax513.reg"
 
+# The build's summary as the output window shows it in the language of a
+# run's suffix (none: English, _ja: Japanese): any summary, or the one of
+# a build without errors.
+summary_text() { if [ -n "$1" ]; then echo "検出されま"; else echo "were detected."; fi; }
+no_errors_text() { if [ -n "$1" ]; then echo "ｴﾗｰは検出されませんでした。"; else echo "No errors were detected."; fi; }
+
 # The first start: nothing registered yet. Every share makes it, and the
 # C example's project below; only the start share keeps their pictures
 # (the shares run at once and must not write one file).

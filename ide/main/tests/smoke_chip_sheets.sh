@@ -25,7 +25,7 @@ answer dialog 8001 select 12320 1 set 6626 1000 set 6623 1FFF 6620 shot $shots/c
 command 33330
 until-closed 30000 dialog5284
 command 36610
-until 120000 were detected.
+until 120000 $(summary_text "$sfx")
 answer message yes
 quit
 EOF

@@ -62,7 +62,7 @@ key Down
 key Down
 key Down
 key Return
-until 120000 No errors were detected.
+until 120000 $(no_errors_text "$suffix")
 shot $shots/prj-road-build$suffix.png
 answer message yes
 quit

@@ -24,7 +24,7 @@ command 33330
 until-closed 30000 dialog5284
 shot $shots/settings-mcu-closed$sfx.png
 command 36610
-until 120000 were detected.
+until 120000 $(summary_text "$sfx")
 shot $shots/settings-mcu-make$sfx.png
 answer message no
 quit
