@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "common/setupfile/setup_values.h"
+#include "ide/manager/profile/profile.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
@@ -233,6 +234,13 @@ void ManSetDebuggerModuleFolder(const std::string& folder) { module_folder() = f
 
 std::string ManDebuggerModuleFolder() {
   std::string folder = module_folder();
+  // The target modules are installed beside the debugger module the IDE
+  // loads, wherever its registration puts it.
+  if (folder.empty()) {
+    const std::string registered = ManAppProfileGetString("AddinDLL\\Debugger", "PathName");
+    const size_t cut = registered.find_last_of("/\\");
+    if (cut != std::string::npos) folder = registered.substr(0, cut + 1);
+  }
   if (folder.empty()) {
     folder = ManGetEnvironmentValue("LUMTRA");
     if (folder.empty()) folder = ManGetHost().tool_root();

@@ -111,6 +111,17 @@ TEST_F(DebuggerListsTest, TargetsByNameAndModule) {
   EXPECT_EQ(ManHasTargetFor(*ManGetDebuggerEntry(0)), 0);
 }
 
+TEST_F(DebuggerListsTest, TargetsAreLookedForBesideTheRegisteredDebuggerModule) {
+  ManSetDebuggerModuleFolder({});
+  const std::string elsewhere = mkdir("opt") + "/";
+  write("opt/Aside.so");
+  ASSERT_EQ(ManAppProfileWriteString("AddinDLL\\Debugger", "PathName", elsewhere + "libUxDeb.so"), 1);
+  const std::string path = list("[DbgList]\nDebugger0=1,SIM,,0\n[VCPUList]\nSIM0=Have.dll,SIM,CD\nSIM1=Aside.dll,SIM,CD\n");
+  ASSERT_EQ(ManReadDebuggerListIni("CD", path.c_str()), 0);
+  ASSERT_EQ(ManCountTargetsOfKind(1), 1);
+  EXPECT_EQ(ManGetTargetEntry(0)->target_dll, "Aside.dll");
+}
+
 TEST_F(DebuggerListsTest, CombinationsStepsAndPairs) {
   const std::string path = list(
       "[DbgList]\nDebugger0=0,E,LAN,0\n[MONNameList]\nMON0=1,9800,cmn.mhx\nMON1=2,,sub.mhx\nMON2=3,zz,bad.mhx\n"
