@@ -93,8 +93,9 @@ bool read_kind_name(const std::string& v, DebuggerLists& lists) {
 
 bool read_debugger(const std::string& v, DebuggerEntry& e) {
   const std::vector<std::string> f = split(v, ',');
-  if (f.size() < 2 || !decimal(f[0], e.kind) || e.kind < 0 || e.kind > kMaxKind) return false;
-  e.name = f[1].empty() ? "Normal" : f[1];
+  // Only the kind is required: a field left off reads as an empty one.
+  if (!decimal(f[0], e.kind) || e.kind < 0 || e.kind > kMaxKind) return false;
+  e.name = f.size() < 2 || f[1].empty() ? "Normal" : f[1];
   // The device word ends at the first "/" or ","; RS and USB have their
   // list (speeds, product ids) up to the next ",".
   std::vector<std::string> options;

@@ -78,6 +78,14 @@ TEST_F(DebuggerListsTest, DebuggerEntryFields) {
   EXPECT_EQ(ManGetDebuggerEntry(3)->options, 0u);
   EXPECT_EQ(ManGetDebuggerEntry(4)->speeds, std::vector<std::string>{"4800"});
   EXPECT_EQ(ManGetDebuggerEntry(5), nullptr);
+
+  // A kind alone: a product of no name over RS-232C, without options.
+  ASSERT_EQ(ManReadDebuggerListIni("X", list("[DbgList]\nDebugger0=2\n").c_str()), 0);
+  ASSERT_NE(ManGetDebuggerEntry(0), nullptr);
+  EXPECT_EQ(ManGetDebuggerEntry(0)->kind, 2);
+  EXPECT_EQ(ManGetDebuggerEntry(0)->name, "Normal");
+  EXPECT_EQ(ManGetDebuggerEntry(0)->device_kind, 0);
+  EXPECT_EQ(ManGetDebuggerEntry(0)->options, 0u);
   EXPECT_EQ(ManGetKindName(0), "Emulator");
   EXPECT_EQ(ManGetKindName(1), "");
 
