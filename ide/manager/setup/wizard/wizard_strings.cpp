@@ -90,6 +90,8 @@ constexpr ui::Translation kTexts[] = {
 
 }  // namespace
 
+std::string WizardText(int id) { return std::string(ui::text_in(kStrings, id)); }
+
 void RegisterWizardTexts() {
   static const bool once = [] {
     ui::register_strings(kStrings);
