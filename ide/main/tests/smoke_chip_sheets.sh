@@ -15,8 +15,12 @@
 # $work/c.
 
 chip_sheets() {  # chip_sheets SUFFIX
-  local sfx=$1 dir=$work/chip$1
+  local sfx=$1 dir=$work/chip$1 make
   rm -rf "$dir" && cp -r "$work/c" "$dir" && rm -f "$dir/Debug/ABS/app.abs"
+  # The Make and its summary line only in English: the Japanese run takes
+  # the pictures, and its summary reads in Japanese.
+  make=$'command 36610\nuntil 120000 were detected.'
+  [ -n "$sfx" ] && make=
   cat > "chip_sheets$sfx.txt" << EOF
 until 30000 "app.prj"
 answer dialog 5284 select 12320 1 6106,6107,ok
@@ -24,8 +28,7 @@ answer dialog 8336 select 12320 1 shot $shots/chip-info-ram$sfx.png select 12320
 answer dialog 8001 select 12320 1 set 6626 1000 set 6623 1FFF 6620 shot $shots/chip-exec-sheet$sfx.png select 12320 2 check 6619 1 ok
 command 33330
 until-closed 30000 dialog5284
-command 36610
-until 120000 were detected.
+$make
 answer message yes
 quit
 EOF
