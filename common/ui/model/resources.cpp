@@ -95,6 +95,15 @@ std::string_view text(int id, Language lang) {
 
 bool has_text(int id) { return registry().strings.count(id) != 0; }
 
+std::string_view text_in(std::span<const StringEntry> table, int id) {
+  for (const StringEntry& e : table) {
+    if (e.id != id) continue;
+    if (language() == Language::kJapanese && e.ja != nullptr) return e.ja;
+    return e.en != nullptr ? e.en : "";
+  }
+  return {};
+}
+
 void register_translations(std::span<const Translation> table) {
   auto& translations = registry().translations;
   for (const Translation& t : table) {

@@ -42,6 +42,12 @@ const char* in_language(const char* en, const char* ja);
 std::string_view text(int id);
 std::string_view text(int id, Language lang);
 bool has_text(int id);
+// The text of an id in a module's own table, in the current language (""
+// when the table lacks it). Every module numbers its strings on its own,
+// as a Windows module's resources are its own, so two modules of one
+// process may hold one id with other texts: a module that shares the
+// process with others reads its own texts through its table.
+std::string_view text_in(std::span<const StringEntry> table, int id);
 // The text of an id with its first "%s" replaced by insert (the text
 // alone when it has none).
 std::string format_text(int id, std::string_view insert);

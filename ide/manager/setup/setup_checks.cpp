@@ -43,10 +43,16 @@ std::string item(int n, CManConfig* config) {
   return text;
 }
 
-// The list file of that name under the series library, else the bare name.
+// The list file of that name under the tool root's series library, else
+// under the one beside the manager module, else the bare name.
 std::string find_list_file(const std::string& name) {
-  const std::string installed = ManGetToolInstallDir() + name;
-  if (::access(installed.c_str(), R_OK) == 0) return installed;
+  std::string module_dir = ManGetHost().module_dir();
+  if (!module_dir.empty() && module_dir.back() != '/') module_dir += '/';
+  for (const std::string& folder :
+       {ManGetToolInstallDir(), module_dir + "../lib/" + ManGetHost().series_text() + "/"}) {
+    const std::string path = folder + name;
+    if (::access(path.c_str(), R_OK) == 0) return path;
+  }
   return name;
 }
 
@@ -189,13 +195,17 @@ int ManSetupConvertTarget(CManConfig* config) {
 
 void ManSetupSelectTarget() {
   DebugSetup& r = ManSetupRecord();
+  const TargetEntry* chosen = nullptr;
   for (int i = 0; const TargetEntry* t = ManGetTargetEntry(i); ++i) {
     if (t->kind == r.debug_type && t->name == r.emulator_type) {
-      r.target_dll = t->target_dll;
-      select_debugger_values(t->kind, t->name);
+      chosen = t;
       break;
     }
   }
+  // Without a target for the choice the record keeps what it held.
+  if (!chosen) return;
+  r.target_dll = chosen->target_dll;
+  select_debugger_values(chosen->kind, chosen->name);
   const DebuggerLists& lists = ManDebuggerLists();
   ManSetupResetCombinations(static_cast<int32_t>(lists.combinations.size()));
   for (const Combination& c : lists.combinations) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "common/setupfile/setup_values.h"
+#include "ide/manager/profile/profile.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
@@ -92,8 +93,9 @@ bool read_kind_name(const std::string& v, DebuggerLists& lists) {
 
 bool read_debugger(const std::string& v, DebuggerEntry& e) {
   const std::vector<std::string> f = split(v, ',');
-  if (f.size() < 2 || !decimal(f[0], e.kind) || e.kind < 0 || e.kind > kMaxKind) return false;
-  e.name = f[1].empty() ? "Normal" : f[1];
+  // Only the kind is required: a field left off reads as an empty one.
+  if (!decimal(f[0], e.kind) || e.kind < 0 || e.kind > kMaxKind) return false;
+  e.name = f.size() < 2 || f[1].empty() ? "Normal" : f[1];
   // The device word ends at the first "/" or ","; RS and USB have their
   // list (speeds, product ids) up to the next ",".
   std::vector<std::string> options;
@@ -233,6 +235,13 @@ void ManSetDebuggerModuleFolder(const std::string& folder) { module_folder() = f
 
 std::string ManDebuggerModuleFolder() {
   std::string folder = module_folder();
+  // The target modules are installed beside the debugger module the IDE
+  // loads, wherever its registration puts it.
+  if (folder.empty()) {
+    const std::string registered = ManAppProfileGetString("AddinDLL\\Debugger", "PathName");
+    const size_t cut = registered.find_last_of("/\\");
+    if (cut != std::string::npos) folder = registered.substr(0, cut + 1);
+  }
   if (folder.empty()) {
     folder = ManGetEnvironmentValue("LUMTRA");
     if (folder.empty()) folder = ManGetHost().tool_root();

@@ -76,8 +76,9 @@ struct DebuggerLists {
 
 DebuggerLists& ManDebuggerLists();
 
-// Where target modules are looked for (the debugger module's folder);
-// empty gives the tool root's bin/.
+// Where target modules are looked for (the debugger module's folder):
+// the folder set here, else the folder of the debugger module registered
+// under AddinDLL\Debugger, else the tool root's bin/.
 void ManSetDebuggerModuleFolder(const std::string& folder);
 std::string ManDebuggerModuleFolder();
 

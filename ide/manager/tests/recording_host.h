@@ -28,6 +28,7 @@ class RecordingHost : public ManHost {
   ManProjectPage* project_page() override { return page; }
   std::string active_document_file() override { return document; }
   std::string debugger_source_file() override { return debugger_source; }
+  std::string module_dir() const override { return module_folder.empty() ? ManHost::module_dir() : module_folder; }
   ManRtosConfigurator* rtos_configurator() override { return configurator; }
   int external_editor_in_use() override { return external_editor; }
   void wait_cursor(bool on) override {
@@ -59,6 +60,7 @@ class RecordingHost : public ManHost {
   // none by default, as in a console host.
   ManProjectPage* page = nullptr;
   std::string document, debugger_source;
+  std::string module_folder;  // the manager module's folder; empty: the program's
   ManRtosConfigurator* configurator = nullptr;
   int stops = 0;
   int external_editor = 0;

@@ -63,7 +63,10 @@ bool CExtInterfaceDlg::OnBrowse() {
 
 bool CExtInterfaceDlg::write(const std::string& root) const {
   plat::RegistryStore store(root);
-  store.set_string(kExtKey, "PathName", new_path);
+  // A dialog opened switched off shows no new path: its OK keeps the DLL
+  // registered, which a later Enable offers again.
+  const bool keep = state != kStateEnabled && new_path.empty();
+  store.set_string(kExtKey, "PathName", keep ? registered_path : new_path);
   store.set_dword(kExtKey, "Flag", state == kStateEnabled ? 0u : 1u);
   return store.flush();
 }

@@ -114,6 +114,17 @@ TEST_F(ExtInterfaceTest, EnableReplacesATypedPathAndDisableKeepsIt) {
   EXPECT_EQ(stored(), Stored("/typed/c.so", 1));
 }
 
+// Opened switched off, the dialog's new-path box is empty and disabled: OK
+// must not lose the registered DLL.
+TEST_F(ExtInterfaceTest, OkOnADisabledDialogKeepsTheRegisteredPath) {
+  store("/p/a.so", 1);
+  CExtInterfaceDlg d;
+  d.read(kIdeRoot);
+  d.OnInitDialog();
+  EXPECT_TRUE(d.write(kIdeRoot));
+  EXPECT_EQ(stored(), Stored("/p/a.so", 1));
+}
+
 TEST_F(ExtInterfaceTest, TheCommandOpensTheDialogAndOkWrites) {
   ide::MenuEntry file, edit, view, project;
   project.caption = "&Project";

@@ -37,9 +37,9 @@ int run_sheet(CSetupChipSheet& sheet) {
 
 }  // namespace
 
-CSetupChipPage::CSetupChipPage(const ui::DialogSpec& spec, int title_id) : ui::PropertyPage(spec) {
+CSetupChipPage::CSetupChipPage(const ui::DialogSpec& spec, std::string title_text) : ui::PropertyPage(spec) {
   ManRegisterChipTexts();
-  title = std::string(ui::text(title_id));
+  title = std::move(title_text);
 }
 
 CSetupChipSheet* CSetupChipPage::chip_sheet() const { return dynamic_cast<CSetupChipSheet*>(sheet()); }
@@ -64,7 +64,7 @@ bool CSetupChipPage::OnApply() {
 
 CSetupChipSheet::CSetupChipSheet(int caption_id, const std::vector<CManConfig*>* projects, void* parent,
                                  int first_page)
-    : ui::PropertySheet(caption_id, std::string(ui::text(caption_id))), projects_(projects) {
+    : ui::PropertySheet(caption_id, ManChipText(caption_id)), projects_(projects) {
   (void)parent;
   ManRegisterChipTexts();
   set_id(caption_id);

@@ -28,12 +28,12 @@ class CSetupChipSheet;
 // The captions of the two sheets.
 inline constexpr int kChipInfoSheetCaption = 8336, kChipExecSheetCaption = 8001;
 
-// One chip set-up page: its title from the string table, its projects
+// One chip set-up page: its title (from its own module's table), its projects
 // through its sheet, and the state of its controls as the view shows them
 // (edit texts in controls, shown and enabled states by id, list boxes).
 class CSetupChipPage : public ui::PropertyPage {
  public:
-  CSetupChipPage(const ui::DialogSpec& spec, int title_id);
+  CSetupChipPage(const ui::DialogSpec& spec, std::string title_text);
 
   CSetupChipSheet* chip_sheet() const;
   // The projects of the sheet (empty without any) and the first one.

@@ -106,6 +106,8 @@ const ui::DialogSpec& ManChipRamTrapTemplate() { return kRamTrapTemplate; }
 const ui::DialogSpec& ManChipMaskTemplate() { return kMaskTemplate; }
 const ui::DialogSpec& ManChipSpeedTemplate() { return kSpeedTemplate; }
 
+std::string ManChipText(int id) { return std::string(ui::text_in(kStrings, id)); }
+
 void ManRegisterChipTexts() {
   static const bool once = [] {
     ui::register_strings(kStrings);

@@ -5,6 +5,7 @@
 
 #include "common/ui/model/resources.h"
 #include "ide/manager/options/number_text.h"
+#include "ide/manager/setup/chip/chip_texts.h"
 #include "ide/manager/util/list_state.h"
 #include "ide/manager/setup/chip_items.h"
 #include "ide/manager/store/debugger_lists.h"
@@ -62,7 +63,7 @@ std::vector<std::string> split_areas(const std::string& text) {
 
 // ---- bus widths ----
 
-CSetupChipBusWidth::CSetupChipBusWidth() : CSetupChipPage(ManChipBusWidthTemplate(), kChipStrBusWidth) {}
+CSetupChipBusWidth::CSetupChipBusWidth() : CSetupChipPage(ManChipBusWidthTemplate(), ManChipText(kChipStrBusWidth)) {}
 
 bool CSetupChipBusWidth::eight(int combo) const {
   const auto it = lists.find(combo);
@@ -141,7 +142,7 @@ void CSetupChipBusWidth::WriteTo(CManConfig* project) {
 
 // ---- external bus access areas ----
 
-CSetupChipOutBusPage::CSetupChipOutBusPage() : CSetupChipPage(ManChipOutBusTemplate(), kChipStrOutBus) {}
+CSetupChipOutBusPage::CSetupChipOutBusPage() : CSetupChipPage(ManChipOutBusTemplate(), ManChipText(kChipStrOutBus)) {}
 
 bool CSetupChipOutBusPage::OnInitDialog() {
   maximum = ManSeriesAddressMask();
@@ -278,7 +279,7 @@ void CSetupChipOutBusPage::WriteTo(CManConfig* project) {
 
 // ---- exception on execution from internal RAM ----
 
-CSetupChipRamTrapPage::CSetupChipRamTrapPage() : CSetupChipPage(ManChipRamTrapTemplate(), kChipStrRamTrap) {}
+CSetupChipRamTrapPage::CSetupChipRamTrapPage() : CSetupChipPage(ManChipRamTrapTemplate(), ManChipText(kChipStrRamTrap)) {}
 
 bool CSetupChipRamTrapPage::OnInitDialog() {
   CManConfig* first = first_project();
@@ -299,7 +300,7 @@ void CSetupChipRamTrapPage::WriteTo(CManConfig* project) {
 
 // ---- instruction RAM upper mask ----
 
-CSetupChipExeRamMaskPage::CSetupChipExeRamMaskPage() : CSetupChipPage(ManChipMaskTemplate(), kChipStrMask) {}
+CSetupChipExeRamMaskPage::CSetupChipExeRamMaskPage() : CSetupChipPage(ManChipMaskTemplate(), ManChipText(kChipStrMask)) {}
 
 bool CSetupChipExeRamMaskPage::OnInitDialog() {
   mask.SetRadix(-1);
@@ -325,11 +326,11 @@ void CSetupChipExeRamMaskPage::WriteTo(CManConfig* project) { ManChipSetWriteMas
 
 // ---- operating speed ----
 
-CSetupChipSpeedPage::CSetupChipSpeedPage() : CSetupChipPage(ManChipSpeedTemplate(), kChipStrSpeed) {}
+CSetupChipSpeedPage::CSetupChipSpeedPage() : CSetupChipPage(ManChipSpeedTemplate(), ManChipText(kChipStrSpeed)) {}
 
 bool CSetupChipSpeedPage::OnInitDialog() {
   ManListState& l = list(ids::kSpeed);
-  l.items = {std::string(ui::text(kChipStrSpeedNormal)), std::string(ui::text(kChipStrSpeedHigh))};
+  l.items = {ManChipText(kChipStrSpeedNormal), ManChipText(kChipStrSpeedHigh)};
   l.sel = -1;
   if (CManConfig* first = first_project()) l.sel = ManChipGetField(kChipFieldSpeed, first) == 0 ? 1 : 0;
   return true;

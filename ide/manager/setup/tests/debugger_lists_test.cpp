@@ -78,6 +78,14 @@ TEST_F(DebuggerListsTest, DebuggerEntryFields) {
   EXPECT_EQ(ManGetDebuggerEntry(3)->options, 0u);
   EXPECT_EQ(ManGetDebuggerEntry(4)->speeds, std::vector<std::string>{"4800"});
   EXPECT_EQ(ManGetDebuggerEntry(5), nullptr);
+
+  // A kind alone: a product of no name over RS-232C, without options.
+  ASSERT_EQ(ManReadDebuggerListIni("X", list("[DbgList]\nDebugger0=2\n").c_str()), 0);
+  ASSERT_NE(ManGetDebuggerEntry(0), nullptr);
+  EXPECT_EQ(ManGetDebuggerEntry(0)->kind, 2);
+  EXPECT_EQ(ManGetDebuggerEntry(0)->name, "Normal");
+  EXPECT_EQ(ManGetDebuggerEntry(0)->device_kind, 0);
+  EXPECT_EQ(ManGetDebuggerEntry(0)->options, 0u);
   EXPECT_EQ(ManGetKindName(0), "Emulator");
   EXPECT_EQ(ManGetKindName(1), "");
 
@@ -109,6 +117,17 @@ TEST_F(DebuggerListsTest, TargetsByNameAndModule) {
   ASSERT_EQ(ManReadDebuggerListIni("C", path.c_str()), 0);
   EXPECT_EQ(ManGetTargetEntry(0), nullptr);
   EXPECT_EQ(ManHasTargetFor(*ManGetDebuggerEntry(0)), 0);
+}
+
+TEST_F(DebuggerListsTest, TargetsAreLookedForBesideTheRegisteredDebuggerModule) {
+  ManSetDebuggerModuleFolder({});
+  const std::string elsewhere = mkdir("opt") + "/";
+  write("opt/Aside.so");
+  ASSERT_EQ(ManAppProfileWriteString("AddinDLL\\Debugger", "PathName", elsewhere + "libUxDeb.so"), 1);
+  const std::string path = list("[DbgList]\nDebugger0=1,SIM,,0\n[VCPUList]\nSIM0=Have.dll,SIM,CD\nSIM1=Aside.dll,SIM,CD\n");
+  ASSERT_EQ(ManReadDebuggerListIni("CD", path.c_str()), 0);
+  ASSERT_EQ(ManCountTargetsOfKind(1), 1);
+  EXPECT_EQ(ManGetTargetEntry(0)->target_dll, "Aside.dll");
 }
 
 TEST_F(DebuggerListsTest, CombinationsStepsAndPairs) {

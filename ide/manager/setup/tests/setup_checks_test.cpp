@@ -147,6 +147,29 @@ TEST_F(SetupChecksTest, TargetCheckConversionAndSelection) {
   ASSERT_EQ(ManSetupRecord().combinations.size(), 1u);  // the one with steps
   EXPECT_EQ(ManSetupGetConnectCondition(0), 7);
   EXPECT_STREQ(ManSetupGetCombination(0), "0/1:x:y,1::z");
+
+  // A choice no target serves leaves the record as it was.
+  ManSetupResetCombinations(5);
+  ManSetupSetProductId(77);
+  ManSetupSetEmulatorType("Unserved");
+  ManSetupSelectTarget();
+  EXPECT_STREQ(ManSetupGetTargetDll(), "Other.so");
+  EXPECT_EQ(ManSetupGetCombinationCount(), 5);
+  EXPECT_TRUE(ManSetupRecord().combinations.empty());
+  EXPECT_EQ(ManSetupGetProductId(), 77);
+}
+
+TEST_F(SetupChecksTest, ListFileIsLookedForBesideTheManagerModuleToo) {
+  const char* saved = std::getenv("LUMTRA");
+  const std::string kept = saved ? saved : "";
+  ::setenv("LUMTRA", (mkdir("root") + "/").c_str(), 1);
+  host.module_folder = mkdir("mod/bin") + "/";
+  write("mod/lib/513/wd513.def", "[Ver]\nVersion=2.0.0.0\n");
+  ManSetIceDefinitionFile({});
+  const std::string found = ManGetIceDefinitionFile();
+  host.module_folder.clear();
+  saved ? ::setenv("LUMTRA", kept.c_str(), 1) : ::unsetenv("LUMTRA");
+  EXPECT_EQ(found, dir + "mod/bin/../lib/513/wd513.def");
 }
 
 TEST_F(SetupChecksTest, WizardRunWritesOnlyWhenFinishedAndWritable) {

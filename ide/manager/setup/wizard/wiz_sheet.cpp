@@ -46,7 +46,7 @@ void browse_into(std::string& field) {
   RegisterWizardTexts();
   const std::string folder = field.empty() ? std::string() : ManSplitPathParts(field, kManPartsDriveFolder);
   ManEditField edit{field};
-  if (!ManPickFileIntoEdit(ui::text(kBatchFilterId), kBatchFolderSlot, ui::text(kBatchTitleId), &edit, folder).empty())
+  if (!ManPickFileIntoEdit(WizardText(kBatchFilterId), kBatchFolderSlot, WizardText(kBatchTitleId), &edit, folder).empty())
     field = edit.text;
 }
 

@@ -75,7 +75,8 @@ constexpr ui::Translation kTexts[] = {
     {"M&onitoring", "ﾓﾆﾀﾘﾝｸﾞ(&O)"},
     {"E&rror", "ｴﾗｰ(&R)"},
     {"External interrupt and ICR", "外部割り込みとICRの対応"},
-    {"External data bus type", "外部ﾃﾞｰﾀﾊﾞｽﾀｲﾌﾟの設定"},
+    {"External data bus type", "外部ﾃﾞｰﾀﾊﾞｽﾀｲﾌﾟ"},
+    {"External data bus type setting", "外部ﾃﾞｰﾀﾊﾞｽﾀｲﾌﾟの設定"},
     {"&Multiplexed", "ﾏﾙﾁﾌﾟﾚｯｸｽ(&M)"},
     {"&Non-multiplexed", "ﾉﾝﾏﾙﾁﾌﾟﾚｯｸｽ(&N)"},
     {"&BHE", "BHE(&B)"},
@@ -88,6 +89,8 @@ constexpr ui::Translation kTexts[] = {
 };
 
 }  // namespace
+
+std::string WizardText(int id) { return std::string(ui::text_in(kStrings, id)); }
 
 void RegisterWizardTexts() {
   static const bool once = [] {

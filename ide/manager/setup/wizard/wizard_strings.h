@@ -2,9 +2,15 @@
 // whatever shows the wizard.
 #pragma once
 
+#include <string>
+
 namespace setup_wizard {
 
 void RegisterWizardTexts();
+// A string of the wizard by its id, in the current language, from the
+// wizard's own table (another module of the process may number its own
+// texts alike).
+std::string WizardText(int id);
 
 // What a refused password or main clock tells the user (translated).
 

@@ -142,7 +142,7 @@ constexpr ui::ControlSpec kIcrDlg[] = {
     {K::kButton, 2, "Cancel", 150, 25, 50, 14},
 };
 constexpr ui::ControlSpec kBusDlg[] = {
-    {K::kGroupBox, 5826, "External data bus type", 7, 7, 130, 76},
+    {K::kGroupBox, 5826, "External data bus type setting", 7, 7, 130, 76},
     {K::kRadio, 5827, "&Multiplexed", 15, 21, 110, 12, ui::kGroupStart},
     {K::kRadio, 5828, "&Non-multiplexed", 15, 36, 110, 12},
     {K::kRadio, 5825, "&BHE", 15, 51, 110, 12},

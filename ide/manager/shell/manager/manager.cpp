@@ -14,6 +14,7 @@
 #include "ide/manager/series/cpu_series_info.h"
 #include "ide/manager/series/tool_paths.h"
 #include "ide/manager/shell/bars/bar_texts.h"
+#include "ide/manager/store/debugger_lists.h"
 #include "ide/manager/store/sim_data.h"
 #include "ide/manager/util/paths.h"
 #include "platform/shared_library.h"
@@ -94,14 +95,7 @@ void CManager::locate_series_files() {
 
 void CManager::read_families() {
   families_.clear();
-  if (debugger_list_file_.find('/') != std::string::npos) {
-    for (int i = 0;; ++i) {
-      const std::string key = "FAMILY" + std::to_string(i);
-      const std::string family = ManAppProfileGetString("Family", key, debugger_list_file_);
-      if (family.empty()) break;
-      families_.push_back(family);
-    }
-  }
+  if (debugger_list_file_.find('/') != std::string::npos) ManReadFamilyList(debugger_list_file_.c_str(), families_);
   if (!families_.empty() || !cpu_series_) return;
   for (int i = 0;; ++i) {
     const char* family = cpu_series_->GetFamilyName(i);

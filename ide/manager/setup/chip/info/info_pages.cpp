@@ -69,7 +69,7 @@ bool CSetupChipInfoPage::TakeAddress(int id, uint32_t& value, bool start) {
 // ---- internal I/O area
 
 CSetupChipIOPage::CSetupChipIOPage()
-    : CSetupChipInfoPage(registered(IoTemplate()), kIoTitle),
+    : CSetupChipInfoPage(registered(IoTemplate()), ChipInfoText(kIoTitle)),
       io_limit(static_cast<uint32_t>(ManGetCpuSeries().GetInternalIoEnd())) {}
 
 void CSetupChipIOPage::Read(CManConfig* project) { ManChipGetIoArea(start, end, project); }
@@ -112,7 +112,7 @@ void CSetupChipRamAreaPage::WriteTo(CManConfig* project) {
 }
 
 CSetupChipInramPage::CSetupChipInramPage()
-    : CSetupChipRamAreaPage(registered(InramTemplate()), kInramTitle), maximum(ManSeriesAddressMask()) {}
+    : CSetupChipRamAreaPage(registered(InramTemplate()), ChipInfoText(kInramTitle)), maximum(ManSeriesAddressMask()) {}
 
 void CSetupChipInramPage::Read(CManConfig* project) { ManChipGetRamAreas(areas, project); }
 
@@ -136,7 +136,7 @@ bool CSetupChipInramPage::TakeFields() {
 // ---- external interrupt vectors and their ICRs
 
 CSetupChipIrqPage::CSetupChipIrqPage()
-    : CSetupChipInfoPage(registered(IrqTemplate()), kIrqTitle),
+    : CSetupChipInfoPage(registered(IrqTemplate()), ChipInfoText(kIrqTitle)),
       vector_count(std::max(0, ManGetCpuSeries().GetVectorCount())),
       first_vector(ManGetCpuSeries().GetFirstVectorNumber()) {
   // Without the item every vector uses the ICR of its own index.
@@ -190,7 +190,7 @@ void CSetupChipIrqPage::WriteTo(CManConfig* project) { ManChipSetInterruptLevels
 // ---- delayed interrupt
 
 CSetupChipDelayPage::CSetupChipDelayPage()
-    : CSetupChipInfoPage(registered(DelayTemplate()), kDelayTitle),
+    : CSetupChipInfoPage(registered(DelayTemplate()), ChipInfoText(kDelayTitle)),
       vector_count(ManGetCpuSeries().GetVectorCount()),
       first_vector(ManGetCpuSeries().GetFirstVectorNumber()),
       vector(ManGetCpuSeries().GetDelayedInterruptVector()) {}
@@ -224,7 +224,7 @@ void CSetupChipDelayPage::WriteTo(CManConfig* project) { ManChipSetDelayVector(v
 // ---- standby control register
 
 CSetupChipStbycPage::CSetupChipStbycPage()
-    : CSetupChipInfoPage(registered(StbycTemplate()), kStbycTitle), maximum(ManSeriesAddressMask()) {}
+    : CSetupChipInfoPage(registered(StbycTemplate()), ChipInfoText(kStbycTitle)), maximum(ManSeriesAddressMask()) {}
 
 void CSetupChipStbycPage::Read(CManConfig* project) { address = ManChipGetStbycAddress(project); }
 
@@ -238,7 +238,7 @@ void CSetupChipStbycPage::WriteTo(CManConfig* project) { ManChipSetStbycAddress(
 
 CSetupChipChoicePage::CSetupChipChoicePage(const ui::DialogSpec& spec, int title_id, int first_radio,
                                            int second_radio)
-    : CSetupChipInfoPage(registered(spec), title_id), first_radio_(first_radio), second_radio_(second_radio) {}
+    : CSetupChipInfoPage(registered(spec), ChipInfoText(title_id)), first_radio_(first_radio), second_radio_(second_radio) {}
 
 void CSetupChipChoicePage::Show() {
   radios[first_radio_] = choice == 0 ? first_radio_ : choice == 1 ? second_radio_ : 0;
@@ -271,7 +271,7 @@ void CSetupChipNativePage::WriteTo(CManConfig* project) { ManChipSetNativeCheck(
 // ---- internal instruction RAM area
 
 CSetupChipExeRamPage::CSetupChipExeRamPage()
-    : CSetupChipRamAreaPage(registered(ExeRamTemplate()), kExeRamTitle), maximum(ManSeriesAddressMask()) {}
+    : CSetupChipRamAreaPage(registered(ExeRamTemplate()), ChipInfoText(kExeRamTitle)), maximum(ManSeriesAddressMask()) {}
 
 void CSetupChipExeRamPage::Read(CManConfig* project) {
   ManChipGetRamAreas(areas, project);
@@ -293,7 +293,7 @@ void CSetupChipExeRamPage::Read(CManConfig* project) {
 
 void CSetupChipExeRamPage::Show() {
   ManListState& sizes = list(kSizeCombo);
-  sizes.items = {std::string(ui::text(kNoAreaText))};
+  sizes.items = {ChipInfoText(kNoAreaText)};
   for (uint32_t size : kExeRamSizes) sizes.items.push_back(hex_size(size));
   sizes.sel = choice;
   ShowAddress(kReadStart, stored_read_start);

@@ -132,6 +132,8 @@ const ui::DialogSpec& IiosTemplate() { return kIiosSpec; }
 const ui::DialogSpec& NativeTemplate() { return kNativeSpec; }
 const ui::DialogSpec& ExeRamTemplate() { return kExeRamSpec; }
 
+std::string ChipInfoText(int id) { return std::string(ui::text_in(kStrings, id)); }
+
 void RegisterChipInfoTexts() {
   static std::once_flag once;
   std::call_once(once, [] {

@@ -3,6 +3,8 @@
 // registration of their texts in English and Japanese.
 #pragma once
 
+#include <string>
+
 #include "common/ui/model/dialog_template.h"
 
 namespace chip_info {
@@ -39,5 +41,8 @@ const ui::DialogSpec& ExeRamTemplate();
 
 // Once per process, before a page is made.
 void RegisterChipInfoTexts();
+// A page title or word of the information pages by its id, in the current
+// language, from their own table.
+std::string ChipInfoText(int id);
 
 }  // namespace chip_info

@@ -2,6 +2,7 @@
 // layout, and what OK and Cancel write.
 #include <gtest/gtest.h>
 
+#include "ide/manager/setup/chip/chip_texts.h"
 #include "ide/manager/setup/chip/exec_pages.h"
 #include "ide/manager/setup/chip/tests/chip_fixture.h"
 #include "ide/manager/setup/chip_items.h"
@@ -13,7 +14,7 @@ namespace {
 // chip's STBYC address.
 class SlotPage : public CSetupChipPage {
  public:
-  explicit SlotPage(int slot) : CSetupChipPage(ManChipSpeedTemplate(), kChipStrSpeed), slot_(slot) {}
+  explicit SlotPage(int slot) : CSetupChipPage(ManChipSpeedTemplate(), ManChipText(kChipStrSpeed)), slot_(slot) {}
   int slot() const { return slot_; }
 
  protected:

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "common/ui/model/resources.h"
 #include "ide/manager/setup/chip/tests/chip_fixture.h"
 #include "ide/manager/setup/chip_items.h"
 
@@ -200,6 +203,28 @@ TEST_F(ExecPages, ALongStoredAreaTextIsKeptWhole) {
   EXPECT_EQ(sheet->PressOk(), Result::kOk);
   EXPECT_EQ(ManChipGetBusAreaText(projects[0]), text);
   EXPECT_EQ(ManChipGetBusAreaText(projects[1]), text);
+}
+
+// The debugger shares the IDE's process and numbers some of its own texts
+// as these pages number their titles.
+TEST_F(ExecPages, TitlesAreTheSheetsOwnWhateverTheProcessHoldsUnderTheirIds) {
+  static constexpr ui::StringEntry kDebuggers[] = {{8616, "Alarm handler", "ｱﾗｰﾑﾊﾝﾄﾞﾗ"},
+                                                   {8618, "Ready queue", "ﾚﾃﾞｨｷｭｰ"}};
+  ui::register_strings(kDebuggers);
+  chip(projects[0], "KQ51462H");
+  for (const ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese}) {
+    ui::set_language(lang);
+    const bool ja = lang == ui::Language::kJapanese;
+    open<CSetupChipExeRamMaskPage>(ids::kMaskPage);
+    std::vector<std::string> titles;
+    for (int i = 0; i < sheet->GetPageCount(); ++i) titles.push_back(sheet->GetPage(i).title);
+    ui::set_language(ui::Language::kEnglish);
+    ASSERT_GE(titles.size(), 4u);
+    EXPECT_EQ(titles.front(), ja ? "外部ﾃﾞｰﾀﾊﾞｽ幅" : "External data bus width");
+    EXPECT_NE(std::find(titles.begin(), titles.end(), ja ? "命令RAM上位ﾏｽｸ" : "Instruction RAM upper mask"),
+              titles.end());
+    sheet.reset();
+  }
 }
 
 TEST_F(ExecPages, UpperMaskAtMostFF) {

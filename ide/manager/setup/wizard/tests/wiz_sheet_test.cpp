@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
 #include "ide/manager/setup/wizard/setup_dialogs.h"
 #include "ide/manager/setup/wizard/wiz_sheet.h"
 #include "ide/manager/setup/wizard/wizard_strings.h"
@@ -438,6 +439,20 @@ TEST(SetupDialogs, IcrLinesAndBusTypes) {
   EXPECT_TRUE(bus.Offers(1));
   EXPECT_FALSE(bus.Offers(2));
   EXPECT_FALSE(bus.Offers(3));
+}
+
+// The bus type dialog's caption and its group read differently.
+TEST(SetupDialogs, BusTypeCaptionAndGroupInJapanese) {
+  RegisterWizardTexts();
+  const ui::DialogSpec& bus = BusTypeDialogTemplate();
+  ui::set_language(ui::Language::kJapanese);
+  const std::string caption(ui::translated(bus.caption_text));
+  std::string group;
+  for (const ui::ControlSpec& c : bus.controls)
+    if (c.id == 5826) group = ui::translated(c.text);
+  ui::set_language(ui::Language::kEnglish);
+  EXPECT_EQ(caption, "外部ﾃﾞｰﾀﾊﾞｽﾀｲﾌﾟ");
+  EXPECT_EQ(group, "外部ﾃﾞｰﾀﾊﾞｽﾀｲﾌﾟの設定");
 }
 
 }  // namespace
