@@ -49,7 +49,7 @@ extern "C" int32_t WvdiMapClear(int32_t all, const deb_addr_range* range) {
   // The cells are cleared even when the area list could not take the
   // range; the answer stays 0.
   if (r != 0) push_engine_error(r);
-  wvdi::cb::info_map_changed(1);
+  wvdi::cb::info_map_changed(0);
   wvdi::mark_changed(wvdi::Change::kMemory);
   return 0;
 }
