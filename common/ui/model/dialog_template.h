@@ -38,6 +38,7 @@ enum ControlFlags : unsigned {
   kReadOnly = 8,
   kRightAligned = 16,
   kMultiLine = 32,  // an edit of several lines
+  kEditable = 64,   // a drop-down list whose text may also be typed
 };
 
 struct ControlSpec {

@@ -129,7 +129,15 @@ TemplateForm::TemplateForm(QWidget& host, const ui::DialogSpec& spec, std::funct
         break;
       }
       case ui::ControlKind::kList: w = new QTreeWidget(&host); break;
-      case ui::ControlKind::kCombo: w = new QComboBox(&host); break;
+      case ui::ControlKind::kCombo: {
+        auto* b = new QComboBox(&host);
+        if (c.flags & ui::kEditable) {
+          b->setEditable(true);
+          b->setInsertPolicy(QComboBox::NoInsert);
+        }
+        w = b;
+        break;
+      }
       case ui::ControlKind::kGroupBox: w = new QGroupBox(t, &host); break;
       case ui::ControlKind::kProgress: w = new QProgressBar(&host); break;
       case ui::ControlKind::kSpin: w = nullptr; break;

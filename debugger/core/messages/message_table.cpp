@@ -445,8 +445,12 @@ constexpr MessageRow kMessages[] = {
      "Open the file %1 for appending?"},
     {8306, "ﾛｰﾄﾞﾓｼﾞｭｰﾙﾌｧｲﾙをﾛｰﾄﾞする前にﾃﾞﾊﾞｯｸﾞを開始してください",
      "Start debugging before loading a load module file."},
+    {8309, "ﾒﾓﾘﾏｯﾌﾟを初期状態に戻します。よろしいですか？",
+     "The memory map is set back to the chip's default. Go on?"},
     {8311, "ｱﾄﾞﾚｽの指定が行われていません!\r以降の設定を全て取り消しますがよろしいですか?",
      "An address is missing!\rEvery setting after it is cancelled. Go on?"},
+    {8312, "%1 ﾌｧｲﾙは存在しています。上書きしますか？上書きは「はい」、別名保存の場合は「いいえ」を選択してください。",
+     "The file %1 exists. Overwrite it? Choose Yes to overwrite it, No to save under another name."},
     {8313, "このｺﾏﾝﾄﾞは現在ｻﾎﾟｰﾄされていません",
      "This command is not supported at present"},
     {8328, "ｾｯﾄｱｯﾌﾟﾌｧｲﾙ",
@@ -569,6 +573,8 @@ constexpr MessageRow kMessages[] = {
      "the user system's supply voltage is abnormal"},
     {9358, "「END時の動作」を変更して再設定しますがよろしいですか？",
      "The action at END changes and the sequence is set again. Go on?"},
+    {9359, "現在ﾄﾚｰｽ実行中です。ﾄﾚｰｽ実行を中止して処理を続けますか？",
+     "The trace is running. Stop the trace and go on?"},
     {9378, "この設定を行うとﾄﾚｰｽを強制終了します。設定後ﾄﾚｰｽを強制開始しますか？\n       「いいえ」を押したときには手動でﾄﾚｰｽを強制開始してください。",
      "This setting ends the trace. Start the trace again after the setting?\n       After No, start the trace by hand."},
     {9379, "現在ﾄﾚｰｽは終了状態です。設定後ﾄﾚｰｽを開始しますか？\n「いいえ」を押したときには手動でﾄﾚｰｽを強制開始してください。",
@@ -622,7 +628,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 299);
+static_assert(std::size(kMessages) == 302);
 
 }  // namespace
 

@@ -184,6 +184,20 @@ TEST_F(Messages, TheCoresPromptsHaveTheirTexts) {
   EXPECT_NE(DebMessageText(9098, "STOP").find("STOP"), std::string::npos);
 }
 
+// The windows' questions asked by number: the memory map's reset, a RAM
+// checker log that exists, a running trace that a trace setting or a
+// trace window's refresh must stop. Without a text the box would ask
+// nothing.
+TEST_F(Messages, TheWindowsQuestionsHaveTheirTexts) {
+  for (uint32_t n : {8309u, 8312u, 9359u})
+    for (MessageLanguage language : {MessageLanguage::kEnglish, MessageLanguage::kShiftJis}) {
+      const char* text = message_text(n, language);
+      ASSERT_NE(text, nullptr) << n;
+      EXPECT_NE(*text, 0) << n;
+    }
+  EXPECT_NE(DebMessageText(8312, "RCHK.SRL").find("RCHK.SRL"), std::string::npos);
+}
+
 TEST_F(Messages, IntegerArgumentsNameTheSessionsChipAndTheSelectedDebugFunction) {
   ide_->mcu_type = "KQ51242";
   const std::string path = write_setup("chip.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3\nMonitor Load=0\n");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "debugger/core/dialogs/event_sheet.h"
+#include "debugger/core/menu/emulator_menu.h"
 #include "debugger/core/menu/setup_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/state/setup_record.h"
@@ -29,9 +30,32 @@ void CRMemDoc::SetScreenCells(ScreenCells cells) {
 CRMemDoc::CRMemDoc(RMemSource* source)
     : CCmnDoc(kRealtimeMemoryKind),
       source_(source ? source : &DebLiveRMemSource()),
-      follower_(std::make_shared<CRMemRunFollower>(*source_)) {}
+      follower_(std::make_shared<CRMemRunFollower>(*source_)) {
+  DebSetRMemDisplay(&display_link_);
+}
 
-CRMemDoc::~CRMemDoc() { follower_->Detach(); }
+CRMemDoc::~CRMemDoc() {
+  if (DebGetRMemDisplay() == &display_link_) DebSetRMemDisplay(nullptr);
+  follower_->Detach();
+}
+
+int CRMemDisplayLink::DisplayKind() const {
+  const CRMemView* v = doc_.GetViewAt(-1);
+  return v ? v->unit() : kRMemByte;
+}
+
+int CRMemDisplayLink::Ascii() const {
+  const CRMemView* v = doc_.GetViewAt(-1);
+  return v && v->ascii() ? 1 : 0;
+}
+
+void CRMemDisplayLink::SetDisplay(int kind, int ascii) {
+  CRMemView* v = doc_.GetViewAt(-1);
+  if (!v) return;
+  v->SetAscii(ascii != 0);
+  v->SetUnit(kind);
+  v->CaretToTop();
+}
 
 std::shared_ptr<CRMemView> CRMemDoc::make_pane(uint32_t top) {
   auto pane = std::make_shared<CRMemView>(std::shared_ptr<RMemSource>(follower_));
@@ -252,7 +276,8 @@ int CRMemDoc::OnCommand(int id) {
       UpdateAllViews();
       return 1;
     }
-    case kCmdRMemDisplay: DebCmdMemoryDisplaySettings(nullptr); break;
+    // The window's own display dialog, not the memory window's.
+    case kCmdRMemDisplay: DebCmdRealtimeMemoryDisplay(nullptr); break;
     case kCmdRMemAreaSetup: DebCmdEnvRealtimeArea(nullptr); break;
     case kCmdRMemEvents: DebCmdOpenEventSheet(nullptr); break;
     case kCmdRMemMonitoring:

@@ -13,11 +13,27 @@
 #include "debugger/windows/analysis/rmem/rmem_view.h"
 #include "debugger/windows/bases/kinds/document.h"
 #include "debugger/windows/bases/kinds/holder.h"
+#include "debugger/windows/sheets/rmem/rmem_display_dialog.h"
 
 inline constexpr int32_t kRealtimeMemoryKind = 0x100F;
 inline constexpr int kCmdRMemArea1 = 34044, kCmdRMemArea2 = 34045, kCmdRMemDisplay = 35422,
                      kCmdRMemAreaSetup = 35743, kCmdRMemMonitoring = 34000, kCmdRMemEvents = 35600,
                      kCmdRMemWatch = 35437;
+
+class CRMemDoc;
+
+// The display dialog's way to the window's active pane, registered while
+// the window is open.
+class CRMemDisplayLink : public DebRMemDisplay {
+ public:
+  explicit CRMemDisplayLink(CRMemDoc& doc) : doc_(doc) {}
+  int DisplayKind() const override;
+  int Ascii() const override;
+  void SetDisplay(int kind, int ascii) override;
+
+ private:
+  CRMemDoc& doc_;
+};
 
 class CRMemDoc : public CCmnDoc {
  public:
@@ -69,6 +85,7 @@ class CRMemDoc : public CCmnDoc {
   bool ascii_ = true;
   int32_t split_row_ = 0;
   RowSplitter splitter_;
+  CRMemDisplayLink display_link_{*this};
 };
 
 inline constexpr int32_t kRMemShowAddress = 3, kRMemShowLine = 4;

@@ -556,6 +556,12 @@ void CRMemView::SetAscii(bool on) {
   RedrawFrom();
 }
 
+void CRMemView::CaretToTop() {
+  caret_ = {kRMemUnits, top_, 0};
+  editing_ = false;
+  RedrawFrom();
+}
+
 std::string CRMemView::Describe() const {
   char b[160];
   std::snprintf(b, sizeof b, "unit=%d ascii=%d top=%06X caret=%d:%06X:%d units=%d", unit_, ascii_ ? 1 : 0, top_,

@@ -73,6 +73,8 @@ class CRMemView : public CCmnView {
 
   void SetUnit(int unit);
   void SetAscii(bool on);
+  // The caret to the first address shown, at the unit's first column.
+  void CaretToTop();
   int unit() const { return unit_; }
   bool ascii() const { return ascii_; }
   uint32_t top() const { return top_; }

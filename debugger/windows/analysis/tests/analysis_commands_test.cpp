@@ -96,6 +96,45 @@ TEST_F(AnalysisCommands, AMinimisedRealtimeWindowOpensNormalAndAnUpdateOpensOneA
   EXPECT_EQ(doc->GetViewAt(-1)->caret().address, 0xF020u);
 }
 
+// The real-time memory window's Display Settings opens its own dialog
+// (bits or units, with or without ASCII), not the memory window's.
+TEST_F(AnalysisCommands, TheRealtimeWindowsDisplaySettingsAreItsOwnDialog) {
+  ASSERT_EQ(start_scripted(328, "", "Wvdi16MemReadRealtimeMonMap 0 1=0xF000,0,0\n"), 0) << box_texts();
+  ASSERT_EQ(DebCmdOpenRealtimeMemoryWindow(nullptr), 0);
+  CRMemDoc* doc = document<CRMemDoc>(kRealtimeMemoryKind);
+  ASSERT_TRUE(doc);
+  host_.dialog_requests.clear();
+  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+  EXPECT_EQ(doc->OnCommand(kCmdRMemDisplay), 1);
+  ASSERT_EQ(host_.dialog_requests.size(), 1u);
+  EXPECT_EQ(host_.dialog_requests[0].name, "CRMemDispDlg");
+}
+
+// The display dialog reads and sets the open window's active pane.
+TEST_F(AnalysisCommands, TheDisplayDialogShowsAndSetsTheOpenWindowsPane) {
+  ASSERT_EQ(start_scripted(328, "", "Wvdi16MemReadRealtimeMonMap 0 1=0xF000,0,0\n"), 0) << box_texts();
+  ASSERT_EQ(DebCmdOpenRealtimeMemoryWindow(nullptr), 0);
+  CRMemDoc* doc = document<CRMemDoc>(kRealtimeMemoryKind);
+  ASSERT_TRUE(doc);
+  CRMemView& pane = *doc->GetViewAt(-1);
+  pane.SetAscii(false);
+  {
+    CRMemDispDlg d;
+    d.OnInitDialog();
+    EXPECT_EQ(d.kinds.GetCurSel(), 1) << "byte";
+    EXPECT_EQ(d.Controls().text[CRMemDispDlg::kAscii], "0");
+    d.kinds.Choose(2);
+    d.Controls().text[CRMemDispDlg::kAscii] = "1";
+    ASSERT_TRUE(d.OnOK());
+  }
+  EXPECT_EQ(pane.unit(), 2) << "word";
+  EXPECT_TRUE(pane.ascii());
+  EXPECT_EQ(pane.caret().address, pane.top());
+  EXPECT_EQ(pane.caret().column, 0);
+  DebKindHolder(kRealtimeMemoryKind)->CloseDocument(*doc);
+  EXPECT_EQ(DebGetRMemDisplay(), nullptr) << "no window, no pane to set";
+}
+
 TEST_F(AnalysisCommands, TheSequenceCommandOpensTheWindowOnAnEmulatorOfNoFamilyUnlessInThePerformanceMode) {
   const std::string stopped = "WvdiExecReadStatusMCU 0 0=10\nWvdiEnvGetChip 64\n";
   ASSERT_EQ(start_scripted(0, "", stopped + "Wvdi16EvtReadMode 0 0=2\n"), 0) << box_texts();

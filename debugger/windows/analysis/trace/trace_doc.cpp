@@ -43,8 +43,6 @@ CTrcDoc::ScreenCells g_cells = nullptr;
 const ui::StringEntry kStrings[] = {
     {kTitleSingle, "Trace : Single", "トレース : シングル"},
     {kTitleMulti, "Trace : Multi", "トレース : マルチ"},
-    {kAskStopTrace, "The trace is running. Stop the trace and go on?",
-     "現在トレース実行中です。トレース実行を中止して処理を続けますか？"},
 };
 
 CDebCore* core() { return DebGetCore(); }
@@ -657,7 +655,7 @@ int CTrcDoc::BackTrace(int32_t code, uint32_t* address) {
 bool CTrcDoc::ask_trace_running() {
   TraceEngine& e = trace_engine();
   if (!e.fpga() || !e.running() || e.data_valid()) return true;
-  if (DebMessageBoxOkCancelText(std::string(ui::text(static_cast<int>(kAskStopTrace))), 0) != kAnswerOk) return false;
+  if (DebMessageBoxOkCancel(kAskStopTrace, 0) != kAnswerOk) return false;
   e.set_control(kControlForceOff);
   return true;
 }

@@ -169,7 +169,11 @@ void DebControlBinding::pull() {
     if (id > 0) c.text[id] = DebCheckText(b->isChecked());
   }
   for (const auto& [id, combo] : model_.combos())
-    if (auto* w = qobject_cast<QComboBox*>(form_.control(id))) combo->Choose(w->currentIndex());
+    if (auto* w = qobject_cast<QComboBox*>(form_.control(id))) {
+      combo->Choose(w->currentIndex());
+      // What was typed or chosen: the model reads its value from the text.
+      if (w->isEditable()) c.text[id] = bytes_of(w->currentText());
+    }
   for (const auto& [id, combo] : model_.colour_combos())
     if (auto* w = qobject_cast<QComboBox*>(form_.control(id))) combo->Choose(w->currentIndex());
   for (const auto& [id, list] : model_.reports())
@@ -209,6 +213,7 @@ void DebControlBinding::push() {
     w->clear();
     for (const std::string& t : combo->entries()) w->addItem(shown(t));
     w->setCurrentIndex(combo->GetCurSel());
+    if (const auto t = c.text.find(id); w->isEditable() && t != c.text.end()) w->setEditText(shown(t->second));
   }
   for (const auto& [id, combo] : model_.colour_combos()) {
     auto* w = qobject_cast<QComboBox*>(form_.control(id));

@@ -9,8 +9,6 @@
 #include "debugger/engine/errors.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
-#include "debugger/windows/main/memory/memory_doc.h"
-#include "debugger/windows/main/memory/memory_view.h"
 #include "debugger/windows/sheets/breaks/break_sheet.h"
 #include "debugger/windows/sheets/breaks/break_text.h"
 
@@ -69,12 +67,17 @@ void BrkShowInSource(const deb_addr& at) {
   }
 }
 
+// The memory window's own request of an address scrolls it there; only
+// placing its caret would leave a break far off the lines it shows.
 void BrkShowInMemory(const deb_addr& at) {
   CDebKindHolder* holder = DebKindHolder(kKindMemory);
-  auto* doc = holder ? dynamic_cast<CMemDoc*>(holder->FindDocument(nullptr)) : nullptr;
+  if (!holder) return;
+  DebWindowRequest r;
+  r.kind = kRequestShowAddress;
+  r.value = static_cast<int32_t>(at.address);
+  holder->Request(r);
+  CCmnDoc* doc = holder->FindDocument(nullptr);
   if (!doc) return;
-  if (CMemView* view = doc->GetViewAt(-1)) view->PlaceCaret(at.address);
-  doc->UpdateAllViews();
   if (WindowFrameHost* frames = DebGetWindowFrameHost()) frames->ActivateFrame(*doc);
 }
 

@@ -16,11 +16,7 @@ namespace {
 inline constexpr uint16_t kTaskIds = 100;
 inline constexpr int kStateEnabled = 0, kStateDisabled = 1;
 
-std::string task_text(uint16_t id) {
-  DebValue v = DebValue::InitInt(id, 1);
-  v.radix = 10;
-  return v.Format();
-}
+std::string task_text(uint16_t id) { return BrkTaskBox::BrkTaskId(id).Format(); }
 
 // A state from the engine's setting: disabled also when there is none.
 int state_of(int got, int (*is_enabled)(int32_t*)) {
@@ -52,10 +48,28 @@ void BrkTaskBox::Fill(uint16_t stored) {
   box.SetCurSel(at);
 }
 
-uint16_t BrkTaskBox::Chosen() const {
-  const int at = box.GetCurSel();
-  return at >= 0 && at < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(at)] : 1;
+uint16_t BrkTaskBox::Chosen() const { return static_cast<uint16_t>(id.GetInt() & 0xFFFF); }
+
+DebValue BrkTaskBox::BrkTaskId(uint16_t value) {
+  DebValue v = DebValue::InitInt(value, 1);
+  v.radix = 10;
+  return v;
 }
+
+bool BrkTaskBox::Exchange(CDataExchange& dx, int control) { return DDX_DebValue(dx, control, id); }
+
+void BrkTaskBox::TakeChoice(DialogControls& c, int control) const {
+  const int at = box.GetCurSel();
+  if (at >= 0 && at < box.GetCount()) c.text[control] = box.GetText(at);
+}
+
+namespace {
+
+// A box whose text does not evaluate is set back to the stored id of its
+// side, or to the first task.
+void brk_reset_side(BrkTaskBox& side, uint16_t stored) { side.id = BrkTaskBox::BrkTaskId(stored ? stored : 1); }
+
+}  // namespace
 
 // ---- Task dispatch ----
 
@@ -66,11 +80,15 @@ CRunBrkTaskPage::CRunBrkTaskPage() : CRunBrkPage(kTemplateTaskBreakPage) {
   BindCombo(kDestination, destination.box);
 }
 
-void CRunBrkTaskPage::exchange(bool save) {
+bool CRunBrkTaskPage::exchange(bool save) {
   CDataExchange dx(Controls(), save);
   DDX_Check(dx, kAllSources, all_sources);
   DDX_Check(dx, kAllDestinations, all_destinations);
   DDX_Radio(dx, {kEnabled, kDisabled}, state);
+  source.Exchange(dx, kSource);
+  destination.Exchange(dx, kDestination);
+  if (dx.failed()) FocusOn(dx.focus());
+  return !dx.failed();
 }
 
 void CRunBrkTaskPage::enable_boxes() {
@@ -83,6 +101,8 @@ bool CRunBrkTaskPage::OnInitDialog() {
   state = state_of(xbrk_get(&from, &to), xbrk_is_enabled);
   source.Fill(from);
   destination.Fill(to);
+  brk_reset_side(source, from);
+  brk_reset_side(destination, to);
   all_sources = from == 0;
   all_destinations = to == 0;
   enable_boxes();
@@ -91,7 +111,7 @@ bool CRunBrkTaskPage::OnInitDialog() {
 }
 
 void CRunBrkTaskPage::Set() {
-  exchange(true);
+  if (!exchange(true)) return;
   const uint16_t from = all_sources ? 0 : source.Chosen(), to = all_destinations ? 0 : destination.Chosen();
   if (xbrk_set(from, to) == 0) {
     if (state == kStateEnabled) xbrk_enable();
@@ -103,8 +123,19 @@ void CRunBrkTaskPage::Set() {
 void CRunBrkTaskPage::OnCommand(int id) {
   if (id == kSet) return Set();
   if (id != kAllSources && id != kAllDestinations) return;
-  exchange(true);
+  if (!exchange(true)) {
+    uint16_t from = 0, to = 0;
+    xbrk_get(&from, &to);
+    if (id == kAllSources) brk_reset_side(source, from);
+    else brk_reset_side(destination, to);
+    exchange(false);
+  }
   enable_boxes();
+}
+
+void CRunBrkTaskPage::OnSelChange(int id) {
+  if (id == kSource) source.TakeChoice(Controls(), kSource);
+  if (id == kDestination) destination.TakeChoice(Controls(), kDestination);
 }
 
 bool CRunBrkTaskPage::OnSetActive() {
@@ -128,11 +159,14 @@ CRunBrkSysCallPage::CRunBrkSysCallPage() : CRunBrkPage(kTemplateSysCallBreakPage
   BindCombo(kTask, task.box);
 }
 
-void CRunBrkSysCallPage::exchange(bool save) {
+bool CRunBrkSysCallPage::exchange(bool save) {
   CDataExchange dx(Controls(), save);
+  task.Exchange(dx, kTask);
   DDX_Check(dx, kAllCalls, all_calls);
   DDX_Check(dx, kAllTasks, all_tasks);
   DDX_Radio(dx, {kEnabled, kDisabled}, state);
+  if (dx.failed()) FocusOn(dx.focus());
+  return !dx.failed();
 }
 
 void CRunBrkSysCallPage::enable_boxes() {
@@ -154,6 +188,7 @@ bool CRunBrkSysCallPage::OnInitDialog() {
   Controls().show(kAllCalls, false);
   all_calls = 0;
   task.Fill(stored_task);
+  brk_reset_side(task, stored_task);
   all_tasks = stored_task == 0;
   enable_boxes();
   exchange(false);
@@ -161,7 +196,7 @@ bool CRunBrkSysCallPage::OnInitDialog() {
 }
 
 void CRunBrkSysCallPage::Set() {
-  exchange(true);
+  if (!exchange(true)) return;
   const int at = calls.GetCurSel();
   const uint16_t code =
       all_calls || at < 0 ? 0 : static_cast<uint16_t>(rtos_syscall_by_name(calls.GetText(at).c_str()));
@@ -176,8 +211,17 @@ void CRunBrkSysCallPage::Set() {
 void CRunBrkSysCallPage::OnCommand(int id) {
   if (id == kSet) return Set();
   if (id != kAllCalls && id != kAllTasks) return;
-  exchange(true);
+  if (!exchange(true)) {
+    uint16_t code = 0, stored_task = 0;
+    sbrk_get(&code, &stored_task);
+    brk_reset_side(task, stored_task);
+    exchange(false);
+  }
   enable_boxes();
+}
+
+void CRunBrkSysCallPage::OnSelChange(int id) {
+  if (id == kTask) task.TakeChoice(Controls(), kTask);
 }
 
 bool CRunBrkSysCallPage::OnSetActive() {

@@ -13,12 +13,19 @@
 inline constexpr int kTemplateTaskBreakPage = 2211, kTemplateSysCallBreakPage = 2212;
 
 // A task box: the ids 1 to 100 (and a stored id beyond them) as the
-// value formatter writes them.
+// value formatter writes them; its text, chosen or typed (any value
+// expression), is the task id.
 struct BrkTaskBox {
   CHistoryComboBox box;
   std::vector<uint16_t> ids;
+  DebValue id = BrkTaskId(1);
   void Fill(uint16_t stored);
   uint16_t Chosen() const;
+  // The task id from the box's text (false when it does not evaluate).
+  bool Exchange(CDataExchange& dx, int control);
+  // An entry chosen from the list becomes the box's text.
+  void TakeChoice(DialogControls& c, int control) const;
+  static DebValue BrkTaskId(uint16_t value);
 };
 
 class CRunBrkTaskPage : public CRunBrkPage {
@@ -30,6 +37,7 @@ class CRunBrkTaskPage : public CRunBrkPage {
   bool OnSetActive() override;
   bool OnApply() override;
   void OnCommand(int id) override;
+  void OnSelChange(int id) override;
   void Set();
 
   BrkTaskBox source, destination;
@@ -37,7 +45,7 @@ class CRunBrkTaskPage : public CRunBrkPage {
   int state = -1;  // 0 enabled, 1 disabled
 
  private:
-  void exchange(bool save);
+  bool exchange(bool save);
   void enable_boxes();
 };
 
@@ -50,6 +58,7 @@ class CRunBrkSysCallPage : public CRunBrkPage {
   bool OnSetActive() override;
   bool OnApply() override;
   void OnCommand(int id) override;
+  void OnSelChange(int id) override;
   void Set();
 
   CHistoryComboBox calls;
@@ -58,6 +67,6 @@ class CRunBrkSysCallPage : public CRunBrkPage {
   int state = 0;
 
  private:
-  void exchange(bool save);
+  bool exchange(bool save);
   void enable_boxes();
 };

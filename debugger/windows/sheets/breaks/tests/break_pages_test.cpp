@@ -9,7 +9,11 @@
 #include "debugger/core/menu/run_menu.h"
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/errors.h"
+#include "debugger/windows/bases/kinds/holder.h"
+#include "debugger/windows/dialogs/memory/memory_dialogs.h"
 #include "debugger/windows/dialogs/tests/fixture.h"
+#include "debugger/windows/main/memory/memory_doc.h"
+#include "debugger/windows/main/memory/memory_view.h"
 #include "debugger/windows/sheets/breaks/break_sheet.h"
 
 namespace {
@@ -219,6 +223,30 @@ TEST_F(BreakSheet, JumpClosesOnlyWithOneRowSelected) {
   EXPECT_TRUE(s->button(kJumpButton)->enabled);
   EXPECT_EQ(s->code.Controls().text[3171].find("FF9004") != std::string::npos, true) << s->code.Controls().text[3171];
   EXPECT_EQ(s->PressOther(kJumpButton), Result::kCancel);
+}
+
+TEST_F(BreakSheet, TheDataPagesJumpScrollsTheMemoryWindowToTheBreak) {
+  map(0x1000, 0x2FFF);
+  map(0xE000, 0xEFFF);
+  DebWindowRequest at;
+  at.kind = kSelectionAddress;
+  at.value = 0xE000;
+  ASSERT_EQ(DebKindHolder(kKindMemory)->OpenWindow({}, &at), 1);
+  CMemDoc* doc = DebMemoryDocument();
+  ASSERT_NE(doc, nullptr);
+  CMemView& view = *doc->GetViewAt(-1);
+  view.SetMetrics(8, 16);
+  view.RecalcLayout(80 * 8, 6 * 16);
+  view.Refresh();
+  ASSERT_EQ(view.top(), 0xE000u);
+  auto s = open(kCommandDataBreaks);
+  set(s->data, 3183, "H'1804");
+  select(s->data, {0});
+  EXPECT_EQ(s->PressOther(kJumpButton), Result::kCancel);
+  // The break's line is one the window shows, not only where its caret is.
+  EXPECT_LE(view.top(), 0x1804u);
+  EXPECT_GT(view.top() + 0x40, 0x1804u) << std::hex << view.top();
+  EXPECT_EQ(view.caret().address, 0x1804u);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST_F(KernelPages, AnySourceToTask5IsStoredAndReadBack) {
     p.Controls().text[T::kAllDestinations] = "0";
     p.OnCommand(T::kAllDestinations);
     EXPECT_TRUE(enabled(p, T::kDestination));
-    p.destination.box.SetCurSel(4);
+    p.destination.box.Choose(4);
+    p.OnSelChange(T::kDestination);
     p.Controls().text[T::kEnabled] = "1";
     p.Controls().text[T::kDisabled] = "0";
     p.OnCommand(T::kSet);
@@ -100,8 +101,10 @@ TEST_F(KernelPages, DisabledKeepsTheIdsWithTheBreakOff) {
     p.Controls().text[id] = "0";
     p.OnCommand(id);
   }
-  p.source.box.SetCurSel(1);
-  p.destination.box.SetCurSel(2);
+  p.source.box.Choose(1);
+  p.OnSelChange(T::kSource);
+  p.destination.box.Choose(2);
+  p.OnSelChange(T::kDestination);
   p.OnCommand(T::kSet);
   uint16_t from = 0, to = 0;
   ASSERT_EQ(xbrk_get(&from, &to), 0) << box_texts();
@@ -110,6 +113,50 @@ TEST_F(KernelPages, DisabledKeepsTheIdsWithTheBreakOff) {
   int32_t on = 1;
   ASSERT_EQ(xbrk_is_enabled(&on), 0);
   EXPECT_EQ(on, 0);
+}
+
+// A task box takes any value expression typed into it, not only one of
+// its entries; one that does not evaluate sets nothing, and a click on
+// its any-task box puts the stored id back.
+TEST_F(KernelPages, ATaskBoxTakesATypedExpressionAndOneThatDoesNotEvaluateSetsNothing) {
+  {
+    auto s = open(kCommandTaskBreaks);
+    T& p = s->task;
+    p.Controls().text[T::kAllDestinations] = "0";
+    p.OnCommand(T::kAllDestinations);
+    p.Controls().text[T::kDestination] = "2+2";
+    p.OnCommand(T::kSet);
+    EXPECT_TRUE(host_.boxes.empty()) << box_texts();
+  }
+  uint16_t from = 9, to = 9;
+  ASSERT_EQ(xbrk_get(&from, &to), 0);
+  EXPECT_EQ(to, 4);
+  auto s = open(kCommandTaskBreaks);
+  T& p = s->task;
+  EXPECT_EQ(p.Controls().text[T::kDestination], "D'4");
+  p.Controls().text[T::kDestination] = "no_such_task";
+  p.OnCommand(T::kSet);
+  EXPECT_FALSE(host_.boxes.empty()) << "the failed exchange says why";
+  host_.boxes.clear();
+  err_clear();
+  ASSERT_EQ(xbrk_get(&from, &to), 0);
+  EXPECT_EQ(to, 4) << "the earlier setting stays";
+  p.Controls().text[T::kAllDestinations] = "1";
+  p.OnCommand(T::kAllDestinations);
+  host_.boxes.clear();
+  err_clear();
+  EXPECT_EQ(p.Controls().text[T::kDestination], "D'4");
+  // The system-call page's task box alike.
+  S& c = s->sys_call;
+  ASSERT_GE(s->GetPageIndex(&c), 0);
+  ASSERT_TRUE(s->SetActivePage(s->GetPageIndex(&c)));
+  c.Controls().text[S::kAllTasks] = "0";
+  c.OnCommand(S::kAllTasks);
+  c.Controls().text[S::kTask] = "1+2";
+  c.OnCommand(S::kSet);
+  uint16_t code = 0, task = 9;
+  ASSERT_EQ(sbrk_get(&code, &task), 0) << box_texts();
+  EXPECT_EQ(task, 3);
 }
 
 TEST_F(KernelPages, TheSystemCallPageNamesOneCallStaTskFirst) {
