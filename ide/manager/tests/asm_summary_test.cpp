@@ -196,4 +196,26 @@ TEST_F(AsmSummary, ChangesAnObjectDoesNotTake) {
   EXPECT_EQ(no_fpu.GetFpuChannel(), 2);
 }
 
+TEST_F(AsmSummary, PreviewLeavesOutThePageSwitchesNotOffered) {
+  // Values the page holds for a switch the series does not offer are not
+  // the assembler's: the preview shows none of them.
+  CToolOptionAsmSeries a = object("");
+  for (ManAsmOffer f : {kAsmOfferNoPageBreak, kAsmOfferPageLength, kAsmOfferPageWidth, kAsmOfferTabWidth})
+    a.SetOffered(f, 0);
+  AsmSettingsSummary s;
+  s.Merge(a);
+  s.page_length = "72";
+  s.page_width = "120";
+  s.tab_width = "4";
+  std::string preview = s.MakePreviewText();
+  for (const char* line : {"-pl 72", "-pw 120", "-tab 4"}) EXPECT_FALSE(has_line(preview, line)) << line;
+  s.no_page_break = 1;
+  EXPECT_FALSE(has_line(s.MakePreviewText(), "-pl 0"));
+  // With the page length alone offered, the length shows and the page
+  // break does not decide it.
+  s.offered[kAsmOfferPageLength] = 1;
+  s.no_page_break = 0;
+  EXPECT_TRUE(has_line(s.MakePreviewText(), "-pl 72"));
+}
+
 }  // namespace

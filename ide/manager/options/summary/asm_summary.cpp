@@ -152,12 +152,16 @@ std::string AsmSettingsSummary::MakePreviewText() const {
       ManAppendValueLine(out, name_of(kAsmRecInfoList + l), on_off(lists[static_cast<size_t>(l)]));
   if (on(kAsmOfferMacroList) && macro_list != kManMixedNumber)
     ManAppendValueLine(out, name_of(kAsmRecMacroList), macro_list == 1 ? "ON" : macro_list == 0 ? "OFF" : "OBJ");
-  if (no_page_break == 1)
-    ManAppendValueLine(out, name_of(kAsmRecPageLength), "0");
-  else if (no_page_break == 0 && !page_length.empty())
-    ManAppendValueLine(out, name_of(kAsmRecPageLength), page_length);
-  if (!page_width.empty()) ManAppendValueLine(out, name_of(kAsmRecPageWidth), page_width);
-  if (!tab_width.empty()) ManAppendValueLine(out, name_of(kAsmRecTabWidth), tab_width);
+  // One switch carries both the page break and the length, as the object
+  // writes it.
+  if (on(kAsmOfferNoPageBreak) || on(kAsmOfferPageLength)) {
+    if (no_page_break == 1)
+      ManAppendValueLine(out, name_of(kAsmRecPageLength), "0");
+    else if (no_page_break == 0 && !page_length.empty())
+      ManAppendValueLine(out, name_of(kAsmRecPageLength), page_length);
+  }
+  if (on(kAsmOfferPageWidth) && !page_width.empty()) ManAppendValueLine(out, name_of(kAsmRecPageWidth), page_width);
+  if (on(kAsmOfferTabWidth) && !tab_width.empty()) ManAppendValueLine(out, name_of(kAsmRecTabWidth), tab_width);
   if (on(kAsmOfferRegisterParam) && abi_type == 1) ManAppendSwitchLine(out, name_of(kAsmRecRegisterParam));
   if ((on(kAsmOfferListFile) && list_file == 1) || (on(kAsmOfferListFileGeneral) && list_file_general == 1))
     ManAppendSwitchLine(out, name_of(kAsmRecListFile));
