@@ -125,6 +125,10 @@ int CPrjPageTreeCtrl::GetOptionState(CManItem* object) const {
       return state;
     }
     case kManKindSetupFile: return config != nullptr && config->GetCurrentSetupFile() == member ? 1 : 0;
+    // An include file the current configuration depends on is marked
+    // rather than listed again among the dependencies.
+    case kManKindHeader:
+      return config != nullptr && config->FindDependency(member->GetFullPath(), kManNameFull) != nullptr ? 1 : 0;
     default: return 0;
   }
 }

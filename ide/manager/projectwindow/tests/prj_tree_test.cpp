@@ -111,6 +111,25 @@ TEST_F(PrjTreeTest, OptionStatesChangeThePicture) {
   EXPECT_EQ(t.UpdateItemImage(bare, 0), 0);
 }
 
+TEST_F(PrjTreeTest, AnIncludeFileTheConfigurationDependsOnKeepsItsMarkWhenAskedAgain) {
+  CManPrjMember* c = add(alpha, "a.c");
+  CManPrjMember* h = add(alpha, "h.h");
+  CManPrjMember* other = add(alpha, "o.h");
+  CManConfig* config = alpha->GetCurrentConfig();
+  ASSERT_NE(config, nullptr);
+  ASSERT_EQ(config->UpdateMemberDependencies(dynamic_cast<CManFileMember*>(c), {h->GetFullPath()}, kManNameFull), 1);
+  CPrjPageTreeCtrl& t = page.Tree();
+  // The picture computed afresh, as a move or a refresh asks for it.
+  EXPECT_EQ(t.GetOptionState(h), 1);
+  EXPECT_EQ(t.GetImageForItem(h, -1), 37);
+  t.UpdateItemImage(item(h), -1);
+  EXPECT_EQ(item(h)->image, 37);
+  EXPECT_EQ(t.GetOptionMark(item(h)), 1);
+  EXPECT_EQ(t.GetOptionState(other), 0);
+  t.UpdateItemImage(item(other), -1);
+  EXPECT_EQ(item(other)->image, 5);
+}
+
 TEST_F(PrjTreeTest, SetupPictureFollowsItsTypeAndTheCurrentMark) {
   struct Case {
     const char* body;
