@@ -290,7 +290,11 @@ bool PrjCommands::IsEnabled(uint32_t command) {
     case kPrjCmdAddFiles:
     case kPrjCmdAddDirectory:
     case kPrjCmdRemoveSubProject: return !several && !running;
-    case kPrjCmdNewFolder: return !running && !several && caret != nullptr;
+    case kPrjCmdNewFolder: {
+      // A project of the older format keeps no folders of the user's.
+      CManProject* p = tree_.GetOwningProject(caret);
+      return !running && !several && caret != nullptr && !(p != nullptr && p->GetFileFormat() == kManFormatOld);
+    }
     case kPrjCmdActiveProject:
     case kPrjCmdNewProject:
     case kPrjCmdExistingProject: return !several && !running && !debugging_now;

@@ -65,8 +65,10 @@ constexpr ui::FolderPictures kFolderPictures[] = {{kPrjImageFolder, kPrjImageFol
 
 CManProject* owner_project(CManItem* object) { return object != nullptr ? ManGetOwningProject(object) : nullptr; }
 
-// Members outside every project (a sub-project link) take no change.
-bool locked(CManProject* project) { return project == nullptr; }
+// Members outside every project (a sub-project link) take no change, nor
+// do those of a project of the older format, which keeps no folders of
+// the user's: its files stand where their kind puts them.
+bool locked(CManProject* project) { return project == nullptr || project->GetFileFormat() == kManFormatOld; }
 
 }  // namespace
 

@@ -234,6 +234,25 @@ TEST_F(PrjTreeTest, DeletableAndMovableByClass) {
   }
 }
 
+TEST_F(PrjTreeTest, AProjectOfTheOlderFormatKeepsItsFoldersAndItsFilesInPlace) {
+  CManPrjMember* objects = folder(alpha, "Object Files");
+  CManPrjMember* c = add(alpha, "a.c");
+  CManPrjMember* h = add(alpha, "b.h");
+  ASSERT_NE(objects, nullptr);
+  alpha->SetFileFormat(kManFormatOld);
+  CPrjPageTreeCtrl& t = page.Tree();
+  EXPECT_FALSE(t.IsDeletable(item(objects)));
+  EXPECT_FALSE(t.IsMovable(item(objects)));
+  // Files may still go, but not be moved.
+  EXPECT_TRUE(t.IsDeletable(item(c)));
+  EXPECT_FALSE(t.IsMovable(item(c)));
+  EXPECT_FALSE(t.IsMovable(item(h)));
+  EXPECT_FALSE(t.IsDropTarget(item(alpha)));
+  EXPECT_FALSE(t.IsDropTarget(item(objects)));
+  // The other project is not touched by it.
+  EXPECT_TRUE(t.IsDropTarget(item(beta)));
+}
+
 TEST_F(PrjTreeTest, NoFolderIsDroppedIntoItselfOrBelow) {
   CPrjPageTreeCtrl& t = page.Tree();
   CManPrjMember* a = folder(alpha, "A");
