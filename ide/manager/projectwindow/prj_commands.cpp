@@ -291,9 +291,8 @@ bool PrjCommands::IsEnabled(uint32_t command) {
     case kPrjCmdAddDirectory:
     case kPrjCmdRemoveSubProject: return !several && !running;
     case kPrjCmdNewFolder: {
-      // A project of the older format keeps no folders of the user's.
       CManProject* p = tree_.GetOwningProject(caret);
-      return !running && !several && caret != nullptr && !(p != nullptr && p->GetFileFormat() == kManFormatOld);
+      return !running && !several && caret != nullptr && !(p != nullptr && p->HasFixedLayout());
     }
     case kPrjCmdActiveProject:
     case kPrjCmdNewProject:

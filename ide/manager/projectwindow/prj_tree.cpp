@@ -66,9 +66,8 @@ constexpr ui::FolderPictures kFolderPictures[] = {{kPrjImageFolder, kPrjImageFol
 CManProject* owner_project(CManItem* object) { return object != nullptr ? ManGetOwningProject(object) : nullptr; }
 
 // Members outside every project (a sub-project link) take no change, nor
-// do those of a project of the older format, which keeps no folders of
-// the user's: its files stand where their kind puts them.
-bool locked(CManProject* project) { return project == nullptr || project->GetFileFormat() == kManFormatOld; }
+// do those of a project whose layout is fixed.
+bool locked(CManProject* project) { return project == nullptr || project->HasFixedLayout(); }
 
 }  // namespace
 

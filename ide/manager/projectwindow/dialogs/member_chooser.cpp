@@ -93,9 +93,7 @@ std::vector<std::string> ManInsertPlaces() {
     CManProject* p = w->GetNextProject(pos);
     const std::string head = quoted(*p);
     out.push_back(head);
-    // A project of the older format keeps no folders of the user's: its
-    // files go where their kind puts them.
-    if (p->GetFileFormat() == kManFormatOld) continue;
+    if (p->HasFixedLayout()) continue;
     const size_t at = out.size();
     for (ManPos m = p->GetFirstMemberOfKind(kManKindFolder); m;) {
       CManPrjMember* folder = p->GetNextMemberOfKind(m, kManKindFolder);
@@ -123,7 +121,7 @@ std::string ManGetDefaultInsertPlace(ManTreeItem item) {
     project = ManGetOwningProject(page->item_object(item));
   }
   if (!project) return {};
-  std::string folder = page && item && project->GetFileFormat() != kManFormatOld
+  std::string folder = page && item && !project->HasFixedLayout()
                            ? joined(page->folder_names(item, true))
                            : std::string();
   if (fixed_folder(folder)) folder.clear();
