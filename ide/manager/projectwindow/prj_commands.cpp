@@ -290,7 +290,10 @@ bool PrjCommands::IsEnabled(uint32_t command) {
     case kPrjCmdAddFiles:
     case kPrjCmdAddDirectory:
     case kPrjCmdRemoveSubProject: return !several && !running;
-    case kPrjCmdNewFolder: return !running && !several && caret != nullptr;
+    case kPrjCmdNewFolder: {
+      CManProject* p = tree_.GetOwningProject(caret);
+      return !running && !several && caret != nullptr && !(p != nullptr && p->HasFixedLayout());
+    }
     case kPrjCmdActiveProject:
     case kPrjCmdNewProject:
     case kPrjCmdExistingProject: return !several && !running && !debugging_now;

@@ -65,8 +65,9 @@ constexpr ui::FolderPictures kFolderPictures[] = {{kPrjImageFolder, kPrjImageFol
 
 CManProject* owner_project(CManItem* object) { return object != nullptr ? ManGetOwningProject(object) : nullptr; }
 
-// Members outside every project (a sub-project link) take no change.
-bool locked(CManProject* project) { return project == nullptr; }
+// Members outside every project (a sub-project link) take no change, nor
+// do those of a project whose layout is fixed.
+bool locked(CManProject* project) { return project == nullptr || project->HasFixedLayout(); }
 
 }  // namespace
 
@@ -125,6 +126,10 @@ int CPrjPageTreeCtrl::GetOptionState(CManItem* object) const {
       return state;
     }
     case kManKindSetupFile: return config != nullptr && config->GetCurrentSetupFile() == member ? 1 : 0;
+    // An include file the current configuration depends on is marked
+    // rather than listed again among the dependencies.
+    case kManKindHeader:
+      return config != nullptr && config->FindDependency(member->GetFullPath(), kManNameFull) != nullptr ? 1 : 0;
     default: return 0;
   }
 }

@@ -58,6 +58,10 @@ class CManProjectBase : public CManItem {
   int SetKind(int kind);
   int GetFileFormat() const { return format_; }
   void SetFileFormat(int format) { format_ = format; }
+  // A project of the older format has a fixed layout: no folders of the
+  // user's (its files stand where their kind puts them), no per-file
+  // exclusion from the build and no configuration names.
+  bool HasFixedLayout() const { return format_ == kManFormatOld; }
 
   CManPrjMember* GetNameEntry() const { return name_entry_.get(); }
   // The project file's name with its extension, its folder (ending in a

@@ -45,7 +45,7 @@ std::string absolute(std::string_view text, const std::string& base) {
 
 // A project whose configurations carry no names of their own (the older
 // one-configuration form) keeps every member in the build.
-bool exclusion_allowed(const CManProject& project) { return project.GetFileFormat() != kManFormatOld; }
+bool exclusion_allowed(const CManProject& project) { return !project.HasFixedLayout(); }
 
 std::string module_name(CManPrjMember& member) {
   std::string name = member.GetOutputBaseName();

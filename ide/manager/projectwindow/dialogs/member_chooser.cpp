@@ -93,6 +93,7 @@ std::vector<std::string> ManInsertPlaces() {
     CManProject* p = w->GetNextProject(pos);
     const std::string head = quoted(*p);
     out.push_back(head);
+    if (p->HasFixedLayout()) continue;
     const size_t at = out.size();
     for (ManPos m = p->GetFirstMemberOfKind(kManKindFolder); m;) {
       CManPrjMember* folder = p->GetNextMemberOfKind(m, kManKindFolder);
@@ -120,7 +121,9 @@ std::string ManGetDefaultInsertPlace(ManTreeItem item) {
     project = ManGetOwningProject(page->item_object(item));
   }
   if (!project) return {};
-  std::string folder = page && item ? joined(page->folder_names(item, true)) : std::string();
+  std::string folder = page && item && !project->HasFixedLayout()
+                           ? joined(page->folder_names(item, true))
+                           : std::string();
   if (fixed_folder(folder)) folder.clear();
   return quoted(*project) + folder;
 }

@@ -134,6 +134,19 @@ TEST_F(PrjCommandsTest, MenusWhileIdleBuildingAndDebugging) {
   EXPECT_EQ(enabled(debug), Ids({kPrjCmdProperties}));
 }
 
+TEST_F(PrjCommandsTest, AProjectOfTheOlderFormatOffersNoNewFolder) {
+  MstItem project = item(alpha->GetTreeItem());
+  MstItem folder = child(project, "Source Files");
+  ASSERT_NE(folder, nullptr);
+  alpha->SetFileFormat(kManFormatOld);
+  for (MstItem at : {project, folder}) {
+    Ids ids = enabled(at);
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), kPrjCmdNewFolder), ids.end()) << at->text;
+  }
+  Ids other = enabled(item(beta->GetTreeItem()));
+  EXPECT_NE(std::find(other.begin(), other.end(), kPrjCmdNewFolder), other.end());
+}
+
 TEST_F(PrjCommandsTest, TwoSelectedFilesKeepOnlyPropertiesAndDelete) {
   MstItem a = item(add(alpha, "a.c")->GetTreeItem());
   MstItem b = item(add(alpha, "b.c")->GetTreeItem());

@@ -111,6 +111,25 @@ TEST_F(PrjTreeTest, OptionStatesChangeThePicture) {
   EXPECT_EQ(t.UpdateItemImage(bare, 0), 0);
 }
 
+TEST_F(PrjTreeTest, AnIncludeFileTheConfigurationDependsOnKeepsItsMarkWhenAskedAgain) {
+  CManPrjMember* c = add(alpha, "a.c");
+  CManPrjMember* h = add(alpha, "h.h");
+  CManPrjMember* other = add(alpha, "o.h");
+  CManConfig* config = alpha->GetCurrentConfig();
+  ASSERT_NE(config, nullptr);
+  ASSERT_EQ(config->UpdateMemberDependencies(dynamic_cast<CManFileMember*>(c), {h->GetFullPath()}, kManNameFull), 1);
+  CPrjPageTreeCtrl& t = page.Tree();
+  // The picture computed afresh, as a move or a refresh asks for it.
+  EXPECT_EQ(t.GetOptionState(h), 1);
+  EXPECT_EQ(t.GetImageForItem(h, -1), 37);
+  t.UpdateItemImage(item(h), -1);
+  EXPECT_EQ(item(h)->image, 37);
+  EXPECT_EQ(t.GetOptionMark(item(h)), 1);
+  EXPECT_EQ(t.GetOptionState(other), 0);
+  t.UpdateItemImage(item(other), -1);
+  EXPECT_EQ(item(other)->image, 5);
+}
+
 TEST_F(PrjTreeTest, SetupPictureFollowsItsTypeAndTheCurrentMark) {
   struct Case {
     const char* body;
@@ -213,6 +232,25 @@ TEST_F(PrjTreeTest, DeletableAndMovableByClass) {
     EXPECT_EQ(t.IsDeletable(c.item), c.deletable) << c.item->text;
     EXPECT_EQ(t.IsMovable(c.item), c.movable) << c.item->text;
   }
+}
+
+TEST_F(PrjTreeTest, AProjectOfTheOlderFormatKeepsItsFoldersAndItsFilesInPlace) {
+  CManPrjMember* objects = folder(alpha, "Object Files");
+  CManPrjMember* c = add(alpha, "a.c");
+  CManPrjMember* h = add(alpha, "b.h");
+  ASSERT_NE(objects, nullptr);
+  alpha->SetFileFormat(kManFormatOld);
+  CPrjPageTreeCtrl& t = page.Tree();
+  EXPECT_FALSE(t.IsDeletable(item(objects)));
+  EXPECT_FALSE(t.IsMovable(item(objects)));
+  // Files may still go, but not be moved.
+  EXPECT_TRUE(t.IsDeletable(item(c)));
+  EXPECT_FALSE(t.IsMovable(item(c)));
+  EXPECT_FALSE(t.IsMovable(item(h)));
+  EXPECT_FALSE(t.IsDropTarget(item(alpha)));
+  EXPECT_FALSE(t.IsDropTarget(item(objects)));
+  // The other project is not touched by it.
+  EXPECT_TRUE(t.IsDropTarget(item(beta)));
 }
 
 TEST_F(PrjTreeTest, NoFolderIsDroppedIntoItselfOrBelow) {

@@ -52,6 +52,20 @@ TEST_F(MemberChooserTest, PlacesListEachProjectAndTheDefaultIsTheActiveOne) {
   EXPECT_EQ(chooser.kinds.items.size(), 8u);
 }
 
+TEST_F(MemberChooserTest, AProjectOfTheOlderFormatOffersOnlyItself) {
+  CManPrjMember* src = ManAddMember(*app, "Src", kManKindFolder, nullptr);
+  ASSERT_NE(src, nullptr);
+  std::vector<std::string> places = ManInsertPlaces();
+  ASSERT_NE(std::find(places.begin(), places.end(), "\"app\"Src"), places.end());
+  ASSERT_EQ(ManGetDefaultInsertPlace(src->GetTreeItem()), "\"app\"Src");
+  app->SetFileFormat(kManFormatOld);
+  places = ManInsertPlaces();
+  EXPECT_EQ(std::count_if(places.begin(), places.end(), [](const std::string& p) { return p.rfind("\"app\"", 0) == 0; }),
+            1);
+  // Its files stand where their kind puts them: no folder is proposed.
+  EXPECT_EQ(ManGetDefaultInsertPlace(src->GetTreeItem()), "\"app\"");
+}
+
 TEST_F(MemberChooserTest, FilesAreAddedWithTheChosenKindToTheChosenProject) {
   const std::string c = write("src/main.c", "int main(void){return 0;}\n");
   const std::string s = write("src/sum.asm", "\n");
