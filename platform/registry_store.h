@@ -60,6 +60,10 @@ class RegistryStore {
   // them out.
   size_t unreadable_lines() const { return unreadable_; }
 
+  // The form by which two key paths are one key: ASCII letters upper-cased,
+  // the second byte of a Shift-JIS pair left as it is.
+  static std::string fold(std::string_view path);
+
   struct Value {
     enum class Type { kDword, kString } type = Type::kString;
     uint32_t dword = 0;
@@ -80,7 +84,6 @@ class RegistryStore {
     Value value;
   };
 
-  static std::string fold(std::string_view path);
   static void apply(Tree& tree, const Change& c);
   static Tree parse(std::string_view text, std::string_view root, size_t* unreadable = nullptr);
   std::string serialize(const Tree& tree) const;

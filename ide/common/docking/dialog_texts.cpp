@@ -2,6 +2,7 @@
 
 #include "common/ui/model/template_registry.h"
 #include "ide/common/docking/editor_option_pages.h"
+#include "ide/common/shell/window_fonts.h"
 #include "ide/common/shell/texts.h"
 
 namespace cmn {
@@ -61,6 +62,15 @@ inline constexpr ControlText kDisp2Texts[] = {
     {kKeywordDetails, "詳細(&D)...", "&Details..."},
 };
 
+inline constexpr ControlText kWindowFontTexts[] = {
+    {kFontListLabel, "ｳｨﾝﾄﾞｳ(&W):", "&Window:"},
+    {kFontFaceLabel, "ﾌｫﾝﾄ名:", "Face:"},
+    {kFontSizeLabel, "ｻｲｽﾞ:", "Size:"},
+    {kFontChange, "ﾌｫﾝﾄ変更(&F)...", "&Font..."},
+    {kFontResetAll, "すべてﾘｾｯﾄ(&R)", "&Reset All"},
+    {2, "ｷｬﾝｾﾙ", "Cancel"},
+};
+
 }  // namespace
 
 std::span<const ControlText> dialog_texts(int template_id) {
@@ -69,6 +79,7 @@ std::span<const ControlText> dialog_texts(int template_id) {
     case kBookmarkDialog: return kBookmarkTexts;
     case kDispPage: return kDispTexts;
     case kDispPage2: return kDisp2Texts;
+    case kWindowFontDialog: return kWindowFontTexts;
     default: return {};
   }
 }
@@ -88,6 +99,7 @@ const ui::TemplateRegistration kRegistered[] = {
     ui::TemplateRegistration{kBookmarkSpec, nullptr, shown_text},
     ui::TemplateRegistration{kDispPageSpec, nullptr, shown_text},
     ui::TemplateRegistration{kDispPage2Spec, nullptr, shown_text},
+    ui::TemplateRegistration{kWindowFontSpec, nullptr, shown_text},
 };
 
 }  // namespace

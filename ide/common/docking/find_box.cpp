@@ -1,16 +1,17 @@
 #include "ide/common/docking/find_box.h"
 
+#include <string_view>
+
+#include "platform/nocase.h"
+
 namespace cmn {
 namespace {
 
-char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// ASCII only: a byte of a double-byte character is compared as it is.
+// ASCII letters without case; the second byte of a double-byte character
+// is compared as it is (it may be a letter).
 bool same_start(const std::string& entry, const std::string& text, bool whole) {
   if (entry.size() < text.size() || (whole && entry.size() != text.size())) return false;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (fold(entry[i]) != fold(text[i])) return false;
-  return true;
+  return plat::equal_nocase(std::string_view(entry).substr(0, text.size()), text);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/ui/model/prompts.h"
 #include "ide/common/docking/dock_prj.h"
@@ -75,13 +76,32 @@ CMN_EXPORT void GetDLLVersion(int* a, int* b, int* c, int* d) {
     if (out[i]) *out[i] = own.numbers[i];
 }
 
-// The About line names the editor control the IDE found registered.
-CMN_EXPORT int GetAboutMsgCount() { return cmn::editor_module() ? 1 : 0; }
-CMN_EXPORT void GetAboutMsg(int index, char* out) {
+// The About lines name the editor control the IDE found registered; they
+// are made anew on every count, so a control registered again shows.
+namespace {
+// The host's line buffer holds 2048 characters and the terminator.
+constexpr size_t kAboutLine = 2049;
+std::vector<std::string>& about_lines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+}  // namespace
+
+CMN_EXPORT int GetAboutMsgCount() {
+  std::vector<std::string>& lines = about_lines();
+  lines.clear();
   const cmn::EditorModule* m = cmn::editor_module();
-  if (!out || !m || index != 0) return;
-  std::snprintf(out, 512, "UxoEd3 V%d.%d.%d.%d %s", m->about_version[0], m->about_version[1], m->about_version[2],
-                m->about_version[3], m->store.GetControlPath().c_str());
+  if (!m) return 0;
+  char version[64];
+  std::snprintf(version, sizeof version, " Version      : %d.%d.%d.%d", m->about_version[0] & 0xFF,
+                m->about_version[1] & 0xFF, m->about_version[2] & 0xFF, m->about_version[3] & 0xFF);
+  lines = {" UxoEd", " File Path    : " + m->store.GetControlPath(), version};
+  return static_cast<int>(lines.size());
+}
+CMN_EXPORT void GetAboutMsg(int index, char* out) {
+  const std::vector<std::string>& lines = about_lines();
+  if (!out || index < 0 || static_cast<size_t>(index) >= lines.size()) return;
+  std::snprintf(out, kAboutLine, "%s", lines[static_cast<size_t>(index)].c_str());
 }
 
 CMN_EXPORT void AddMenuItem(int kind, void* list_box) {
@@ -211,7 +231,7 @@ int save_output_log() {
   if (!d || !m) return 0;
   ui::FileRequest request;
   request.save = true;
-  request.filter = std::string(cmn::text(cmn::kStrLogFilter));
+  request.filter = std::string(cmn::text(cmn::kStrOutputLogFilter));
   request.initial = m->log_dir.empty() ? std::string("output.log") : m->log_dir + "/output.log";
   request.overwrite_prompt = true;
   const std::optional<std::string> path = ui::runner().file_dialog(request);

@@ -36,6 +36,8 @@ inline constexpr TextRow kTexts[] = {
     {kStrCreateMissing, "ﾌｧｲﾙ %s は存在しません。\n新しいﾌｧｲﾙを作成しますか？",
      "The file %s does not exist.\nDo you want to create a new file?"},
     {kStrOutputWindowKind, "ｱｳﾄﾌﾟｯﾄｳｨﾝﾄﾞｳ", "Output window"},
+    {kStrOutputLogFilter, "ｱｳﾄﾌﾟｯﾄｳｨﾝﾄﾞｳ (*.log)|*.log|すべてのﾌｧｲﾙ (*.*)|*.*||",
+     "Output Window (*.log)|*.log|All Files (*.*)|*.*||"},
     {kStrFileSheet, "ﾌｧｲﾙ", "File"},
     {kStrBytes, "%ld ﾊﾞｲﾄ", "%ld bytes"},
     {kStrToolRunning, "ﾂｰﾙが実行中なので終了できません。\nｱﾌﾟﾘｹｰｼｮﾝを終了する前にﾂｰﾙを完了してください。",

@@ -28,6 +28,7 @@ enum TextId : int {
   kStrSourceFilter = 8042,
   kStrCreateMissing = 8045,
   kStrOutputWindowKind = 8046,
+  kStrOutputLogFilter = 8047,
   kStrFileSheet = 8048,
   kStrBytes = 8049,
   kStrToolRunning = 8051,

@@ -16,15 +16,17 @@ namespace cmn {
 inline constexpr int kWindowFontDialog = 4315;
 inline constexpr int kFontList = 4511, kFontFace = 4508, kFontSize = 4507, kFontSample = 4510;
 inline constexpr int kFontChange = 4502, kFontResetAll = 4512;
+// The labels beside the list and the two values, for their texts.
+inline constexpr int kFontListLabel = 4513, kFontFaceLabel = 4514, kFontSizeLabel = 4515;
 // The dialog flag of a font dialog offering fixed-pitch faces alone.
 inline constexpr int kFixedPitchOnly = 0x4000;
 
 inline constexpr ui::ControlSpec kWindowFontControls[] = {
-    {ui::ControlKind::kLabel, -1, "&Window:", 7, 7, 100, 8},
+    {ui::ControlKind::kLabel, kFontListLabel, "&Window:", 7, 7, 100, 8},
     {ui::ControlKind::kCustom, kFontList, nullptr, 7, 18, 130, 90},
-    {ui::ControlKind::kLabel, -1, "Face:", 146, 18, 40, 8},
+    {ui::ControlKind::kLabel, kFontFaceLabel, "Face:", 146, 18, 40, 8},
     {ui::ControlKind::kLabel, kFontFace, nullptr, 188, 18, 100, 8},
-    {ui::ControlKind::kLabel, -1, "Size:", 146, 32, 40, 8},
+    {ui::ControlKind::kLabel, kFontSizeLabel, "Size:", 146, 32, 40, 8},
     {ui::ControlKind::kLabel, kFontSize, nullptr, 188, 32, 40, 8},
     {ui::ControlKind::kLabel, kFontSample, "AaBbYyZz", 146, 48, 142, 30},
     {ui::ControlKind::kButton, kFontChange, "&Font...", 146, 90, 70, 14},

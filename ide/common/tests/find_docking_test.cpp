@@ -41,6 +41,15 @@ TEST(FindBox, SelectionRule) {
   for (const Row& r : rows) EXPECT_EQ(cmn::find_box_match(h, r.text), r.index) << r.text;
 }
 
+// The second byte of a double-byte character is no letter to fold: "ア"
+// (83 41) is not "ヂ" (83 61), so the box picks the entry that begins with it.
+TEST(FindBox, DoubleByteCharactersAreComparedAsTheyAre) {
+  const std::vector<std::string> h{"ヂ", "アイ"};
+  EXPECT_EQ(cmn::find_box_match(h, "ア"), 1);
+  EXPECT_EQ(cmn::find_box_match(h, "ヂ"), 0);
+  EXPECT_EQ(cmn::find_box_match({"ab" "ヂ"}, "AB" "ア"), -1);
+}
+
 TEST(DropDownList, SelectionCountAndResult) {
   cmn::CDropDownList list;
   EXPECT_EQ(list.items(), 50);

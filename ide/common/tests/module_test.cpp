@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -114,9 +115,22 @@ TEST_F(CommonModule, ExitDllTwiceFindsNothingToDelete) {
 
 TEST_F(CommonModule, AboutLinesAndVersion) {
   const int count = fn<int (*)()>("GetAboutMsgCount")();
+  ASSERT_EQ(count, 3) << "the control's name, its file and its version";
   char buffer[2049] = "untouched";
   fn<void (*)(int, char*)>("GetAboutMsg")(count, buffer);
   EXPECT_STREQ(buffer, "untouched") << "a line past the count leaves the buffer";
+  auto line = [&](int index) {
+    fn<void (*)(int, char*)>("GetAboutMsg")(index, buffer);
+    return std::string(buffer);
+  };
+  EXPECT_EQ(line(0), " UxoEd");
+  EXPECT_EQ(line(1).rfind(" File Path    : ", 0), 0u) << line(1);
+  int part[4] = {-1, -1, -1, -1};
+  char rest = 0;
+  EXPECT_EQ(std::sscanf(line(2).c_str(), " Version      : %d.%d.%d.%d%c", &part[0], &part[1], &part[2], &part[3], &rest), 4)
+      << line(2);
+  EXPECT_EQ(line(2).rfind(" Version      : ", 0), 0u) << line(2);
+  for (int p : part) EXPECT_TRUE(p >= 0 && p <= 255) << line(2);
   int v[4] = {-1, -1, -1, -1};
   fn<void (*)(int*, int*, int*, int*)>("GetDLLVersion")(&v[0], &v[1], &v[2], &v[3]);
   EXPECT_GT(v[0], 0) << "the module's own stamped version";

@@ -5,10 +5,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/ui/model/answers.h"
 #include "ide/common/docking/dock_prj.h"
+#include "ide/common/module/exports.h"
+#include "ide/common/shell/module_shell.h"
 #include "ide/common/tests/cmn_fixture.h"
+#include "ide/shared/file_list_box.h"
 #include "platform/tests/test_dir.h"
 
 namespace {
@@ -200,3 +205,44 @@ TEST(OutputLog, WholeLinesAreLoggedWhileRecording) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host's Save As list as the module fills it.
+struct ListBox : ide::FileListBox {
+  std::vector<std::pair<std::string, ide::FileListEntry>> entries;
+  int add(const std::string& text, ide::FileListEntry entry) override {
+    entries.emplace_back(text, entry);
+    return static_cast<int>(entries.size()) - 1;
+  }
+  void select(int) override {}
+};
+
+}  // namespace
+
+// Save As offers the output window as a log of its own kind; an empty
+// window leaves an empty file and answers 0, a full one its text.
+TEST(OutputLog, SaveAsWritesTheWindowUnderItsOwnFilter) {
+  plat_test::TestDir dir;
+  setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+  for (const auto& [language, filter] :
+       {std::pair<uint16_t, std::string>{17, "ｱｳﾄﾌﾟｯﾄｳｨﾝﾄﾞｳ (*.log)|*.log|すべてのﾌｧｲﾙ (*.*)|*.*||"},
+        std::pair<uint16_t, std::string>{9, "Output Window (*.log)|*.log|All Files (*.*)|*.*||"}}) {
+    cmn::InitDLL("513", language);
+    ListBox box;
+    AddMenuItem(3, &box);
+    ASSERT_EQ(box.entries.size(), 2u);
+    ui::TestAnswers answers;
+    const std::string empty = dir.file("empty.log"), full = dir.file("full.log");
+    answers.file(empty);
+    EXPECT_EQ(box.entries[1].second(), 0) << "an empty window";
+    ASSERT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.asked()[0].text, filter);
+    EXPECT_EQ(read_file(empty), "");
+    UviCmnDisplayString("one\n", 0);
+    answers.file(full);
+    EXPECT_EQ(box.entries[1].second(), 1);
+    EXPECT_EQ(read_file(full), "one\r\n");
+    cmn::ExitDLL();
+  }
+}

@@ -143,6 +143,19 @@ TEST(Tools, TheListComesBackWholeAfterARestart) {
   EXPECT_EQ(t.text(t.children(build)[1]), "two");
 }
 
+// Folders whose texts differ in a double-byte character ("ア" 83 41 and
+// "ヂ" 83 61) are two keys, each numbering its tools from 0.
+TEST(Tools, FoldersOfDoubleByteTextsNumberTheirOwnTools) {
+  plat_test::TestDir dir;
+  plat::RegistryStore store(kRoot, dir.file("registry"));
+  CToolTree t;
+  ASSERT_TRUE(t.AddTool(t.AddFolder("ア"), tool("one")));
+  ASSERT_TRUE(t.AddTool(t.AddFolder("ヂ"), tool("two")));
+  t.Save(store);
+  EXPECT_EQ(store.get_string("Common\\Tools\\ア\\0", "Title").value_or(""), "one");
+  EXPECT_EQ(store.get_string("Common\\Tools\\ヂ\\0", "Title").value_or(""), "two");
+}
+
 // The same program twice in a folder is one tool (paths compared without
 // case, as lists written on the other system name them).
 TEST(Tools, AFolderHoldsAProgramOnce) {

@@ -22,12 +22,6 @@
 namespace cmn {
 namespace {
 
-std::string upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 // Tool keys in their numbers' order ("10" after "9"); others after them.
 bool before(const std::string& a, const std::string& b) {
   auto number = [](const std::string& s) -> long {
@@ -286,7 +280,8 @@ void CToolTree::Save(plat::RegistryStore& store) const {
     if (kind(folder) != ToolKind::kFolder) continue;
     const std::string key = std::string(kSectionTools) + "\\" + text(folder);
     store.create_key(key);
-    int& n = next[upper(text(folder))];
+    // Numbered on across the folders that the store takes for one key.
+    int& n = next[plat::RegistryStore::fold(text(folder))];
     for (int child : children(folder)) {
       const ToolRecord* t = tool(child);
       if (!t) continue;

@@ -15,5 +15,6 @@ unset LUMLANG
 XDG_CONFIG_HOME="$work/cfg" "$hqrun" --about > about.out 2>&1 || { echo "hqrun --about: status $?"; cat about.out; exit 1; }
 sed -n '/^Z4QN-16 Family/,/^Help file path/p' about.out |
   sed -e 's/V[0-9][0-9]L[0-9][0-9]\(R[0-9][0-9]\)\{0,1\}/V..L../g' -e "s|$bin|@BIN@|g" -e "s|$(dirname "$bin")/lib/|@ROOT@/lib/|g" -e "s|= $work\$|= @CWD@|" \
-      -e 's|^UxoEd3 V[0-9.]* .*|UxoEd3 @CONTROL@|' > masked.txt
+      -e 's|^ Version      : [0-9]*\.[0-9]*\.[0-9]*\.[0-9]*$| Version      : @CONTROL@|' |
+  sed -e '/^ UxoEd$/{n;s|^ File Path    : .*| File Path    : @CONTROL@|;}' > masked.txt
 diff -u "$template" masked.txt || exit 1

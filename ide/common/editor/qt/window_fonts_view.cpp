@@ -3,27 +3,22 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "common/ui/model/template_registry.h"
 #include "common/ui/qt/text.h"
+#include "ide/common/docking/qt/find_dialogs_view.h"
 #include "ide/common/shell/texts.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace cmn::qt {
 
-namespace {
-// The dialog's template, for the audits of the program's templates.
-const ui::TemplateRegistration kWindowFontSpecRegistered{kWindowFontSpec};
-}  // namespace
-
 WindowFontDialog::WindowFontDialog(CWindowFonts& fonts, QWidget* parent)
     : ui::qt::Dialog(kWindowFontSpec, parent), fonts_(fonts) {
+  relabel(*this);
   setWindowTitle(ui::qt::text(cmn::text(kStrFontsCaption)));
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("c%1").arg(kFontList));
   for (const WindowFontEntry& e : fonts_.entries()) list_->addItem(ui::qt::text(std::string_view(e.name)));
   place(kFontList, list_);
-  for (QLabel* l : findChildren<QLabel*>())
-    if (l->text() == QLatin1String("&Window:")) l->setBuddy(list_);
+  if (auto* l = get<QLabel>(kFontListLabel)) l->setBuddy(list_);
   if (list_->count() > 0) list_->setCurrentRow(0);
   QObject::connect(list_, &QListWidget::currentRowChanged, this, [this] { show_entry(); });
   QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this] { press(kFontChange); });
