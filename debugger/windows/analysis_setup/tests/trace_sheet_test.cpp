@@ -10,8 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "common/ui/model/dialog_registry.h"
+#include "debugger/windows/dialogs/base/templates.h"
+#include "debugger/windows/analysis_setup/trace/trace_text.h"
+#include "common/ui/model/resources.h"
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/trace_sheet_commands.h"
 #include "debugger/core/exec/exec_thread.h"
@@ -371,6 +375,28 @@ TEST_F(TraceSheet, AnAdapterDataEntryBySetWatchesEveryAccessOfTheCpu) {
   EXPECT_EQ(r.trig_valid, 1);
   EXPECT_EQ(p.data_list.GetItemText(0, 3), "read/write");
   EXPECT_EQ(p.data_list.GetItemText(0, 4), "    1(    0)");
+}
+
+// The trigger page's buttons in Japanese, each with an access key of its
+// own (the address label takes R, Details I).
+TEST(TriggerPageTexts, TheButtonsReadAsTheJapaneseInterfaceNamesThem) {
+  DebRegisterTraceTexts();
+  ui::set_language(ui::Language::kJapanese);
+  const auto shown = [](int template_id) {
+    std::map<int, std::string> out;
+    for (const ui::ControlSpec& c : DebTemplate(template_id).controls)
+      if (c.text) out[c.id] = std::string(ui::translated(c.text));
+    return out;
+  };
+  std::map<int, std::string> page = shown(2298), detail = shown(kTemplateTrgDetail);
+  ui::set_language(ui::Language::kEnglish);
+  const std::map<int, std::string> want = {
+      {4091, "アドレス(&R):"}, {4099, "設定(&S)"},  {4100, "詳細(&I)..."},   {4105, "有効(&E)"},
+      {4106, "無効(&D)"},      {4107, "削除(&T)"},  {4108, "全削除(&A)"}, {4109, "変更(&C)..."}};
+  for (const auto& [id, text] : want) EXPECT_EQ(page[id], text) << id;
+  // The trigger detail dialog's two masks have keys of their own.
+  EXPECT_EQ(detail[4476], "アドレスマスク(&K):");
+  EXPECT_EQ(detail[4492], "データマスク(&E):");
 }
 
 TEST_F(TraceSheet, AnAdapterEntryAtAListedAddressKeepsItsRowAndNumberAndUsesNoFreeEvent) {
