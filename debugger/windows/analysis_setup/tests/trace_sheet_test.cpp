@@ -399,6 +399,17 @@ TEST(TriggerPageTexts, TheButtonsReadAsTheJapaneseInterfaceNamesThem) {
   EXPECT_EQ(detail[4492], "データマスク(&E):");
 }
 
+// A code trigger has an address mask too: only the data condition is off.
+TEST(TriggerDetail, ACodeEventKeepsItsAddressMaskAndPassCountEditable) {
+  CAnlTrgDetailDlg d;
+  d.data_event = 0;
+  d.OnInitDialog();
+  const auto& off = d.Controls().disabled;
+  for (int id : {4474, 4475, 4476, 4477, 4478, 4479, 4472, 4473}) EXPECT_FALSE(off.count(id)) << id;
+  for (int id : {4480, 4481, 4482, 4483, 4484, 4485, 4486, 4487, 4488, 4489, 4490, 4491, 4492, 4493, 4494, 4495, 4496})
+    EXPECT_TRUE(off.count(id)) << id;
+}
+
 TEST_F(TraceSheet, AnAdapterEntryAtAListedAddressKeepsItsRowAndNumberAndUsesNoFreeEvent) {
   open(336, 0, 0, kAdapterEvents);
   S sheet;

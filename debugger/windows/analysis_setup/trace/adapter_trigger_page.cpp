@@ -97,6 +97,8 @@ void CAnlTrgDetailDlg::EnableSize() {
 
 void CAnlTrgDetailDlg::OnInitDialog() {
   CAnlConditionDlg::OnInitDialog();
+  // A code trigger is written with the dialog's address mask as well.
+  for (int id : {kIds.mask_label, kIds.mask}) Controls().enable(id, true);
   EnableSize();
 }
 
