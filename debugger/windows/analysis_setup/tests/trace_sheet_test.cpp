@@ -744,3 +744,23 @@ TEST_F(TraceSheet, WhileTheProgramRunsOnlyTheCurrentChoicesAreEnabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// The adapter sequencer's list shows each event's hit count beside its
+// pass count, as the trigger page does.
+TEST_F(AdapterTraceOverStandIn, TheAdapterSequencerListShowsThePassAndHitCounts) {
+  start_336();
+  CAnlSeqSheet sheet;
+  ASSERT_EQ(sheet.GetPageIndex(&sheet.adapter), 0);
+  ASSERT_TRUE(sheet.Open()) << told();
+  CAnlSeqEQ7098Page& p = sheet.adapter;
+  p.Controls().text[CAnlSeqEQ7098Page::kAddress[0]] = "H'F000";
+  p.Controls().text[CAnlSeqEQ7098Page::kAddress[1]] = "H'F010";
+  p.OnEditChange(CAnlSeqEQ7098Page::kAddress[0]);
+  ASSERT_TRUE(p.SetSequence()) << told();
+  ASSERT_EQ(p.list.GetItemCount(), 2) << told();
+  for (int row = 0; row < 2; ++row) EXPECT_EQ(p.list.GetItemText(row, CAnlSeqEQ7098Page::kPass), "    1(    0)") << row;
+}
+
+}  // namespace
