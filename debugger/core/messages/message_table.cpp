@@ -493,7 +493,7 @@ constexpr MessageRow kMessages[] = {
      "Delete the debug information?"},
     {8357, "表示する項目が多すぎます。表示に時間がかかります。続けますか？",
      "There are too many items to show; showing them takes time. Continue?"},
-    {8360, "変更が適用されていません。適用しますか？",
+    {8360, "変更された個所があります。設定しますか？",
      "There are changes not applied yet. Apply them?"},
     {8361, "ﾄﾚｰｽﾌｧｲﾙ",
      "Trace file"},

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/ui/model/resources.h"
 #include "common/ui/testing/text_audit.h"
 #include "debugger/core/dialogs/abort_dialog.h"
 #include "debugger/core/dialogs/files/file_templates.h"
@@ -17,6 +18,7 @@
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/popup_menus.h"
+#include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/dialogs/base/dialog_model.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/dialogs/base/templates.h"
@@ -134,5 +136,15 @@ TEST_P(DebuggerTexts, TheJumpDialogsListsAndTheAbortDialogReadInTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, DebuggerTexts, ::testing::Values(Language::kEnglish, Language::kJapanese),
                          [](const auto& info) { return info.param == Language::kEnglish ? "English" : "Japanese"; });
+
+}  // namespace
+
+namespace {
+
+TEST(WindowTitles, TheRamCheckerWindowIsCalledAsItsKindNamesIt) {
+  DebRegisterWindowTitles();
+  EXPECT_EQ(ui::text(8173, ui::Language::kJapanese), "Ramﾁｪｯｶ");
+  EXPECT_EQ(ui::text(8173, ui::Language::kEnglish), "RAM Checker");
+}
 
 }  // namespace

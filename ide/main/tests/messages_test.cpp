@@ -34,7 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{2305, "", 1, "*** E4901S: Not enough timer resource. ", 52305},
                       FormatCase{6403, "", 1, "*** W1903S: There is a possibility with an old version of DLL. ", 56403},
                       FormatCase{2, "-x", 0, "*** E4002S: コマンド修飾子名に誤りがあります。 \"-x\"", 40002},
-                      FormatCase{10499, "", 0, "*** F9903S: 必要なDLLファイルが見つかりませんでした。 ", 50499}));
+                      FormatCase{10499, "", 0, "*** F9903S: 必要なDLLファイルが見つかりませんでした。 ", 50499},
+                      FormatCase{2306, "", 1, "*** E4902S: The key code cannot be defined. ", 52306},
+                      FormatCase{2306, "", 0, "*** E4902S: そのキーコードは定義できません。 ", 42306}));
 
 TEST(Messages, AWarningIsKeptButNeverShown) {
   int english = 1;

@@ -42,6 +42,15 @@ TEST_F(RealtimeMemory, AWidePaneOfBytesHoldsTwentyEightUnitsLabelledInHexFromPlu
   EXPECT_EQ(line(2).substr(0, 11), "00101C  1C ") << "the next line starts 28 bytes on";
 }
 
+TEST_F(RealtimeMemory, TheJapaneseHeaderNamesTheAreaAndTheAsciiPart) {
+  ui::set_language(ui::Language::kJapanese);
+  show(view, 120, 6, 0x1000);
+  const std::string head = line(0);
+  ui::set_language(ui::Language::kEnglish);
+  EXPECT_EQ(head.substr(0, 8), "領域1   ");
+  EXPECT_EQ(head.substr(static_cast<size_t>(view.ascii_start()), 4), "ｱｽｷｰ");
+}
+
 TEST_F(RealtimeMemory, InvalidAndChangedBytesColourTheirUnitsAndAsciiCharacters) {
   rt.set_flag(rt.valid[0], 0, false);
   rt.set_flag(rt.valid[0], 1, false);

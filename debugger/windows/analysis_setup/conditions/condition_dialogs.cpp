@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "debugger/core/object/core.h"
+#include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/analysis_setup/analysis_text.h"
@@ -44,6 +45,17 @@ std::string AnlSymbolText(uint32_t address) {
     err_clear();
   }
   return symbol;
+}
+
+uint32_t AnlEventHitCount(int32_t number, bool data) {
+  DebBreakRecord b{};
+  b.number = static_cast<uint16_t>(number);
+  DebHitCountRecord h{};
+  if (brk_hit_count(&b, &h, data ? kBreakData : kBreakCode) != 0) {
+    err_clear();
+    return 0;
+  }
+  return h.hit_count;
 }
 
 bool AnlStatusClicked(DialogControls& c, int enabled_id, int disabled_id, int& status) {

@@ -26,6 +26,9 @@ void AnlKeepOneTicked(DialogControls& c, int clicked, int read, int write);
 
 // The symbol at an address, "" for none (the lookup's message dropped).
 std::string AnlSymbolText(uint32_t address);
+// The hit count of an emulator event (a data event, or a code event), 0
+// when it cannot be read: the figure in parentheses of a pass-count cell.
+uint32_t AnlEventHitCount(int32_t number, bool data);
 // The enabled/disabled radio pair clicked: the choice (0 enabled, 1
 // disabled) read back; true when it changed.
 bool AnlStatusClicked(DialogControls& c, int enabled_id, int disabled_id, int& status);

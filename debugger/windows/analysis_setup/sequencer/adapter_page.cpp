@@ -217,7 +217,8 @@ void CAnlSeqEQ7098Page::FillList() {
     uint32_t a = (s.kind == 2 ? s.data_address : s.code_address).address;
     list.SetItemText(row, kAddressColumn, v.SetIntAndFormat(&a));
     char pass[32];
-    std::snprintf(pass, sizeof pass, "%5d", s.pass_count);
+    std::snprintf(pass, sizeof pass, "%5d(%5d)", s.pass_count,
+                  static_cast<int>(AnlEventHitCount(s.number, s.kind == 2)));
     list.SetItemText(row, kPass, pass);
     list.SetItemText(row, kSymbol, AnlSymbolText(a));
     list.SetItemData(row, static_cast<uint32_t>(row_slots_.size() + 1));

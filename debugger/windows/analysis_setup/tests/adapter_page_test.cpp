@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/engine/analysis/sequencer.h"
 #include "debugger/engine/errors.h"
@@ -197,6 +199,33 @@ TEST_F(AdapterSequencer, TheFromLevelDialogHasNoCancelAndSetsItsEvent) {
   begin_log();
   EXPECT_TRUE(d.OnOK());
   EXPECT_NE(take_log().find("Wvdi16EvtSetDataEvent({1,3,1,"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The transition dialogs in Japanese: every access key of their own, the
+// data fields' keys moved off the level combos' and the mask's.
+TEST(TransitionDialogTexts, TheLabelsReadAsTheJapaneseInterfaceNamesThem) {
+  CAnlSeqTransDlg made;  // registers the texts
+  ui::set_language(ui::Language::kJapanese);
+  const auto shown = [](int template_id) {
+    std::map<int, std::string> out;
+    for (const ui::ControlSpec& c : DebTemplate(template_id).controls)
+      if (c.text) out[c.id] = std::string(ui::translated(c.text));
+    return out;
+  };
+  std::map<int, std::string> transition = shown(kTemplateSeqTransition), from = shown(kTemplateSeqFromLevel);
+  ui::set_language(ui::Language::kEnglish);
+  const std::map<int, std::string> want = {
+      {4596, "移行元レベル(&M):"}, {4598, "移行先レベル(&O):"}, {4600, "移行後の動作(&P):"}, {4601, "--------"},
+      {4602, "ﾌﾞﾚｰｸ"},             {4604, "トレース制御(&L)"},  {4605, "アドレス(&A):"},   {4607, "アドレスマスク(&K):"},
+      {4609, "パスカウント(&P):"}, {4611, "無視(&F)"},          {4615, "リード(&R)"},      {4616, "ライト(&W)"},
+      {4618, "無効(&I)"},          {4619, "データ一致(&G)"},    {4620, "データNOT(&N)"},   {4621, "データ(&T):"},
+      {4623, "データマスク(&S):"}, {4626, "CPU(&U)"},           {4627, "DMA(&D)"}};
+  for (const auto& [id, text] : want) EXPECT_EQ(transition[id], text) << id;
+  EXPECT_EQ(from[4628], "移行元レベル(&F):");
 }
 
 }  // namespace

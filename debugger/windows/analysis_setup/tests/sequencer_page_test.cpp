@@ -223,4 +223,15 @@ TEST_F(ProbeSequencer, ClosingAsksOnlyWithLevel1AndAnUnsetEdit) {
   EXPECT_EQ(levels_set(), 1) << "Yes set it";
 }
 
+TEST_F(ProbeSequencer, TheCloseQuestionAsksToSetTheChangesInJapanese) {
+  DebGetCore()->SetEnglishResources(0);
+  auto s = open();
+  fill(s->probe, {"", "H'F000", "", ""});
+  host_.answers = {ide::kAnswerCancel};
+  EXPECT_FALSE(s->OnClose()) << "Cancel stays open";
+  ASSERT_EQ(host_.boxes.size(), 1u);
+  EXPECT_EQ(host_.boxes[0].style, ide::kBoxYesNoCancel);
+  EXPECT_EQ(host_.boxes[0].text, "変更された個所があります。設定しますか？");
+}
+
 }  // namespace

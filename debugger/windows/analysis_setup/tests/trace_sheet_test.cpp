@@ -10,8 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "common/ui/model/dialog_registry.h"
+#include "debugger/windows/dialogs/base/templates.h"
+#include "debugger/windows/analysis_setup/trace/trace_text.h"
+#include "common/ui/model/resources.h"
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/trace_sheet_commands.h"
 #include "debugger/core/exec/exec_thread.h"
@@ -373,6 +377,39 @@ TEST_F(TraceSheet, AnAdapterDataEntryBySetWatchesEveryAccessOfTheCpu) {
   EXPECT_EQ(p.data_list.GetItemText(0, 4), "    1(    0)");
 }
 
+// The trigger page's buttons in Japanese, each with an access key of its
+// own (the address label takes R, Details I).
+TEST(TriggerPageTexts, TheButtonsReadAsTheJapaneseInterfaceNamesThem) {
+  DebRegisterTraceTexts();
+  ui::set_language(ui::Language::kJapanese);
+  const auto shown = [](int template_id) {
+    std::map<int, std::string> out;
+    for (const ui::ControlSpec& c : DebTemplate(template_id).controls)
+      if (c.text) out[c.id] = std::string(ui::translated(c.text));
+    return out;
+  };
+  std::map<int, std::string> page = shown(2298), detail = shown(kTemplateTrgDetail);
+  ui::set_language(ui::Language::kEnglish);
+  const std::map<int, std::string> want = {
+      {4091, "アドレス(&R):"}, {4099, "設定(&S)"},  {4100, "詳細(&I)..."},   {4105, "有効(&E)"},
+      {4106, "無効(&D)"},      {4107, "削除(&T)"},  {4108, "全削除(&A)"}, {4109, "変更(&C)..."}};
+  for (const auto& [id, text] : want) EXPECT_EQ(page[id], text) << id;
+  // The trigger detail dialog's two masks have keys of their own.
+  EXPECT_EQ(detail[4476], "アドレスマスク(&K):");
+  EXPECT_EQ(detail[4492], "データマスク(&E):");
+}
+
+// A code trigger has an address mask too: only the data condition is off.
+TEST(TriggerDetail, ACodeEventKeepsItsAddressMaskAndPassCountEditable) {
+  CAnlTrgDetailDlg d;
+  d.data_event = 0;
+  d.OnInitDialog();
+  const auto& off = d.Controls().disabled;
+  for (int id : {4474, 4475, 4476, 4477, 4478, 4479, 4472, 4473}) EXPECT_FALSE(off.count(id)) << id;
+  for (int id : {4480, 4481, 4482, 4483, 4484, 4485, 4486, 4487, 4488, 4489, 4490, 4491, 4492, 4493, 4494, 4495, 4496})
+    EXPECT_TRUE(off.count(id)) << id;
+}
+
 TEST_F(TraceSheet, AnAdapterEntryAtAListedAddressKeepsItsRowAndNumberAndUsesNoFreeEvent) {
   open(336, 0, 0, kAdapterEvents);
   S sheet;
@@ -704,6 +741,26 @@ TEST_F(TraceSheet, WhileTheProgramRunsOnlyTheCurrentChoicesAreEnabled) {
     core->EndSession();
     take_log();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The adapter sequencer's list shows each event's hit count beside its
+// pass count, as the trigger page does.
+TEST_F(AdapterTraceOverStandIn, TheAdapterSequencerListShowsThePassAndHitCounts) {
+  start_336();
+  CAnlSeqSheet sheet;
+  ASSERT_EQ(sheet.GetPageIndex(&sheet.adapter), 0);
+  ASSERT_TRUE(sheet.Open()) << told();
+  CAnlSeqEQ7098Page& p = sheet.adapter;
+  p.Controls().text[CAnlSeqEQ7098Page::kAddress[0]] = "H'F000";
+  p.Controls().text[CAnlSeqEQ7098Page::kAddress[1]] = "H'F010";
+  p.OnEditChange(CAnlSeqEQ7098Page::kAddress[0]);
+  ASSERT_TRUE(p.SetSequence()) << told();
+  ASSERT_EQ(p.list.GetItemCount(), 2) << told();
+  for (int row = 0; row < 2; ++row) EXPECT_EQ(p.list.GetItemText(row, CAnlSeqEQ7098Page::kPass), "    1(    0)") << row;
 }
 
 }  // namespace

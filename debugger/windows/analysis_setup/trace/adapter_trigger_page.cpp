@@ -6,7 +6,6 @@
 
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/menu/run_menu.h"
-#include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/target/target_settings.h"
@@ -39,17 +38,6 @@ bool read_event(bool data, int32_t n, evt_record& out) {
 
 // A trace-trigger event: not the sequencer's, and acting on the trace.
 bool is_trigger(const evt_record& r) { return r.seq_flag == 0 && r.trig_valid != 0; }
-
-uint32_t hit_count(int32_t number, bool data) {
-  DebBreakRecord b{};
-  b.number = static_cast<uint16_t>(number);
-  DebHitCountRecord h{};
-  if (brk_hit_count(&b, &h, data ? kBreakData : kBreakCode) != 0) {
-    err_clear();
-    return 0;
-  }
-  return h.hit_count;
-}
 
 int find_row(const std::vector<evt_record>& rows, uint32_t word, bool& found) {
   size_t low = 0, high = rows.size();
@@ -97,6 +85,8 @@ void CAnlTrgDetailDlg::EnableSize() {
 
 void CAnlTrgDetailDlg::OnInitDialog() {
   CAnlConditionDlg::OnInitDialog();
+  // A code trigger is written with the dialog's address mask as well.
+  for (int id : {kIds.mask_label, kIds.mask}) Controls().enable(id, true);
   EnableSize();
 }
 
@@ -215,7 +205,7 @@ void CAnlTrcEQ7098TrgPage::Fill(bool data) {
     bool found = false;
     const int at = find_row(rs, r.address.address, found);
     rs.insert(rs.begin() + at, r);
-    hits.insert(hits.begin() + at, hit_count(r.number, data));
+    hits.insert(hits.begin() + at, AnlEventHitCount(r.number, data));
   }
   Render(data, {});
   UpdateButtons();

@@ -72,7 +72,7 @@ constexpr ui::ControlSpec kAdapterFilter[] = {FILTER_PAGE("Loop compression", "C
 #undef FILTER_PAGE
 
 constexpr ui::ControlSpec kTriggerPage[] = {
-    {K::kLabel, T::kAddressLabel, "Ad&dress:", 7, 9, 70, 8},
+    {K::kLabel, T::kAddressLabel, "Add&ress:", 7, 9, 70, 8},
     {K::kEdit, T::kAddress, nullptr, 80, 7, 90, 12},
     {K::kLabel, T::kKindLabel, "Kind:", 7, 25, 70, 8},
     {K::kCombo, T::kKind, nullptr, 80, 23, 90, 80},
@@ -90,9 +90,9 @@ constexpr ui::ControlSpec kTriggerPage[] = {
     {K::kList, T::kWatches, nullptr, 14, 86, 180, 140},
     {K::kList, T::kSequences, nullptr, 14, 86, 180, 140},
     {K::kButton, T::kEnable, "&Enable", 200, 86, 54, 14},
-    {K::kButton, T::kDisable, "D&isable", 200, 104, 54, 14},
-    {K::kButton, T::kDelete, "&Delete", 200, 122, 54, 14},
-    {K::kButton, T::kDeleteAll, "Delete &all", 200, 140, 54, 14},
+    {K::kButton, T::kDisable, "&Disable", 200, 104, 54, 14},
+    {K::kButton, T::kDelete, "Dele&te", 200, 122, 54, 14},
+    {K::kButton, T::kDeleteAll, "Clear &all", 200, 140, 54, 14},
     {K::kButton, T::kChange, "&Change...", 200, 158, 54, 14},
 };
 
@@ -148,7 +148,7 @@ constexpr ui::ControlSpec kAdapterDetail[] = {
     {K::kCheck, A::kDma, "D&MA", 174, 124, 40, 10},
     {K::kLabel, A::kIds.data_label, "&Data:", 7, 168, 60, 8},
     {K::kEdit, A::kIds.data, nullptr, 70, 166, 108, 12},
-    {K::kLabel, A::kIds.data_mask_label, "Data mas&k:", 7, 184, 65, 8},
+    {K::kLabel, A::kIds.data_mask_label, "Data mask:", 7, 184, 65, 8},
     {K::kEdit, A::kIds.data_mask, nullptr, 74, 182, 104, 12},
     {K::kDefaultButton, 1, "OK", 100, 204, 55, 14},
     {K::kButton, 2, "Cancel", 159, 204, 70, 14},

@@ -71,6 +71,7 @@ const ui::Translation kTexts[] = {
     {"Attribute", "属性"},
     {"&Set", "設定(&S)"},
     {"Ad&dress:", "アドレス(&R):"},
+    {"Add&ress:", "アドレス(&R):"},
     {"Kind:", "種別(&Y):"},
     {"Trace acquisition:", "トレース取得(&M):"},
     {"Action on a trigger hit:", "トリガヒット時の動作(&M):"},
@@ -80,6 +81,8 @@ const ui::Translation kTexts[] = {
     {"Se&quence settings...", "シーケンス設定(&Q)..."},
     {"Settings", "設定内容(&L)"},
     {"&Enable", "有効(&E)"},
+    {"&Disable", "無効(&D)"},
+    {"Clear &all", "全削除(&A)"},
     {"&Change...", "変更(&C)..."},
     {"Trace action", "トレース動作"},
     {"Trace s&tart", "トレース開始(&T)"},
@@ -98,6 +101,7 @@ const ui::Translation kTexts[] = {
     {"After the multi-trace-end trigger:", "マルチトレース終了トリガヒット後:"},
     {"Pass count:", "パスカウント(&P):"},
     {"Ign&ore", "無視(&O)"},
+    {"Data mask:", "データマスク(&E):"},
     {"Access detection", "アクセス検出"},
 };
 

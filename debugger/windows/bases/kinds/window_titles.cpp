@@ -24,7 +24,7 @@ const ui::StringEntry kTitles[] = {
     {8130, "Terminal", "ﾀｰﾐﾅﾙ"},
     {8132, "Sequence", "ｼｰｹﾝｽ"},
     {8162, "Real-time Memory", "ﾘｱﾙﾀｲﾑﾒﾓﾘ"},
-    {8173, "RAM Checker", "RAMﾁｪｯｶ"},
+    {8173, "RAM Checker", "Ramﾁｪｯｶ"},
     {9319, "Watch 2", "ｳｫｯﾁ2"},
     {9320, "Watch 3", "ｳｫｯﾁ3"},
     {9321, "Watch 4", "ｳｫｯﾁ4"},

@@ -8,7 +8,7 @@ namespace {
 
 const ui::StringEntry kStrings[] = {
     // Kinds, sizes and radixes the lists offer.
-    {9000, "ASCII", "ASCII"},
+    {9000, "ASCII", "ｱｽｷｰ"},
     {9002, "Bit", "ビット"},
     {9004, "Byte", "バイト"},
     {9008, "Word", "ワード"},

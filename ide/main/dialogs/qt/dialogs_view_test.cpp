@@ -18,6 +18,8 @@
 #include "ide/main/frame/qt/tests/window_fixture.h"
 #include "common/ui/model/splash.h"
 #include "common/ui/qt/splash_window.h"
+#include "common/ui/qt/text.h"
+#include "common/ui/model/resources.h"
 
 namespace hq_test {
 namespace {
@@ -47,6 +49,26 @@ TEST_F(Window, TheOpenDialogListsItsKindsAndTakesADoubleClickAsOk) {
   EXPECT_EQ(current, 0);
   // The double click chose the load module, which the debugger loads.
   EXPECT_EQ(log_of("debugger UxDebFileLoadObject").size(), 1u);
+}
+
+// The Cancel rule looks at the template's own text: a module of the
+// process that translates "Cancel" does not turn it into Close.
+TEST_F(Window, InJapaneseTheFileTypeDialogsCancelReadsCancelEvenWhenAModuleTranslatesIt) {
+  static const ui::Translation kModuleTexts[] = {{"Cancel", "ｷｬﾝｾﾙ"}};
+  ui::register_translations(kModuleTexts);
+  configure("manager", "project=/w/a.prj");
+  add_standard_modules();
+  ASSERT_EQ(start({"-@J"}), 1);
+  QApplication::processEvents();
+  pump();
+  QString cancel;
+  answers_->modal(1310, [&](const ui::ModalUnderTest& d) {
+    auto* dialog = static_cast<hq::qt::FileTypeDialog*>(d.widget);
+    cancel = dialog->get<QPushButton>(2)->text();
+    return ui::kCancel;
+  });
+  qt_->route(33000);
+  EXPECT_EQ(cancel, ui::qt::from_sjis("ｷｬﾝｾﾙ"));
 }
 
 TEST_F(Window, TheVersionDialogShowsTheReportAndWritesItOut) {

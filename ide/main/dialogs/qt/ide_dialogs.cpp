@@ -54,7 +54,11 @@ class Texts final : public hq::LocalisedDialog {
   explicit Texts(ui::qt::Dialog& d) : d_(d) {}
   void set_caption(std::string_view text) override { d_.setWindowTitle(ui::qt::from_sjis(text)); }
   bool has_control(int id) const override { return d_.control(id) != nullptr; }
+  // The text the template gives the control: the widgets already show the
+  // process's translations of it, which the Cancel rule must not see.
   std::string control_text(int id) const override {
+    for (const ui::ControlSpec& c : d_.form().spec().controls)
+      if (c.id == id && c.text != nullptr) return c.text;
     if (auto* b = d_.get<QAbstractButton>(id)) return b->text().toStdString();
     if (auto* l = d_.get<QLabel>(id)) return l->text().toStdString();
     return {};

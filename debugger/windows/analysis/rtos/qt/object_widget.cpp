@@ -70,6 +70,9 @@ class ObjectView : public QWidget, public DocView {
  protected:
   // A double click below the last row opens the last row's object.
   bool eventFilter(QObject* watched, QEvent* e) override {
+    // The widths follow the list's own client width, which a window laid
+    // out after it was shown gives the list later than it gives the view.
+    if (watched == list_->viewport() && e->type() == QEvent::Resize) widths();
     if (watched == list_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
       const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
       const int rows = list_->topLevelItemCount();
