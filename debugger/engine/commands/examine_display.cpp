@@ -519,6 +519,9 @@ int exam_show_at(const deb_addr* address, int type, int radix, int* size) {
   s.radix_given = true;
   s.member_walk = true;
   s.depth = 0;
+  // A unit that cannot be shown has its type's size, not the size of the
+  // unit shown before it.
+  s.last_size = 0;
   Item it;
   it.has_address = true;
   it.address = *address;
