@@ -18,7 +18,7 @@ struct Options {
   long abort_from = 0;  // the progress box aborts from this poll of it on; 0 never
   long stop_after = 0;  // it aborts from this poll within a run wait on; 0 never
   bool echo = true;
-  int32_t communication = 0;  // the link to the target: 2 USB, else serial
+  int32_t communication = kLinkUsb;  // the link to the target: 2 USB, else serial
   std::string target;
   std::vector<std::string> lines;  // the -c lines
   std::string file;

@@ -1,9 +1,11 @@
 // The set-up file a run's session opens from: TARGET itself when it is a
 // set-up file (".sup"), else a work file written for the module TARGET
 // names, with the debugger type the module reports (an emulator or a
-// monitor over USB), removed when the run ends.
+// monitor over the link --link names: USB unless it says serial), removed
+// when the run ends.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace dbgrun {
@@ -21,7 +23,7 @@ class WorkSetup {
 
   // False with the reason when the module cannot be loaded or the work
   // file cannot be written.
-  bool make(const std::string& target, std::string& error);
+  bool make(const std::string& target, int32_t link, std::string& error);
   const std::string& path() const { return path_; }
   // The module's directory, where the session loads it from.
   const std::string& module_dir() const { return module_dir_; }
