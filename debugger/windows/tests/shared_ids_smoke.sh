@@ -10,18 +10,13 @@ set -u
 bin=$1 src=$2 shots=$3
 program=$bin/Hq513s smoke=shared_ids_smoke screen=1280x900 run_timeout=180
 . "$src/tests/xvfb_session.sh"
+. "$src/tests/example_c_workspace.sh"
 unset LUMLANG
 cd "$work" || exit 1
 examples=$src/examples/c
 
 for lang in en ja; do
-  rm -rf c && mkdir -p c && cp "$examples/"{main.c,filter.c,filter.h,stack.asm,to_main.prc} c/ && (
-    cd c && "$bin/prjrun" new app.prj --chip KQ51242 &&
-      "$bin/prjrun" add app.prj "$(dirname "$bin")/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm &&
-      "$bin/prjrun" options app.prj linker --other "-rg 0 -sc CODE+DCONST+CONST_*+DIRCONST+CONST+DTRANS+DCLEAR=_ROM_1_,DIRDATA+DIRINIT+INIT+DATA+CINIT+STACK=0x190 -e __start" &&
-      "$bin/hqrun" --answer no --cmd 36610 app.wsp
-  ) > prj.out 2>&1 && [ -f c/Debug/ABS/app.abs ] || { echo "the C example's project was not made"; cat prj.out; exit 1; }
-  cp "$examples/example_c.sup" c/Debug/app.sup
+  example_c_workspace "$bin" "$examples" || exit 1
   # The Japanese bar holds the even ids.
   settings=33331 pools="Memory pool"
   [ "$lang" = ja ] && settings=33330 pools="ﾒﾓﾘﾌﾟｰﾙ"
