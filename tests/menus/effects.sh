@@ -96,6 +96,7 @@ bin=$(cd "$1" && pwd) test_bin=$(cd "$2" && pwd) src=$(cd "$3" && pwd) shots=$4
 shift 4
 smoke=menus_effects screen=1280x900
 . "$src/tests/xvfb_session.sh"
+. "$src/tests/example_c_workspace.sh"
 . "$src/tests/menus/demo_project.sh"
 unset LUMLANG LUMTRA LANG LC_ALL LC_MESSAGES
 cd "$work" || exit 1
@@ -356,15 +357,7 @@ if wanted Hq513s; then
   # Each language from a workspace of its own: the rows build, save and
   # close it.
   for lang in en ja; do
-    rm -rf c && mkdir -p c && cp "$examples/"{main.c,filter.c,filter.h,stack.asm,to_main.prc} c/ && (
-      cd c && "$bin/prjrun" new app.prj --chip KQ51242 &&
-        "$bin/prjrun" add app.prj "$(dirname "$bin")/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm &&
-        "$bin/prjrun" options app.prj linker --other "-rg 0 -sc CODE+DCONST+CONST_*+DIRCONST+CONST+DTRANS+DCLEAR=_ROM_1_,DIRDATA+DIRINIT+INIT+DATA+CINIT+STACK=0x190 -e __start" &&
-        "$bin/hqrun" --answer no --cmd 36610 app.wsp
-    ) > prj.out 2>&1 && [ -f c/Debug/ABS/app.abs ] || { echo "the C example's project was not made"; cat prj.out; fail=1; }
-    # The session saves its windows in the set-up file: each language's
-    # starts on the example's own.
-    cp "$examples/example_c.sup" c/Debug/app.sup
+    example_c_workspace "$bin" "$examples" || fail=1
     effects Hq513s $lang "$work/c/app.wsp" "$work/c/main.c"
   done
 fi

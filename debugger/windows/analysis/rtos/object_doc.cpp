@@ -64,8 +64,6 @@ void print_errors() {
   if (CDebCore* core = DebGetCore()) core->messages().Output();
 }
 
-std::string text_of(int id) { return std::string(ui::text(id)); }
-
 // One formatter's text; false on its failure.
 template <class F>
 bool fmt(std::string& out, F&& f) {
@@ -90,7 +88,7 @@ void CObjView::clear_caches() {
 
 void CObjView::OnInitialUpdate() {
   kind_items.clear();
-  for (const KindRow& k : kKinds) kind_items.push_back(text_of(k.item));
+  for (const KindRow& k : kKinds) kind_items.push_back(DebObjectText(k.item));
   kind = 0;
   clear_caches();
   FillList();
@@ -250,7 +248,7 @@ void CObjView::FillList() {
   selected = -1;
   if (kind < 0) return;
   for (int id : kKinds[kind].columns)
-    if (id) columns.push_back(text_of(id));
+    if (id) columns.push_back(DebObjectText(id));
   if (kKinds[kind].count_symbol) {
     const int count = std::min(static_cast<int>(rtos_kernel_count(kKinds[kind].count_symbol)), kMostObjects);
     if (count == 0) {

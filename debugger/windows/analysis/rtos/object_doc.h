@@ -98,3 +98,7 @@ class CObjWindowKind : public CDebKindHolder {
 
 // The window's texts in both languages (once).
 void DebRegisterObjectTexts();
+// A kind's name or a column's title by its id, in the current language,
+// from the window's own table: the manager shares the IDE's process and
+// numbers its chip set-up and compiler-page texts alike.
+std::string DebObjectText(int id);

@@ -73,6 +73,8 @@ const ui::Translation kTexts[] = {
 
 }  // namespace
 
+std::string DebObjectText(int id) { return std::string(ui::text_in(kStrings, id)); }
+
 void DebRegisterObjectTexts() {
   static bool done = false;
   if (done) return;

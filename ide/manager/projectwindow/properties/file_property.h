@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/ui/model/property_sheet.h"
+#include "common/ui/model/resources.h"
 
 class CManItem;
 class CManPrjMember;
@@ -40,6 +42,10 @@ inline constexpr int kManPropInfo = 1, kManPropInclude = 2, kManPropSetup = 4, k
 // labels); the Japanese forms of the templates' English texts are
 // registered with the UI layer by ManRegisterPropertyTexts.
 std::string ManPropertyText(uint32_t id);
+// The table those texts come from. It is the sheet's own and stays out of
+// the process's id space: the debugger shares the IDE's process and names
+// one of its real-time OS kinds by the workspace file type's id.
+std::span<const ui::StringEntry> ManPropertyStrings();
 void ManRegisterPropertyTexts();
 inline constexpr uint32_t kManStrBytes = 8535, kManStrClose = 8570, kManStrInput = 8656, kManStrAsmTool = 8296,
                           kManStrCplTool = 8297, kManStrUnknownTool = 8298, kManStrLinkerTool = 8654,

@@ -134,6 +134,8 @@ extern const ui::DialogSpec kOutput{ids::kOutputPage, 0, "Output", "MS Shell Dlg
 const ui::TemplateRegistration kOutputRegistered{kOutput, ManRegisterPropertyTexts};
 }  // namespace man_prop_templates
 
+std::span<const ui::StringEntry> ManPropertyStrings() { return kStrings; }
+
 std::string ManPropertyText(uint32_t id) {
   const bool japanese = ManGetHost().language_id() == kManLanguageJapanese;
   for (const ui::StringEntry& r : kStrings)

@@ -4,6 +4,7 @@
 // and the property request.
 #include <gtest/gtest.h>
 
+#include "common/ui/model/resources.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/rtos/kernel_symbols.h"
@@ -13,6 +14,19 @@
 #include "debugger/windows/sheets/rtos/object_detail_dialog.h"
 
 namespace {
+
+// The manager shares the IDE's process and numbers some of its texts as
+// this window numbers its kinds and columns; here it registers first.
+constexpr ui::StringEntry kManagers[] = {
+    {8608, "Workspace file", "ﾜｰｸｽﾍﾟｰｽﾌｧｲﾙ"},
+    {8616, "External data bus width", "外部ﾃﾞｰﾀﾊﾞｽ幅"},
+    {8618, "Instruction RAM upper mask", "命令RAM上位ﾏｽｸ"},
+    {8632, "Batch file", "ﾊﾞｯﾁﾌｧｲﾙ"},
+    {8642, "Inline expansion of interrupt-related functions", "割り込み関連関数のｲﾝﾗｲﾝ展開"},
+    {8644, "Treat the top bit of char as the sign bit", "char型の最上位ﾋﾞｯﾄを符号ﾋﾞｯﾄとして扱う"},
+    {8648, "Store static variables in source order", "静的変数のメモリ格納順をソース記述順にする"},
+};
+const bool kManagersFirst = (ui::register_strings(kManagers), true);
 
 class ObjectWindow : public fixture::WindowsFixture {
  protected:
@@ -148,6 +162,30 @@ TEST_F(ObjectWindow, ThePropertyRequestOpensTheSelectedObjectsDialog) {
   const bool was = d.IsCommandChecked(kCmdObjMonitor);
   d.OnCommand(kCmdObjMonitor);
   EXPECT_NE(d.IsCommandChecked(kCmdObjMonitor), was);
+}
+
+TEST_F(ObjectWindow, KindsAndColumnsAreTheWindowsOwnWordsInBothLanguages) {
+  ASSERT_TRUE(kManagersFirst);
+  const map_area rest{{0x10000, 0, 0}, 0xFEFFFF, 3, {0, 0}};
+  ASSERT_EQ(map_set_area(&rest), 0);
+  using Texts = std::vector<std::string>;
+  for (const ui::Language lang : {ui::Language::kEnglish, ui::Language::kJapanese}) {
+    const bool ja = lang == ui::Language::kJapanese;
+    ui::set_language(lang);
+    CObjView& v = open().view();
+    ASSERT_EQ(v.kind_items.size(), 10u);
+    EXPECT_EQ(v.kind_items[kObjMemoryPool], ja ? "ﾒﾓﾘﾌﾟｰﾙ" : "Memory pool");
+    EXPECT_EQ(v.kind_items[kObjAlarm], ja ? "ｱﾗｰﾑﾊﾝﾄﾞﾗ" : "Alarm handler");
+    EXPECT_EQ(v.kind_items[kObjReadyQueue], ja ? "ﾚﾃﾞｨｷｭｰ" : "Ready queue");
+    v.SelectKind(kObjSemaphore);
+    EXPECT_EQ(v.columns, (ja ? Texts{"ｾﾏﾌｫID", "ｾﾏﾌｫｶｳﾝﾄ"} : Texts{"Semaphore ID", "Semaphore count"}));
+    v.SelectKind(kObjMailbox);
+    EXPECT_EQ(v.columns, (ja ? Texts{"ﾒｲﾙﾎﾞｯｸｽID", "ﾒｯｾｰｼﾞ数", "ﾀｽｸ数"} : Texts{"Mailbox ID", "Messages", "Tasks"}));
+    v.SelectKind(kObjMemoryPool);
+    EXPECT_EQ(v.columns, (ja ? Texts{"ﾒﾓﾘﾌﾟｰﾙID", "空き領域ｻｲｽﾞ", "ﾀｽｸ数"} : Texts{"Memory pool ID", "Free size", "Tasks"}));
+    ui::set_language(ui::Language::kEnglish);
+    core_->window_list().CloseAll(0);
+  }
 }
 
 TEST_F(ObjectWindow, WithoutTheKernelTheListIsEmpty) {

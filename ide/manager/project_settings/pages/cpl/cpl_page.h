@@ -13,10 +13,12 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/ui/model/dialog_template.h"
+#include "common/ui/model/resources.h"
 #include "ide/manager/util/list_state.h"
 #include "ide/manager/project_settings/pages/common/path_list.h"
 #include "ide/manager/project_settings/pages/general_page.h"
@@ -60,6 +62,10 @@ const ui::DialogSpec& ManCplPageTemplate();
 const ui::DialogSpec& ManCplSubTemplate(int id);
 // The compiler page's texts in the host's language.
 std::string ManCplText(int id);
+// The table those texts come from. It is the page's own and stays out of
+// the process's id space: the debugger shares the IDE's process and gives
+// some of these ids its real-time OS words.
+std::span<const ui::StringEntry> ManCplStrings();
 void ManRegisterCplTexts();
 
 // What a dialog's controls show.

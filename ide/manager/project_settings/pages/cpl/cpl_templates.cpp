@@ -236,6 +236,8 @@ const ui::DialogSpec& ManCplSubTemplate(int id) {
   }
 }
 
+std::span<const ui::StringEntry> ManCplStrings() { return kStrings; }
+
 std::string ManCplText(int id) {
   const bool japanese = ManGetHost().language_id() == kManLanguageJapanese;
   for (const ui::StringEntry& s : kStrings)

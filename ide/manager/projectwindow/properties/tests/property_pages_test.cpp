@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/ui/model/resources.h"
 #include "ide/manager/build/engine.h"
 #include "ide/manager/profile/builder.h"
 #include "ide/manager/model/config/tool_entries.h"
@@ -45,6 +46,21 @@ class PropertyTest : public PropertyFixture {
   CManProject* p = nullptr;
   CManConfig* debug = nullptr;
 };
+
+// The debugger shares the IDE's process and numbers its real-time OS texts
+// as this sheet numbers its words.
+TEST_F(PropertyTest, TheSheetsWordsAreItsOwnWhateverTheProcessHoldsUnderTheirIds) {
+  static constexpr ui::StringEntry kDebuggers[] = {
+      {8608, "Memory pool", "ﾒﾓﾘﾌﾟｰﾙ"}, {8600, "Task", "ﾀｽｸ"}, {8654, "Active (ON: time left)", nullptr}};
+  ui::register_strings(kDebuggers);
+  for (const int lang : {kManLanguageEnglish, kManLanguageJapanese}) {
+    const bool ja = lang == kManLanguageJapanese;
+    host.language = lang;
+    EXPECT_EQ(ManFileTypeText(kManKindWorkspace), ja ? "ﾜｰｸｽﾍﾟｰｽﾌｧｲﾙ" : "Workspace file");
+    EXPECT_EQ(ManPropertyText(kManStrAfterBatch), ja ? "ﾛｰﾄﾞ後のﾊﾞｯﾁﾌｧｲﾙ" : "Batch file after loading");
+    EXPECT_EQ(ManPropertyText(kManStrLinkerTool), ja ? "ﾘﾝｶ" : "Linker");
+  }
+}
 
 TEST_F(PropertyTest, PagesAndFormFollowTheItemKind) {
   CManPrjMember* c = add("main.c");

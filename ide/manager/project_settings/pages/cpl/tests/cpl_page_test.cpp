@@ -2,6 +2,7 @@
 // include-path sub-dialogs over the dialog's working copies.
 #include <gtest/gtest.h>
 
+#include "common/ui/model/resources.h"
 #include "ide/manager/project_settings/pages/cpl/tests/cpl_fixture.h"
 
 namespace {
@@ -127,6 +128,27 @@ TEST_F(CplPageTest, InterruptInliningUncheckedStoresNoIntLib) {
   lang.list.OnLButtonDown(row, true);
   EXPECT_FALSE(shows("-K NOINTLIB"));
   EXPECT_EQ(project_text(alpha).find("NOINTLIB"), std::string::npos);
+}
+
+// The debugger shares the IDE's process and numbers its real-time OS
+// columns as this page numbers its language lines.
+TEST_F(CplPageTest, LanguageLinesAreThePagesOwnWhateverTheProcessHoldsUnderTheirIds) {
+  static constexpr ui::StringEntry kDebuggers[] = {
+      {8642, "Messages", "ﾒｯｾｰｼﾞ数"}, {8644, "Memory pool ID", "ﾒﾓﾘﾌﾟｰﾙID"}, {8648, "Free size", "空き領域ｻｲｽﾞ"}};
+  ui::register_strings(kDebuggers);
+  for (const int lang : {kManLanguageEnglish, kManLanguageJapanese}) {
+    const bool ja = lang == kManLanguageJapanese;
+    host.language = lang;
+    open({leaf(alpha)}, kManLevelOneProject);
+    std::vector<std::string> lines;
+    for (int i = 0; i < page->lang.list.GetCount(); ++i) lines.push_back(page->lang.list.item(i).text);
+    for (const char* line : {ja ? "割り込み関連関数のｲﾝﾗｲﾝ展開" : "Inline expansion of interrupt-related functions",
+                             ja ? "char型の最上位ﾋﾞｯﾄを符号ﾋﾞｯﾄとして扱う" : "Treat the top bit of char as the sign bit",
+                             ja ? "静的変数のメモリ格納順をソース記述順にする" : "Store static variables in source order"})
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    sheet.reset();
+    page.reset();
+  }
 }
 
 TEST_F(CplPageTest, MemoryModelNotOfferedIsShownGreyed) {
