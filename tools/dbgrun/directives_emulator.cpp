@@ -85,7 +85,7 @@ bool setup_field(const std::string& w, McuSetup& s) {
 Outcome setup_directive(const Words& w) {
   const McuSetup* applied = mcu_setup_applied();
   McuSetup s = applied ? *applied : McuSetup{};
-  if (!applied) s.chip = CallWvdiEnvGetChip();
+  if (!applied) s.chip = chip_type_of_code(CallWvdiEnvGetChip());  // the record holds the type
   for (size_t i = 1; i < w.size(); ++i)
     if (!setup_field(w[i], s)) return usage_of(w);
   say("setup " + std::to_string(mcu_setup_apply(&s)));

@@ -25,9 +25,9 @@ bool chip_is(int32_t chip, std::initializer_list<int32_t> chips) {
 
 bool known_model(int32_t m) { return m == kModel320 || m == kModel328 || m == kModel336; }
 
-int apply_simulator(const McuSetup& s) {
+int apply_simulator(const McuSetup& s, int32_t chip) {
   int r = CallWvdi16CPUSetBusWidth(s.bus_width);
-  if (chip_is(s.chip, {kChip68, kChip70}) && s.bus_width == 16)
+  if (chip_is(chip, {kChip68, kChip70}) && s.bus_width == 16)
     r |= CallWvdi16CPUSetDynamicBusWidth(s.dynamic_bus_width[0], s.dynamic_bus_width[1], s.dynamic_bus_width[2]);
   for (int i = 0; i < std::clamp(s.out_bus_count, 0, kSetupOutBusAreas); ++i) r |= CallWvdi16CPUSetOutBusArea(&s.out_bus[i]);
   r |= CallWvdi16CPUSetIOMax(&s.io_max);
@@ -49,7 +49,7 @@ int apply_simulator(const McuSetup& s) {
   return r;
 }
 
-int apply_rom_areas(const McuSetup& s) {
+int apply_rom_areas(const McuSetup& s, int32_t chip) {
   deb_addr_range areas[kSetupRomTable] = {};
   int32_t count = 0;
   if (known_model(CallWvdiEnvGetMonitorID())) {
@@ -60,7 +60,7 @@ int apply_rom_areas(const McuSetup& s) {
     areas[0].end.address = s.rom_area[3];
     count = 1;
   }
-  if (chip_is(s.chip, {kChip68, kChip70, kChip66}))
+  if (chip_is(chip, {kChip68, kChip70, kChip66}))
     return CallWvdi16CPUSetInRom(count, areas, s.rom_image_argument, 0) |
            CallWvdi16CPUSetRomImage(&s.rom_image_area, s.rom_image_argument);
   return CallWvdi16CPUSetInRom(count, areas, 0, 0);
@@ -75,18 +75,18 @@ int32_t ext_bus_code(int32_t type) {
   return 0;
 }
 
-int apply_emulator(const McuSetup& s) {
-  int r = s.rom_flag ? apply_rom_areas(s) : 0;
+int apply_emulator(const McuSetup& s, int32_t chip) {
+  int r = s.rom_flag ? apply_rom_areas(s, chip) : 0;
   r |= CallWvdi16CPUSetBusWidth(s.bus_width);
   r |= CallWvdi16CPUSetDynamicBusWidth(s.dynamic_bus_width[0], s.dynamic_bus_width[1], s.dynamic_bus_width[2]);
-  if (s.chip == kChip64) r |= CallWvdi16CPUSetExtBusType(ext_bus_code(s.ext_bus_type));
-  if (s.chip != kChip80) {
+  if (chip == kChip64) r |= CallWvdi16CPUSetExtBusType(ext_bus_code(s.ext_bus_type));
+  if (chip != kChip80) {
     r |= CallWvdi16CPUSetIOMax(&s.io_max);
     r |= CallWvdi16CPUSetInRam(&s.in_ram);
-    if (s.chip == kChip64 && s.exe_ram_flag[0] && s.exe_ram_flag[1])
+    if (chip == kChip64 && s.exe_ram_flag[0] && s.exe_ram_flag[1])
       r |= CallWvdi16CPUSetExeRam(&s.exe_ram_area[0], &s.exe_ram_area[1], s.exe_ram_word, s.exe_ram_byte);
     r |= CallWvdi16CPUSetICESpeed(s.ice_speed_flag ? 0 : 4);
-    if (s.chip == kChip64) r |= CallWvdi16CPUSetNativeCheck(s.native_check_flag ? 1 : 0);
+    if (chip == kChip64) r |= CallWvdi16CPUSetNativeCheck(s.native_check_flag ? 1 : 0);
   }
   r |= guard_reset();
   r |= menu_update_by_model(&s);
@@ -109,9 +109,12 @@ int mcu_chip_set(const McuSetup* setup) {
 
 int mcu_setup_apply(const McuSetup* setup) {
   int r = 0;
+  // The record holds the chip type the selection sent; which settings a
+  // chip takes goes by the code the opened target reports for it (type 5
+  // is chip 80), as every other chip test of the engine does.
   switch (DebInfoGetDebugType()) {
-    case kDebugSimulator: r = apply_simulator(*setup); break;
-    case kDebugEmulator: r = apply_emulator(*setup); break;
+    case kDebugSimulator: r = apply_simulator(*setup, CallWvdiEnvGetChip()); break;
+    case kDebugEmulator: r = apply_emulator(*setup, CallWvdiEnvGetChip()); break;
     case kDebugMonitor: target_settings_state().power_on = -1; break;
   }
   const intptr_t flag = setup->command9_flag == -1 ? 0 : setup->command9_flag & 1;
