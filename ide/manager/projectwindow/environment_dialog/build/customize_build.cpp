@@ -224,11 +224,11 @@ void CManGuiCustomizeBuild::refill_tree() {
 }
 
 void CManGuiCustomizeBuild::select_root() {
-  if (tree.GetCaret() == roots[0]) {
-    RefreshFields();
-    return;
-  }
-  tree.SelectCaret(roots[0], kMstByProgram, 0);
+  // A switch or a reset clears the selection but leaves the caret where it
+  // was: on the root already, the root is selected again by hand, as the
+  // caret's move that selects it elsewhere does not happen.
+  if (tree.GetCaret() != roots[0]) tree.SelectCaret(roots[0], kMstByProgram, 0);
+  else if (!tree.IsSelected(roots[0]) || tree.GetSelectedCount() != 1) tree.SelectOnly(roots[0]);
   RefreshFields();
 }
 

@@ -1,6 +1,5 @@
 #include "ide/manager/projectwindow/environment_dialog/general/editor_dialog.h"
 
-#include <climits>
 
 #include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/util/list_state.h"
@@ -157,7 +156,7 @@ int CManGuiEditor::CheckEntry() {
   if (p.size() > ids::kMaxProgram) return ManMessageBox(kMsgLongProgram, {}, p), kLongProgram;
   if (o.empty()) return ManMessageBox(kMsgNoOptions), kNoOptions;
   if (o.size() > ids::kMaxOptions) return ManMessageBox(kMsgLongOptions, {}, o), kLongOptions;
-  if (d.size() >= PATH_MAX) return ManMessageBox(kMsgLongDirectory, {}, d), kLongDirectory;
+  if (d.size() > ids::kMaxDirectory) return ManMessageBox(kMsgLongDirectory, {}, d), kLongDirectory;
   int result = kNew;
   if (row_of(t) >= 0) {
     if (ManMessageBox(kMsgSameTitle, {}, t, 0, kManBoxYesNo) != kManAnswerYes) return kDeclined;

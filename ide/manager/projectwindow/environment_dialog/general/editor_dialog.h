@@ -12,7 +12,8 @@ namespace man_editor_ids {
 inline constexpr int kDialog = 5201, kSet = 5404, kBrowseDirectory = 5405, kBrowseProgram = 5406, kDelete = 5407,
                      kInUse = 5408, kDirectory = 5409, kProgram = 5410, kOptions = 5411, kTitle = 5412,
                      kList = 5413, kLegend = 5419;
-inline constexpr size_t kMaxRows = 32, kMaxTitle = 255, kMaxProgram = 259, kMaxOptions = 255;
+inline constexpr size_t kMaxRows = 32, kMaxTitle = 255, kMaxProgram = 259, kMaxOptions = 255,
+                        kMaxDirectory = 259;
 }  // namespace man_editor_ids
 
 // The dialog over the manager's list (OK writes it): the button that

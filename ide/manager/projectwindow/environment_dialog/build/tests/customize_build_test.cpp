@@ -87,7 +87,9 @@ TEST_F(CustomizeBuildTest, OpensOnTheActiveProjectAndTheOsProjectAddsTheConfigur
   EXPECT_FALSE(category(*d, 2)->expanded);
   EXPECT_EQ(category(*d, 2)->image, 2);
 
+  EXPECT_EQ(d->tree.SelectionList(), std::vector<MstItem>{d->roots[0]});
   d->OnTargetChosen(2);
+  EXPECT_EQ(d->tree.SelectionList(), std::vector<MstItem>{d->roots[0]}) << "the root selected again";
   EXPECT_EQ(d->tree.ChildCount(category(*d, 3)), 0) << "the other project's lists";
   EXPECT_EQ(category(*d, 3)->image, 3);
   std::vector<std::string> six = kFiveRoots;
@@ -478,6 +480,7 @@ TEST_F(CustomizeBuildTest, CtrlKeysCopyAnEntryAndMakeTheShownListsTheDefaults) {
   d->OnReset();
   EXPECT_EQ(titles(*d->ListOf(category(*d, 1))), (std::vector<std::string>{"NEWTOOL", "from"}));
   EXPECT_EQ(d->Records()[0]->changed, 1);
+  EXPECT_EQ(d->tree.SelectionList(), std::vector<MstItem>{d->roots[0]});
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <filesystem>
 
 #include "ide/manager/profile/environment_settings.h"
@@ -115,7 +114,8 @@ TEST_F(EditorTest, SameTitleAsksBeforeOverwriting) {
 }
 
 TEST_F(EditorTest, EntryCheck) {
-  const std::string long_dir(PATH_MAX, 'd');
+  // 260 characters with the leading slash: one past what the edit takes.
+  const std::string long_dir(259, 'd');
   struct Case {
     std::string title, program, options, dir;
     int result;

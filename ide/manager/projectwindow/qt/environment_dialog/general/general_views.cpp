@@ -161,7 +161,7 @@ class EditorView : public ui::qt::Dialog {
     place(ed::kList, list_);
     get<QLabel>(ed::kLegend)->setText(QStringLiteral("%% = %\t\t%f = Filename\n%l = Line Number\t%x = Project Path"));
     for (const int id : {ed::kTitle, ed::kProgram, ed::kOptions}) get<QLineEdit>(id)->setMaxLength(id == ed::kProgram ? 259 : 255);
-    get<QLineEdit>(ed::kDirectory)->setMaxLength(4096);
+    get<QLineEdit>(ed::kDirectory)->setMaxLength(static_cast<int>(ed::kMaxDirectory));
     for (const int id : {ed::kTitle, ed::kProgram, ed::kOptions, ed::kDirectory})
       connect(get<QLineEdit>(id), &QLineEdit::textEdited, this, [this, id](const QString& t) {
         const std::string text = ui::qt::to_bytes(t);
