@@ -575,6 +575,7 @@ constexpr MessageRow kMessages[] = {
      "The action at END changes and the sequence is set again. Go on?"},
     {9359, "現在ﾄﾚｰｽ実行中です。ﾄﾚｰｽ実行を中止して処理を続けますか？",
      "The trace is running. Stop the trace and go on?"},
+    {9377, "RAWﾃﾞｰﾀ", "Raw Data"},
     {9378, "この設定を行うとﾄﾚｰｽを強制終了します。設定後ﾄﾚｰｽを強制開始しますか？\n       「いいえ」を押したときには手動でﾄﾚｰｽを強制開始してください。",
      "This setting ends the trace. Start the trace again after the setting?\n       After No, start the trace by hand."},
     {9379, "現在ﾄﾚｰｽは終了状態です。設定後ﾄﾚｰｽを開始しますか？\n「いいえ」を押したときには手動でﾄﾚｰｽを強制開始してください。",
@@ -628,7 +629,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 302);
+static_assert(std::size(kMessages) == 303);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/dialogs/trace_sheet_commands.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/messages.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/files/open_refusal.h"
@@ -28,7 +29,7 @@ namespace {
 inline constexpr int kDefaultColumns = 80, kDefaultLines = 25;
 inline constexpr uint32_t kErrMemory = 264, kErrStartAboveEnd = 25;
 inline constexpr uint32_t kTitleSingle = 8175, kTitleMulti = 8176, kTitleTrace = 8120;
-inline constexpr uint32_t kAskStopTrace = 9359;
+inline constexpr uint32_t kAskStopTrace = 9359, kTextRawData = 9377;
 inline constexpr int32_t kFetchMax = 0x100000;
 inline constexpr size_t kSelectionMax = 2048;
 inline constexpr int32_t kEventModeMultiTrace = 1, kEventModePerformanceOnly = 2;
@@ -787,6 +788,12 @@ bool CTrcDoc::IsCommandEnabled(int id) const {
     case kCmdTraceLogFile: return log_path_.empty();
     default: return true;
   }
+}
+
+std::string CTrcDoc::PopupItemCaption(int id) const {
+  // The adapter emulators record raw bus data where the others list cycles.
+  if (id == 35442 && trace_engine().model() == kModel336) return DebMessageText(kTextRawData, "");
+  return {};
 }
 
 bool CTrcDoc::IsCommandChecked(int id) const {

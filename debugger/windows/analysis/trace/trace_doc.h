@@ -77,6 +77,7 @@ class CTrcDoc : public CCmnDoc {
   int OnCommand(int id) override;
   bool IsCommandEnabled(int id) const override;
   bool IsCommandChecked(int id) const override;
+  std::string PopupItemCaption(int id) const override;
 
   // 0, or the engine's error (pending).
   int ReadTraceState();

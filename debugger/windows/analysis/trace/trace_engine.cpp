@@ -12,6 +12,7 @@
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/target/target_env.h"
+#include "debugger/engine/timer/timer_texts.h"
 #include "debugger/engine/trace/trace_listing.h"
 
 namespace {
@@ -137,11 +138,13 @@ std::string TraceEngine::block_text(int32_t frame) {
 }
 
 std::string TraceEngine::timer_text(uint64_t count) {
+  // A cycle is 25 timer units; the timer counts 48 bits, so the product is
+  // cut there rather than at the 32 bits of the listing's cycle column.
+  const uint64_t units = (count * 25) & 0xFFFF'FFFF'FFFFull;
   char b[64] = "";
-  trc_time32_text(static_cast<uint32_t>(count), b, sizeof b);
-  std::string s = b;
-  const size_t start = s.find_first_not_of(' ');
-  return start == std::string::npos ? std::string() : s.substr(start);
+  if (timer_time_format(i64_make(static_cast<int32_t>(units >> 32), static_cast<uint32_t>(units)), b, sizeof b) == 0)
+    return {};
+  return b;
 }
 
 void TraceEngine::output_errors() { DebShowPendingMessages(); }

@@ -70,7 +70,8 @@ class TraceEngine {
   virtual int32_t block_first(int32_t block);
   virtual int32_t frame_block(int32_t frame);
   virtual std::string block_text(int32_t frame);
-  // The timer text of a count of 25ths of the unit.
+  // The timer text of a sum of cycles (25 timer units each), in hours down
+  // to the smallest unit of the timer scale.
   virtual std::string timer_text(uint64_t count);
   virtual void output_errors();
   // Closes the progress box a long search opened.

@@ -72,6 +72,9 @@ class CCmnDoc {
   // What stands before the entry's caption, two blanks apart (a source
   // window's word for its go-to-definition entry); empty: nothing.
   virtual std::string PopupItemPrefix(int id) const { return (void)id, std::string(); }
+  // The entry's caption where this window names it otherwise than the
+  // debugger does (a target's own word for a display); empty: the usual.
+  virtual std::string PopupItemCaption(int id) const { return (void)id, std::string(); }
   // Activation with the argument an open of an open window carried.
   virtual void OnActivateArgument(const DebWindowRequest& argument) { (void)argument; }
 

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -58,6 +60,20 @@ TEST_F(TraceModel, OpensAtTheEndOfTheTraceWithTheHeader) {
   EXPECT_EQ(line(1), "K1 F" + std::to_string(100 - (kLines - 2)) + " 0010B4");
   EXPECT_EQ(view().bottom().frame, 100);
   EXPECT_EQ(view().thumb(), kTraceThumbRange * (100 - (kLines - 2) - 1) / 100);
+}
+
+// Model 336 records raw bus data: the cycle display's menu entry says so,
+// in either language; the other models keep the usual caption.
+TEST_F(TraceModel, TheCycleEntryReadsRawDataOnModel336) {
+  fake_.monitor = 336;
+  open();
+  EXPECT_EQ(doc_->PopupItemCaption(35442), "Raw Data");
+  EXPECT_EQ(doc_->PopupItemCaption(35441), "");
+  ::setenv("LUMLANG", "SJIS", 1);
+  EXPECT_EQ(doc_->PopupItemCaption(35442), "RAWﾃﾞｰﾀ");
+  ::unsetenv("LUMLANG");
+  fake_.monitor = 328;
+  EXPECT_EQ(doc_->PopupItemCaption(35442), "");
 }
 
 TEST_F(TraceModel, GoToFrameClampsBelowAndRefusesAboveTheRange) {

@@ -9,6 +9,7 @@
 #include "debugger/core/object/command_map.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memory/memory_access.h"
+#include "debugger/engine/timer/timer_texts.h"
 #include "debugger/engine/trace/trace_access.h"
 #include "debugger/engine/target/menu_availability.h"
 #include "debugger/windows/analysis/trace/tests/fake_trace.h"
@@ -245,6 +246,19 @@ TEST_F(SimulatorTrace, TheWindowListsTheStepsAndTheBackTraceFollowsThem) {
   v.shown_range(&first, &last, &after);
   EXPECT_EQ(after, count + 1);
   EXPECT_EQ(v.bottom().frame, last);
+}
+
+// The time tip of a simulator session: the cycles times 25 in the timer's
+// own hours-to-units text, not the 32-bit cycle column of the listing.
+TEST_F(SimulatorTrace, TheTimeTipShowsTwentyFiveUnitsACycleInHoursDownToUnits) {
+  spin();
+  int32_t scale = -1;
+  ASSERT_EQ(timer_scale_get(&scale), 0);
+  ASSERT_EQ(scale, kTimerScale1us);
+  // 200 000 000 cycles are 5 000 000 000 units, beyond 32 bits.
+  EXPECT_EQ(trace_engine().timer_text(200'000'000), "1h23m20s000ms000.0us");
+  EXPECT_EQ(trace_engine().timer_text(4), "0h00m00s000ms100.0us");
+  EXPECT_EQ(trace_engine().timer_text(0), "0h00m00s000ms000.0us");
 }
 
 }  // namespace

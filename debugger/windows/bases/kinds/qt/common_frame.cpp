@@ -87,7 +87,8 @@ QMenu* CCmnFrame::BuildContextMenu() {
         break;
       case PopupEntry::kCommand: {
         const int id = item.id;
-        QString caption = ui::qt::without_accel(ui::qt::text(DebPopupCaption(item)));
+        const std::string own = doc_->PopupItemCaption(id);
+        QString caption = ui::qt::without_accel(ui::qt::text(own.empty() ? DebPopupCaption(item) : own.c_str()));
         if (const std::string prefix = doc_->PopupItemPrefix(id); !prefix.empty())
           caption = ui::qt::text(prefix) + QStringLiteral("  ") + caption;
         QAction* a = at->addAction(caption);
