@@ -31,7 +31,7 @@ std::string current_dir() {
 
 bool open_core_session(std::string& error) {
   work_setup() = std::make_unique<WorkSetup>();
-  if (!work_setup()->make(run_state().options.target, run_state().options.communication, error)) return false;
+  if (!work_setup()->make(run_state().options.target, run_state().options.communication != kLinkUsb, error)) return false;
   // Without --mcu the project's chip is the one its set-up file names.
   const std::string& mcu = run_state().options.mcu;
   set_project(work_setup()->path(), current_dir(), mcu.empty() ? setup_mcu_name(work_setup()->path()) : mcu);

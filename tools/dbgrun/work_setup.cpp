@@ -6,7 +6,6 @@
 #include "platform/nocase.h"
 #include "platform/signals.h"
 #include "platform/tempfile.h"
-#include "tools/dbgrun/run_state.h"
 #include "tools/simrun/host.h"
 
 namespace dbgrun {
@@ -18,7 +17,7 @@ bool is_setup_file(const std::string& target) {
   return target.size() > 4 && plat::equal_nocase(target.substr(target.size() - 4), ".sup");
 }
 
-std::string setup_text(int32_t type, const std::string& module, int32_t link) {
+std::string setup_text(int32_t type, const std::string& module, bool serial_link) {
   std::string text = "[Debug Type]\r\nType=" + std::to_string(type) + "\r\nVirtual CPU File=" + module +
                      "\r\nMonitor Load=0\r\n";
   // The monitor combination the debugger knows, or the session would
@@ -26,7 +25,7 @@ std::string setup_text(int32_t type, const std::string& module, int32_t link) {
   // The serial link is the first port at the rate a set-up offers first.
   if (type != kSimulator)
     text += std::string("Monitor Combination Version=10100\r\n[Device]\r\nCommunication=") +
-            (link == kLinkUsb ? "USB" : "RS COM1 9600") + "\r\n";
+            (serial_link ? "RS COM1 9600" : "USB") + "\r\n";
   return text;
 }
 
@@ -43,7 +42,7 @@ WorkSetup::~WorkSetup() {
   if (own_) plat::remove_temporary(path_);
 }
 
-bool WorkSetup::make(const std::string& target, int32_t link, std::string& error) {
+bool WorkSetup::make(const std::string& target, bool serial_link, std::string& error) {
   if (is_setup_file(target)) {
     path_ = target;
     return true;
@@ -67,7 +66,7 @@ bool WorkSetup::make(const std::string& target, int32_t link, std::string& error
   // the destructor does.
   plat::register_cleanup_file(path_);
   std::FILE* f = std::fopen(path_.c_str(), "wb");
-  const std::string text = setup_text(type, name, link);
+  const std::string text = setup_text(type, name, serial_link);
   const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
   if (f && std::fclose(f) != 0) error = "cannot write the work set-up file";
   if (!written) {

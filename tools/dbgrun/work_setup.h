@@ -5,7 +5,6 @@
 // when the run ends.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace dbgrun {
@@ -23,7 +22,7 @@ class WorkSetup {
 
   // False with the reason when the module cannot be loaded or the work
   // file cannot be written.
-  bool make(const std::string& target, int32_t link, std::string& error);
+  bool make(const std::string& target, bool serial_link, std::string& error);
   const std::string& path() const { return path_; }
   // The module's directory, where the session loads it from.
   const std::string& module_dir() const { return module_dir_; }

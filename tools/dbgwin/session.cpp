@@ -55,7 +55,8 @@ bool kept_setup(const std::string& kept, const std::string& work, std::string& e
 
 bool open_session(const Options& options, std::string& error) {
   work_setup() = std::make_unique<dbgrun::WorkSetup>();
-  if (!work_setup()->make(options.target, error)) return false;
+  // dbgwin has no link option: an emulator or a monitor is opened over USB.
+  if (!work_setup()->make(options.target, false, error)) return false;
   std::string setup = work_setup()->path();
   if (!options.setup.empty()) {
     if (!kept_setup(options.setup, setup, error)) return false;
