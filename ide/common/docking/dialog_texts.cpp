@@ -86,6 +86,12 @@ std::span<const ControlText> dialog_texts(int template_id) {
 
 const char* control_text(const ControlText& t) { return japanese() ? t.ja : t.en; }
 
+std::string dialog_title(int template_id) {
+  for (const ControlText& t : dialog_texts(template_id))
+    if (t.id == 0) return control_text(t);
+  return {};
+}
+
 namespace {
 
 // The texts the views write into these templates.

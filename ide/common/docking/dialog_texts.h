@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/ui/model/dialog_template.h"
@@ -58,5 +59,7 @@ inline constexpr ui::DialogSpec kBookmarkSpec = {kBookmarkDialog, 0, "Bookmarks"
 // The controls' texts of a template (id 0: its title).
 std::span<const ControlText> dialog_texts(int template_id);
 const char* control_text(const ControlText& t);
+// A template's title in the interface's language (empty: none of ours).
+std::string dialog_title(int template_id);
 
 }  // namespace cmn

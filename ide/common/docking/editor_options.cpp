@@ -2,6 +2,7 @@
 
 
 #include "common/ui/model/prompts.h"
+#include "ide/common/docking/dialog_texts.h"
 #include "ide/common/docking/editor_option_pages.h"
 #include "ide/common/shell/texts.h"
 #include "platform/textfile.h"
@@ -76,6 +77,8 @@ std::vector<CheckEntry> check_entries(const OptionModes& modes) {
 
 CUxoEdDispDlg::CUxoEdDispDlg(CUxoEdDataBase& store, OptionModes modes)
     : ui::PropertyPage(kDispPageSpec), store_(store), modes_(modes), entries_(check_entries(modes)) {
+  // The tab's caption follows the interface's language, as the template's own English does not.
+  title = dialog_title(kDispPage);
   // The font's working copy: the store keeps its own until OK.
   font_face = store_.FontName();
   font_size = store_.FontSize();
@@ -147,6 +150,7 @@ bool CUxoEdDispDlg::OnApply() {
 
 CUxoEdDispDlg2::CUxoEdDispDlg2(CUxoEdDataBase& store, OptionModes modes)
     : ui::PropertyPage(kDispPage2Spec), store_(store), modes_(modes) {
+  title = dialog_title(kDispPage2);
   kinds_.push_back({"C Keyword", 0});
   kinds_.push_back({"Asm Keyword", 1});
   if (modes_.cpp) kinds_.push_back({"C++ Keyword", 2});

@@ -162,4 +162,19 @@ TEST_F(Options, PlainModeHasNoBrowse) {
   EXPECT_EQ(cmn::keyword_path("", "file.txt"), "file.txt");
 }
 
+// The pages' tabs read in the interface's language, not the templates' English.
+TEST_F(Options, PageTitlesFollowTheLanguage) {
+  struct Row {
+    bool japanese;
+    const char *first, *second;
+  };
+  for (const Row& r : {Row{false, "Display", "Display 2"}, Row{true, "\x95\x5c\x8e\xa6", "\x95\x5c\x8e\xa6" "2"}}) {
+    cmn::set_japanese(r.japanese);
+    cmn::CUxoEdOption sheet(store, {r.japanese, false, false});
+    EXPECT_EQ(sheet.page1.title, r.first) << r.japanese;
+    EXPECT_EQ(sheet.page2.title, r.second) << r.japanese;
+  }
+  cmn::set_japanese(false);
+}
+
 }  // namespace
