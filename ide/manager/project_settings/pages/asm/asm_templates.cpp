@@ -52,7 +52,7 @@ inline constexpr ControlSpec kListControls[] = {
 inline constexpr ControlSpec kMacroControls[] = {
     {ControlKind::kLabel, ids::kNameLabel, "&Macro name:", 7, 6, 60, 9},
     {ControlKind::kEdit, ids::kName, nullptr, 70, 4, 133, 12},
-    {ControlKind::kLabel, ids::kValueLabel, "&Value:", 7, 22, 60, 9},
+    {ControlKind::kLabel, ids::kValueLabel, "Set &value:", 7, 22, 60, 9},
     {ControlKind::kEdit, ids::kValue, nullptr, 70, 20, 133, 12},
     {ControlKind::kButton, ids::kSet, "&Set", 153, 36, 50, 14, ui::kDisabled},
     {ControlKind::kLabel, ids::kMacroListBoxLabel, "Macro name &list:", 7, 44, 120, 9},
@@ -117,7 +117,7 @@ inline constexpr ui::Translation kTexts[] = {
     {"Colu&mns:", "桁数(&M):"},
     {"Ta&bs:", "ﾀﾌﾞ数(&B):"},
     {"&Macro name:", "ﾏｸﾛ名(&M):"},
-    {"&Value:", "設定値(&V):"},
+    {"Set &value:", "設定値(&V):"},
     {"&Set", "設定(&S)"},
     {"Macro name &list:", "ﾏｸﾛ名ﾘｽﾄ(&L):"},
     {"&Delete", "削除(&D)"},

@@ -85,8 +85,11 @@ int ManPathListEditor::CheckEntry(std::string& path) {
     focus(ids_.edit);
     return 0;
   }
+  // The text as typed, without letter case: "inc" and "INC" are one entry
+  // (on a folder name that differs in case alone the tools would be told
+  // the same folder twice wherever the names are read without case).
   for (const std::string& item : items_) {
-    if (item == path) {
+    if (ManEqualNoCase(item, path)) {
       ManMessageBox(rules_.duplicate_message);
       focus(ids_.edit);
       return 0;

@@ -8,8 +8,8 @@
 // The list is a plain list of strings (the record's, or none: then only
 // the screen changes). What is typed is stored as typed; the forbidden
 // characters are looked for after its tool-option macros are expanded
-// (through the caller's expander), and a duplicate is the same text
-// (folders differing in letter case are two folders here).
+// (through the caller's expander), and a duplicate is the same typed text
+// without letter case.
 #pragma once
 
 #include <cstdint>

@@ -36,7 +36,7 @@ inline constexpr ControlSpec kGenControls[] = {
 inline constexpr ControlSpec kMacroControls[] = {
     {ControlKind::kLabel, ids::kMacroNameLabel, "&Macro name:", 7, 8, 50, 9},
     {ControlKind::kEdit, ids::kMacroName, nullptr, 60, 6, 105, 12},
-    {ControlKind::kLabel, ids::kMacroValueLabel, "&Value:", 7, 24, 50, 9},
+    {ControlKind::kLabel, ids::kMacroValueLabel, "Set &value:", 7, 24, 50, 9},
     {ControlKind::kEdit, ids::kMacroValue, nullptr, 60, 22, 105, 12},
     {ControlKind::kButton, ids::kMacroSet, "&Set", 170, 6, 34, 13},
     {ControlKind::kButton, ids::kMacroDelete, "&Delete", 170, 22, 34, 13},
@@ -142,7 +142,7 @@ inline constexpr ui::Translation kTemplateTexts[] = {
     {"Suppress the de&fault option file", "ﾃﾞﾌｫﾙﾄｵﾌﾟｼｮﾝﾌｧｲﾙの抑止(&F)"},
     {"Specify by op&tion string:", "ｵﾌﾟｼｮﾝ文字列で指定する(&T):"},
     {"&Macro name:", "ﾏｸﾛ名(&M):"},
-    {"&Value:", "設定値(&V):"},
+    {"Set &value:", "設定値(&V):"},
     {"&Set", "設定(&S)"},
     {"&Delete", "削除(&D)"},
     {"Macro name &list:", "ﾏｸﾛ名ﾘｽﾄ(&L):"},

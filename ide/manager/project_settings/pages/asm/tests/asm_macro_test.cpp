@@ -1,5 +1,7 @@
 #include "ide/manager/project_settings/pages/asm/tests/asm_fixture.h"
 
+#include "common/ui/model/resources.h"
+
 namespace {
 
 namespace ids = man_asm_page_ids;
@@ -155,6 +157,24 @@ TEST_F(AsmMacroTest, ATypedNameIsAskedAboutOnceWhenTheCategoryChanges) {
   page.OnCategorySelected(0);
   EXPECT_EQ(host.boxes.size(), 2u) << "No settles the name";
   EXPECT_TRUE(work.macros.empty());
+}
+
+// The IDE's process holds the debugger's and the checker's dialogs too,
+// whose "&Value:" reads "値(&V):"; the first text registered keeps its
+// Japanese form, so the pages' label must not share that English text.
+TEST(AsmMacroTexts, TheValueLabelKeepsItsJapaneseBesideTheOtherModulesTexts) {
+  static constexpr ui::Translation kOtherModule[] = {{"&Value:", "値(&V):"}};
+  ui::register_translations(kOtherModule);
+  ManRegisterAsmPageTexts();
+  const char* label = nullptr;
+  for (const ui::ControlSpec& c : ManAsmMacroTemplate().controls)
+    if (c.id == ids::kValueLabel) label = c.text;
+  ASSERT_NE(label, nullptr);
+  std::string ja;
+  ui::for_each_translation([&](const ui::Translation& t) {
+    if (std::string(t.en) == label) ja = t.ja;
+  });
+  EXPECT_EQ(ja, "設定値(&V):");
 }
 
 }  // namespace

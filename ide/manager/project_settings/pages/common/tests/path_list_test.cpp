@@ -50,7 +50,9 @@ TEST_F(PathListTest, TheTypedEntryIsCheckedAfterExpansionAndStoredAsTyped) {
       {"inc\"", 0, "E4606W", nullptr},
       {"\x83\x7c", 1, "", "\x83\x7c"},  // a double-byte character whose second byte is '|'
       {"%(DIR)/sub", 0, "E4601W", nullptr},  // the same text twice
-      {"%(DIR)/SUB", 1, "", "%(DIR)/SUB"},   // another folder on this system
+      {"%(DIR)/SUB", 0, "E4601W", nullptr},  // the same folder in other letter case
+      {"%(dir)/SUB", 0, "E4601W", nullptr},  // the macro's own name too: the typed text is compared
+      {"%(DIR)/sub2", 1, "", "%(DIR)/sub2"},
   };
   for (const Case& c : cases) {
     host.clear();

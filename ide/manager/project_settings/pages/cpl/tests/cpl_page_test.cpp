@@ -310,7 +310,7 @@ TEST_F(CplPageTest, IncludePathsWithMacrosDuplicatesAndSemicolons) {
     const char* typed;
     const char* code;  // "" when taken
   };
-  for (const Case& c : {Case{"%(PRJPATH)\\inc", ""}, Case{"%(PRJPATH)\\inc", "E4601W"}, Case{"%(PRJPATH)\\Inc", ""},
+  for (const Case& c : {Case{"%(PRJPATH)\\inc", ""}, Case{"%(PRJPATH)\\inc", "E4601W"}, Case{"%(PRJPATH)\\Inc", "E4601W"},
                         Case{"a;b", "E4606W"}, Case{"my inc", ""}, Case{"", "E4615W"}}) {
     const size_t boxes = host.boxes.size();
     inc.OnEditChanged(ids::kIncPath, c.typed);
@@ -320,7 +320,7 @@ TEST_F(CplPageTest, IncludePathsWithMacrosDuplicatesAndSemicolons) {
     else
       EXPECT_EQ(host.box_codes().back(), c.code) << c.typed;
   }
-  EXPECT_EQ(rec().includes, (std::vector<std::string>{"%(PRJPATH)\\inc", "%(PRJPATH)\\Inc", "my inc"}));
+  EXPECT_EQ(rec().includes, (std::vector<std::string>{"%(PRJPATH)\\inc", "my inc"}));
   EXPECT_TRUE(shows("-I \"my inc\"")) << page->options_text;
   EXPECT_EQ(page->options_text.find("%(PRJPATH)"), std::string::npos) << "shown expanded";
   EXPECT_NE(project_text(alpha).find("-I \"my inc\""), std::string::npos);

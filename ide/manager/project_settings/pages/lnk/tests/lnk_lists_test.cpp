@@ -181,13 +181,14 @@ TEST_F(LnkLibTest, FoldersAreCheckedAsTheLinkerGetsThem) {
   EXPECT_EQ(add("   "), 0);
   EXPECT_EQ(host.box_codes().back(), "E4634W");
   EXPECT_EQ(applied(), 0);
-  // Folders differing in case are two folders; the macro is stored as typed.
-  EXPECT_EQ(add("/OPT/lib"), 1);
+  // A folder differing in case alone is listed already; the macro is stored as typed.
+  EXPECT_EQ(add("/OPT/lib"), 0);
+  EXPECT_EQ(host.box_codes().back(), "E4601W");
   EXPECT_EQ(add("%(GOOD)/lib"), 1);
-  EXPECT_EQ(work.library_paths, (std::vector<std::string>{"/opt/lib", "/OPT/lib", "%(GOOD)/lib"}));
+  EXPECT_EQ(work.library_paths, (std::vector<std::string>{"/opt/lib", "%(GOOD)/lib"}));
   // The Options box shows it expanded.
   EXPECT_TRUE(shows("-L \"/srv/lib\""));
-  EXPECT_EQ(applied(), 2);
+  EXPECT_EQ(applied(), 1);
 }
 
 TEST_F(LnkLibTest, OnePathHasNoMoves) {
