@@ -547,8 +547,11 @@ int show_336(const cmd_args* args) {
   const uint16_t kind = qual(args, 0);
   if (kind == kQualCurrent || kind == kQualLatch) return err_push(kErrQualifier);
   if (kind == kQualLevel) {
-    int level = 0;
-    if (stop_get_level(&level) != 0) return kCmdFailed;
+    // The target's own status, not the last stop's: a restart of the
+    // sequencer or a level passed since the stop shows at once.
+    stop_status st{};
+    if (stop_read_status(&st) != 0) return kCmdFailed;
+    const int level = st.word[kStopLevel];
     if (level == 0) print("sequence level : START");
     else if (level == 7) print("sequence level : END");
     else print(format("sequence level : %d", level));
