@@ -5,7 +5,9 @@
 #include "ide/manager/model/item/item.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/mbcs.h"
 
 namespace {
 
@@ -94,6 +96,10 @@ void CPrjPage::Create(CManWorkspace* workspace) {
   tree_.DeleteAllItems();
   std::string label = PrjPageText(8606) + "'" + base_name(workspace != nullptr ? workspace->GetFileName() : "") + "'";
   root_ = tree_.InsertItem(label, kPrjImageWorkspace, workspace, nullptr);
+  // The state pictures are the view's to draw; the page has both sets
+  // from the start and picks one for the provider already selected.
+  MakeStateImageLists();
+  SelectStateImageList();
 }
 
 ManTreeItem CPrjPage::insert_item(ManTreeItem parent, CManItem* object, const std::string& text) {
@@ -210,9 +216,24 @@ void CPrjPage::expand(ManTreeItem item, int code) {
   tree_.OnItemExpanded(n, n->expanded);
 }
 
-void CPrjPage::update_source_control_state(ManTreeItem item) {
-  // No provider on this system: every file keeps state 0.
-  (void)item;
+void CPrjPage::update_source_control_state(ManTreeItem item) { tree_.UpdateSccState(node(item)); }
+
+int PrjStateListForProvider(const std::string& name) {
+  if (ManEqualNoCase(name, "ChangeMan Version Manager") || ManEqualNoCase(name, "Serena SourceBridge") ||
+      name.find("PVCS") != std::string::npos)
+    return kPrjStateListA;
+  return kPrjStateListB;
+}
+
+void CPrjPage::SelectStateImageList() {
+  if (!state_list_a_ || !state_list_b_) return;
+  std::string name;
+  if (CManSettings* s = ManGetSettings(); s != nullptr && s->GetSelectedProvider() >= 0)
+    name = s->providers()[static_cast<size_t>(s->GetSelectedProvider())].name;
+  const int list = PrjStateListForProvider(name);
+  if (list == state_list_) return;
+  state_list_ = list;
+  if (tree_.on_changed) tree_.on_changed();
 }
 
 std::vector<ManTreeItem> CPrjPage::selected_items() {

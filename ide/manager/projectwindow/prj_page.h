@@ -19,6 +19,12 @@ inline constexpr uint32_t kPrjPageTitle = 8547, kPrjPageTabPicture = 5001;
 // The page's own texts by number, in the language the manager chose.
 std::string PrjPageText(uint32_t id);
 
+// The two sets of source-control state pictures: one for the providers
+// that draw their states their own way, the other for every other one.
+inline constexpr int kPrjStateListNone = 0, kPrjStateListA = 1, kPrjStateListB = 2;
+// Which set a provider of that name shows (an empty name: none selected).
+int PrjStateListForProvider(const std::string& name);
+
 class CPrjPage : public ManProjectPage {
  public:
   CPrjPage();
@@ -30,6 +36,14 @@ class CPrjPage : public ManProjectPage {
   void Create(CManWorkspace* workspace);
   MstItem AddSubProjectItem(MstItem project_item, const std::string& name);
   int RemoveSubProjectItem(MstItem project_item, const std::string& name);
+  // The page's two sets of state pictures; made as the page is created.
+  void MakeStateImageLists() { state_list_a_ = state_list_b_ = true; }
+  void DropStateImageLists() { state_list_a_ = state_list_b_ = false; }
+  // Chooses the set the tree draws from by the selected provider, when
+  // both sets exist.
+  void SelectStateImageList();
+  // The set chosen, kPrjStateListNone before any choice.
+  int StateImageList() const { return state_list_; }
   // The tree as text lines, one per item shown.
   std::vector<std::string> DumpTree() const;
   // Runs the properties command of the selection.
@@ -62,6 +76,7 @@ class CPrjPage : public ManProjectPage {
   int add_target_class(ManTreeItem item) override;
   void expand(ManTreeItem item, int code) override;
   void update_source_control_state(ManTreeItem item) override;
+  void select_state_images() override { SelectStateImageList(); }
   int has_focus() override { return tree_.HasFocus() ? 1 : 0; }
   std::vector<ManTreeItem> selected_items() override;
   std::string selected_path() override { return tree_.GetSelectedItemText(true); }
@@ -74,6 +89,8 @@ class CPrjPage : public ManProjectPage {
   static MstItem node(ManTreeItem item) { return const_cast<MstItem>(static_cast<const MstNode*>(item)); }
   CPrjPageTreeCtrl tree_;
   MstItem root_ = nullptr;
+  bool state_list_a_ = false, state_list_b_ = false;
+  int state_list_ = kPrjStateListNone;
 };
 
 // How a host with windows makes the page's widget; without one there is

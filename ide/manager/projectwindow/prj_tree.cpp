@@ -11,7 +11,10 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/profile/environment_settings.h"
+#include "ide/manager/scc/scc_api.h"
 #include "ide/manager/util/messages.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -156,6 +159,40 @@ int CPrjPageTreeCtrl::GetImageForItem(CManItem* object, int state) const {
     case kManKindFolder: return is_fixed_folder(object) ? kPrjImageFixedFolder : kPrjImageFolder;
     default: return -1;
   }
+}
+
+int PrjSccStateOf(int32_t status, bool read_only) {
+  if (status == kSccStatusUnknown || status == 0 || (status & kSccStatusDeleted) != 0) return kPrjSccUncontrolled;
+  const bool other = (status & kSccStatusOutByOther) != 0, exclusive = (status & kSccStatusExclusive) != 0;
+  if ((status & kSccStatusCheckedOut) != 0)
+    return exclusive ? kPrjSccCheckedOutExclusive : other ? kPrjSccCheckedOutShared : kPrjSccCheckedOut;
+  if (other && exclusive) return read_only ? kPrjSccOtherExclusiveReadOnly : kPrjSccOtherExclusiveWritable;
+  if (other) return read_only ? kPrjSccOtherReadOnly : kPrjSccOtherWritable;
+  return read_only ? kPrjSccInReadOnly : kPrjSccInWritable;
+}
+
+bool PrjSccProviderSelected() {
+  const CManSettings* s = ManGetSettings();
+  return s != nullptr && s->GetSelectedProvider() >= 0;
+}
+
+int CPrjPageTreeCtrl::UpdateSccState(MstItem item) {
+  if (item == nullptr || !PrjSccProviderSelected()) return 1;
+  CManItem* object = ItemData(item);
+  if (object == nullptr) return 0;
+  // A project and the workspace keep their file's status in their name
+  // entry; every other item standing for a file is that entry itself.
+  CManPrjMember* entry = ManItemGetNameEntry(object);
+  if (entry == nullptr) entry = dynamic_cast<CManPrjMember*>(object);
+  const int32_t status = entry != nullptr ? entry->GetStatus() : kSccStatusUnknown;
+  // A file whose attributes cannot be read counts as read-only.
+  const std::string path = entry != nullptr ? entry->GetFullPath() : std::string();
+  const bool read_only = plat::input_state(path) == plat::InputState::kMissing || plat::read_only_file(path);
+  const int state = PrjSccStateOf(status, read_only);
+  if (state == item->state_image) return 1;
+  item->state_image = state;
+  Changed();
+  return 1;
 }
 
 int CPrjPageTreeCtrl::UpdateItemImage(MstItem item, int state) {

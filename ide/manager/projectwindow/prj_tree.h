@@ -24,6 +24,17 @@ inline constexpr int kPrjCursorArrow = 0, kPrjCursorMove = 6069, kPrjCursorNoMov
 // hexadecimal number; -1 when it cannot be read.
 int PrjReadSetupType(const std::string& path);
 
+// The source-control states an item shows beside its picture (0 none).
+inline constexpr int kPrjSccNone = 0, kPrjSccUncontrolled = 1, kPrjSccCheckedOut = 2, kPrjSccCheckedOutShared = 3,
+                     kPrjSccCheckedOutExclusive = 4, kPrjSccOtherReadOnly = 5, kPrjSccOtherWritable = 6,
+                     kPrjSccOtherExclusiveReadOnly = 7, kPrjSccOtherExclusiveWritable = 8, kPrjSccInReadOnly = 9,
+                     kPrjSccInWritable = 10, kPrjSccStateCount = 11;
+// The state of a file of that provider status, its read-only attribute
+// deciding between the two states of a file nobody here has out.
+int PrjSccStateOf(int32_t status, bool read_only);
+// 1 while a source-control provider is selected.
+bool PrjSccProviderSelected();
+
 class CPrjPageTreeCtrl : public CMultiSelTreeCtrl {
  public:
   CManItem* ItemData(MstItem item) const { return item != nullptr ? static_cast<CManItem*>(item->data) : nullptr; }
@@ -40,6 +51,9 @@ class CPrjPageTreeCtrl : public CMultiSelTreeCtrl {
   int UpdateItemImage(MstItem item, int state);
   int GetOptionState(CManItem* object) const;
   int GetOptionMark(MstItem item) const { return item != nullptr ? PrjPictureMark(item->image) : 0; }
+  // The item's source-control state from its model item's cached status:
+  // 1 unchanged or no provider, 0 no model item.
+  int UpdateSccState(MstItem item);
 
   uint32_t GetItemClass(MstItem item) const { return item != nullptr ? PrjPictureClass(item->image) : 0; }
   int GetItemKind(MstItem item) const { return item != nullptr ? PrjPictureKind(item->image) : 0; }

@@ -21,8 +21,8 @@ inline constexpr int32_t kSccCapRemove = 0x1, kSccCapDiff = 0x4, kSccCapHistory 
                          kSccCapNoGet = 0x20000000;
 
 // A file's status bits SccQueryInfo answers; -1 unknown.
-inline constexpr int32_t kSccStatusControlled = 0x1, kSccStatusCheckedOut = 0x2, kSccStatusExclusive = 0x8,
-                         kSccStatusDeleted = 0x40, kSccStatusUnknown = -1;
+inline constexpr int32_t kSccStatusControlled = 0x1, kSccStatusCheckedOut = 0x2, kSccStatusOutByOther = 0x4,
+                         kSccStatusExclusive = 0x8, kSccStatusDeleted = 0x40, kSccStatusUnknown = -1;
 
 // The flags and options the manager passes.
 inline constexpr int32_t kSccKeepCheckedOut = 0x1000, kSccDiffQuick = 16, kSccOpenCreate = 1;

@@ -90,6 +90,18 @@ struct Found {
   bool data_file = false;
 };
 
+// The tree item that shows an entry's file: a project's or the
+// workspace's own item for its name entry.
+ManTreeItem tree_item_of(const void* context, CManPrjMember* entry) {
+  if (entry->GetTreeItem() != nullptr) return entry->GetTreeItem();
+  CManWorkspace* w = ManGetWorkspace();
+  if (w != nullptr && w->GetSourceControlContext() == context && w->GetNameEntry() == entry)
+    return ManPrjPageFindItemOfObject(w);
+  if (CManProject* project = project_of(context); project != nullptr && project->GetNameEntry() == entry)
+    return project->GetTreeItem();
+  return nullptr;
+}
+
 Found look_up(const void* context, const std::string& path) {
   Found f;
   CManWorkspace* w = ManGetWorkspace();
@@ -396,6 +408,20 @@ int32_t ManSccFileStatus(const void* context, const std::string& path) { return 
 
 CManProject* ManSccProjectOfContext(const void* context) { return project_of(context); }
 
+int ManSccSelectProvider(int index) {
+  CManSettings* s = ManGetSettings();
+  if (s == nullptr || !s->SelectProvider(index)) return 0;
+  ManPrjPageSelectStateImageList();
+  return 1;
+}
+
+int ManSccSelectProviderByName(const std::string& name) {
+  CManSettings* s = ManGetSettings();
+  if (s == nullptr || !s->SelectProviderByName(name)) return 0;
+  ManPrjPageSelectStateImageList();
+  return 1;
+}
+
 int ManSccInitProvider() {
   ManSccProvider* p = selected();
   if (p == nullptr || p->state == -1) return 0;
@@ -647,8 +673,8 @@ int ManSccRefreshStatus(const ManPtrMapPair& map, int refresh_tree, int invalida
       store_status(context, paths[i], statuses[i]);
       if (refresh_tree) {
         const Found f = look_up(context, paths[i]);
-        if (f.item != nullptr) ManPrjPageRefreshItem(f.item->GetTreeItem());
-        if (f.member != nullptr) ManPrjPageRefreshItem(f.member->GetTreeItem());
+        if (f.item != nullptr) ManPrjPageUpdateSourceControlState(tree_item_of(context, f.item));
+        if (f.member != nullptr) ManPrjPageUpdateSourceControlState(f.member->GetTreeItem());
       }
     }
   }

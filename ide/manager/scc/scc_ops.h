@@ -43,6 +43,12 @@ struct ManSccOperationRequest {
 using ManSccOperationRunner = int (*)(ManSccOperationRequest& request);
 void ManSccSetOperationRunner(ManSccOperationRunner runner);
 
+// Selects a provider (-1: none) by index or by its exact name: 1 when
+// the selection changed, the project window then showing the state
+// pictures of that provider.
+int ManSccSelectProvider(int index);
+int ManSccSelectProviderByName(const std::string& name);
+
 // Starts the selected provider: 1 started, 0 not (none selected, or it
 // failed now or before, after 8208).
 int ManSccInitProvider();

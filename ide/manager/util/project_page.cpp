@@ -156,6 +156,10 @@ void ManPrjPageUpdateSourceControlState(ManTreeItem item) {
     page->update_source_control_state(item);
 }
 
+void ManPrjPageSelectStateImageList() {
+  if (ManProjectPage* page = ManGetProjectPage()) page->select_state_images();
+}
+
 void ManPrjPageRebuild() {
   if (ManProjectPage* page = ManGetProjectPage()) page->rebuild();
 }

@@ -55,6 +55,8 @@ class ManProjectPage {
   // 2 expands, anything else collapses.
   virtual void expand(ManTreeItem item, int code) { (void)item, (void)code; }
   virtual void update_source_control_state(ManTreeItem item) { (void)item; }
+  // The source-control state pictures chosen again for the provider.
+  virtual void select_state_images() {}
   virtual void rebuild() {}
   virtual int has_focus() { return 0; }
   // The selected items in selection order.
@@ -105,6 +107,8 @@ int ManPrjPageGetObjectImage(CManItem* object);
 void ManPrjPageSetItemObject(ManTreeItem item, CManItem* object);
 void ManPrjPageExpand(ManTreeItem item, int code);
 void ManPrjPageUpdateSourceControlState(ManTreeItem item);
+// Told when the source-control provider selection changed.
+void ManPrjPageSelectStateImageList();
 void ManPrjPageRebuild();
 // The selected item's path into out, cut to size - 1 characters: 1, or 0
 // with out empty.

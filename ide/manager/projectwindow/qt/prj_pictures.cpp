@@ -2,6 +2,8 @@
 // fixed in grey), set-ups as a chip with its target letter, and files as
 // a page with the letters of their kind; excluded ones struck through,
 // ones with their own options marked with a dot.
+#include <algorithm>
+
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -125,6 +127,78 @@ const QImage& PrjTabPicture() {
     return image;
   }();
   return picture;
+}
+
+namespace {
+
+// One source-control state: a badge whose shape tells the set (a rounded
+// square for the first, a disc for the other) and whose colour tells who
+// has the file (grey: nobody's under control, red: this user, blue:
+// another user, green: in the store), with a tick for a file out, a lock
+// for one out exclusively, a second tick for one out to others as well,
+// and a pen stroke for a file that may be written.
+void draw_state(QPainter& p, int list, int state, const QRectF& r) {
+  static const QColor kColours[] = {QColor(140, 140, 140), QColor(200, 40, 40), QColor(40, 80, 200),
+                                    QColor(30, 140, 60)};
+  const int owner = state == 1 ? 0 : state <= 4 ? 1 : state <= 8 ? 2 : 3;
+  const QRectF badge = r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(kColours[owner].darker(140), 1));
+  p.setBrush(state == 1 ? QBrush(Qt::white) : QBrush(kColours[owner]));
+  if (list == kPrjStateListA)
+    p.drawRoundedRect(badge, r.width() * 0.15, r.height() * 0.15);
+  else
+    p.drawEllipse(badge);
+  const double w = badge.width(), h = badge.height(), x = badge.left(), y = badge.top();
+  QPen mark(Qt::white, std::max(1.0, w / 8));
+  mark.setCapStyle(Qt::RoundCap);
+  p.setPen(mark);
+  p.setBrush(Qt::NoBrush);
+  auto tick = [&](double dx, double dy) {
+    p.drawPolyline(QPolygonF({QPointF(x + w * (0.22 + dx), y + h * (0.52 + dy)),
+                              QPointF(x + w * (0.42 + dx), y + h * (0.72 + dy)),
+                              QPointF(x + w * (0.78 + dx), y + h * (0.3 + dy))}));
+  };
+  auto lock = [&] {
+    p.drawRect(QRectF(x + w * 0.3, y + h * 0.48, w * 0.4, h * 0.3));
+    p.drawArc(QRectF(x + w * 0.36, y + h * 0.22, w * 0.28, h * 0.4), 0, 180 * 16);
+  };
+  auto pen_stroke = [&] {
+    p.setPen(QPen(QColor(250, 200, 40), std::max(1.0, w / 7)));
+    p.drawLine(QPointF(x + w * 0.62, y + h * 0.95), QPointF(x + w * 1.0, y + h * 0.55));
+  };
+  switch (state) {
+    case 1:  // not under control: a dash
+      p.setPen(QPen(kColours[0].darker(140), std::max(1.0, w / 8)));
+      p.drawLine(QPointF(x + w * 0.28, y + h * 0.5), QPointF(x + w * 0.72, y + h * 0.5));
+      break;
+    case 2: tick(0, 0); break;
+    case 3: tick(-0.08, -0.1), tick(0.08, 0.12); break;
+    case 4: lock(); break;
+    case 5: tick(0, 0); break;
+    case 6: tick(0, 0), pen_stroke(); break;
+    case 7: lock(); break;
+    case 8: lock(), pen_stroke(); break;
+    case 9: p.drawEllipse(QRectF(x + w * 0.38, y + h * 0.38, w * 0.24, h * 0.24)); break;
+    case 10: p.drawEllipse(QRectF(x + w * 0.38, y + h * 0.38, w * 0.24, h * 0.24)), pen_stroke(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+QPixmap PrjStatePicture(int list, int state, int size) {
+  static QHash<qint64, QPixmap> cache;
+  const qint64 key = (static_cast<qint64>(size) << 16) | (list << 8) | (state & 0xff);
+  if (auto it = cache.find(key); it != cache.end()) return *it;
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  if (list != kPrjStateListNone && state > kPrjSccNone && state < kPrjSccStateCount) {
+    QPainter p(&pixmap);
+    draw_state(p, list, state, QRectF(0, 0, size, size));
+  }
+  cache.insert(key, pixmap);
+  return pixmap;
 }
 
 QIcon PrjPictureIcon(int image, int size) {

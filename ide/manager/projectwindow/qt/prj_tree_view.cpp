@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QUrl>
 
 #include "common/ui/qt/icons.h"
@@ -67,7 +68,18 @@ QVariant PrjTreeModel::data(const QModelIndex& index, int role) const {
   if (item == nullptr) return {};
   switch (role) {
     case Qt::DisplayRole: return ui::qt::from_sjis(item->text);
-    case Qt::DecorationRole: return PrjPictureIcon(item->image, 16);
+    case Qt::DecorationRole: {
+      // With a set of state pictures chosen, every item keeps room for
+      // its state left of its picture, as a native tree does.
+      if (page_.StateImageList() == kPrjStateListNone) return PrjPictureIcon(item->image, 16);
+      QPixmap both(32, 16);
+      both.fill(Qt::transparent);
+      QPainter p(&both);
+      p.drawPixmap(0, 0, PrjStatePicture(page_.StateImageList(), item->state_image, 16));
+      p.drawPixmap(16, 0, PrjPictureIcon(item->image, 16).pixmap(16, 16));
+      p.end();
+      return QIcon(both);
+    }
     case Qt::FontRole:
       if (item->bold) {
         QFont f;
@@ -80,7 +92,7 @@ QVariant PrjTreeModel::data(const QModelIndex& index, int role) const {
 }
 
 PrjTreeView::PrjTreeView(CPrjPage& page, PrjCommands& commands, QWidget* parent)
-    : QTreeView(parent), page_(page), commands_(commands), model_(page.Tree()) {
+    : QTreeView(parent), page_(page), commands_(commands), model_(page) {
   setModel(&model_);
   header()->hide();
   setSelectionMode(QAbstractItemView::NoSelection);
@@ -103,6 +115,7 @@ PrjTreeView::~PrjTreeView() { page_.Tree().on_changed = nullptr; }
 void PrjTreeView::sync() {
   syncing_ = true;
   model_.reload();
+  setIconSize(page_.StateImageList() == kPrjStateListNone ? QSize(16, 16) : QSize(32, 16));
   CPrjPageTreeCtrl& t = page_.Tree();
   ui::qt::MultiSelTreeApplyExpansion(*this, model_, t, nullptr);
   QItemSelection selection;

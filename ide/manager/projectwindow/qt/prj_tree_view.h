@@ -16,8 +16,11 @@ class QMenu;
 class PrjTreeModel : public ui::qt::MultiSelTreeModel {
   Q_OBJECT
  public:
-  explicit PrjTreeModel(CPrjPageTreeCtrl& tree, QObject* parent = nullptr) : MultiSelTreeModel(tree, parent) {}
+  PrjTreeModel(CPrjPage& page, QObject* parent = nullptr) : MultiSelTreeModel(page.Tree(), parent), page_(page) {}
   QVariant data(const QModelIndex& index, int role) const override;
+
+ private:
+  const CPrjPage& page_;
 };
 
 class PrjTreeView : public QTreeView {
@@ -56,5 +59,8 @@ class PrjTreeView : public QTreeView {
 
 // The picture of the tree's image n, drawn at size pixels.
 QIcon PrjPictureIcon(int image, int size);
+// Source-control state n of a set of state pictures, drawn at size
+// pixels; clear for state 0 or no set.
+QPixmap PrjStatePicture(int list, int state, int size);
 // The page's picture on the project bar's tab: a project and a folder.
 const QImage& PrjTabPicture();

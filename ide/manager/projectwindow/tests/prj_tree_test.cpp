@@ -8,11 +8,14 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/projectwindow/prj_page.h"
+#include "ide/manager/scc/scc_ops.h"
 #include "ide/manager/series/series_tables.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/workspace_file.h"
 #include "ide/manager/store/workspace_life.h"
+#include "platform/shared_library.h"
 
 namespace {
 
@@ -450,6 +453,141 @@ TEST_F(PrjTreeTest, ADamagedProjectFileOpensWithItsMessageAndOnlyWhatWasRead) {
     EXPECT_EQ(read(prj), c.bytes) << c.label;
   }
   ManSetProjectFileReader(nullptr);
+}
+
+// A provider entry of that name selected, without starting it: the tree
+// reads only the statuses the model has cached.
+void select_provider(const std::string& name) {
+  CManSettings* s = ManCreateSettings();
+  ManSccSelectProvider(-1);
+  s->providers().clear();
+  if (name.empty()) return;
+  s->providers().push_back({name});
+  ManSccSelectProvider(0);
+}
+
+TEST_F(PrjTreeTest, SourceControlStateOfEachStatus) {
+  select_provider("Stand-in");
+  CManPrjMember* m = add(alpha, "f.c");
+  ASSERT_NE(m, nullptr);
+  const std::string path = m->GetFullPath();
+  struct Case {
+    int32_t status;
+    bool read_only;
+    int state;
+  } cases[] = {
+      {-1, false, 1},     {0, false, 1},      {0x41, false, 1},   {0x43, false, 1},  {0x3, true, 2},
+      {0x3, false, 2},    {0xB, false, 4},    {0x7, false, 3},    {0xF, false, 4},   {0x5, true, 5},
+      {0x5, false, 6},    {0xD, true, 7},     {0xD, false, 8},    {0x1, true, 9},    {0x1, false, 10},
+      {0x9, true, 9},     {0x9, false, 10},   {0x4, true, 5},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::permissions(path, c.read_only ? std::filesystem::perms::owner_read | std::filesystem::perms::group_read
+                                                   : std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    m->SetStatus(c.status);
+    EXPECT_EQ(page.Tree().UpdateSccState(item(m)), 1);
+    EXPECT_EQ(item(m)->state_image, c.state) << std::hex << c.status << " read-only " << c.read_only;
+  }
+  // A file that is not on the disk counts as read-only.
+  std::filesystem::remove(path);
+  m->SetStatus(0x1);
+  page.update_source_control_state(item(m));
+  EXPECT_EQ(item(m)->state_image, 9);
+  // A project shows the status of its own file.
+  ManItemGetNameEntry(alpha)->SetStatus(0x3);
+  page.update_source_control_state(item(alpha));
+  EXPECT_EQ(item(alpha)->state_image, 2);
+  // An item without a model item answers 0 and keeps its state.
+  MstItem link = page.AddSubProjectItem(item(alpha), "beta");
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(page.Tree().UpdateSccState(link), 0);
+  EXPECT_EQ(link->state_image, 0);
+  EXPECT_EQ(page.Tree().UpdateSccState(nullptr), 1);
+  select_provider("");
+}
+
+TEST_F(PrjTreeTest, WithoutProviderStatesStayAsTheyAre) {
+  select_provider("");
+  CManPrjMember* m = add(alpha, "g.c");
+  ASSERT_NE(m, nullptr);
+  item(m)->state_image = 5;
+  m->SetStatus(0x3);
+  EXPECT_EQ(page.Tree().UpdateSccState(item(m)), 1);
+  EXPECT_EQ(item(m)->state_image, 5);
+  item(alpha)->state_image = 0;
+  page.update_source_control_state(item(alpha));
+  EXPECT_EQ(item(alpha)->state_image, 0);
+}
+
+TEST_F(PrjTreeTest, StateImageListByProviderName) {
+  struct Case {
+    const char* name;
+    int list;
+  } cases[] = {
+      {"ChangeMan Version Manager", kPrjStateListA}, {"changeman VERSION manager", kPrjStateListA},
+      {"Serena SourceBridge", kPrjStateListA},       {"SERENA SOURCEBRIDGE", kPrjStateListA},
+      {"Merant PVCS Version Manager", kPrjStateListA}, {"PVCS", kPrjStateListA},
+      {"Merant pvcs", kPrjStateListB},               {"ChangeMan", kPrjStateListB},
+      {"Stand-in", kPrjStateListB},                  {"", kPrjStateListB},
+  };
+  for (const Case& c : cases) {
+    // Told through the selection itself, as the model tells the page.
+    select_provider("ChangeMan Version Manager");
+    select_provider(c.name);
+    page.SelectStateImageList();
+    EXPECT_EQ(page.StateImageList(), c.list) << c.name;
+  }
+  // A change of provider chooses again at once.
+  select_provider("Stand-in");
+  EXPECT_EQ(page.StateImageList(), kPrjStateListB);
+  select_provider("Serena SourceBridge");
+  EXPECT_EQ(page.StateImageList(), kPrjStateListA);
+  // Without both sets nothing is chosen.
+  page.DropStateImageLists();
+  select_provider("Stand-in");
+  EXPECT_EQ(page.StateImageList(), kPrjStateListA);
+  select_provider("");
+}
+
+// The stand-in provider answers the statuses; a refresh of them shows
+// each file's new state in its item, the project's in the project's.
+TEST_F(PrjTreeTest, RefreshedStatusesShowInTheTree) {
+  std::string why;
+  void* library = plat::open_library(M513_SCC_STAND_IN, why);
+  ASSERT_NE(library, nullptr) << why;
+  using SetFn = void (*)(const char*, int32_t, const char*);
+  auto set = reinterpret_cast<SetFn>(plat::library_symbol(library, "StandInSet"));
+  ASSERT_NE(set, nullptr);
+  set("reset", 0, "");
+  CManPrjMember* out = add(alpha, "out.c");
+  CManPrjMember* in = add(alpha, "in.c");
+  CManPrjMember* loose = add(alpha, "loose.c");
+  ASSERT_TRUE(out != nullptr && in != nullptr && loose != nullptr);
+  set("status", 0x3, out->GetFullPath().c_str());
+  set("status", 0x1, in->GetFullPath().c_str());
+  set("status", 0x3, alpha->GetFullPath().c_str());
+  CManSettings* s = ManCreateSettings();
+  s->providers().push_back({"Stand-in", M513_SCC_STAND_IN});
+  ASSERT_EQ(ManSccSelectProvider(static_cast<int>(s->providers().size()) - 1), 1);
+  ASSERT_EQ(ManSccInitProvider(), 1);
+  void* context = nullptr;
+  ASSERT_EQ(ManSccOpenProject(0, alpha->GetFullPath(), context, "", "alpha", 1), 0);
+  alpha->SetSourceControlContext(context);
+  EXPECT_EQ(ManSccRefreshAll(), 0);
+  EXPECT_EQ(item(out)->state_image, 2);
+  EXPECT_EQ(item(in)->state_image, 10);
+  EXPECT_EQ(item(loose)->state_image, 1);
+  EXPECT_EQ(item(alpha)->state_image, 2);
+  // The same statuses forgotten: each file counts as unknown again.
+  ManPtrMapPair map;
+  map.AddName(context, out->GetFullPath());
+  EXPECT_EQ(ManSccRefreshStatus(map, 1, 1), 0);
+  EXPECT_EQ(item(out)->state_image, 1);
+  alpha->SetSourceControlContext(nullptr);
+  ManSccCloseProject(context);
+  ManSccSelectProvider(-1);
+  s->providers().pop_back();
+  plat::close_library(library);
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTest>
 #include <QUrl>
 
 #include "ide/manager/model/project/project_ops.h"
+#include "ide/manager/scc/scc_ops.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/profile/environment_settings.h"
 #include "ide/manager/projectwindow/page_life.h"
 #include "ide/manager/projectwindow/qt/prj_tree_view.h"
 
@@ -195,6 +198,57 @@ TEST_F(PrjTreeViewTest, AMenusCommandRunsAfterTheMenuHasGone) {
   delete menu;
   QApplication::processEvents();
   EXPECT_EQ(asked, 5291);
+}
+
+// The ten states of each set drawn apart from one another and from the
+// other set's, and an item's state shown left of its picture.
+TEST_F(PrjTreeViewTest, SourceControlStatesAreDrawnBesideTheirItems) {
+  for (int list : {kPrjStateListA, kPrjStateListB}) {
+    EXPECT_TRUE(PrjStatePicture(list, 0, 16).toImage().allGray() &&
+                qAlpha(PrjStatePicture(list, 0, 16).toImage().pixel(8, 8)) == 0);
+    for (int n = 1; n <= 10; ++n) {
+      const QImage one = PrjStatePicture(list, n, 16).toImage();
+      EXPECT_NE(one, PrjStatePicture(list == kPrjStateListA ? kPrjStateListB : kPrjStateListA, n, 16).toImage())
+          << list << " " << n;
+      for (int m = n + 1; m <= 10; ++m) EXPECT_NE(one, PrjStatePicture(list, m, 16).toImage()) << n << " " << m;
+    }
+  }
+  CManSettings* s = ManCreateSettings();
+  s->providers().push_back({"Serena SourceBridge"});
+  ASSERT_EQ(ManSccSelectProvider(static_cast<int>(s->providers().size()) - 1), 1);
+  EXPECT_EQ(page.StateImageList(), kPrjStateListA);
+  a->SetStatus(0x3);
+  EXPECT_EQ(page.Tree().UpdateSccState(item(a->GetTreeItem())), 1);
+  EXPECT_EQ(item(a->GetTreeItem())->state_image, 2);
+  QApplication::processEvents();
+  EXPECT_EQ(view->iconSize(), QSize(32, 16));
+  const QImage shot = view->viewport()->grab().toImage();
+  // The state's room is the first 16 pixels of the decoration, which
+  // starts where the item's row is indented to.
+  auto drawn_in_state_room = [&](CManPrjMember* m) {
+    const QRect row = view->visualRect(index(m));
+    int drawn = 0;
+    const QColor base = shot.pixelColor(row.left() + 1, row.top());
+    for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
+      for (int x = row.left() + 4; x < row.left() + 18 && x < shot.width(); ++x)
+        if (shot.pixelColor(x, y) != base && shot.pixelColor(x, y).red() > shot.pixelColor(x, y).blue() + 60) ++drawn;
+    return drawn;
+  };
+  EXPECT_GT(drawn_in_state_room(a), 10);
+  EXPECT_EQ(drawn_in_state_room(b), 0);
+  const QString shots = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
+  QDir().mkpath(shots);
+  shot.save(shots + "/prj-scc-states.png");
+  QImage sheet(10 * 18, 2 * 18, QImage::Format_ARGB32);
+  sheet.fill(Qt::white);
+  QPainter p(&sheet);
+  for (int n = 1; n <= 10; ++n)
+    for (int list : {kPrjStateListA, kPrjStateListB})
+      p.drawPixmap((n - 1) * 18 + 1, (list - 1) * 18 + 1, PrjStatePicture(list, n, 16));
+  p.end();
+  sheet.scaled(sheet.size() * 4).save(shots + "/prj-scc-state-sets.png");
+  ManSccSelectProvider(-1);
+  s->providers().pop_back();
 }
 
 }  // namespace
