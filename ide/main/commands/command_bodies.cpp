@@ -307,6 +307,7 @@ int IdeCommandBodies::SetActiveProject(const CommandArgs& args) {
 int IdeCommandBodies::RunTool(const CommandArgs& args) {
   if (!(args.flags & kArgValue)) return -1;
   int n = args.value;
+  // The lookup steps n past the tool it names: the item's own index runs.
   if (CallUviManGetToolMenu(&n)) CallUviManExecTool(args.value);
   return 0;
 }

@@ -1,6 +1,7 @@
 // The debugger entry table: the debugger module's services as the other
 // modules reach them through the common module's UviDeb... exports, each
 // passed on unchanged through the debugger binder.
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -22,6 +23,12 @@ int open_source_window(const char* path, int line) {
   CIdeApp* a = app();
   if (!a) return -2;
   return a->bodies().LoadSource({kArgText | kArgLine, path ? path : "", 0, 0, line}) != 0 ? -2 : 0;
+}
+
+// The unit size travels as a 16-bit value, whatever the caller's upper
+// bits hold.
+int set_io_port(int input, uint32_t port, int size) {
+  return CallUxDebSetIOPort(input, port, static_cast<uint16_t>(size));
 }
 
 // The run commands show the pending numbered message afterwards.
@@ -89,7 +96,7 @@ void FillDebuggerEntryTable(void* table[kDebuggerEntryCount]) {
       entry(CallUxDebFillMemoryWithData),
       entry(CallUxDebGetBreakMCUStatus),
       entry(CallUxDebGetIOPortCount),
-      entry(CallUxDebSetIOPort),
+      entry(set_io_port),
       entry(CallUxDebCancelIOPort),
       entry(CallUxDebResetIOPort),
       entry(CallUxDebGetIOMaxPort),

@@ -123,6 +123,17 @@ TEST_F(FanOuts, DisposeFileParameterGoesOnAtOneAndStopsAtZero) {
                                              "manager DisposeFileParameter(\"a.c\")"}));
 }
 
+// The modules' road to the debugger's port settings: the unit size is a
+// 16-bit value, so bits above it never reach the debugger.
+TEST_F(FanOuts, TheIoPortEntryPassesTheUnitSizeAsSixteenBits) {
+  start_with_addins(0);
+  clear_log();
+  using SetIoPort = int (*)(int, uint32_t, int);
+  const auto set_io_port = reinterpret_cast<SetIoPort>(app_->debugger_entries()[49]);
+  set_io_port(1, 0x100, 0x10002);
+  EXPECT_EQ(log(), (std::vector<std::string>{"debugger UxDebSetIOPort(1, 256, 2)"}));
+}
+
 TEST_F(FanOuts, TheFirstFilledPromptWins) {
   configure("manager", "prompt=Manager's prompt");
   configure("debugger", "prompt=Debugger's prompt");

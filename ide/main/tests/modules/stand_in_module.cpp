@@ -414,6 +414,9 @@ EXPORT void UviManGetFamilyInfo(int which, int* value) {
 }
 
 // The debugger's part the frame reaches.
+EXPORT int UxDebSetIOPort(int input, uint32_t port, int size) {
+  return record_answer<int>("UxDebSetIOPort", number(input) + ", " + number(port) + ", " + number(size));
+}
 EXPORT int UxDebCheckDebug() { return static_cast<int>(answer("UxDebCheckDebug", 0)); }
 EXPORT int UviDebIsExecuting() { return record_answer<int>("UviDebIsExecuting", {}); }
 EXPORT int UxDebIsExecuting() { return static_cast<int>(answer("UxDebIsExecuting", 0)); }
