@@ -9,8 +9,9 @@
 
 namespace {
 
-// A stored count past the entries gives empty entries, as many as it says;
-// one that is plainly damaged stops there.
+// A stored count past the entries names sections that are not there; they
+// are passed over, so a damaged count adds no empty tools. One that is
+// plainly damaged stops there.
 constexpr int32_t kMaxListEntries = 1024;
 
 std::unique_ptr<ManToolList> copy_of(const ManToolList& list) {
@@ -35,8 +36,10 @@ std::unique_ptr<ManToolList> read_list(const std::string& section) {
   int32_t count = ManAppProfileGetCount(section);
   if (count > kMaxListEntries) count = kMaxListEntries;
   for (int i = 0; i < count; ++i) {
+    const std::string entry_section = ManToolEntrySection(section, i);
+    if (!ManToolEntryStored(entry_section)) continue;
     auto entry = std::make_unique<ManToolEntry>();
-    ManToolReadEntry(ManToolEntrySection(section, i), *entry);
+    ManToolReadEntry(entry_section, *entry);
     list->push_back(std::move(entry));
   }
   return list;
@@ -99,7 +102,10 @@ ManToolEntry* CManBuilder::GetNextTool(size_t& pos) const {
   return e;
 }
 
+// A list the caller replaces as a whole is written back whole, so a stored
+// count past its entries is put right even when the entries are the same.
 void CManBuilder::ClearTools() {
+  user_tools_.loaded.reset();
   if (user_tools_.entries) user_tools_.entries->clear();
 }
 
@@ -117,7 +123,10 @@ ManToolList* CManBuilder::GetCommandList(int index) const {
 }
 
 void CManBuilder::ClearCommands(int index) {
-  if (ManToolList* l = GetCommandList(index)) l->clear();
+  if (ManToolList* l = GetCommandList(index)) {
+    l->clear();
+    list(index).loaded.reset();
+  }
 }
 
 int CManBuilder::CopyCommandsTo(int index, ManToolList* target, const ManToolEntryMaker& make) const {

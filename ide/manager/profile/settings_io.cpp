@@ -198,6 +198,14 @@ int ManToolReadEntry(std::string_view section, ManToolEntry& entry) {
   return 1;
 }
 
+bool ManToolEntryStored(std::string_view section) {
+  const ManToolValueNames& v = kManToolValues;
+  for (std::string_view name : {v.title, v.exe_name, v.option, v.add_option, v.directory, v.use_output,
+                                v.add_opt_dialog, v.disable, v.file_data_count})
+    if (ManAppProfileHasValue(section, name)) return true;
+  return false;
+}
+
 int ManToolWriteEntry(std::string_view section, const ManToolEntry& entry) {
   const ManToolValueNames& v = kManToolValues;
   ManProfileBatch batch;

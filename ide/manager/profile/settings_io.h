@@ -53,6 +53,8 @@ int ManAppProfileWriteCount(std::string_view section, int32_t count);
 // the three flags and the option-file lines.
 int ManToolReadEntry(std::string_view section, ManToolEntry& entry);
 int ManToolWriteEntry(std::string_view section, const ManToolEntry& entry);
+// Whether the section holds any value of a tool entry.
+bool ManToolEntryStored(std::string_view section);
 // The section of entry index of a list.
 std::string ManToolEntrySection(std::string_view list_section, int index);
 // The section of a customize-build list (0 to 11), or of the user tools (-1).

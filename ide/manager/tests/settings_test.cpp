@@ -321,7 +321,7 @@ TEST_F(ManSettings, DamagedValuesReadAsDefaultsAndStayUntilChanged) {
   size_t pos = s->builder().GetFirstToolPos();
   std::vector<std::string> titles;
   while (ManToolEntry* t = s->builder().GetNextTool(pos)) titles.push_back(t->GetTitle());
-  EXPECT_EQ(titles, std::vector<std::string>({"Only", "NoTitle", "NoTitle"}));
+  EXPECT_EQ(titles, std::vector<std::string>({"Only"}));
   EXPECT_EQ(ManGetShowCompileOptions(), 0);
   EXPECT_EQ(s->GetEnvVarValue("M513_KEPT"), "kept");
   size_t e = s->GetFirstEnvVarPos();

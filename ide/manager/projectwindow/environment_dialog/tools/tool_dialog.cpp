@@ -27,7 +27,7 @@ void CManGuiTool::OnInitDialog() {
     const CManBuilder& b = s->builder();
     for (size_t pos = b.GetFirstToolPos(); pos;) {
       const ManToolEntry* t = b.GetNextTool(pos);
-      if (t == nullptr || t->GetExeName().empty()) continue;
+      if (t == nullptr) continue;
       entries.push_back(Entry{t->GetTitle(), t->GetExeName(), t->GetOption(), t->GetAddOption(), t->GetDirectory(),
                               t->GetUseOutput() != 0, t->GetAddOptDialog() != 0});
     }

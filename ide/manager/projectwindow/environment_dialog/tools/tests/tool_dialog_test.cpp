@@ -207,4 +207,13 @@ TEST_F(ToolDialogTest, ACountAboveTheEntriesOpensWithWhatCanBeReadAndIsRewritten
   EXPECT_EQ(ManAppProfileGetCount(section), 2);
 }
 
+TEST_F(ToolDialogTest, AStoredToolWithoutAProgramIsShownAndKeptByOk) {
+  store({{"a", program, "", "", ""}, {"bare", "", "-x", "", ""}}, 4);
+  CManGuiTool d = open();
+  EXPECT_EQ(d.titles(), (std::vector<std::string>{"a", "bare"}));
+  EXPECT_TRUE(d.OnOK());
+  EXPECT_EQ(builder_titles(), (std::vector<std::string>{"a", "bare"}));
+  EXPECT_EQ(ManGetSettings()->builder().GetToolList()->back()->GetOption(), "-x");
+}
+
 }  // namespace
