@@ -54,13 +54,17 @@ class TextAudit {
   // A text written in English that the view shows through the
   // translations (a template's, a caption): in Japanese it has its form.
   void translated(std::string_view where, const char* en);
+  // A template's text, read in the tables that own the template.
+  void translated(std::string_view where, const DialogSpec& spec, const char* en);
 
   // Every registered string, command (menu text, prompt, tip), menu pop-up
   // and translation.
   void registry();
   // A template's caption and the texts of its controls.
   void dialog(const DialogSpec& spec);
-  // The id refused a second text by another table (none may be).
+  // The id refused a second text by another table (none may be), and the
+  // English text given a second Japanese form that the templates showing
+  // it do not settle by their own tables.
   void conflicts();
 
   size_t texts_seen() const { return seen_; }
