@@ -11,14 +11,16 @@ namespace ui {
 
 namespace {
 
-// How many of a template's texts each table translates, counted once for
-// each set of tables registered.
+// How much of a template's texts each table translates, counted once for
+// each set of tables registered. A text many tables hold ("OK", "Cancel")
+// tells little of the owner: each text weighs one share among the tables
+// that hold it, so a caption or label of one table alone outweighs them.
 struct Coverage {
   uint64_t generation = ~uint64_t{0};
-  std::unordered_map<size_t, int> of_table;
+  std::unordered_map<size_t, double> of_table;
 };
 
-const std::unordered_map<size_t, int>& coverage(const DialogSpec& spec) {
+const std::unordered_map<size_t, double>& coverage(const DialogSpec& spec) {
   static std::unordered_map<const DialogSpec*, Coverage> cache;
   Coverage& c = cache[&spec];
   if (c.generation == translations_generation()) return c.of_table;
@@ -26,7 +28,8 @@ const std::unordered_map<size_t, int>& coverage(const DialogSpec& spec) {
   c.of_table.clear();
   auto count = [&](const char* en) {
     if (en == nullptr || *en == '\0') return;
-    for (const TranslationForm& f : translation_forms(en)) ++c.of_table[f.table];
+    const std::span<const TranslationForm> forms = translation_forms(en);
+    for (const TranslationForm& f : forms) c.of_table[f.table] += 1.0 / static_cast<double>(forms.size());
   };
   count(spec.caption_text);
   for (const ControlSpec& control : spec.controls) count(control.text);
@@ -53,14 +56,16 @@ Choice choose(const DialogSpec& spec, std::string_view en) {
     if (!same(f.ja, forms.front().ja)) out.several = true;
   if (!out.several) return out;
   const auto& covered = coverage(spec);
-  int best = -1;
+  double best = -1;
   for (const TranslationForm& f : forms) {
     const auto it = covered.find(f.table);
-    const int n = it == covered.end() ? 0 : it->second;
-    if (n > best) {
+    const double n = it == covered.end() ? 0 : it->second;
+    // Shares summed in other orders may differ in their last bits.
+    constexpr double kTie = 1e-9;
+    if (n > best + kTie) {
       best = n;
       out.ja = f.ja;
-    } else if (n == best && !same(out.ja, f.ja)) {
+    } else if (n > best - kTie && !same(out.ja, f.ja)) {
       out.ja = nullptr;
     }
   }

@@ -4,7 +4,9 @@
 // module's dialogs carry their own words, and two modules of a process
 // may give one English label other Japanese forms ("General" is 全般 in
 // one and 一般 in another). The table that owns a template is the one that
-// translates the most of its texts (its caption and its controls' texts):
+// translates the most of its texts (its caption and its controls' texts,
+// each weighing a share among the tables that hold it, so that "OK" and
+// "Cancel" tell little):
 // a label with several forms takes the form of that table, so each
 // module's dialogs show its own words whatever registered first. A label
 // whose owning tables tie with different forms takes the process-wide

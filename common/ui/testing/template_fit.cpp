@@ -175,7 +175,7 @@ bool audit_templates_to_file(const std::string& file) {
   });
   // An English text two modules give other forms, unless each template
   // showing it reads it in its own module's tables.
-  audit.conflicts();
+  audit.translation_conflicts();
   std::ofstream out(file, std::ios::app);
   out << "# templates: " << audit.texts_seen() << " texts\n"
       << "# " << templates << " templates\n"

@@ -217,7 +217,11 @@ void TextAudit::dialog(const DialogSpec& spec) {
   for (const ControlSpec& c : spec.controls) translated(where + " control " + std::to_string(c.id), spec, c.text);
 }
 
-void TextAudit::conflicts() {
+void TextAudit::conflicts() { conflicts(true); }
+
+void TextAudit::translation_conflicts() { conflicts(false); }
+
+void TextAudit::conflicts(bool ids) {
   // An English text that two tables give other Japanese forms is sound
   // when it is a template's text and each template showing it settles its
   // form by its own tables; one that no template shows is read process-wide
@@ -233,6 +237,7 @@ void TextAudit::conflicts() {
     for (const ControlSpec& c : e.spec->controls) note(c.text);
   });
   for (const TextConflict& c : text_conflicts()) {
+    if (c.id != 0 && !ids) continue;
     if (c.id == 0 && settled.contains(c.en) && !unsettled.contains(c.en)) continue;
     fault("string " + std::to_string(c.id) + " \"" + c.en + "\"",
           c.id == 0 ? "a second form no owning template settles" : "a second text refused", c.refused);

@@ -66,6 +66,9 @@ class TextAudit {
   // English text given a second Japanese form that the templates showing
   // it do not settle by their own tables.
   void conflicts();
+  // The English texts alone (a process whose modules share string ids
+  // reads those through their own tables, shared_text_ids_tests).
+  void translation_conflicts();
 
   size_t texts_seen() const { return seen_; }
   // One line for each fault; empty when none.
@@ -73,6 +76,7 @@ class TextAudit {
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:
+  void conflicts(bool ids);
   void check(std::string_view where, std::string_view bytes, bool interface_text, bool english_source);
   void check_utf8(std::string_view where, const std::string& utf8, bool english_source);
   // A shown text of the Japanese interface holds no system reason.
