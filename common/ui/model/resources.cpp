@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/msg/language.h"
+#include "common/ui/model/translation_forms.h"
 
 namespace ui {
 
@@ -19,6 +20,10 @@ struct Registry {
   std::map<int, MenuResource> menus;
   std::map<int, ToolBarResource> toolbars;
   std::map<std::string, const char*, std::less<>> translations;
+  // Every table's form of each English text, in the order of registration.
+  std::map<std::string, std::vector<TranslationForm>, std::less<>> forms;
+  std::map<const Translation*, size_t> tables;
+  uint64_t generation = 0;
   std::vector<TextConflict> conflicts;
   std::optional<Language> lang;
 };
@@ -105,8 +110,15 @@ std::string_view text_in(std::span<const StringEntry> table, int id) {
 }
 
 void register_translations(std::span<const Translation> table) {
-  auto& translations = registry().translations;
+  Registry& r = registry();
+  auto& translations = r.translations;
+  // A table registered again is the same table (its texts are the same).
+  if (table.empty() || !r.tables.emplace(table.data(), r.tables.size()).second) return;
+  const size_t number = r.tables.size() - 1;
+  ++r.generation;
   for (const Translation& t : table) {
+    std::vector<TranslationForm>& forms = r.forms[t.en];
+    if (forms.empty() || forms.back().table != number) forms.push_back({number, t.ja});
     auto [it, fresh] = translations.emplace(t.en, t.ja);
     if (!fresh && !same(it->second, t.ja)) refuse({0, t.en, or_empty(it->second), or_empty(t.ja)});
   }
@@ -118,6 +130,15 @@ std::string_view translated(std::string_view en) {
   auto it = t.find(en);
   return it == t.end() ? en : std::string_view(it->second);
 }
+
+std::span<const TranslationForm> translation_forms(std::string_view en) {
+  const auto& f = registry().forms;
+  auto it = f.find(en);
+  if (it == f.end()) return {};
+  return it->second;
+}
+
+uint64_t translations_generation() { return registry().generation; }
 
 std::string prompt_of(std::string_view resource) { return std::string(resource.substr(0, resource.find('\n'))); }
 

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/template_texts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
@@ -79,7 +80,7 @@ TemplateForm::TemplateForm(QWidget& host, const ui::DialogSpec& spec, std::funct
   std::vector<QLabel*> pending_labels;
   for (const ui::ControlSpec& c : spec.controls) {
     QWidget* w = nullptr;
-    const QString t = c.text ? text(ui::translated(c.text)) : QString();
+    const QString t = c.text ? text(ui::translated(spec, c.text)) : QString();
     switch (c.kind) {
       case ui::ControlKind::kLabel: {
         auto* l = new QLabel(t, &host);
@@ -229,7 +230,7 @@ Dialog::Dialog(const ui::DialogSpec& spec, QWidget* parent)
     : QDialog(parent), form_(*this, spec, [this](int id) { press(id); }) {
   setObjectName(QStringLiteral("dialog%1").arg(spec.id));
   setWindowTitle(spec.caption_id != 0 ? text(spec.caption_id)
-                                      : text(ui::translated(spec.caption_text ? spec.caption_text : "")));
+                                      : text(ui::translated(spec, spec.caption_text ? spec.caption_text : "")));
   setFixedSize(form_.size());
 }
 

@@ -4,6 +4,7 @@
 #include <QTabBar>
 
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_texts.h"
 #include "common/ui/qt/property_sheet_view.h"
 #include "common/ui/qt/text.h"
 
@@ -20,7 +21,7 @@ QString page_title(const ui::PropertyPage& page) {
   if (!page.title.empty()) return text(std::string_view(page.title));
   const ui::DialogSpec& s = page.spec();
   if (s.caption_id != 0) return text(s.caption_id);
-  return text(ui::translated(s.caption_text ? s.caption_text : ""));
+  return text(ui::translated(s, s.caption_text ? s.caption_text : ""));
 }
 
 }  // namespace

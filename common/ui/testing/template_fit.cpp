@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_texts.h"
 #include "common/ui/model/text_code.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
@@ -65,7 +66,7 @@ int button_room(Button& b, QStyle::SubElement contents) {
 std::string template_text(const TemplateEntry& entry, const ControlSpec& c) {
   if (entry.text_of != nullptr)
     if (const char* own = entry.text_of(entry.spec->id, c)) return own;
-  return c.text != nullptr ? std::string(ui::translated(c.text)) : std::string();
+  return c.text != nullptr ? std::string(ui::translated(*entry.spec, c.text)) : std::string();
 }
 
 TextFit fit_of(const DialogSpec& spec, const ControlSpec& c, const std::string& bytes) {
@@ -172,6 +173,9 @@ bool audit_templates_to_file(const std::string& file) {
     ids.append(" ").append(std::to_string(e.spec->id));
     audit_template(audit, e, faults);
   });
+  // An English text two modules give other forms, unless each template
+  // showing it reads it in its own module's tables.
+  audit.translation_conflicts();
   std::ofstream out(file, std::ios::app);
   out << "# templates: " << audit.texts_seen() << " texts\n"
       << "# " << templates << " templates\n"

@@ -5,6 +5,8 @@
 #include <regex>
 
 #include "common/ui/model/box_buttons.h"
+#include "common/ui/model/template_registry.h"
+#include "common/ui/model/template_texts.h"
 #include "common/ui/model/text_code.h"
 
 namespace ui::testing {
@@ -158,6 +160,17 @@ void TextAudit::translated(std::string_view where, const char* en) {
   check(where, ui::translated(en), true, true);
 }
 
+void TextAudit::translated(std::string_view where, const DialogSpec& spec, const char* en) {
+  if (en == nullptr || *en == '\0') return;
+  if (!owner_settles(spec, en))
+    fault(where, "a text the tables owning the template give several forms", en);
+  if (!japanese()) {
+    check(where, en, true, false);
+    return;
+  }
+  check(where, ui::translated(spec, en), true, true);
+}
+
 void TextAudit::registry() {
   for_each_string([&](const StringEntry& e) {
     const std::string where = "string " + std::to_string(e.id);
@@ -199,14 +212,36 @@ void TextAudit::dialog(const DialogSpec& spec) {
   if (spec.caption_id != 0) {
     check(where + " caption", ui::text(spec.caption_id), true, false);
   } else {
-    translated(where + " caption", spec.caption_text);
+    translated(where + " caption", spec, spec.caption_text);
   }
-  for (const ControlSpec& c : spec.controls) translated(where + " control " + std::to_string(c.id), c.text);
+  for (const ControlSpec& c : spec.controls) translated(where + " control " + std::to_string(c.id), spec, c.text);
 }
 
-void TextAudit::conflicts() {
-  for (const TextConflict& c : text_conflicts())
-    fault("string " + std::to_string(c.id) + " \"" + c.en + "\"", "a second text refused", c.refused);
+void TextAudit::conflicts() { conflicts(true); }
+
+void TextAudit::translation_conflicts() { conflicts(false); }
+
+void TextAudit::conflicts(bool ids) {
+  // An English text that two tables give other Japanese forms is sound
+  // when it is a template's text and each template showing it settles its
+  // form by its own tables; one that no template shows is read process-wide
+  // (by code, in the one form kept) and is a fault.
+  std::set<std::string, std::less<>> settled, unsettled;
+  for_each_template([&](const TemplateEntry& e) {
+    if (e.texts != nullptr) e.texts();
+    auto note = [&](const char* en) {
+      if (en == nullptr || *en == '\0') return;
+      (owner_settles(*e.spec, en) ? settled : unsettled).emplace(en);
+    };
+    note(e.spec->caption_text);
+    for (const ControlSpec& c : e.spec->controls) note(c.text);
+  });
+  for (const TextConflict& c : text_conflicts()) {
+    if (c.id != 0 && !ids) continue;
+    if (c.id == 0 && settled.contains(c.en) && !unsettled.contains(c.en)) continue;
+    fault("string " + std::to_string(c.id) + " \"" + c.en + "\"",
+          c.id == 0 ? "a second form no owning template settles" : "a second text refused", c.refused);
+  }
 }
 
 std::string TextAudit::report() const {

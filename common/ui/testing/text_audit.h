@@ -54,14 +54,21 @@ class TextAudit {
   // A text written in English that the view shows through the
   // translations (a template's, a caption): in Japanese it has its form.
   void translated(std::string_view where, const char* en);
+  // A template's text, read in the tables that own the template.
+  void translated(std::string_view where, const DialogSpec& spec, const char* en);
 
   // Every registered string, command (menu text, prompt, tip), menu pop-up
   // and translation.
   void registry();
   // A template's caption and the texts of its controls.
   void dialog(const DialogSpec& spec);
-  // The id refused a second text by another table (none may be).
+  // The id refused a second text by another table (none may be), and the
+  // English text given a second Japanese form that the templates showing
+  // it do not settle by their own tables.
   void conflicts();
+  // The English texts alone (a process whose modules share string ids
+  // reads those through their own tables, shared_text_ids_tests).
+  void translation_conflicts();
 
   size_t texts_seen() const { return seen_; }
   // One line for each fault; empty when none.
@@ -69,6 +76,7 @@ class TextAudit {
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:
+  void conflicts(bool ids);
   void check(std::string_view where, std::string_view bytes, bool interface_text, bool english_source);
   void check_utf8(std::string_view where, const std::string& utf8, bool english_source);
   // A shown text of the Japanese interface holds no system reason.

@@ -17,7 +17,9 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/model/file_chooser.h"
 #include "common/ui/model/help.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/fields.h"
+#include "common/ui/qt/text.h"
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/dialogs/files/file_runners.h"
@@ -142,6 +144,34 @@ TEST_F(DialogViews, TheVariablePageOffersTypesOnlyForAnExpressionAndAReadOnlyShe
   });
   DebShowPropertySheet(kSheetSymbol, kCaptionSymbolSheet, {"counter", "\\", "global", "H'000200"});
   EXPECT_EQ(answers.pending(), 0u);
+}
+
+// The manager module of the IDE gives some of the property pages' English
+// words other Japanese forms. Registered as this program loads, before the
+// debugger registers its own, they are the process-wide forms: the pages
+// still show the debugger's own.
+constexpr ui::Translation kManagerWords[] = {
+    {"General", "一般"}, {"&Directory:", "ﾃﾞｨﾚｸﾄﾘ(&D):"}, {"Size:", "ｻｲｽﾞ:"}};
+const bool kManagerWordsFirst = (ui::register_translations(kManagerWords), true);
+
+TEST_F(DialogViews, ThePropertyPagesShowTheDebuggersWordsAfterTheManagersRegistered) {
+  ASSERT_TRUE(kManagerWordsFirst);
+  ui::set_language(ui::Language::kJapanese);
+  ui::TestAnswers answers;
+  answers.modal(kTemplateSourcePage, [](const ui::ModalUnderTest& d) {
+    QWidget* w = widget(d);
+    EXPECT_EQ(qobject_cast<QTabWidget*>(control(d, ui::kSheetTabId))->tabText(0), QStringLiteral("全般"));
+    QStringList labels;
+    for (const QLabel* l : w->findChildren<QLabel*>()) labels << l->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("ディレクトリ(&D):"))) << labels.join('|').toStdString();
+    EXPECT_TRUE(labels.contains(QStringLiteral("サイズ:"))) << labels.join('|').toStdString();
+    w->window()->grab().save(QString::fromStdString(testing::TempDir()) + "/property-source_ja_after_manager.png");
+    return ui::kCancel;
+  });
+  DebShowPropertySheet(kSheetSourcePage, kCaptionSourceFile, {});
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(ui::qt::text(ui::translated("General")), QStringLiteral("一般")) << "the manager's words came first";
+  ui::set_language(ui::Language::kEnglish);
 }
 
 // The port settings line up under their header: both in the debugger's

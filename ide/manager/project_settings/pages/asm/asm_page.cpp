@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_texts.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/project_settings/sheet/prj_set.h"
 #include "ide/manager/project_settings/sheet/tool_sheet.h"
@@ -173,7 +174,8 @@ void CManGuiTolOptAsm::EnableApply() {
 }
 
 CManGuiTolOptAsmSeries::CManGuiTolOptAsmSeries() {
-  AddCategory(std::string(ui::translated("General")), general, ids::kGeneral);
+  // The title of the General page, in the words of this module's tables.
+  AddCategory(std::string(ui::translated(ManAsmGeneralTemplate(), "General")), general, ids::kGeneral);
   AddCategory(std::string(ui::translated("Macro names")), macros, ids::kMacros);
   AddCategory(std::string(ui::translated("Include paths")), includes, ids::kIncludes);
   AddCategory(std::string(ui::translated("List output")), list_output, ids::kList);

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_texts.h"
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/project_settings/sheet/tool_sheet.h"
@@ -163,7 +164,8 @@ bool CManGuiTolOptDbg::Debugging() const {
 
 CManGuiTolOptDbgSeries::CManGuiTolOptDbgSeries(ManDbgPageServices& services)
     : CManGuiTolOptDbg(services), general(*this), setup(*this), boot_rom(*this) {
-  AddCategory(std::string(ui::translated("General")), general, ids::kGeneral);
+  // The title of the General page, in the words of this module's tables.
+  AddCategory(std::string(ui::translated(ManDbgGeneralTemplate(), "General")), general, ids::kGeneral);
   AddCategory(std::string(ui::translated("Set-up")), setup, ids::kSetup);
   AddCategory("Boot ROM", boot_rom, ids::kBootRom);
   AddPendingEntry(boot_rom);

@@ -1,6 +1,7 @@
 #include "ide/manager/project_settings/pages/lib/lib_page.h"
 
 #include "common/ui/model/resources.h"
+#include "common/ui/model/template_texts.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/project_settings/sheet/tool_sheet.h"
 #include "ide/manager/util/host.h"
@@ -187,7 +188,8 @@ CManGuiTolOptLib::CManGuiTolOptLib()
     : CManGuiToolPageOf(ManLibPageTemplate(), kManPageLibrarian), general(*this), list(*this) {
   ManRegisterLibPageTexts();
   help_id = ids::kPage;
-  AddCategory(std::string(ui::translated("General")), general, ids::kGeneral);
+  // The title of the General page, in the words of this module's tables.
+  AddCategory(std::string(ui::translated(ManLibGeneralTemplate(), "General")), general, ids::kGeneral);
   AddCategory(std::string(ui::translated("List output")), list, ids::kList);
 }
 

@@ -52,6 +52,31 @@ class PropertyViewTest : public PropertyFixture {
   CManProject* p = nullptr;
 };
 
+// The debugger module of the IDE gives some of the sheet's English words
+// other Japanese forms. Registered as this program loads, before the
+// manager registers its own (as when a debugger window opened first), they
+// are the process-wide forms: the sheet still shows the manager's own.
+constexpr ui::Translation kDebuggerWords[] = {
+    {"General", "全般"}, {"&Directory:", "ディレクトリ(&D):"}, {"Size:", "サイズ:"}};
+const bool kDebuggerWordsFirst = (ui::register_translations(kDebuggerWords), true);
+
+TEST_F(PropertyViewTest, TheSheetShowsTheManagersWordsAfterTheDebuggersRegistered) {
+  ASSERT_TRUE(kDebuggerWordsFirst);
+  ui::set_language(ui::Language::kJapanese);
+  host.language = kManLanguageJapanese;
+  CManPrjMember* c = add("main.c");
+  answers.modal(ids::kInfoPage, [&](const ui::ModalUnderTest& u) {
+    auto* sheet = static_cast<QWidget*>(u.widget);
+    EXPECT_EQ(find<QTabWidget>(sheet, ui::kSheetTabId)->tabText(0), QStringLiteral("一般"));
+    EXPECT_EQ(find<QLabel>(sheet, 7002)->text(), QStringLiteral("ﾃﾞｨﾚｸﾄﾘ(&D):"));
+    EXPECT_EQ(find<QLabel>(sheet, 7004)->text(), QStringLiteral("ｻｲｽﾞ:"));
+    shot(sheet, "file-properties_ja_after_debugger.png");
+    return ui::kCancel;
+  });
+  EXPECT_EQ(ManShowFileProperties({c}, 11, 1), ui::kCancel);
+  EXPECT_EQ(ui::qt::text(ui::translated("General")), QStringLiteral("全般")) << "the debugger's words came first";
+}
+
 TEST_F(PropertyViewTest, TheOutputNameTypedOnItsPageRenamesTheMember) {
   CManPrjMember* c = add("main.c", "int x;\n");
   answers.modal(ids::kInfoPage, [&](const ui::ModalUnderTest& u) {
