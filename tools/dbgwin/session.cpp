@@ -11,6 +11,7 @@
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/target/mcu_setup.h"
+#include "tools/dbgrun/run_state.h"
 #include "debugger/core/messages/message_table.h"
 #include "tools/dbgrun/work_setup.h"
 #include "tools/dbgwin/ide_stand_ins.h"
@@ -55,7 +56,8 @@ bool kept_setup(const std::string& kept, const std::string& work, std::string& e
 
 bool open_session(const Options& options, std::string& error) {
   work_setup() = std::make_unique<dbgrun::WorkSetup>();
-  if (!work_setup()->make(options.target, error)) return false;
+  // dbgwin opens an emulator or monitor module over USB, as it always has.
+  if (!work_setup()->make(options.target, dbgrun::kLinkUsb, error)) return false;
   std::string setup = work_setup()->path();
   if (!options.setup.empty()) {
     if (!kept_setup(options.setup, setup, error)) return false;
