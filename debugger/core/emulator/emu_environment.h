@@ -215,6 +215,9 @@ class CEmuEnvironment : public CDebSetupFile {
   int realtime_monitor_ = 0;
   int realtime_copy_ = 0;
   int realtime_memory_window_ = 0;
+  // No module loaded, nothing set, and what is stored waits for its module.
+  bool waiting_for_module() const;
+  bool points_wait_for_module() const;
   std::string break_debug_file_, ram_check_debug_file_;
   int window_flag_ = 1;
   CoverageView coverage_view_;

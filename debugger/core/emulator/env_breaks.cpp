@@ -216,6 +216,12 @@ int CEmuEnvironment::save_break_section(bool with_debug_file, int* kept) {
     clear_break_keys();
     return 0;
   }
+  if (waiting_for_module()) {
+    // The breaks of the module "Debug File" names were never set: a
+    // session that did not load it has nothing to say about them.
+    if (kept) *kept = 0;
+    return 0;
+  }
   int written = 0;
   int r = save_code_breaks(written);
   r |= save_data_breaks(written);
@@ -248,6 +254,15 @@ int CEmuEnvironment::save_break_section(bool with_debug_file, int* kept) {
   if (WriteString("Debug File", stored_path(module).c_str()) != 0) return -1;
   break_debug_file_ = module;
   return 0;
+}
+
+bool CEmuEnvironment::waiting_for_module() const {
+  if (break_debug_file_.empty()) return false;
+  CDebCore* core = DebGetCore();
+  if (!core || !core->var_table().GetLoadModuleName().empty()) return false;
+  const bool none = brk_code_count() == 0 && brk_data_count() == 0;
+  err_clear();
+  return none;
 }
 
 void CEmuEnvironment::clear_break_keys() {

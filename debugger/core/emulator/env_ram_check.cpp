@@ -40,12 +40,27 @@ bool read_point(const CDebSetupFile& f, int n, deb_addr& address, int32_t& size)
 
 }  // namespace
 
+bool CEmuEnvironment::points_wait_for_module() const {
+  if (ram_check_debug_file_.empty()) return false;
+  CDebCore* core = DebGetCore();
+  if (!core || !core->var_table().GetLoadModuleName().empty()) return false;
+  deb_addr at{};
+  int32_t size = 0;
+  return ramchk_get_area(0, &at, &size) != 0;
+}
+
 int CEmuEnvironment::save_ram_check(int* kept) {
   if (!offered()) return 0;
   SetSection("Ram Check");
   if (ramchk_available()) {
     const int32_t channels = ramchk_max_channel();
     if (channels == 0) return 0;
+    if (points_wait_for_module()) {
+      // The points of the module "Debug File" names were never set: a
+      // session that did not load it leaves them as they are.
+      err_clear();
+      return 0;
+    }
     int r = 0, n = 0;
     for (; n < channels; ++n) {
       deb_addr at{};

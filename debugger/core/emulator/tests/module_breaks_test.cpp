@@ -62,6 +62,17 @@ TEST_F(ModuleBreaks, WaitForTheirModuleAndComeBackWithIt) {
   EXPECT_EQ(value_of(saved, "Break Environment", "Code1"), "<absent>");
 }
 
+TEST_F(ModuleBreaks, ASessionWithoutTheirModuleKeepsThem) {
+  ide_->mcu_type = "KQ51242";
+  const std::string dir = project("proj");
+  ASSERT_EQ(start_simulator("Wv513f3.dll", breaks(dir + "page.abs")), 0) << box_texts();
+  ASSERT_EQ(brk_code_count(), 0);
+  const std::string saved = end_and_read();
+  EXPECT_EQ(value_of(saved, "Break Environment", "Debug File"), dir + "page.abs");
+  EXPECT_EQ(value_of(saved, "Break Environment", "Code0"), "00FF8000 1 0 1 ?");
+  EXPECT_EQ(value_of(saved, "Break Environment", "Code1"), "00FF8002 0 0 1 ?");
+}
+
 TEST_F(ModuleBreaks, KeptRelativeTheyFollowAMovedProject) {
   ide_->mcu_type = "KQ51242";
   std::string dir = project("old");

@@ -55,4 +55,15 @@ TEST_F(RamCheck, ASaveWritesTheChannelsSetAndDeletesTheOthers) {
   EXPECT_EQ(value_of(saved, "Ram Check", "Mode"), "Disable");
 }
 
+TEST_F(RamCheck, ASessionWithoutTheirModuleKeepsThePoints) {
+  ASSERT_EQ(start_scripted(328, "[Ram Check]\r\nDebug File=/nowhere/page.abs\r\nPoint0=00000200 1 3 ?\r\n",
+                           std::string(kChecker) + "WvdiRamChkGetAddr -1\n"),
+            0)
+      << box_texts();
+  take_log();
+  const std::string saved = end_and_read();
+  EXPECT_EQ(value_of(saved, "Ram Check", "Point0"), "00000200 1 3 ?");
+  EXPECT_EQ(value_of(saved, "Ram Check", "Debug File"), "/nowhere/page.abs");
+}
+
 }  // namespace
