@@ -57,6 +57,19 @@ struct Place {
   int32_t displacement = 0;
 };
 
+// A reference to a directly addressable variable at a fixed
+// displacement: no index, no offset, no bit field.
+bool plain_reference(const IrRecord* r, Place& p) {
+  if (!r || r->kind != kKindBxd) return false;
+  const auto* m = reinterpret_cast<const MemRefRec*>(r);
+  if (m->index || m->offset || (m->flags & kRefHasExtra) || (m->marks & (kRefBitField | kRefV)) ||
+      !direct_variable(m->base))
+    return false;
+  p.var = m->base;
+  p.displacement = m->displacement;
+  return true;
+}
+
 // Where x was read from: the variable itself, or a once-used temporary
 // moved, converted or loaded from it (a reference with no index).
 bool place_of(IrRecord* x, Place& p) {
@@ -73,16 +86,7 @@ bool place_of(IrRecord* x, Place& p) {
     p.var = s;
     return true;
   }
-  if (d->h.code == kIrLoad && s && s->kind == kKindBxd) {
-    const auto* m = reinterpret_cast<const MemRefRec*>(s);
-    if (m->index || m->offset || (m->flags & kRefHasExtra) || (m->marks & (kRefBitField | kRefV)) ||
-        !direct_variable(m->base))
-      return false;
-    p.var = m->base;
-    p.displacement = m->displacement;
-    return true;
-  }
-  return false;
+  return d->h.code == kIrLoad && plain_reference(s, p);
 }
 
 // The place a store writes: the variable itself, or a reference to it
@@ -92,14 +96,7 @@ bool store_place(const IrRecord* r, Place& p) {
     p.var = const_cast<IrRecord*>(r);
     return true;
   }
-  if (!r || r->kind != kKindBxd) return false;
-  const auto* m = reinterpret_cast<const MemRefRec*>(r);
-  if (m->index || m->offset || (m->flags & kRefHasExtra) || (m->marks & (kRefBitField | kRefV)) ||
-      !direct_variable(m->base))
-    return false;
-  p.var = m->base;
-  p.displacement = m->displacement;
-  return true;
+  return plain_reference(r, p);
 }
 
 bool used_once(const IrRecord* r) {
@@ -135,40 +132,6 @@ MemRefRec* bit_field(CcRun& run, const Place& p, int k) {
 }
 
 }  // namespace
-
-bool o_recognise_bit_test(CcRun& run, OudRec*, GenRec* g) {
-
-  if (!(run.be.bit_operation_flags & kTestFlag)) return false;
-  if (g->h.code != kIrAnd && g->h.code != kIrOr) return false;
-  const bool is_and = g->h.code == kIrAnd;
-  IrRecord* t = opnd(g, 0);
-  if (!t || t->kind != kKindStd || reinterpret_cast<const StdRec*>(t)->uses != 1) return false;
-  IrRecord* x = opnd(g, 1);
-  IrRecord* m = opnd(g, 2);
-  if (x && x->kind == kKindCnt) std::swap(x, m);
-  if (!x || !integer(x->data_kind)) return false;
-  const int k = single_bit(is_and, m, x->data_kind);
-  Place p;
-  if (k < 0 || !place_of(x, p)) return false;
-  auto* br = reinterpret_cast<GenRec*>(g->h.link);
-  if (!br || br->h.kind != kKindLgh || (br->h.code != kIrBeq && br->h.code != kIrBne)) return false;
-  IrRecord* a = opnd(br, 1);
-  IrRecord* c = opnd(br, 2);
-  if (a != t) std::swap(a, c);
-  if (a != t || !c || c->kind != kKindCnt || !integer(c->data_kind)) return false;
-  const int64_t tested = const_int_value(reinterpret_cast<const CntRec*>(c));
-  const int64_t mv = const_int_value(reinterpret_cast<const CntRec*>(m));
-  if (tested != 0 && tested != mv) return false;
-  // t & 2^k is 2^k exactly when the bit is set; t | ~2^k is m exactly
-  // when it is clear.
-  const uint32_t bit = is_and && tested != 0 ? 1 : 0;
-  br->h.code = br->h.code == kIrBeq ? kIrBbtesteq : kIrBbtestne;
-  br->h.data_kind = kDkU1;
-  br->operands()[1] = &bit_field(run, p, k)->h;
-  br->operands()[2] = &int_const(run.ir, kDkU1, 0, bit)->h;
-  g->h.code = kIrCont;
-  return true;
-}
 
 bool o_recognise_bit_set(CcRun& run, OudRec*, GenRec* g) {
   if (!(run.be.bit_operation_flags & kSetFlag)) return false;
@@ -272,6 +235,29 @@ void drop_copy(const BitSource& s, GenRec* g) {
 }
 
 }  // namespace
+
+bool o_recognise_bit_test(CcRun& run, OudRec*, GenRec* g) {
+  if (!(run.be.bit_operation_flags & kTestFlag)) return false;
+  BitSource s;
+  if (!bit_source(g, s)) return false;
+  auto* br = reinterpret_cast<GenRec*>(g->h.link);
+  if (!br || br->h.kind != kKindLgh || (br->h.code != kIrBeq && br->h.code != kIrBne)) return false;
+  IrRecord* a = opnd(br, 1);
+  IrRecord* c = opnd(br, 2);
+  if (a != s.t) std::swap(a, c);
+  if (a != s.t || !c || c->kind != kKindCnt || !integer(c->data_kind)) return false;
+  const int64_t tested = value_of(c);
+  if (tested != 0 && tested != value_of(s.m)) return false;
+  // t & 2^k is 2^k exactly when the bit is set; t | ~2^k is m exactly
+  // when it is clear.
+  const uint32_t bit = s.is_and && tested != 0 ? 1 : 0;
+  br->h.code = br->h.code == kIrBeq ? kIrBbtesteq : kIrBbtestne;
+  br->h.data_kind = kDkU1;
+  br->operands()[1] = &bit_field(run, s.place, s.k)->h;
+  br->operands()[2] = &int_const(run.ir, kDkU1, 0, bit)->h;
+  g->h.code = kIrCont;
+  return true;
+}
 
 bool o_recognise_bit_compare(CcRun& run, OudRec*, GenRec* g) {
   if (!(run.be.bit_operation_flags & kCompareFlag)) return false;

@@ -33,18 +33,21 @@ bool plain_source(const IrRecord* r) {
 // not 65533 * 2.
 bool narrow(unsigned k) { return k == kDkU1 || k == kDkU2; }
 
-// The widening of the block before g that alone feeds the operand: a
+// The widening before g in g's block that alone feeds the operand: a
 // conv to u4 of an unsigned 16-bit or narrower plain value into a
 // temporary read once.
-GenRec* widening(OudRec* b, GenRec* g, IrRecord* operand) {
+GenRec* widening(GenRec* g, IrRecord* operand) {
   if (!operand || operand->kind != kKindStd || operand->data_kind != kDkU4) return nullptr;
   const auto* t = reinterpret_cast<const StdRec*>(operand);
   if (t->uses != 1 || !t->def || t->def->kind != kKindLgh) return nullptr;
   auto* c = reinterpret_cast<GenRec*>(t->def);
   if (c->h.code != kIrConv || opnd(c, 0) != operand) return nullptr;
-  bool earlier = false;
-  for (IrRecord* r = b->first_op; r && r != &g->h; r = r->link) earlier = earlier || r == &c->h;
-  if (!earlier) return nullptr;
+  // Walk on from the widening rather than from the block's start: the
+  // two usually stand side by side, and a block of many products would
+  // otherwise be walked once for each of them.
+  IrRecord* r = c->h.link;
+  while (r && r != &g->h) r = r->link;
+  if (!r) return nullptr;
   IrRecord* s = opnd(c, 1);
   return plain_source(s) && narrow(s->data_kind) ? c : nullptr;
 }
@@ -79,12 +82,12 @@ AaeRec* entry(CcRun& run, IrRecord* value) {
 
 }  // namespace
 
-bool o_recognise_mulu(CcRun& run, OudRec* b, GenRec* g) {
+bool o_recognise_mulu(CcRun& run, OudRec*, GenRec* g) {
   if (!(run.be.u2mult & 1u) || g->h.code != kIrMult || g->h.data_kind != kDkU4) return false;
   IrRecord* dest = opnd(g, 0);
   if (!dest || dest->data_kind != kDkU4 || volatile_var(dest)) return false;
-  GenRec* c1 = widening(b, g, opnd(g, 1));
-  GenRec* c2 = widening(b, g, opnd(g, 2));
+  GenRec* c1 = widening(g, opnd(g, 1));
+  GenRec* c2 = widening(g, opnd(g, 2));
   if (!c1 || !c2 || c1 == c2) return false;
   auto* list = reinterpret_cast<AadRec*>(ir_new_record(run.ir, kKindAad, 0, sizeof(AadRec)));
   AaeRec* a1 = entry(run, argument(run, c1));
