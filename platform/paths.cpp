@@ -189,6 +189,34 @@ std::string make_absolute_dir(std::string_view dir) {
   return with_trailing_separator(join(current_dir(), dir));
 }
 
+std::string full_path(std::string_view path) {
+  const std::string whole = is_absolute(path) ? std::string(path) : join(current_dir(), path);
+  if (!is_absolute(whole)) return std::string();
+  if (whole[0] != '/') return whole;
+  std::vector<std::string_view> steps;
+  bool folder_end = false;
+  const std::string_view rest(whole);
+  for (size_t at = 1; at <= rest.size();) {
+    size_t end = rest.find('/', at);
+    if (end == std::string_view::npos) end = rest.size();
+    const std::string_view step = rest.substr(at, end - at);
+    folder_end = step.empty() || step == "." || step == "..";
+    if (step == "..") {
+      if (!steps.empty()) steps.pop_back();
+    } else if (!folder_end) {
+      steps.push_back(step);
+    }
+    at = end + 1;
+  }
+  std::string out;
+  for (const std::string_view step : steps) {
+    out += '/';
+    out += step;
+  }
+  if (out.empty() || folder_end) out += '/';
+  return out;
+}
+
 std::optional<std::string> search_path_list(std::string_view dir_list, std::string_view name) {
   while (!dir_list.empty()) {
     size_t semi = dir_list.find(';');

@@ -93,6 +93,15 @@ std::string replace_directory(std::string_view path, std::string_view new_dir);
 // ending in '/'.
 std::string make_absolute_dir(std::string_view dir);
 
+// The full path of a file or folder as the system's full-path call forms
+// it: joined to the current directory when relative, with its "." and
+// ".." steps and doubled '/' taken out by the text alone (no link is
+// followed, ".." never climbs above '/'); a path ending in a separator or
+// in a "." or ".." step ends in '/'. Empty when the current directory is
+// needed and cannot be read. A path rooted with '\' is Windows text here
+// and is given back as it stands.
+std::string full_path(std::string_view path);
+
 // First existing "<entry>/<name>" over a ';'-separated directory list
 // (empty entries skipped), or nullopt.
 std::optional<std::string> search_path_list(std::string_view dir_list, std::string_view name);

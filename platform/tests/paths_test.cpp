@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <climits>
 #include <unistd.h>
 
 #include "platform/kanji.h"
@@ -179,6 +180,28 @@ TEST(Paths, MakeAbsoluteDir) {
   EXPECT_EQ(plat::make_absolute_dir("rel"), here + "rel/");
   EXPECT_EQ(plat::make_absolute_dir("C:\\t"), here + "C:\\t/");
   EXPECT_EQ(plat::make_absolute_dir(""), here);
+}
+
+TEST(Paths, FullPathTakesOutDotSteps) {
+  char cwd[PATH_MAX];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  const std::string here = std::string(cwd) == "/" ? "" : std::string(cwd);
+  const struct {
+    const char* in;
+    std::string out;
+  } cases[] = {
+      {"/a/b/./c", "/a/b/c"},
+      {"/a/b/../c", "/a/c"},
+      {"/a//b/", "/a/b/"},
+      {"/a/b/.", "/a/b/"},
+      {"/a/b/..", "/a/"},
+      {"/../..", "/"},
+      {"/", "/"},
+      {".", here + "/"},
+      {"x/../y.c", here + "/y.c"},
+      {"\\abs\\.\\x", "\\abs\\.\\x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plat::full_path(c.in), c.out) << c.in;
 }
 
 TEST(Paths, SearchPathListTakesFirstExistingFile) {

@@ -5,7 +5,7 @@
 # same source with a Japanese comment converted to EUC-JP by uxotext and
 # opened with detection; Japanese typed through the input method and
 # saved as Shift JIS; the control's find, replace, jump and tag-list
-# dialogs, its print settings and preview, and a print into a PDF whose
+# dialogs, its preview and the print settings asked from it, and a print into a PDF whose
 # pages are counted against the page walk's (uxoprint), in English and
 # with LUMLANG=SJIS; and the bad inputs: a missing file, a folder, a
 # binary file, an unreadable one, a registration whose file is gone, a
@@ -80,9 +80,12 @@ command 32810
 until-closed 30000
 dialog 308 set 1024 20 texts $work/jump_texts$sfx.txt shot $shots/uxohost_jump$sfx.png
 dialog 308 ok
-answer dialog 309 check 1026 1 check 1029 1 check 1033 1 texts $work/print_texts$sfx.txt shot $shots/uxohost_print_settings$sfx.png ok
-command 57606
 command 57609
+until-open 30000 preview_frame
+answer dialog 309 check 1026 1 check 1029 1 check 1033 1 texts $work/print_texts$sfx.txt shot $shots/uxohost_print_settings$sfx.png ok
+key S
+until-answered 30000
+until-open 30000 preview_frame
 key I
 screen $shots/uxohost_preview$sfx.png
 key C
@@ -120,7 +123,7 @@ done
 
 # A PDF whose folder is not there fails with the message and leaves no
 # file; margins of 9999 mm are refused by the settings dialog.
-printf 'answer file %s\nanswer message ok\ncommand 57607\nanswer dialog 309 set 1034 9999 ok\nanswer message ok\nanswer dialog 309 cancel\ncommand 57606\nquit\n' \
+printf 'answer file %s\nanswer message ok\ncommand 57607\ncommand 57609\nuntil-open 30000 preview_frame\nanswer dialog 309 set 1034 9999 ok\nanswer message ok\nanswer dialog 309 cancel\nkey S\nuntil-answered 30000\nkey C\nquit\n' \
   "$work/no-folder/out.pdf" > badprint.txt
 run badprint 0 main.c
 [ -e no-folder ] && { echo "a folder or file was made for the failed PDF"; fail=1; }

@@ -27,7 +27,7 @@ QStyle::StandardPixmap pixmap_of(MessageStyle s) {
 }
 
 inline constexpr ui::ControlSpec kJumpControls[] = {
-    {ui::ControlKind::kLabel, 1025, "&Line number:", 7, 9, 60, 8},
+    {ui::ControlKind::kLabel, 1025, "&Jump to line:", 7, 9, 60, 8},
     {ui::ControlKind::kEdit, kJumpLineEdit, "", 70, 7, 60, 12},
     {ui::ControlKind::kDefaultButton, ui::kOk, "OK", 140, 6, 50, 14},
     {ui::ControlKind::kButton, ui::kCancel, "Cancel", 140, 23, 50, 14},
@@ -37,7 +37,7 @@ inline constexpr ui::DialogSpec kJumpSpec = {kJumpTemplate, 0, "Jump to Line", "
 
 inline constexpr DialogText kJumpTexts[] = {
     {0, "Jump to Line", "指定行へｼﾞｬﾝﾌﾟ"},
-    {1025, "&Line number:", "行番号(&J)："},
+    {1025, "&Jump to line:", "行番号(&J)："},
     {ui::kCancel, "Cancel", "ｷｬﾝｾﾙ"},
     {kJumpHelp, "&Help", "ﾍﾙﾌﾟ(&H)"},
 };

@@ -48,13 +48,9 @@ bool match_from(std::string_view p, size_t pi, std::string_view n, size_t ni) {
 
 std::optional<std::string> full_path(const std::string& path) {
   if (path.empty()) return std::nullopt;
-  std::string full = path;
-  if (!plat::is_absolute(path)) {
-    char cwd[PATH_MAX];
-    if (!::getcwd(cwd, sizeof cwd)) return std::nullopt;
-    full = plat::join(cwd, path);
-  }
-  if (full.size() > PathLimit()) return std::nullopt;
+  // Its "." and ".." steps out, as the hits and the output window show it.
+  const std::string full = plat::full_path(path);
+  if (full.empty() || full.size() > PathLimit()) return std::nullopt;
   return full;
 }
 

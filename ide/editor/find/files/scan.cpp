@@ -2,7 +2,6 @@
 // off: each file read whole, in text mode (CR LF read as LF, 0x1A ending
 // the text), and held twice, the searched copy and the written one.
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,23 +147,13 @@ int32_t scan_folder(ScanState& s, const std::vector<std::string>& pieces, const 
   return count;
 }
 
-std::string cwd() {
-  char buf[PATH_MAX];
-  return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
-}
-
 }  // namespace
 
 int32_t Scan(const Request& r, uint64_t max_size, ui::Language language,
              const std::function<void(const ScanMessage&)>& show) {
   if (r.folder.empty()) return 0;
-  const std::string here = cwd();
-  std::string folder = r.folder;
-  if (!plat::is_absolute(folder)) {
-    if (here.empty()) return 0;
-    folder = plat::join(here, folder);
-  }
-  if (folder.size() > PathLimit()) return 0;
+  const std::string folder = plat::full_path(r.folder);
+  if (folder.empty() || folder.size() > PathLimit()) return 0;
   std::string name = r.result_path;
   struct stat st {};
   if (!name.empty() && name.size() <= PathLimit() && ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode))

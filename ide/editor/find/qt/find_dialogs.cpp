@@ -19,7 +19,7 @@ using ui::ControlKind;
 // and the Replace button in the place of Find All, the buttons below it
 // each one step down.
 inline constexpr ui::ControlSpec kFindControls[] = {
-    {ControlKind::kLabel, kFindLabel, "Fi&nd what:", 7, 9, 78, 11},
+    {ControlKind::kLabel, kFindLabel, "&Find what:", 7, 9, 78, 11},
     {ControlKind::kEdit, kFindEdit, "", 87, 7, 153, 14},
     {ControlKind::kCheck, kWordCheck, "Match &whole word only", 7, 40, 105, 10},
     {ControlKind::kCheck, kCaseCheck, "Match &case", 7, 51, 123, 10},
@@ -41,7 +41,7 @@ inline constexpr ui::DialogSpec kFindSpec = {kFindTemplate, 0, "Find in Current 
                                              kFindControls};
 
 inline constexpr ui::ControlSpec kReplaceControls[] = {
-    {ControlKind::kLabel, kFindLabel, "Fi&nd what:", 7, 9, 78, 11},
+    {ControlKind::kLabel, kFindLabel, "&Find what:", 7, 9, 78, 11},
     {ControlKind::kEdit, kFindEdit, "", 87, 7, 153, 14},
     {ControlKind::kLabel, kReplaceLabel, "R&eplace with:", 7, 25, 78, 11},
     {ControlKind::kEdit, kReplaceEdit, "", 87, 23, 153, 14},
@@ -67,7 +67,7 @@ inline constexpr ui::DialogSpec kReplaceSpec = {kFindTemplate, 0, "Replace", "Sa
 
 inline constexpr DialogText kFindTexts[] = {
     {0, "Find in Current File", "ｶﾚﾝﾄﾌｧｲﾙ検索"},
-    {kFindLabel, "Fi&nd what:", "検索する文字列(&F)："},
+    {kFindLabel, "&Find what:", "検索する文字列(&F)："},
     {kWordCheck, "Match &whole word only", "単語単位で探す(&W)"},
     {kCaseCheck, "Match &case", "大文字と小文字を区別する(&C)"},
     {kRegexCheck, "&Regular expression", "正規表現(&R)"},

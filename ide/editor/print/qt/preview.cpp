@@ -303,7 +303,9 @@ void PreviewFrame::Command(int button) {
 }
 
 void PreviewFrame::closeEvent(QCloseEvent* event) {
-  event->ignore();
+  // Taken: a quit of the program closes every window first and gives up
+  // at one that refuses. The frame itself goes from the event loop.
+  event->accept();
   Command(kPreviewClose);
 }
 

@@ -240,6 +240,32 @@ TEST_F(FindFiles, ResultFileRules) {
     EXPECT_FALSE(Prepare(r, x, false, kDefaultMaxSize, true, ui::Language::kEnglish)) << r.folder;
 }
 
+// The folder's "." and ".." steps are taken out, so a hit's path is the
+// file's full path: given ".", or a path through a folder and back.
+TEST_F(FindFiles, HitsShowTheFoldersFullPath) {
+  put("a.c", "w\n");
+  put("sub/b.h", "x\n");
+  const fs::path before = fs::current_path();
+  fs::current_path(tree());
+  const std::string here = fs::current_path().string();
+  for (Engine e : {kChunked, kWhole, kScan}) {
+    for (const std::string& folder : {tree() + "/./sub/..", std::string("."), std::string("sub/../")}) {
+      const std::string base = folder[0] == '/' ? tree() : here;
+      Request r{"w", folder, "*.c", out_ + "/r.txt", 1, false};
+      if (e == kScan) {
+        EXPECT_EQ(Scan(r, kDefaultMaxSize, ui::Language::kEnglish, nullptr), 1) << folder;
+      } else {
+        Params p;
+        ASSERT_TRUE(Prepare(r, p, false, kDefaultMaxSize, e == kChunked, ui::Language::kEnglish)) << folder;
+        EXPECT_EQ(files::Run(p, nullptr), 1u) << folder;
+      }
+      const std::string want = base + "/a.c(1) : w\r\n";
+      EXPECT_EQ(read(out_ + "/r.txt").substr(0, want.size()), want) << e << " " << folder;
+    }
+  }
+  fs::current_path(before);
+}
+
 TEST_F(FindFiles, WalkOrderLinksAndOddEntries) {
   if (m513_test::ran_unprivileged()) return;
   put("b.c", "w\n");

@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <map>
+#include <span>
 
 #include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
@@ -119,6 +122,50 @@ TEST_F(FindViews, TagListReleasesAndFollows) {
   EXPECT_EQ(list->count(), 0);
   EXPECT_FALSE(d->control(kReleaseAllButton)->isEnabled());
   EXPECT_FALSE(d->control(kReleaseButton)->isEnabled());
+}
+
+// Alt and a letter goes by the focus table, so the letter a text shows
+// underlined is that entry's own, in both languages (an edit's is its
+// label's).
+TEST_F(FindViews, EachDialogShowsTheLettersItsKeysUse) {
+  const std::map<int, int> label_of = {
+      {kFindEdit, kFindLabel}, {kReplaceEdit, kReplaceLabel}, {kTagList, 1004}, {kJumpLineEdit, 1025}};
+  const auto mnemonic = [](const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+      if (text[i] != QLatin1Char('&')) continue;
+      if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toUpper().toLatin1();
+      ++i;
+    }
+    return char(0);
+  };
+  for (int lang : {1, 0}) {
+    control.SetLang(lang);
+    control.ShowFind();
+    control.ShowFindRep();
+    control.ShowTagList();
+    control.ShowJump();
+    const struct {
+      uxo::qt::FocusDialog* dialog;
+      std::span<const FocusEntry> table;
+    } dialogs[] = {{dynamic_cast<FindDialog*>(control.find_dialog(0)), kFindFocus},
+                   {dynamic_cast<FindDialog*>(control.find_dialog(1)), kFindFocus},
+                   {dynamic_cast<TagListDialog*>(control.tag_list_dialog()), kTagListFocus},
+                   {top_level<JumpDialog>("dialog308"), kJumpFocus}};
+    for (const auto& [d, table] : dialogs) {
+      ASSERT_NE(d, nullptr);
+      for (const FocusEntry& e : table) {
+        if (!e.accelerator || !d->control(e.id)) continue;
+        const auto label = label_of.find(e.id);
+        QWidget* w = d->control(label == label_of.end() ? e.id : label->second);
+        ASSERT_NE(w, nullptr) << e.id;
+        const QString text = qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
+                                                               : qobject_cast<QLabel*>(w)->text();
+        EXPECT_EQ(mnemonic(text), e.accelerator) << d->windowTitle().toStdString() << ": " << text.toStdString();
+      }
+    }
+    control.DestroyDialogs();
+    control.RunPosted();
+  }
 }
 
 TEST_F(FindViews, JumpDialogKeysAndRange) {

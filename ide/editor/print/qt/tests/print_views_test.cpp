@@ -86,7 +86,10 @@ TEST_F(PrintViews, PreviewButtonsOnOnePageAndZoomLimits) {
   EXPECT_EQ(frame->model().zoom(), 3);
   EXPECT_FALSE(bar->button(kPreviewZoomIn)->isEnabled());
   EXPECT_TRUE(bar->button(kPreviewZoomOut)->isEnabled());
-  frame->close();  // the close box: the preview goes after the event
+  // The close box: taken at once (a refusal would hold up a quit of the
+  // program, which closes every window first), the preview going after
+  // the event.
+  EXPECT_TRUE(frame->close());
   QCoreApplication::processEvents();
   EXPECT_FALSE(control.preview_open());
   EXPECT_EQ(control.preview(), nullptr);
@@ -155,7 +158,10 @@ TEST_F(PrintViews, SettingsDialogStoresAndRefuses) {
     EXPECT_TRUE(d->control(kKindCombo)->isEnabled());
     return int(ui::kOk);
   });
+  // The dispatch member asks nothing: the settings are the preview's.
   control.MenuPriset();
+  EXPECT_EQ(control.print_settings().top_margin, 255u);
+  control.PreviewCommand(kIdPrintSettings);
   EXPECT_EQ(control.print_settings().top_margin, 250u);
   EXPECT_EQ(control.print_settings().columns, 2);
   EXPECT_EQ(control.print_settings().emphasis_kind, 0);

@@ -276,9 +276,13 @@ class VariablesPageView : public ui::qt::PageView {
     list_ = new QTreeWidget(this);
     list_->setRootIsDecorated(false);
     list_->setHeaderLabels({q(ManGeneralText(kManStrEnvNameColumn)), q(ManGeneralText(kManStrEnvValueColumn))});
-    list_->header()->setStretchLastSection(true);
+    list_->header()->setStretchLastSection(false);
     place(man_env_ids::kList, list_);
-    list_->setColumnWidth(0, list_->width() / 5 + 40);
+    // Of the client width before any row is in: the values' column three
+    // times it, so a long search path is read by scrolling sideways.
+    const int client = list_->width() - 2 * list_->frameWidth();
+    list_->setColumnWidth(0, client / 5);
+    list_->setColumnWidth(1, 3 * client);
     get<QLineEdit>(man_env_ids::kValue)->setMaxLength(static_cast<int>(man_env_ids::kMaxValue));
     auto* description = get<QPlainTextEdit>(man_env_ids::kDescription);
     description->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "common/ui/model/answers.h"
@@ -185,6 +186,24 @@ TEST_F(GeneralViewTest, EnvironmentSheetEnterInTheValueChangesTheRow) {
   });
   ManRunEnvironmentSheet();
   EXPECT_EQ(ManGetSettings()->GetEnvVarValue("LUMLANG"), "SJIS");
+}
+
+// The values' column is three times the list's width, so a long value
+// (a search path) is read by scrolling the list sideways.
+TEST_F(GeneralViewTest, EnvironmentListScrollsSidewaysToLongValues) {
+  ManGetSettings()->SetEnvVar({"TMP", dir + std::string(300, 'x'), "%(SINGLEDIR)", "%(TMP)"});
+  answers.modal(man_env_ids::kVariablesPage, [](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    w->show();
+    auto* list = find<QTreeWidget>(w, man_env_ids::kList);
+    QApplication::processEvents();
+    const int client = list->viewport()->width();
+    EXPECT_EQ(list->columnWidth(0), client / 5);
+    EXPECT_EQ(list->columnWidth(1), 3 * client);
+    EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+    return ui::kCancel;
+  });
+  ManRunEnvironmentSheet();
 }
 
 }  // namespace
