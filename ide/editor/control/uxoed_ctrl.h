@@ -489,7 +489,10 @@ class EditorControl : public DUxoEd2, private EngineHost {
   std::string caret_report();
   void display_switch(uint8_t bit, int on);
   void find_setting(uint8_t mask, int value);
-  void colour_setter(uint32_t& colour, int16_t r, int16_t g, int16_t b, bool check_negative = true);
+  // What a changed colour does beyond being stored.
+  enum class ColourEffect : uint8_t { kStored, kRepainted, kMarked /* marked modified and repainted */ };
+  void colour_setter(uint32_t& colour, int16_t r, int16_t g, int16_t b, ColourEffect effect = ColourEffect::kMarked,
+                     bool check_negative = true);
   void keyword_switch(int kind, int status);
   void put_caret_on_display_line(int32_t line);
   // The base's processing of a key that goes on: the stock KeyDown first.

@@ -8,6 +8,7 @@
 #include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/tests/control_fixture.h"
 #include "ide/editor/text/keywords.h"
+#include "tests/scoped_env.h"
 #include "tests/scratch.h"
 #include "tests/unprivileged.h"
 
@@ -578,6 +579,80 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"ShiftJisLf", "\n", " \x93\xfa\x96\x7b\x8c\xea;"},
                       JumpCase{"ShiftJisCrLf", "\r\n", " \x93\xfa\x96\x7b\x8c\xea;"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// The control speaks the system's language from its creation; English is
+// always there, Japanese only on a Japanese system, where the host may
+// switch back and forth. A refused switch changes nothing, not even the
+// modified flag.
+TEST(ControlLanguage, JapaneseIsOfferedOnlyOnAJapaneseSystem) {
+  struct Row {
+    const char* lumlang;
+    int created;
+    int after_japanese;  // Lang 0 asked of the English control
+  } rows[] = {{nullptr, 1, 1}, {"SJIS", 0, 0}};
+  for (const Row& r : rows) {
+    m513_test::ScopedEnv env("LUMLANG", r.lumlang);
+    ui::TestAnswers answers;
+    FakeWindow window;
+    uxo::EditorControl control{nullptr, &window};
+    window.control = &control;
+    control.Paint();
+    EXPECT_EQ(control.GetLang(), r.created) << (r.lumlang ? r.lumlang : "none");
+    control.SetLang(1);
+    EXPECT_EQ(control.engine().language(), ui::Language::kEnglish);
+    control.clear_modified_flag();
+    control.SetLang(0);
+    EXPECT_EQ(control.GetLang(), r.after_japanese) << (r.lumlang ? r.lumlang : "none");
+    EXPECT_EQ(control.modified_flag(), r.after_japanese == 0);
+    EXPECT_EQ(control.engine().language(), r.after_japanese ? ui::Language::kEnglish : ui::Language::kJapanese);
+  }
+}
+
+}  // namespace
+}  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// Which colour setters count as a change of the control (the modified
+// flag) and repaint: the ruler's and the numbers' only while shown, the
+// line-break and space marks repaint without counting, the others both.
+TEST_F(ControlTest, ColourSettersCountAsAChangeByTheirRows) {
+  using Setter = void (uxo::EditorControl::*)(int16_t, int16_t, int16_t);
+  struct Row {
+    const char* name;
+    Setter set;
+    uint8_t shown;  // display bit switched on first, 0 for none
+    bool modified, repainted;
+  } rows[] = {
+      {"ruler hidden", &uxo::EditorControl::SetRulerCol, 0, false, false},
+      {"ruler shown", &uxo::EditorControl::SetRulerCol, uxo::kDispRuler, true, true},
+      {"numbers hidden", &uxo::EditorControl::SetNumberCol, 0, false, false},
+      {"numbers shown", &uxo::EditorControl::SetNumberCol, uxo::kDispNumbers, true, true},
+      {"line breaks", &uxo::EditorControl::SetRetCol, 0, false, true},
+      {"spaces", &uxo::EditorControl::SetSpCol, 0, false, true},
+      {"eof", &uxo::EditorControl::SetEofCol, 0, true, true},
+      {"tabs", &uxo::EditorControl::SetTabCol, 0, true, true},
+      {"tags", &uxo::EditorControl::SetTagCol, 0, true, true},
+  };
+  int16_t red = 1;
+  for (const Row& r : rows) {
+    control.DispRuler(r.shown == uxo::kDispRuler);
+    control.DispNum(r.shown == uxo::kDispNumbers);
+    control.clear_modified_flag();
+    window.repaints = 0;
+    (control.*r.set)(red++, 2, 3);
+    EXPECT_EQ(control.modified_flag(), r.modified) << r.name;
+    EXPECT_EQ(window.repaints > 0, r.repainted) << r.name;
+  }
+  EXPECT_EQ(control.GetRulerCol(), 0x030202);  // stored while hidden too
+}
 
 }  // namespace
 }  // namespace uxo_test
