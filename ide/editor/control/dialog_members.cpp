@@ -158,8 +158,7 @@ void EditorControl::OnPrintSettings() {
   settings_shown_ = false;
   if (*answer != ui::kOk) return;
   StoreValues(request.values, print_);
-  // The preview shows the new settings at once; asked from a host's menu
-  // without a preview, none is opened.
+  // The preview shows the new settings at once.
   if (!preview_) return;
   ClosePreview();
   preview_open_ = false;

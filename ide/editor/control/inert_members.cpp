@@ -25,8 +25,8 @@ void EditorControl::MenuPaste() {}
 void EditorControl::MenuClear() {}
 void EditorControl::MenuSelectAll() {}
 void EditorControl::MenuHex() {}
-// A host's print settings item: the preview's settings dialog.
-void EditorControl::MenuPriset() { OnPrintSettings(); }
+// The print settings open from the preview alone.
+void EditorControl::MenuPriset() {}
 void EditorControl::SetETagCol(const int16_t, const int16_t, const int16_t) {}
 int32_t EditorControl::GetETagCol() { return 0; }
 void EditorControl::SetResetETag() {}

@@ -55,8 +55,9 @@ got=$(od -An -tx1 typed.c | tr -d ' \n')
 
 # The control's dialogs on the C example: the tag list with three tags
 # (one released), Find All colouring its lines, a replace, a jump, the
-# print settings (two columns, a header, line numbers), the preview at
-# zoom 2 and a print into a PDF named through the file answer.
+# preview, its print settings (two columns, a header, line numbers), the
+# preview again at zoom 2 and a print into a PDF named through the file
+# answer.
 dialogs() {  # dialogs NAME SUFFIX: the script of that run
   local sfx=$2
   cat > "$1.txt" <<SCRIPT
@@ -80,9 +81,10 @@ command 32810
 until-closed 30000
 dialog 308 set 1024 20 texts $work/jump_texts$sfx.txt shot $shots/uxohost_jump$sfx.png
 dialog 308 ok
-answer dialog 309 check 1026 1 check 1029 1 check 1033 1 texts $work/print_texts$sfx.txt shot $shots/uxohost_print_settings$sfx.png ok
-command 57606
 command 57609
+answer dialog 309 check 1026 1 check 1029 1 check 1033 1 texts $work/print_texts$sfx.txt shot $shots/uxohost_print_settings$sfx.png ok
+key S
+until-closed 30000
 key I
 screen $shots/uxohost_preview$sfx.png
 key C
@@ -120,7 +122,7 @@ done
 
 # A PDF whose folder is not there fails with the message and leaves no
 # file; margins of 9999 mm are refused by the settings dialog.
-printf 'answer file %s\nanswer message ok\ncommand 57607\nanswer dialog 309 set 1034 9999 ok\nanswer message ok\nanswer dialog 309 cancel\ncommand 57606\nquit\n' \
+printf 'answer file %s\nanswer message ok\ncommand 57607\ncommand 57609\nanswer dialog 309 set 1034 9999 ok\nanswer message ok\nanswer dialog 309 cancel\nkey S\nkey C\nquit\n' \
   "$work/no-folder/out.pdf" > badprint.txt
 run badprint 0 main.c
 [ -e no-folder ] && { echo "a folder or file was made for the failed PDF"; fail=1; }

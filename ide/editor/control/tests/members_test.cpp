@@ -656,3 +656,18 @@ TEST_F(ControlTest, ColourSettersCountAsAChangeByTheirRows) {
 
 }  // namespace
 }  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// The print settings belong to the preview: the member of the same name
+// asks nothing.
+TEST_F(ControlTest, MenuPrisetOpensNoDialog) {
+  Set("int x;|");
+  control.MenuPriset();
+  EXPECT_TRUE(answers.asked().empty());
+  EXPECT_EQ(control.print_settings().top_margin, uxo::PrintSettings{}.top_margin);
+}
+
+}  // namespace
+}  // namespace uxo_test

@@ -155,7 +155,7 @@ TEST_F(PrintViews, SettingsDialogStoresAndRefuses) {
     EXPECT_TRUE(d->control(kKindCombo)->isEnabled());
     return int(ui::kOk);
   });
-  control.MenuPriset();
+  control.OnPrintSettings();
   EXPECT_EQ(control.print_settings().top_margin, 250u);
   EXPECT_EQ(control.print_settings().columns, 2);
   EXPECT_EQ(control.print_settings().emphasis_kind, 0);
