@@ -297,7 +297,6 @@ void EditorControl::SetFontName(const std::string& fontname) {
   print_.face = fontname;
   engine_.GetSel(font_sel_start_, font_sel_end_);
   name_pending_ = true;
-  if (window_) JumpTop();
   repaint();
 }
 
@@ -307,7 +306,6 @@ void EditorControl::SetFontSize(const int16_t fontsize) {
   print_.points = fontsize;
   engine_.GetSel(font_sel_start_, font_sel_end_);
   size_pending_ = true;
-  if (window_) JumpTop();
   repaint();
 }
 

@@ -245,6 +245,11 @@ void EditorControl::Paint() {
     return;
   }
   if (size_pending_ || name_pending_) {
+    // The new font is laid out from the top; the caret comes back where it
+    // is now, also when the face asked for is refused or nothing changed.
+    int32_t s, e;
+    engine_.GetSel(s, e);
+    put_caret_on_display_line(0);
     if (BuildFont()) {
       if (window_) {
         window_->SetTabStops(tab_num_);
@@ -254,6 +259,10 @@ void EditorControl::Paint() {
       scroll_caret();
     }
     size_pending_ = name_pending_ = false;
+    if (s != 0 || e != 0) {
+      engine_.SetSel(s, e);
+      scroll_caret();
+    }
   }
 }
 

@@ -671,3 +671,37 @@ TEST_F(ControlTest, MenuPrisetOpensNoDialog) {
 
 }  // namespace
 }  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// A font asked for is applied at the next paint from the top of the text;
+// the caret comes back where it was, whether the face is taken, refused
+// (not a usable face) or the same as before, and a caret the host moved
+// in between stays where the host put it.
+TEST_F(ControlTest, AFontChangeLeavesTheCaretWhereItWas) {
+  struct Row {
+    const char* name;
+    const char* face;
+    int16_t size;
+    const char* face_after;
+  } rows[] = {{"a proportional face is refused", "Proportional Sans", 0, "FixedSys"},
+              {"the same size again", nullptr, 14, "FixedSys"},
+              {"a usable face", "DejaVu Sans Mono", 0, "DejaVu Sans Mono"},
+              {"a new size", nullptr, 20, "DejaVu Sans Mono"}};
+  for (const Row& r : rows) {
+    Set("abc\r\ndef|gh");
+    if (r.face) control.SetFontName(r.face);
+    if (r.size) control.SetFontSize(r.size);
+    control.Paint();
+    EXPECT_EQ(control.GetFName(), r.face_after) << r.name;
+    EXPECT_EQ(Marked(), "abc\r\ndef|gh") << r.name;
+  }
+  control.SetFontSize(9);
+  control.JumpLine(2);
+  control.Paint();
+  EXPECT_EQ(Marked(), "abc\r\n|defgh");
+}
+
+}  // namespace
+}  // namespace uxo_test
