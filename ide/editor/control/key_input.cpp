@@ -256,9 +256,12 @@ void EditorControl::delete_key() {
     key_consumed_ = true;
     return;
   }
-  int16_t code = kVkDelete;
-  if (sink_) sink_->KeyDown(code, 0);
-  if (code == 0) return;
+  // Over a selection the key is the control's Clear, with no stock KeyDown.
+  if (s == e) {
+    int16_t code = kVkDelete;
+    if (sink_) sink_->KeyDown(code, 0);
+    if (code == 0) return;
+  }
   engine_.KeyDelete();
 }
 

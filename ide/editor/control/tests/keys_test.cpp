@@ -215,7 +215,14 @@ TEST_F(ControlTest, KeyPressComesOnlyWithTheCharactersThatGoOn) {
     EXPECT_EQ(Marked(), r.after) << r.name;
     EXPECT_EQ(presses.presses, r.fired) << r.name;
   }
+  // Delete: the stock KeyDown at the caret, none over a selection.
+  sink.cancel_key = uxo::kVkDelete;
   control.set_sink(&sink);
+  Set("a[bc]d");
+  control.Key(uxo::KeyRecord{uxo::kVkDelete}, "");
+  EXPECT_EQ(Marked(), "a|d") << "the host cannot cancel the Clear";
+  control.Key(uxo::KeyRecord{uxo::kVkDelete}, "");
+  EXPECT_EQ(Marked(), "a|d") << "the host cancels the key";
 }
 
 }  // namespace
