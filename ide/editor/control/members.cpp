@@ -710,7 +710,10 @@ int EditorControl::GetCreateBkupFile() { return engine_.backup().create ? kTrue 
 
 void EditorControl::SetBkupFileName(const std::string& prefix, const std::string& postfix,
                                     const std::string& extension) {
-  if (engine_.SetBkupFileName(prefix, postfix, extension)) mark_modified();
+  const BackupSettings before = engine_.backup();
+  if (!engine_.SetBkupFileName(prefix, postfix, extension)) return;
+  const BackupSettings& now = engine_.backup();
+  if (now.prefix != before.prefix || now.suffix != before.suffix || now.extension != before.extension) mark_modified();
 }
 
 // --- the rest --------------------------------------------------------------------

@@ -705,3 +705,36 @@ TEST_F(ControlTest, AFontChangeLeavesTheCaretWhereItWas) {
 
 }  // namespace
 }  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// The naming rule: every one of the eleven characters refused in each of
+// the three parts (1463), a rule of 261 bytes or more refused (1464), and
+// the control counts as changed only when a part took another value.
+TEST_F(ControlTest, BackupNamingRuleRefusesAndCountsItsChanges) {
+  const std::string bad = "/\\:;,*?\"<>|";
+  for (char c : bad) {
+    control.SetBkupFileName(std::string("a") + c, "", "");
+    control.SetBkupFileName("", std::string(1, c), "");
+    control.SetBkupFileName("", "", std::string("x") + c);
+  }
+  EXPECT_EQ(MessageNumbers(), std::vector<int>(33, 1463));
+  answers.clear();
+  control.SetBkupFileName(std::string(100, 'a'), std::string(100, 'b'), std::string(61, 'c'));
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{1464});
+  control.SetBkupFileName(std::string(100, 'a'), std::string(100, 'b'), std::string(60, 'c'));
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{1464});
+  EXPECT_EQ(control.engine().backup().extension, std::string(60, 'c'));
+  control.SetBkupFileName("p", "q", "a.b.c");
+  EXPECT_EQ(control.engine().backup().extension, "b.c");
+  control.clear_modified_flag();
+  control.SetBkupFileName("p", "q", "x.b.c");  // the same rule in other words
+  EXPECT_FALSE(control.modified_flag());
+  control.SetBkupFileName("p", "q", "");
+  EXPECT_EQ(control.engine().backup().extension, "BAK");
+  EXPECT_TRUE(control.modified_flag());
+}
+
+}  // namespace
+}  // namespace uxo_test
