@@ -242,6 +242,7 @@ void EditorControl::Paint() {
     size_pending_ = name_pending_ = false;
     fire_ins_change();
     caret_shown_ = true;
+    notice_too_small();
     return;
   }
   if (size_pending_ || name_pending_) {
@@ -264,6 +265,20 @@ void EditorControl::Paint() {
       scroll_caret();
     }
   }
+  notice_too_small();
+}
+
+void EditorControl::notice_too_small() {
+  if (!too_small_ || !too_small_notice_pending_) return;
+  too_small_notice_pending_ = false;
+  post([this] {
+    // A window that has grown since the paint keeps the message for the
+    // next time it is too small.
+    if (too_small_)
+      show_message_id(kStrWindowTooSmall, ui::Icon::kWarning);
+    else
+      too_small_notice_pending_ = true;
+  });
 }
 
 // --- caret, selection, mouse, focus ------------------------------------

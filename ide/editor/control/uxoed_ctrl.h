@@ -500,6 +500,9 @@ class EditorControl : public DUxoEd2, private EngineHost {
   void delete_key();
   void auto_indent_enter();
   void selection_changed_repaint();
+  // At a paint of a window too small for the font: its message, once, after
+  // the paint.
+  void notice_too_small();
   bool line_text_ends_before(int32_t pos) const;
   void show_message_id(int number, ui::Icon icon, std::initializer_list<std::string> args = {});
 
@@ -538,6 +541,8 @@ class EditorControl : public DUxoEd2, private EngineHost {
   bool cr_typed_ = false;
   bool auto_indent_pending_ = false;
   bool too_small_ = false;
+  // The too-small message is still to be shown once.
+  bool too_small_notice_pending_ = true;
   bool left_button_ = false;
   bool caret_shown_ = false;
   bool ins_waits_for_ctrl_ = false;

@@ -738,3 +738,31 @@ TEST_F(ControlTest, BackupNamingRuleRefusesAndCountsItsChanges) {
 
 }  // namespace
 }  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// A window too small for one character of the font says so once, after
+// the paint that found it; one that has grown again by then keeps the
+// message for the next time.
+TEST_F(ControlTest, AWindowTooSmallForTheFontSaysSoOnce) {
+  control.set_too_small(true);
+  control.Paint();
+  control.set_too_small(false);
+  control.RunPosted();
+  EXPECT_TRUE(MessageNumbers().empty());
+  control.set_too_small(true);
+  control.Paint();
+  control.RunPosted();
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{1459});
+  control.Paint();
+  control.RunPosted();
+  control.set_too_small(false);
+  control.set_too_small(true);
+  control.Paint();
+  control.RunPosted();
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{1459});
+}
+
+}  // namespace
+}  // namespace uxo_test
