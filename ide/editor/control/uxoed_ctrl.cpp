@@ -141,8 +141,12 @@ void EditorControl::repaint() {
   if (window_) window_->Repaint();
 }
 
+// Scrolling the caret into view reports where it stands (CursorPos), as
+// every caret the control itself moves is reported to the host.
 void EditorControl::scroll_caret() {
-  if (window_) window_->ScrollCaret();
+  if (!window_) return;
+  window_->ScrollCaret();
+  caret_report();
 }
 
 void EditorControl::post(std::function<void()> step) {

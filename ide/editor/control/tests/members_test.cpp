@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "common/ui/model/dialog_registry.h"
 #include "ide/editor/control/control_dialogs.h"
@@ -762,6 +763,36 @@ TEST_F(ControlTest, AWindowTooSmallForTheFontSaysSoOnce) {
   control.Paint();
   control.RunPosted();
   EXPECT_EQ(MessageNumbers(), std::vector<int>{1459});
+}
+
+}  // namespace
+}  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// Every caret the control moves into view is reported, so a host's status
+// line follows a jump or a find as it follows the keys.
+TEST_F(ControlTest, ACaretScrolledIntoViewIsReported) {
+  Set("ab\r\n\tcd\r\nef|");
+  struct Row {
+    const char* name;
+    std::function<void()> move;
+    std::pair<int32_t, int32_t> cursor;
+  } rows[] = {
+      {"JumpLine", [&] { control.JumpLine(2); }, {2, 1}},
+      {"JumpTop", [&] { control.JumpTop(); }, {1, 1}},
+      {"JumpBtm", [&] { control.JumpBtm(); }, {3, 1}},
+      {"SetCaretPos", [&] { control.SetCaretPos(6); }, {2, 6}},
+      {"StartFind", [&] { control.StartFind("cd", 1, 1, 0, 0, 0, 0); }, {2, 7}},
+      {"SelLength", [&] { control.SetCaretPos(0), control.SetSelLength(2); }, {1, 3}},
+  };
+  for (const Row& r : rows) {
+    const int before = sink.cursor_reports;
+    r.move();
+    EXPECT_GT(sink.cursor_reports, before) << r.name;
+    EXPECT_EQ(sink.cursor, r.cursor) << r.name;
+  }
 }
 
 }  // namespace
