@@ -294,7 +294,6 @@ void EditorControl::InsKeyGen() {
 void EditorControl::SetFontName(const std::string& fontname) {
   if (fontname.empty()) return;
   face_asked_ = fontname;
-  print_.face = fontname;
   engine_.GetSel(font_sel_start_, font_sel_end_);
   name_pending_ = true;
   repaint();
@@ -303,7 +302,6 @@ void EditorControl::SetFontName(const std::string& fontname) {
 void EditorControl::SetFontSize(const int16_t fontsize) {
   if (fontsize <= 0) return;
   size_asked_ = fontsize;
-  print_.points = fontsize;
   engine_.GetSel(font_sel_start_, font_sel_end_);
   size_pending_ = true;
   repaint();

@@ -225,6 +225,9 @@ bool EditorControl::BuildFont() {
   const bool face_changed = face_asked_ != face_effect_;
   size_effect_ = size_asked_;
   face_effect_ = face_asked_;
+  // The printout takes the font in effect, never a face that was refused.
+  print_.points = static_cast<int16_t>(size_effect_);
+  print_.face = face_effect_;
   if (!size_changed && !face_changed && !first_paint_) return false;
   if (size_changed || face_changed) mark_modified();
   if (window_) metrics_ = window_->ApplyFont(face_effect_, size_effect_ == 0 ? 14 : size_effect_, font_charset());

@@ -797,3 +797,25 @@ TEST_F(ControlTest, ACaretScrolledIntoViewIsReported) {
 
 }  // namespace
 }  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// The printout follows the font in effect: a refused face never reaches
+// it, and a size moved to a multiple of three prints at that size.
+TEST_F(ControlTest, ThePrintFontIsTheFontInEffect) {
+  control.SetFontName("Proportional Sans");
+  control.Paint();
+  EXPECT_EQ(control.print_settings().face, "FixedSys");
+  control.SetFontName("DejaVu Sans Mono");
+  control.SetFontSize(14);
+  control.Paint();
+  EXPECT_EQ(control.print_settings().face, "DejaVu Sans Mono");
+  EXPECT_EQ(control.print_settings().points, 15);
+  control.SetFontSize(20);
+  control.Paint();
+  EXPECT_EQ(control.print_settings().points, 21);
+}
+
+}  // namespace
+}  // namespace uxo_test
