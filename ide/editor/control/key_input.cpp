@@ -256,9 +256,12 @@ void EditorControl::delete_key() {
     key_consumed_ = true;
     return;
   }
-  int16_t code = kVkDelete;
-  if (sink_) sink_->KeyDown(code, 0);
-  if (code == 0) return;
+  // Over a selection the key is the control's Clear, with no stock KeyDown.
+  if (s == e) {
+    int16_t code = kVkDelete;
+    if (sink_) sink_->KeyDown(code, 0);
+    if (code == 0) return;
+  }
   engine_.KeyDelete();
 }
 
@@ -300,11 +303,6 @@ void EditorControl::Char(const std::string& ch, bool from_key) {
     key_consumed_ = false;
     return;
   }
-  int16_t code = static_cast<int16_t>(ch.size() == 2 ? (static_cast<unsigned char>(ch[0]) << 8 |
-                                                         static_cast<unsigned char>(ch[1]))
-                                                      : static_cast<unsigned char>(ch[0]));
-  if (sink_) sink_->KeyPress(code);
-  if (code == 0) return;
   int32_t s, e;
   engine_.GetSel(s, e);
   if (s == e && line_text_ends_before(s)) return;
@@ -313,6 +311,16 @@ void EditorControl::Char(const std::string& ch, bool from_key) {
     return;
   }
   cr_typed_ = ch == "\r" && !from_key;
+  // The stock KeyPress belongs to the characters that go on to the text's
+  // own handling; those the control drops, and Backspace over a selection
+  // (its Clear), fire none.
+  if (!(ch == "\b" && s != e)) {
+    int16_t code = static_cast<int16_t>(ch.size() == 2 ? (static_cast<unsigned char>(ch[0]) << 8 |
+                                                           static_cast<unsigned char>(ch[1]))
+                                                        : static_cast<unsigned char>(ch[0]));
+    if (sink_) sink_->KeyPress(code);
+    if (code == 0) return;
+  }
   busy_ = true;
   if (ch == "\b") {
     engine_.KeyBackspace();

@@ -149,9 +149,11 @@ void EditorControl::SetHlEKWd(const int value) { keyword_switch(4, value); }
 
 int EditorControl::GetLang() { return language_; }
 void EditorControl::SetLang(const int value) {
-  // The English texts are built in: the switch always succeeds.
+  // The English texts are built in, so English is always there; the
+  // Japanese ones are not offered on a system that is not Japanese.
   const int lang = value ? 1 : 0;
   if (lang == language_) return;
+  if (lang == 0 && SystemLanguage() != ui::Language::kJapanese) return;
   language_ = lang;
   engine_.set_language(lang ? ui::Language::kEnglish : ui::Language::kJapanese);
   mark_modified();
@@ -292,20 +294,16 @@ void EditorControl::InsKeyGen() {
 void EditorControl::SetFontName(const std::string& fontname) {
   if (fontname.empty()) return;
   face_asked_ = fontname;
-  print_.face = fontname;
   engine_.GetSel(font_sel_start_, font_sel_end_);
   name_pending_ = true;
-  if (window_) JumpTop();
   repaint();
 }
 
 void EditorControl::SetFontSize(const int16_t fontsize) {
   if (fontsize <= 0) return;
   size_asked_ = fontsize;
-  print_.points = fontsize;
   engine_.GetSel(font_sel_start_, font_sel_end_);
   size_pending_ = true;
-  if (window_) JumpTop();
   repaint();
 }
 
@@ -328,13 +326,15 @@ void EditorControl::DispSp(const int disp) { display_switch(kDispSpaces, disp); 
 void EditorControl::DispNum(const int disp) { display_switch(kDispNumbers, disp); }
 void EditorControl::DispRuler(const int disp) { display_switch(kDispRuler, disp); }
 
-void EditorControl::colour_setter(uint32_t& colour, int16_t r, int16_t g, int16_t b, bool check_negative) {
+void EditorControl::colour_setter(uint32_t& colour, int16_t r, int16_t g, int16_t b, ColourEffect effect,
+                                  bool check_negative) {
   std::optional<uint32_t> c = ColourOf(r, g, b);
   if (!c && !check_negative)
     c = static_cast<uint32_t>(r & 0xFF) | static_cast<uint32_t>(g & 0xFF) << 8 | static_cast<uint32_t>(b & 0xFF) << 16;
   if (!c || *c == colour) return;
   colour = *c;
-  mark_modified();
+  if (effect == ColourEffect::kStored) return;
+  if (effect == ColourEffect::kMarked) mark_modified();
   repaint();
 }
 
@@ -346,28 +346,31 @@ void EditorControl::SetFindCol(const int16_t r, const int16_t g, const int16_t b
 int32_t EditorControl::GetTagCol() { return static_cast<int32_t>(tag_colour_); }
 int32_t EditorControl::GetErrCol() { return static_cast<int32_t>(err_colour_); }
 int32_t EditorControl::GetFindCol() { return static_cast<int32_t>(find_colour_); }
+// The ruler's and the numbers' colours take effect, and count as a change
+// of the control, only while they are shown; the line-break and space
+// marks repaint without counting.
 void EditorControl::SetRulerCol(const int16_t r, const int16_t g, const int16_t b) {
-  colour_setter(colours_.ruler, r, g, b);
+  colour_setter(colours_.ruler, r, g, b, (display_ & kDispRuler) ? ColourEffect::kMarked : ColourEffect::kStored);
 }
 int32_t EditorControl::GetRulerCol() { return static_cast<int32_t>(colours_.ruler); }
 void EditorControl::SetNumberCol(const int16_t r, const int16_t g, const int16_t b) {
-  colour_setter(colours_.number, r, g, b);
+  colour_setter(colours_.number, r, g, b, (display_ & kDispNumbers) ? ColourEffect::kMarked : ColourEffect::kStored);
 }
 int32_t EditorControl::GetNumberCol() { return static_cast<int32_t>(colours_.number); }
 int32_t EditorControl::GetRetCol() { return static_cast<int32_t>(colours_.line_break); }
 int32_t EditorControl::GetEofCol() { return static_cast<int32_t>(colours_.eof); }
 void EditorControl::SetEofCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(colours_.eof, r, g, b); }
 void EditorControl::SetRetCol(const int16_t r, const int16_t g, const int16_t b) {
-  colour_setter(colours_.line_break, r, g, b);
+  colour_setter(colours_.line_break, r, g, b, ColourEffect::kRepainted);
 }
 void EditorControl::SetTabCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(colours_.tab, r, g, b); }
 int32_t EditorControl::GetTabCol() { return static_cast<int32_t>(colours_.tab); }
 void EditorControl::SetSpCol(const int16_t r, const int16_t g, const int16_t b) {
-  colour_setter(colours_.space, r, g, b);
+  colour_setter(colours_.space, r, g, b, ColourEffect::kRepainted);
 }
 int32_t EditorControl::GetSpCol() { return static_cast<int32_t>(colours_.space); }
 void EditorControl::SetCommentCol(const int16_t r, const int16_t g, const int16_t b) {
-  colour_setter(comment_colour(), r, g, b, false);
+  colour_setter(comment_colour(), r, g, b, ColourEffect::kMarked, false);
 }
 int32_t EditorControl::GetCommentCol() { return static_cast<int32_t>(comment_colour()); }
 
@@ -705,7 +708,10 @@ int EditorControl::GetCreateBkupFile() { return engine_.backup().create ? kTrue 
 
 void EditorControl::SetBkupFileName(const std::string& prefix, const std::string& postfix,
                                     const std::string& extension) {
-  if (engine_.SetBkupFileName(prefix, postfix, extension)) mark_modified();
+  const BackupSettings before = engine_.backup();
+  if (!engine_.SetBkupFileName(prefix, postfix, extension)) return;
+  const BackupSettings& now = engine_.backup();
+  if (now.prefix != before.prefix || now.suffix != before.suffix || now.extension != before.extension) mark_modified();
 }
 
 // --- the rest --------------------------------------------------------------------

@@ -141,8 +141,12 @@ void EditorControl::repaint() {
   if (window_) window_->Repaint();
 }
 
+// Scrolling the caret into view reports where it stands (CursorPos), as
+// every caret the control itself moves is reported to the host.
 void EditorControl::scroll_caret() {
-  if (window_) window_->ScrollCaret();
+  if (!window_) return;
+  window_->ScrollCaret();
+  caret_report();
 }
 
 void EditorControl::post(std::function<void()> step) {
@@ -221,6 +225,9 @@ bool EditorControl::BuildFont() {
   const bool face_changed = face_asked_ != face_effect_;
   size_effect_ = size_asked_;
   face_effect_ = face_asked_;
+  // The printout takes the font in effect, never a face that was refused.
+  print_.points = static_cast<int16_t>(size_effect_);
+  print_.face = face_effect_;
   if (!size_changed && !face_changed && !first_paint_) return false;
   if (size_changed || face_changed) mark_modified();
   if (window_) metrics_ = window_->ApplyFont(face_effect_, size_effect_ == 0 ? 14 : size_effect_, font_charset());
@@ -242,9 +249,15 @@ void EditorControl::Paint() {
     size_pending_ = name_pending_ = false;
     fire_ins_change();
     caret_shown_ = true;
+    notice_too_small();
     return;
   }
   if (size_pending_ || name_pending_) {
+    // The new font is laid out from the top; the caret comes back where it
+    // is now, also when the face asked for is refused or nothing changed.
+    int32_t s, e;
+    engine_.GetSel(s, e);
+    put_caret_on_display_line(0);
     if (BuildFont()) {
       if (window_) {
         window_->SetTabStops(tab_num_);
@@ -254,7 +267,25 @@ void EditorControl::Paint() {
       scroll_caret();
     }
     size_pending_ = name_pending_ = false;
+    if (s != 0 || e != 0) {
+      engine_.SetSel(s, e);
+      scroll_caret();
+    }
   }
+  notice_too_small();
+}
+
+void EditorControl::notice_too_small() {
+  if (!too_small_ || !too_small_notice_pending_) return;
+  too_small_notice_pending_ = false;
+  post([this] {
+    // A window that has grown since the paint keeps the message for the
+    // next time it is too small.
+    if (too_small_)
+      show_message_id(kStrWindowTooSmall, ui::Icon::kWarning);
+    else
+      too_small_notice_pending_ = true;
+  });
 }
 
 // --- caret, selection, mouse, focus ------------------------------------

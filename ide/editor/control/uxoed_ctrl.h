@@ -489,7 +489,10 @@ class EditorControl : public DUxoEd2, private EngineHost {
   std::string caret_report();
   void display_switch(uint8_t bit, int on);
   void find_setting(uint8_t mask, int value);
-  void colour_setter(uint32_t& colour, int16_t r, int16_t g, int16_t b, bool check_negative = true);
+  // What a changed colour does beyond being stored.
+  enum class ColourEffect : uint8_t { kStored, kRepainted, kMarked /* marked modified and repainted */ };
+  void colour_setter(uint32_t& colour, int16_t r, int16_t g, int16_t b, ColourEffect effect = ColourEffect::kMarked,
+                     bool check_negative = true);
   void keyword_switch(int kind, int status);
   void put_caret_on_display_line(int32_t line);
   // The base's processing of a key that goes on: the stock KeyDown first.
@@ -497,6 +500,9 @@ class EditorControl : public DUxoEd2, private EngineHost {
   void delete_key();
   void auto_indent_enter();
   void selection_changed_repaint();
+  // At a paint of a window too small for the font: its message, once, after
+  // the paint.
+  void notice_too_small();
   bool line_text_ends_before(int32_t pos) const;
   void show_message_id(int number, ui::Icon icon, std::initializer_list<std::string> args = {});
 
@@ -535,6 +541,8 @@ class EditorControl : public DUxoEd2, private EngineHost {
   bool cr_typed_ = false;
   bool auto_indent_pending_ = false;
   bool too_small_ = false;
+  // The too-small message is still to be shown once.
+  bool too_small_notice_pending_ = true;
   bool left_button_ = false;
   bool caret_shown_ = false;
   bool ins_waits_for_ctrl_ = false;

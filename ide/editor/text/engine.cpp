@@ -19,13 +19,13 @@ EngineHost& silent_host() {
   return host;
 }
 
-ui::Language language_of_run() {
+}  // namespace
+
+ui::Language SystemLanguage() {
   return msg::message_language() == plat::kAscii ? ui::Language::kEnglish : ui::Language::kJapanese;
 }
 
-}  // namespace
-
-TextEngine::TextEngine() : host_(&silent_host()), language_(language_of_run()) { rebuild_lines(); }
+TextEngine::TextEngine() : host_(&silent_host()), language_(SystemLanguage()) { rebuild_lines(); }
 
 void TextEngine::set_host(EngineHost* host) { host_ = host ? host : &silent_host(); }
 

@@ -60,6 +60,10 @@ struct MarkPaint {
   std::vector<MarkFill> fills;
 };
 
+// The language of the system the editor runs on (LUMLANG, as the console
+// tools read it): an engine speaks it until its host chooses another.
+ui::Language SystemLanguage();
+
 class TextEngine {
  public:
   TextEngine();

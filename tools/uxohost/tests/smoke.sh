@@ -55,8 +55,9 @@ got=$(od -An -tx1 typed.c | tr -d ' \n')
 
 # The control's dialogs on the C example: the tag list with three tags
 # (one released), Find All colouring its lines, a replace, a jump, the
-# print settings (two columns, a header, line numbers), the preview at
-# zoom 2 and a print into a PDF named through the file answer.
+# preview, its print settings (two columns, a header, line numbers), the
+# preview again at zoom 2 and a print into a PDF named through the file
+# answer.
 dialogs() {  # dialogs NAME SUFFIX: the script of that run
   local sfx=$2
   cat > "$1.txt" <<SCRIPT

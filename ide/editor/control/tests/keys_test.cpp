@@ -181,3 +181,49 @@ TEST_F(ControlTest, ALineFeedAfterAProgramsCarriageReturnIsDropped) {
 
 }  // namespace
 }  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// The stock KeyPress comes with the characters that go on to the text's
+// own handling; a character the control drops, or Backspace that clears a
+// selection, fires none.
+TEST_F(ControlTest, KeyPressComesOnlyWithTheCharactersThatGoOn) {
+  struct PressSink : RecordingSink {
+    void KeyPress(int16_t& c) override { presses.push_back(c); }
+    std::vector<int> presses;
+  } presses;
+  control.set_sink(&presses);
+  struct Row {
+    const char* name;
+    const char* before;
+    const char* ch;
+    bool from_key;
+    const char* after;
+    std::vector<int> fired;
+  } rows[] = {
+      {"a letter", "a|b", "x", true, "ax|b", {'x'}},
+      {"Backspace over a selection", "a[bc]d", "\b", true, "a|d", {}},
+      {"Backspace at the caret", "ab|c", "\b", true, "a|c", {8}},
+      {"a program's line feed after its carriage return", "ab\r\n|", "\n", false, "ab\r\n|", {}},
+  };
+  for (const Row& r : rows) {
+    Set(r.before);
+    if (r.ch[0] == '\n') control.Char("\r", false), Set(r.before);
+    presses.presses.clear();
+    control.Char(r.ch, r.from_key);
+    EXPECT_EQ(Marked(), r.after) << r.name;
+    EXPECT_EQ(presses.presses, r.fired) << r.name;
+  }
+  // Delete: the stock KeyDown at the caret, none over a selection.
+  sink.cancel_key = uxo::kVkDelete;
+  control.set_sink(&sink);
+  Set("a[bc]d");
+  control.Key(uxo::KeyRecord{uxo::kVkDelete}, "");
+  EXPECT_EQ(Marked(), "a|d") << "the host cannot cancel the Clear";
+  control.Key(uxo::KeyRecord{uxo::kVkDelete}, "");
+  EXPECT_EQ(Marked(), "a|d") << "the host cancels the key";
+}
+
+}  // namespace
+}  // namespace uxo_test

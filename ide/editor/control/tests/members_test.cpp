@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "common/ui/model/dialog_registry.h"
 #include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/tests/control_fixture.h"
 #include "ide/editor/text/keywords.h"
+#include "tests/scoped_env.h"
 #include "tests/scratch.h"
 #include "tests/unprivileged.h"
 
@@ -578,6 +580,242 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"ShiftJisLf", "\n", " \x93\xfa\x96\x7b\x8c\xea;"},
                       JumpCase{"ShiftJisCrLf", "\r\n", " \x93\xfa\x96\x7b\x8c\xea;"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// The control speaks the system's language from its creation; English is
+// always there, Japanese only on a Japanese system, where the host may
+// switch back and forth. A refused switch changes nothing, not even the
+// modified flag.
+TEST(ControlLanguage, JapaneseIsOfferedOnlyOnAJapaneseSystem) {
+  struct Row {
+    const char* lumlang;
+    int created;
+    int after_japanese;  // Lang 0 asked of the English control
+  } rows[] = {{nullptr, 1, 1}, {"SJIS", 0, 0}};
+  for (const Row& r : rows) {
+    m513_test::ScopedEnv env("LUMLANG", r.lumlang);
+    ui::TestAnswers answers;
+    FakeWindow window;
+    uxo::EditorControl control{nullptr, &window};
+    window.control = &control;
+    control.Paint();
+    EXPECT_EQ(control.GetLang(), r.created) << (r.lumlang ? r.lumlang : "none");
+    control.SetLang(1);
+    EXPECT_EQ(control.engine().language(), ui::Language::kEnglish);
+    control.clear_modified_flag();
+    control.SetLang(0);
+    EXPECT_EQ(control.GetLang(), r.after_japanese) << (r.lumlang ? r.lumlang : "none");
+    EXPECT_EQ(control.modified_flag(), r.after_japanese == 0);
+    EXPECT_EQ(control.engine().language(), r.after_japanese ? ui::Language::kEnglish : ui::Language::kJapanese);
+  }
+}
+
+}  // namespace
+}  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// Which colour setters count as a change of the control (the modified
+// flag) and repaint: the ruler's and the numbers' only while shown, the
+// line-break and space marks repaint without counting, the others both.
+TEST_F(ControlTest, ColourSettersCountAsAChangeByTheirRows) {
+  using Setter = void (uxo::EditorControl::*)(int16_t, int16_t, int16_t);
+  struct Row {
+    const char* name;
+    Setter set;
+    uint8_t shown;  // display bit switched on first, 0 for none
+    bool modified, repainted;
+  } rows[] = {
+      {"ruler hidden", &uxo::EditorControl::SetRulerCol, 0, false, false},
+      {"ruler shown", &uxo::EditorControl::SetRulerCol, uxo::kDispRuler, true, true},
+      {"numbers hidden", &uxo::EditorControl::SetNumberCol, 0, false, false},
+      {"numbers shown", &uxo::EditorControl::SetNumberCol, uxo::kDispNumbers, true, true},
+      {"line breaks", &uxo::EditorControl::SetRetCol, 0, false, true},
+      {"spaces", &uxo::EditorControl::SetSpCol, 0, false, true},
+      {"eof", &uxo::EditorControl::SetEofCol, 0, true, true},
+      {"tabs", &uxo::EditorControl::SetTabCol, 0, true, true},
+      {"tags", &uxo::EditorControl::SetTagCol, 0, true, true},
+  };
+  int16_t red = 1;
+  for (const Row& r : rows) {
+    control.DispRuler(r.shown == uxo::kDispRuler);
+    control.DispNum(r.shown == uxo::kDispNumbers);
+    control.clear_modified_flag();
+    window.repaints = 0;
+    (control.*r.set)(red++, 2, 3);
+    EXPECT_EQ(control.modified_flag(), r.modified) << r.name;
+    EXPECT_EQ(window.repaints > 0, r.repainted) << r.name;
+  }
+  EXPECT_EQ(control.GetRulerCol(), 0x030202);  // stored while hidden too
+}
+
+}  // namespace
+}  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// The print settings belong to the preview: the member of the same name
+// asks nothing.
+TEST_F(ControlTest, MenuPrisetOpensNoDialog) {
+  Set("int x;|");
+  control.MenuPriset();
+  EXPECT_TRUE(answers.asked().empty());
+  EXPECT_EQ(control.print_settings().top_margin, uxo::PrintSettings{}.top_margin);
+}
+
+}  // namespace
+}  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// A font asked for is applied at the next paint from the top of the text;
+// the caret comes back where it was, whether the face is taken, refused
+// (not a usable face) or the same as before, and a caret the host moved
+// in between stays where the host put it.
+TEST_F(ControlTest, AFontChangeLeavesTheCaretWhereItWas) {
+  struct Row {
+    const char* name;
+    const char* face;
+    int16_t size;
+    const char* face_after;
+  } rows[] = {{"a proportional face is refused", "Proportional Sans", 0, "FixedSys"},
+              {"the same size again", nullptr, 14, "FixedSys"},
+              {"a usable face", "DejaVu Sans Mono", 0, "DejaVu Sans Mono"},
+              {"a new size", nullptr, 20, "DejaVu Sans Mono"}};
+  for (const Row& r : rows) {
+    Set("abc\r\ndef|gh");
+    if (r.face) control.SetFontName(r.face);
+    if (r.size) control.SetFontSize(r.size);
+    control.Paint();
+    EXPECT_EQ(control.GetFName(), r.face_after) << r.name;
+    EXPECT_EQ(Marked(), "abc\r\ndef|gh") << r.name;
+  }
+  control.SetFontSize(9);
+  control.JumpLine(2);
+  control.Paint();
+  EXPECT_EQ(Marked(), "abc\r\n|defgh");
+}
+
+}  // namespace
+}  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// The naming rule: every one of the eleven characters refused in each of
+// the three parts (1463), a rule of 261 bytes or more refused (1464), and
+// the control counts as changed only when a part took another value.
+TEST_F(ControlTest, BackupNamingRuleRefusesAndCountsItsChanges) {
+  const std::string bad = "/\\:;,*?\"<>|";
+  for (char c : bad) {
+    control.SetBkupFileName(std::string("a") + c, "", "");
+    control.SetBkupFileName("", std::string(1, c), "");
+    control.SetBkupFileName("", "", std::string("x") + c);
+  }
+  EXPECT_EQ(MessageNumbers(), std::vector<int>(33, 1463));
+  answers.clear();
+  control.SetBkupFileName(std::string(100, 'a'), std::string(100, 'b'), std::string(61, 'c'));
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{1464});
+  control.SetBkupFileName(std::string(100, 'a'), std::string(100, 'b'), std::string(60, 'c'));
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{1464});
+  EXPECT_EQ(control.engine().backup().extension, std::string(60, 'c'));
+  control.SetBkupFileName("p", "q", "a.b.c");
+  EXPECT_EQ(control.engine().backup().extension, "b.c");
+  control.clear_modified_flag();
+  control.SetBkupFileName("p", "q", "x.b.c");  // the same rule in other words
+  EXPECT_FALSE(control.modified_flag());
+  control.SetBkupFileName("p", "q", "");
+  EXPECT_EQ(control.engine().backup().extension, "BAK");
+  EXPECT_TRUE(control.modified_flag());
+}
+
+}  // namespace
+}  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// A window too small for one character of the font says so once, after
+// the paint that found it; one that has grown again by then keeps the
+// message for the next time.
+TEST_F(ControlTest, AWindowTooSmallForTheFontSaysSoOnce) {
+  control.set_too_small(true);
+  control.Paint();
+  control.set_too_small(false);
+  control.RunPosted();
+  EXPECT_TRUE(MessageNumbers().empty());
+  control.set_too_small(true);
+  control.Paint();
+  control.RunPosted();
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{1459});
+  control.Paint();
+  control.RunPosted();
+  control.set_too_small(false);
+  control.set_too_small(true);
+  control.Paint();
+  control.RunPosted();
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{1459});
+}
+
+}  // namespace
+}  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// Every caret the control moves into view is reported, so a host's status
+// line follows a jump or a find as it follows the keys.
+TEST_F(ControlTest, ACaretScrolledIntoViewIsReported) {
+  Set("ab\r\n\tcd\r\nef|");
+  struct Row {
+    const char* name;
+    std::function<void()> move;
+    std::pair<int32_t, int32_t> cursor;
+  } rows[] = {
+      {"JumpLine", [&] { control.JumpLine(2); }, {2, 1}},
+      {"JumpTop", [&] { control.JumpTop(); }, {1, 1}},
+      {"JumpBtm", [&] { control.JumpBtm(); }, {3, 1}},
+      {"SetCaretPos", [&] { control.SetCaretPos(6); }, {2, 6}},
+      {"StartFind", [&] { control.StartFind("cd", 1, 1, 0, 0, 0, 0); }, {2, 7}},
+      {"SelLength", [&] { control.SetCaretPos(0), control.SetSelLength(2); }, {1, 3}},
+  };
+  for (const Row& r : rows) {
+    const int before = sink.cursor_reports;
+    r.move();
+    EXPECT_GT(sink.cursor_reports, before) << r.name;
+    EXPECT_EQ(sink.cursor, r.cursor) << r.name;
+  }
+}
+
+}  // namespace
+}  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// The printout follows the font in effect: a refused face never reaches
+// it, and a size moved to a multiple of three prints at that size.
+TEST_F(ControlTest, ThePrintFontIsTheFontInEffect) {
+  control.SetFontName("Proportional Sans");
+  control.Paint();
+  EXPECT_EQ(control.print_settings().face, "FixedSys");
+  control.SetFontName("DejaVu Sans Mono");
+  control.SetFontSize(14);
+  control.Paint();
+  EXPECT_EQ(control.print_settings().face, "DejaVu Sans Mono");
+  EXPECT_EQ(control.print_settings().points, 15);
+  control.SetFontSize(20);
+  control.Paint();
+  EXPECT_EQ(control.print_settings().points, 21);
+}
 
 }  // namespace
 }  // namespace uxo_test

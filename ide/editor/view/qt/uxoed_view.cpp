@@ -508,6 +508,12 @@ void UxoEdView::paintEvent(QPaintEvent* e) {
   control_.Paint();
   const QColor window = palette().color(QPalette::Base);
   control_.set_window_colour(static_cast<uint32_t>(window.red() | window.green() << 8 | window.blue() << 16));
+  // A text area too small for one character of the font shows its
+  // background alone.
+  if (control_.too_small()) {
+    QPainter(viewport()).fillRect(e->rect(), window);
+    return;
+  }
   const TextEngine& engine = control_.engine();
   const TextStore& st = engine.store();
   // The layers of the display lines the paint reaches, not of the page:

@@ -504,6 +504,33 @@ TEST_F(ViewTest, CtrlZUndoesOnceWhicheverWayTheKeyComes) {
 
 // The control's dialogs show as windows of their templates: the question
 // of a converted load hands back its ticked box, the about box its text.
+// Squeezed below one character of its font the view shows its background
+// alone and says so once.
+TEST_F(ViewTest, AViewTooSmallForItsFontSaysSoOnceAndShowsItsBackground) {
+  control.SetText("int x;");
+  control.SetFontSize(72);
+  const auto settle = [&] {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    view->viewport()->repaint();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  };
+  host.resize(60, 40);
+  settle();
+  EXPECT_TRUE(control.too_small());
+  EXPECT_EQ(answers.messages(), std::vector<std::string>{"The window is too small for the font."});
+  const QImage picture = view->viewport()->grab().toImage();
+  const QColor base = view->palette().color(QPalette::Base);
+  bool only_base = true;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) only_base = only_base && picture.pixelColor(x, y) == base;
+  EXPECT_TRUE(only_base) << "no text over the background";
+  host.resize(640, 400);
+  settle();
+  host.resize(60, 40);
+  settle();
+  EXPECT_EQ(answers.messages().size(), 1u) << "once for the control";
+}
+
 TEST_F(ViewTest, TheConvertedQuestionAndTheAboutBoxAreTheControlsOwnDialogs) {
   const std::string dir = m513_test::short_dir("uxoview");
   const std::string file = dir + "/bin.c";
