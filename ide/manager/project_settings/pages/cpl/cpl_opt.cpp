@@ -267,7 +267,7 @@ void CManGuiTolOptCplOptDetail::fill_lines() {
   std::vector<int> order(record_->x_items.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return ManCplListOrder(record_->x_items[static_cast<size_t>(a)].text, record_->x_items[static_cast<size_t>(b)].text);
+    return ManListSortsBefore(record_->x_items[static_cast<size_t>(a)].text, record_->x_items[static_cast<size_t>(b)].text);
   });
   for (int i : order) {
     const CplXItem& x = record_->x_items[static_cast<size_t>(i)];
