@@ -1,15 +1,5 @@
 #include "ide/manager/project_settings/sheet/check_list.h"
 
-bool ManListSortsBefore(const std::string& a, const std::string& b) {
-  const auto lower = [](std::string s) {
-    for (char& c : s)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-  };
-  const std::string la = lower(a), lb = lower(b);
-  return la != lb ? la < lb : a < b;
-}
-
 int CManGuiCheckListBox::AddString(const std::string& text) {
   items_.push_back(Item{text});
   return GetCount() - 1;

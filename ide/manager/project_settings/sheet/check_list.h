@@ -11,10 +11,6 @@
 #include <string>
 #include <vector>
 
-// The order of a sorted list box: ASCII letters without case first, then
-// the bytes, so that the order is total.
-bool ManListSortsBefore(const std::string& a, const std::string& b);
-
 class CManGuiCheckListBox {
  public:
   enum class CheckStyle { kCheckBox, kAutoCheckBox, kThreeState, kAutoThreeState };

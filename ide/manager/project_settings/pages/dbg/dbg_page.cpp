@@ -11,7 +11,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/model/template_texts.h"
 #include "ide/manager/model/config/config_services.h"
-#include "ide/manager/project_settings/sheet/check_list.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/project_settings/sheet/tool_sheet.h"
 #include "ide/manager/series/cpu_series_info.h"
