@@ -1,6 +1,5 @@
 // The list editors of the compiler page: macro names and include paths.
 #include <algorithm>
-#include <cctype>
 
 #include "ide/manager/project_settings/pages/cpl/cpl_page.h"
 #include "ide/manager/project_settings/pages/cpl/cpl_texts.h"

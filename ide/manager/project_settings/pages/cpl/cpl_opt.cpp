@@ -1,6 +1,5 @@
 // The optimisation sub-dialog and the detailed optimisation dialog.
 #include <algorithm>
-#include <cctype>
 
 #include "common/ui/model/dialog_registry.h"
 #include "ide/manager/options/number_text.h"
