@@ -61,7 +61,9 @@ bool uses_boot_rom(const CManConfig* config) {
   return false;
 }
 
-std::string default_boot_rom_folder() { return ManGetHost().tool_root() + "BootROM"; }
+// The tool install folder's (the series' library folder), as a new
+// project and the settings dialog name it.
+std::string default_boot_rom_folder() { return ManGetToolInstallDir() + "BootROM"; }
 
 }  // namespace
 

@@ -7,6 +7,10 @@
 #include <typeinfo>
 #include <vector>
 
+// The order of a sorted list box or combo box: ASCII letters without
+// case first, then the bytes, so that the order is total.
+bool ManListSortsBefore(const std::string& a, const std::string& b);
+
 struct ManListState {
   std::vector<std::string> items;
   int sel = -1;

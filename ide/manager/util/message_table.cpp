@@ -488,8 +488,15 @@ constexpr ManMessageRow kMessages[] = {
      "The workspace holds projects with a different function call interface."},
     {8703, "I0228W", "ﾌﾟﾛｼﾞｪｸﾄの関数呼び出しｲﾝﾀｰﾌｪｰｽが異なります。続行しますか?",
      "The function call interfaces of the projects differ. Continue?"},
-    {8704, "I0229W", "関数呼び出しｲﾝﾀﾌｪｰｽを変更する場合は，使用するｱｾﾝﾌﾞﾗｿｰｽ,ｵﾌﾞｼﾞｪｸﾄ,ﾗｲﾌﾞﾗﾘの関数呼び出しｲﾝﾀﾌｪｰｽが統一されている必要があります。",
-     "To change the function call interface, every assembler source, object and library used must have the same function call interface."},
+    {8704, "I0229W",
+     "関数呼び出しｲﾝﾀﾌｪｰｽを変更する場合は，使用するｱｾﾝﾌﾞﾗｿｰｽ,ｵﾌﾞｼﾞｪｸﾄ,ﾗｲﾌﾞﾗﾘの関数呼び出しｲﾝﾀﾌｪｰｽが統一されている必要があります。\n"
+     "関数呼び出しｲﾝﾀﾌｪｰｽが混在したﾌﾟﾛｸﾞﾗﾑの動作は保証されません。\n"
+     "この変更はﾌﾟﾛｼﾞｪｸﾄのすべての構成に適用されます。\n"
+     "変更しますか?",
+     "To change the function call interface, every assembler source, object and library used must have the same function call interface.\n"
+     "A program that mixes function call interfaces is not guaranteed to work.\n"
+     "The change applies to every configuration of the project.\n"
+     "Change it?"},
     {8727, "I0230W", "ﾌﾟﾛｼﾞｪｸﾄﾏﾈｰｼﾞｬは処理を終了しました。",
      "The project manager has finished the operation."},
     {8728, "I0231W", "前回のｿｰｽ管理操作でﾜｰｸｽﾍﾟｰｽまたはﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙが変更されました。ﾜｰｸｽﾍﾟｰｽを開き直しますか?",

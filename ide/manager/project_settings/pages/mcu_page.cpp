@@ -161,7 +161,7 @@ void CManGuiTolOptMcu::Refresh(int) {
   shown_chip_kind.clear();
   chip_kinds = {};
   std::vector<std::string> kinds = services_.chip_kinds(w->cpu_info_file);
-  std::sort(kinds.begin(), kinds.end());
+  std::sort(kinds.begin(), kinds.end(), ManListSortsBefore);
   chip_kinds.items = std::move(kinds);
   // A chip kind stored in another case is the file's: its MCUs are those
   // of the file's spelling, and choosing that entry again is no change.
@@ -344,7 +344,7 @@ void CManGuiTolOptMcu::OnMcuChange() {
   if (file_changed) {
     w->SetCpuInfoFile(d.cpu_info_file);
     std::vector<std::string> kinds = services_.chip_kinds(d.cpu_info_file);
-    std::sort(kinds.begin(), kinds.end());
+    std::sort(kinds.begin(), kinds.end(), ManListSortsBefore);
     chip_kinds = {};
     chip_kinds.items = std::move(kinds);
     chip_kinds.enabled = !chip_kinds.items.empty() && !debugging();

@@ -18,6 +18,7 @@
 #include "ide/manager/scc/scc_api.h"
 #include "ide/manager/scc/scc_wrap.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
@@ -339,7 +340,7 @@ void CManSccOperationDialog::OnInitDialog() {
   }
   if (!use_tree && !result_list)
     std::stable_sort(lines.begin(), lines.end(), [](const ManSccListLine& a, const ManSccListLine& b) {
-      return a.text < b.text;
+      return ManListSortsBefore(a.text, b.text);
     });
   if (!lines.empty()) selected_line = 0;
   sort_children();

@@ -21,13 +21,13 @@ const char* csv_filter() {
   return ManInLanguage("CPU information file(*.csv)|*.csv|All(*.*)|*.*||", "CPU情報ﾌｧｲﾙ(*.csv)|*.csv|すべて(*.*)|*.*||");
 }
 
-// The combos are sorted lists.
+// The combos and the file list are sorted lists.
 void insert_sorted(ManListState& s, const std::string& text) {
-  s.items.insert(std::upper_bound(s.items.begin(), s.items.end(), text), text);
+  s.items.insert(std::upper_bound(s.items.begin(), s.items.end(), text, ManListSortsBefore), text);
 }
 
 void fill_sorted(ManListState& s, std::vector<std::string> items) {
-  std::sort(items.begin(), items.end());
+  std::sort(items.begin(), items.end(), ManListSortsBefore);
   s.fill(std::move(items));
 }
 
@@ -81,7 +81,7 @@ bool CManGuiMcuChange::in_list(const std::string& path) const {
 
 void CManGuiMcuChange::add_entry(const std::string& path, bool added) {
   const auto at = std::upper_bound(list.begin(), list.end(), path,
-                                   [](const std::string& p, const ListEntry& e) { return p < e.path; });
+                                   [](const std::string& p, const ListEntry& e) { return ManListSortsBefore(p, e.path); });
   list.insert(at, ListEntry{path, added});
   insert_sorted(files, path);
 }

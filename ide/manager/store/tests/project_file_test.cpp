@@ -13,6 +13,7 @@
 
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/series/tool_paths.h"
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/project_file.h"
@@ -195,6 +196,29 @@ TEST_F(ProjectFileTest, AnEmptiedSetupListStillSaves) {
   CManPrjMember* setup = ManGetWorkspace()->GetActiveProject()->GetCurrentConfig()->GetCurrentSetupFile();
   ASSERT_NE(setup, nullptr);
   EXPECT_EQ(setup->GetStoredPath(), "Debug/prog.sup");
+}
+
+// A configuration of a Boot ROM chip comes back with the one default
+// folder it was saved with: the default the reader adds when missing is
+// the same folder the new project and the settings dialog use.
+TEST_F(ProjectFileTest, ABootRomChipKeepsItsOneDefaultFolder) {
+  const std::string csv = write("chips.csv", "513,14\r\nKQFX,RQN16FX,0xFF0000:0xFFFFFF,1\r\n");
+  CManWorkspace* w = open_workspace();
+  ManNewProject np = new_project("fx.prj");
+  np.chip = "KQFX";
+  np.cpu_info_file = csv;
+  CManProject* fx = w->CreateProject(np);
+  ASSERT_NE(fx, nullptr);
+  w->SetActiveProject(fx);
+  const std::vector<std::string> one{ManGetToolInstallDir() + "BootROM"};
+  std::vector<std::string> folders;
+  fx->GetCurrentConfig()->GetBootRomFolders(folders);
+  ASSERT_EQ(folders, one);
+  ASSERT_EQ(save_all(), 1);
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  folders.clear();
+  ManGetWorkspace()->GetActiveProject()->GetCurrentConfig()->GetBootRomFolders(folders);
+  EXPECT_EQ(folders, one);
 }
 
 TEST_F(ProjectFileTest, ForeignSectionsStayInFront) {

@@ -68,16 +68,6 @@ void show_text(ManAsmEdit& e, const std::string& text) {
   e.limit = std::max<size_t>(4096, text.size());
 }
 
-// The order of a sorted list box: letters without case first, then with.
-bool sorts_before(const std::string& a, const std::string& b) {
-  const auto lower = [](std::string s) {
-    for (char& c : s)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-  };
-  const std::string la = lower(a), lb = lower(b);
-  return la != lb ? la < lb : a < b;
-}
 
 std::string line_text(const AsmMacroItem& m) { return m.value.empty() ? m.name : m.name + "=" + m.value; }
 int check_of(uint8_t state) { return state & 0x3; }
@@ -463,7 +453,7 @@ void CManGuiTolOptAsmMacro::fill_edits() {
 int CManGuiTolOptAsmMacro::insert_line(const AsmMacroItem& macro) {
   const std::string text = line_text(macro);
   int at = 0;
-  while (at < list.GetCount() && !sorts_before(text, list.item(at).text)) ++at;
+  while (at < list.GetCount() && !ManListSortsBefore(text, list.item(at).text)) ++at;
   // The check list appends only: the lines after the new one move down.
   std::vector<CManGuiCheckListBox::Item> items;
   for (int i = 0; i < list.GetCount(); ++i) items.push_back(list.item(i));

@@ -1,6 +1,5 @@
 // The list editors of the compiler page: macro names and include paths.
 #include <algorithm>
-#include <cctype>
 
 #include "ide/manager/project_settings/pages/cpl/cpl_page.h"
 #include "ide/manager/project_settings/pages/cpl/cpl_texts.h"
@@ -19,12 +18,6 @@ constexpr size_t kFieldLimit = 4096;
 std::string line_text(const AsmMacroItem& m) { return m.value.empty() ? m.name : m.name + "=" + m.value; }
 
 }  // namespace
-
-bool ManCplListOrder(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 // Macro names. The list shows the record's macros sorted; items holds
 // them in the record's order (the option file's), order gives the entry
@@ -61,7 +54,7 @@ void CManGuiTolOptCplMacro::fill_list() {
   order.resize(items.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return ManCplListOrder(line_text(items[a]), line_text(items[b])); });
+                   [&](size_t a, size_t b) { return ManListSortsBefore(line_text(items[a]), line_text(items[b])); });
   list.ResetContent();
   for (size_t k : order) {
     const AsmMacroItem& m = items[k];
@@ -153,18 +146,17 @@ int CManGuiTolOptCplMacro::set_entry() {
     if (items[i].name == name) same.push_back(i);
   if (!same.empty()) {
     if (ManMessageBox(kMsgSameMacro, {}, {}, 0, kManBoxYesNo) != kManAnswerYes) return 0;
-    // The replaced lines' state: on for one not every item has, else its
-    // check; lines that disagree give the mixed state.
-    bool first = true;
+    // The replaced line's state: on for one not every item has, else its
+    // check. Then the selected items' own checks decide: where one
+    // differs (a macro some items leave undefined), the new one is mixed,
+    // as the items will be after the set.
     for (size_t i : same) {
       const AsmMacroItem& m = items[i];
-      const int s = (m.state & kAsmMacroPartial) ? kAsmMacroDefined : (m.state & 0x3);
-      if (first)
-        state = s;
-      else if (s != state)
-        state = kAsmMacroMixed;
-      first = false;
+      state = (m.state & kAsmMacroPartial) ? kAsmMacroDefined : (m.state & 0x3);
     }
+    if (cpl.work() != nullptr)
+      for (size_t i : same)
+        if ((items[i].state & 0x3) != state) state = kAsmMacroMixed;
     // The first takes the new value where it stood, as the items' own
     // lists will; the others go.
     for (auto it = same.rbegin(); it + 1 != same.rend(); ++it) items.erase(items.begin() + static_cast<std::ptrdiff_t>(*it));

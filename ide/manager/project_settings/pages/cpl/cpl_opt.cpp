@@ -1,6 +1,5 @@
 // The optimisation sub-dialog and the detailed optimisation dialog.
 #include <algorithm>
-#include <cctype>
 
 #include "common/ui/model/dialog_registry.h"
 #include "ide/manager/options/number_text.h"
@@ -267,7 +266,7 @@ void CManGuiTolOptCplOptDetail::fill_lines() {
   std::vector<int> order(record_->x_items.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return ManCplListOrder(record_->x_items[static_cast<size_t>(a)].text, record_->x_items[static_cast<size_t>(b)].text);
+    return ManListSortsBefore(record_->x_items[static_cast<size_t>(a)].text, record_->x_items[static_cast<size_t>(b)].text);
   });
   for (int i : order) {
     const CplXItem& x = record_->x_items[static_cast<size_t>(i)];

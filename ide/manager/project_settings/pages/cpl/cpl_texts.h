@@ -9,6 +9,3 @@ inline constexpr int kCplTxtLevel = 1, kCplTxtNone = 2, kCplTxtSpeed = 3, kCplTx
                      kCplTxtMedium = 11, kCplTxtCompact = 12, kCplTxtLarge = 13, kCplTxt1Byte = 14, kCplTxt4Byte = 15,
                      kCplTxt8Byte = 16, kCplTxtStatic = 17, kCplTxtDynamic = 18, kCplTxtNeNone = 19,
                      kCplTxtNeBranch = 20, kCplTxtNeLoop = 21;
-
-// A sorted list box's order: ASCII letters without case.
-bool ManCplListOrder(const std::string& a, const std::string& b);

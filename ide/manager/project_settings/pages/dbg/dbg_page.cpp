@@ -11,6 +11,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/model/template_texts.h"
 #include "ide/manager/model/config/config_services.h"
+#include "ide/manager/util/list_state.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/project_settings/sheet/tool_sheet.h"
 #include "ide/manager/series/cpu_series_info.h"
@@ -66,18 +67,6 @@ bool copy_new_file(const std::string& from, const std::string& to) {
   if (!out.open(to, "wb", options)) return false;
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) == bytes.size();
   return out.finish(written);
-}
-
-// Names in the list's order: without letter case first, then with it, so
-// the order does not depend on the order the names came in.
-bool sorts_before(const std::string& a, const std::string& b) {
-  const auto folded = [](std::string s) {
-    for (char& c : s)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-  };
-  const std::string fa = folded(a), fb = folded(b);
-  return fa != fb ? fa < fb : a < b;
 }
 
 std::string name_of(const std::string& path) { return ManSplitPathParts(path, kManPartName); }
@@ -244,7 +233,7 @@ std::string CManGuiTolOptDbgSetup::PathOfName(const std::string& typed) const {
 }
 
 int CManGuiTolOptDbgSetup::insert_sorted(ManListState& l, const std::string& entry) {
-  const auto at = std::find_if(l.items.begin(), l.items.end(), [&](const std::string& s) { return sorts_before(entry, s); });
+  const auto at = std::find_if(l.items.begin(), l.items.end(), [&](const std::string& s) { return ManListSortsBefore(entry, s); });
   const int index = static_cast<int>(at - l.items.begin());
   l.items.insert(at, entry);
   return index;

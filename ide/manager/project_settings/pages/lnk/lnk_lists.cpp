@@ -17,17 +17,6 @@ constexpr int kOk = 1;
 
 std::string line_of(const AsmMacroItem& d) { return d.name + "=" + d.value; }
 
-// The order of a sorted list box: letters without case first, then as
-// the bytes are, so that the order is total.
-bool line_before(const std::string& a, const std::string& b) {
-  const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i)
-    if (fold(a[i]) != fold(b[i])) return static_cast<unsigned char>(fold(a[i])) < static_cast<unsigned char>(fold(b[i]));
-  if (a.size() != b.size()) return a.size() < b.size();
-  return a < b;
-}
-
 }  // namespace
 
 // ---- symbol definitions
@@ -59,7 +48,7 @@ void CManGuiTolOptLnkSym::rebuild() {
   if (w == nullptr || !w->offered[kLnkOfferDefines]) return;
   for (size_t i = 0; i < w->definitions.size(); ++i) line_record.push_back(i);
   std::stable_sort(line_record.begin(), line_record.end(), [&](size_t a, size_t b) {
-    return line_before(line_of(w->definitions[a]), line_of(w->definitions[b]));
+    return ManListSortsBefore(line_of(w->definitions[a]), line_of(w->definitions[b]));
   });
   for (size_t r : line_record) {
     const AsmMacroItem& d = w->definitions[r];
@@ -159,7 +148,7 @@ int CManGuiTolOptLnkSym::AddOrSetEntry() {
     const AsmMacroItem d{n, v, kAsmMacroDefined};
     // The line's place in the sorted list is the record's place too.
     size_t at = 0;
-    while (at < line_record.size() && !line_before(line_of(d), list.item(static_cast<int>(at)).text)) ++at;
+    while (at < line_record.size() && !ManListSortsBefore(line_of(d), list.item(static_cast<int>(at)).text)) ++at;
     const size_t index = at < line_record.size() ? line_record[at] : w->definitions.size();
     w->definitions.insert(w->definitions.begin() + static_cast<std::ptrdiff_t>(index), d);
     w->AddDefinitionChange(n, v, kAsmMacroSet);

@@ -475,7 +475,11 @@ void CManGuiTolOptLnkAbsList::Refresh() {
   array_files.ResetContent();
   names.clear();
   has_files = 0;
-  for (const auto& [name, word] : w->modules) {
+  // Both lists are sorted as list boxes sort, without letter case.
+  std::vector<std::pair<std::string, uint16_t>> files(w->modules.begin(), w->modules.end());
+  std::stable_sort(files.begin(), files.end(),
+                   [](const auto& a, const auto& b) { return ManListSortsBefore(a.first, b.first); });
+  for (const auto& [name, word] : files) {
     if (name.empty()) continue;
     const int i = abs_files.AddString(name);
     array_files.AddString(name);

@@ -247,12 +247,20 @@ TEST_F(GeneralPageTest, ALongStoredPathIsShownWholeAndTypingStopsAtTheSystemsLim
 }
 
 TEST_F(GeneralPageTest, TheCallInterfaceChangesOnlyAfterTheQuestion) {
+  host.language = kManLanguageJapanese;
   open();
   ASSERT_TRUE(page.interfaces.shown);
   ASSERT_EQ(page.interfaces.items.size(), 2u);
   host.answer(kManAnswerCancel);
   page.OnInterfaceChosen(1);
   EXPECT_EQ(host.box_codes(), std::vector<std::string>{"I0229W"});
+  // The question asks: after the rule, what a mixed program risks and
+  // where the change goes.
+  ASSERT_EQ(host.box_texts().size(), 1u);
+  const std::string asked = host.box_texts().front();
+  EXPECT_NE(asked.find("ﾌﾟﾛｸﾞﾗﾑの動作は保証されません。"), std::string::npos) << asked;
+  EXPECT_NE(asked.find("すべての構成"), std::string::npos) << asked;
+  EXPECT_EQ(asked.substr(asked.size() - std::string("変更しますか?").size()), "変更しますか?") << asked;
   EXPECT_EQ(page.interfaces.sel, 0);
   EXPECT_EQ(work.call_interface, 0);
   host.answer(kManAnswerOk);

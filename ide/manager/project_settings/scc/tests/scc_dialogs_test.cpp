@@ -199,6 +199,20 @@ TEST_F(SccDialogTest, DifferencesOfOneOfferedFileRunWithoutAsking) {
   EXPECT_NE(log().find("SccDiff " + dir + "one/b.c 0"), std::string::npos) << log();
 }
 
+// The single-choice list sorts as a list box does, without letter case.
+TEST_F(SccDialogTest, TheFileListSortsWithoutLetterCase) {
+  start({{"B.c", 0x1}, {"a.c", 0x1}});
+  std::vector<std::string> texts;
+  answer = [&](CManSccOperationDialog& d) {
+    for (const ManSccListLine& l : d.lines) texts.push_back(l.text);
+    return static_cast<int>(kManAnswerCancel);
+  };
+  provider("log", 0);
+  ManPtrMapPair map = files({"B.c", "a.c"});
+  ManSccDiff(0, map);
+  EXPECT_EQ(texts, (std::vector<std::string>{dir + "one/a.c", dir + "one/B.c"}));
+}
+
 TEST_F(SccDialogTest, TheFilesThatDifferAreListedUnderTheirProject) {
   start({{"a.c", 0x1}, {"b.c", 0x1}, {"c.c", 0x1}});
   provider("differs", 1, dir + "one/c.c");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ide/manager/model/tests/model_fixture.h"
 
 namespace {
@@ -73,6 +75,22 @@ TEST_F(McuChangeTest, ADamagedFileIsLeftOutAndTheUsersFileIsKeptAcrossRuns) {
   again.OnInitDialog();
   EXPECT_EQ(again.files.text(), user);
   ASSERT_EQ(again.list.size(), 2u);
+}
+
+// The list and the file combo sort as list boxes do, without letter case,
+// and the list's rows still say which file each is.
+TEST_F(McuChangeTest, FilesSortWithoutLetterCase) {
+  const std::string upper = write("cpu/Zeta.csv", read(installed)), lower = write("cpu/alpha.csv", read(installed));
+  services.stored = {upper, lower};
+  CManGuiMcuChange d(services);
+  d.cpu_info_file = installed;
+  d.OnInitDialog();
+  std::vector<std::string> sorted = {installed, upper, lower};
+  std::sort(sorted.begin(), sorted.end(), ManListSortsBefore);
+  ASSERT_EQ(paths(d), sorted);
+  EXPECT_EQ(d.files.items, sorted);
+  EXPECT_LT(std::find(sorted.begin(), sorted.end(), lower), std::find(sorted.begin(), sorted.end(), upper));
+  for (const auto& e : d.list) EXPECT_EQ(e.added, e.path != installed) << e.path;
 }
 
 TEST_F(McuChangeTest, OnlyAddedFilesCanBeDeleted) {

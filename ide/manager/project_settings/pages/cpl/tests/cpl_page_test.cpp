@@ -272,6 +272,27 @@ TEST_F(CplPageTest, MacroOfOnlyOneOfTwoFilesIsGreyAndSettingItGivesItToBoth) {
   EXPECT_NE(member_text(main_c).find("-D ONLY"), std::string::npos);
 }
 
+// Set again on a grey macro that its one item leaves undefined: the items
+// disagree after the set (one defines it, the other still undefines it),
+// so the line shows the third state.
+TEST_F(CplPageTest, GreyMacroThatIsOffTurnsMixedWhenSetAgain) {
+  own(alpha, main_c, "-D ONLY\r\n-U ONLY");
+  own(beta, util_c, "-D BOTH");
+  open({leaf(alpha, main_c), leaf(beta, util_c)}, kManLevelMembers);
+  CManGuiTolOptCplMacro& m = page->macro;
+  ASSERT_EQ(m.list.GetCount(), 2);
+  ASSERT_EQ(m.list.item(1).text, "ONLY");
+  EXPECT_FALSE(m.list.IsEnabled(1));
+  EXPECT_EQ(m.list.GetCheck(1), 0);
+  m.OnListSelected(ids::kMacroList, 1);
+  host.answer(kManAnswerYes);
+  m.OnButton(ids::kMacroSet);
+  EXPECT_TRUE(m.list.IsEnabled(1));
+  EXPECT_EQ(m.list.GetCheck(1), 2);
+  EXPECT_NE(member_text(util_c).find("-D ONLY"), std::string::npos) << member_text(util_c);
+  EXPECT_NE(member_text(main_c).find("-U ONLY"), std::string::npos) << member_text(main_c);
+}
+
 TEST_F(CplPageTest, ReturnInTheValueFieldPressesSet) {
   open({leaf(alpha)}, kManLevelOneProject);
   CManGuiTolOptCplMacro& m = page->macro;

@@ -37,10 +37,12 @@ class LnkSymTest : public LnkPageTest {
 TEST_F(LnkSymTest, LinesAreSortedAndTheRecordFollows) {
   EXPECT_EQ(lines(), (std::vector<std::string>{"Alpha=1", "beta=2"}));
   ASSERT_EQ(set("_mid", "0x10"), 1);
-  EXPECT_EQ(lines(), (std::vector<std::string>{"Alpha=1", "beta=2", "_mid=0x10"}));
+  // The symbol list sorts as every list of the pages does: "_" ahead of
+  // the letters, as a list box puts it.
+  EXPECT_EQ(lines(), (std::vector<std::string>{"_mid=0x10", "Alpha=1", "beta=2"}));
   ASSERT_EQ(set("Gamma", "3"), 1);
-  EXPECT_EQ(lines(), (std::vector<std::string>{"Alpha=1", "beta=2", "Gamma=3", "_mid=0x10"}));
-  EXPECT_EQ(page.sym.selected(), 2);
+  EXPECT_EQ(lines(), (std::vector<std::string>{"_mid=0x10", "Alpha=1", "beta=2", "Gamma=3"}));
+  EXPECT_EQ(page.sym.selected(), 3);
   EXPECT_EQ(page.TakeFocus(), ids::kSymName);
   EXPECT_TRUE(shows("-df Gamma=3"));
   EXPECT_EQ(applied(), 2);

@@ -354,6 +354,19 @@ TEST_F(LnkAbsTest, TheTwoListsNameTheSameFiles) {
   EXPECT_EQ(applied(), 2);
 }
 
+// The lists sort as list boxes do, without letter case: "Zeta" after
+// "main", and a check goes to the file its line names.
+TEST_F(LnkAbsTest, FilesAreSortedWithoutLetterCase) {
+  work.modules = {{"Zeta", 0}, {"alpha", 0}, {"main", 0}};
+  page.abs.Refresh();
+  ASSERT_EQ(page.abs.names, (std::vector<std::string>{"alpha", "main", "Zeta"}));
+  EXPECT_EQ(page.abs.abs_files.item(2).text, "Zeta");
+  page.abs.abs_files.SetSel(2, true);
+  page.abs.abs_files.OnLButtonDown(2, true);
+  EXPECT_EQ(work.modules["Zeta"], kLnkModuleInAbsList);
+  EXPECT_EQ(work.modules["alpha"], 0);
+}
+
 TEST_F(LnkAbsTest, GreyedFilesAreSkippedByTheButtons) {
   page.abs.OnButton(ids::kArrayCheckAll);
   EXPECT_EQ(abs(0) + abs(1) + array(0) + array(1), 4);

@@ -251,9 +251,10 @@ class FormBinder : public QObject {
 
  public:
   void press(int id) {
-    step([&] {
-      m_.OnButton(id);
-    });
+    // The include list's buttons are its editor view's: a second run
+    // would add, move or delete once more.
+    if (editors(id)) return;
+    step([&] { m_.OnButton(id); });
   }
 
  private:

@@ -186,6 +186,31 @@ TEST_F(CplViewTest, IncludePathAddedAndASemicolonRefused) {
   EXPECT_TRUE(options().contains(QStringLiteral("-I \"my inc\"")));
 }
 
+// A click on a button of the include list runs its step once: Up moves
+// the path one place, Delete takes one path, Add asks nothing.
+TEST_F(CplViewTest, IncludeButtonClicksRunTheirStepOnce) {
+  show({leaf(alpha)}, kManLevelOneProject);
+  choose_category(2);
+  auto* path = sub<QLineEdit>(ids::kInc, ids::kIncPath);
+  auto* list = sub<QListWidget>(ids::kInc, ids::kIncList);
+  ASSERT_NE(path, nullptr);
+  ASSERT_NE(list, nullptr);
+  for (const char* p : {"one", "two", "three"}) {
+    path->setFocus();
+    path->selectAll();
+    QTest::keyClicks(path, p);
+    QTest::mouseClick(sub<QPushButton>(ids::kInc, ids::kIncAdd), Qt::LeftButton);
+  }
+  EXPECT_TRUE(host.box_codes().empty());
+  EXPECT_EQ(rec().includes, (std::vector<std::string>{"one", "two", "three"}));
+  list->setCurrentRow(2);
+  QTest::mouseClick(sub<QPushButton>(ids::kInc, ids::kIncUp), Qt::LeftButton);
+  EXPECT_EQ(rec().includes, (std::vector<std::string>{"one", "three", "two"}));
+  QTest::mouseClick(sub<QPushButton>(ids::kInc, ids::kIncDelete), Qt::LeftButton);
+  EXPECT_EQ(rec().includes, (std::vector<std::string>{"one", "two"}));
+  EXPECT_TRUE(host.box_codes().empty());
+}
+
 TEST_F(CplViewTest, UpToTheTopByKeyLeavesTheFocusAndTheDefaultOnDown) {
   show({leaf(alpha)}, kManLevelOneProject);
   choose_category(2);
