@@ -187,6 +187,19 @@ Mdt* word_argument(CcRun& run, Mdt* v) {
 
 Mdt* pseudo(CcRun& run, int32_t reg, int type) { return md_reg(run, reg, type); }
 
+// A shift count as a word. The front end may give it the shifted value's
+// 64-bit type: its low word is read then (the target is little-endian), a
+// constant's low word taken.
+Mdt* shift_count(CcRun& run, IrRecord* r) {
+  if (r && r->kind == kKindCnt && dk_is_long_long(r->data_kind))
+    return md_const(run, static_cast<int32_t>(const_int_value(reinterpret_cast<CntRec*>(r)) & 63), kDkI2);
+  Mdt* v = value(run, r);
+  if (!dk_is_long_long(static_cast<unsigned>(v->type))) return convert(run, v, kDkI2);
+  if (v->op != kMdCont) co_internal_error(run, kBe1, "o_lib", "shift_count", kLineLongLong, "long long shift count");
+  v->type = kDkI2;
+  return v;
+}
+
 Mdt* lib_node(CcRun& run, int number, int type) {
   Mdt* n = md_node(run, kMdLib, type, type, nullptr, nullptr);
   n->value = number;
@@ -557,7 +570,7 @@ void o_lib(CcRun& run, int number, GenRec* g) {
     case kShlll: case kShrll: case kShrull: {
       // The count in A as a word: the value is pushed before A is loaded.
       const int32_t count = o_new_pseudo(run);
-      setup.add(run, move(run, pseudo(run, count, kDkI2), convert(run, value(run, opnd(g, 2)), kDkI2), kDkI2));
+      setup.add(run, move(run, pseudo(run, count, kDkI2), shift_count(run, opnd(g, 2)), kDkI2));
       setup.add(run, push(run, value(run, opnd(g, 1))));
       setup.add(run, move(run, md_reg(run, kLibRegister, kDkI2), pseudo(run, count, kDkI2), kDkI2));
       lo.out_args = kAreaOneDouble;
