@@ -287,7 +287,7 @@ TEST(Lexer, LongLongConstantsUnderTheOption) {
       {"0x8000000000000000", 0x8000000000000000u, kTyULongLong, ""},
       {"18446744073709551615", UINT64_MAX, kTyULongLong, ""},
       {"01777777777777777777777", UINT64_MAX, kTyULongLong, ""},
-      {"18446744073709551616", 0, kTyULongLong,
+      {"18446744073709551616", 0, kTyLongLong,
        "*** t.c(1) W1069C: decimal integer constant `18446744073709551616' is too large\n"},
       {"32768", 32768, kTyLong, ""},
   };
