@@ -1,3 +1,3 @@
-; ANDLL: the bitwise and of two long longs, as LL_BINARY.
+; ANDLL: the bitwise and of two long longs, as DBL_BINARY.
 #include "llong_entry.inc"
-	LL_BINARY andll, ANDLL, ___ll_and
+	DBL_BINARY andll, ANDLL, ___ll_and

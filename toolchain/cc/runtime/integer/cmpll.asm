@@ -1,3 +1,3 @@
 ; CMPLL: compares two long longs: the flags of a signed compare of -1, 0 or 1 with 0.
 #include "llong_entry.inc"
-	LL_COMPARE cmpll, CMPLL, ___ll_cmp
+	DBL_COMPARE cmpll, CMPLL, ___ll_cmp, 2

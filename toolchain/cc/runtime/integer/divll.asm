@@ -1,3 +1,3 @@
-; DIVLL: the signed quotient (toward zero) of two long longs, as LL_BINARY.
+; DIVLL: the signed quotient (toward zero) of two long longs, as DBL_BINARY.
 #include "llong_entry.inc"
-	LL_BINARY divll, DIVLL, ___ll_div
+	DBL_BINARY divll, DIVLL, ___ll_div

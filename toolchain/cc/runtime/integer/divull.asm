@@ -1,3 +1,3 @@
-; DIVULL: the unsigned quotient of two long longs, as LL_BINARY.
+; DIVULL: the unsigned quotient of two long longs, as DBL_BINARY.
 #include "llong_entry.inc"
-	LL_BINARY divull, DIVULL, ___ll_divu
+	DBL_BINARY divull, DIVULL, ___ll_divu

@@ -1,3 +1,3 @@
 ; LTOLL: long in A to a long long, left on the stack for the caller to pop.
 #include "llong_entry.inc"
-	LL_FROM_A ltoll, LTOLL, ___ll_from_s32, 32
+	DBL_FROM_A ltoll, LTOLL, ___ll_from_s32, 32

@@ -1,3 +1,3 @@
-; MODLL: the signed remainder (the dividend's sign) of two long longs, as LL_BINARY.
+; MODLL: the signed remainder (the dividend's sign) of two long longs, as DBL_BINARY.
 #include "llong_entry.inc"
-	LL_BINARY modll, MODLL, ___ll_mod
+	DBL_BINARY modll, MODLL, ___ll_mod

@@ -1,3 +1,3 @@
-; MODULL: the unsigned remainder of two long longs, as LL_BINARY.
+; MODULL: the unsigned remainder of two long longs, as DBL_BINARY.
 #include "llong_entry.inc"
-	LL_BINARY modull, MODULL, ___ll_modu
+	DBL_BINARY modull, MODULL, ___ll_modu

@@ -1,3 +1,3 @@
-; MULLL: the low 64 bits of the product of two long longs, as LL_BINARY.
+; MULLL: the low 64 bits of the product of two long longs, as DBL_BINARY.
 #include "llong_entry.inc"
-	LL_BINARY mulll, MULLL, ___ll_mul
+	DBL_BINARY mulll, MULLL, ___ll_mul

@@ -1,3 +1,3 @@
-; ORLL: the bitwise or of two long longs, as LL_BINARY.
+; ORLL: the bitwise or of two long longs, as DBL_BINARY.
 #include "llong_entry.inc"
-	LL_BINARY orll, ORLL, ___ll_or
+	DBL_BINARY orll, ORLL, ___ll_or

@@ -26,6 +26,9 @@ set(M513_RT_INTEGER_ASM
 # The shape of builtin_mulu, builtin_divu and builtin_modu; those of the
 # long long routines.
 set(M513_RT_INTEGER_ASM_INCLUDES builtin_entry.inc llong_entry.inc)
+# The double entries' shapes, which llong_entry.inc builds on (a path from
+# lib/513/runtime/).
+set(M513_RT_INTEGER_ASM_SHARED_INCLUDES double/dbl_entry.inc)
 set(M513_RT_INTEGER_C
   builtin_mul.c
   builtin_div.c

@@ -1,3 +1,3 @@
-; SUBLL: the difference of two long longs (first minus second), as LL_BINARY.
+; SUBLL: the difference of two long longs (first minus second), as DBL_BINARY.
 #include "llong_entry.inc"
-	LL_BINARY subll, SUBLL, ___ll_sub
+	DBL_BINARY subll, SUBLL, ___ll_sub

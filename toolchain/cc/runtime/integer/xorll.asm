@@ -1,3 +1,3 @@
-; XORLL: the bitwise exclusive or of two long longs, as LL_BINARY.
+; XORLL: the bitwise exclusive or of two long longs, as DBL_BINARY.
 #include "llong_entry.inc"
-	LL_BINARY xorll, XORLL, ___ll_xor
+	DBL_BINARY xorll, XORLL, ___ll_xor
