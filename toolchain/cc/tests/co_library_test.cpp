@@ -174,7 +174,7 @@ TEST(CoLibrary, NumbersOutsideTheirLoweringStop) {
     const char* report;
   } cases[] = {
       {[](CcRun& run, GenRec* g) { o_lib(run, 39, g); }, "Internal Error at BE1@o_lib@p_lib()@880/*illegal libno*/"},
-      {[](CcRun& run, GenRec* g) { o_lib(run, 45, g); }, "Internal Error at BE1@o_lib@p_lib()@880/*illegal libno*/"},
+      {[](CcRun& run, GenRec* g) { o_lib(run, 76, g); }, "Internal Error at BE1@o_lib@p_lib()@880/*illegal libno*/"},
       {[](CcRun& run, GenRec* g) { x_MakeCmpLib(run, 16, g); },
        "Internal Error at BE1@o_lib@x_MakeCmpLib()@1044/*illegal libno*/"},
       {[](CcRun& run, GenRec* g) { x_MakeCmpLib(run, 17, g); },
