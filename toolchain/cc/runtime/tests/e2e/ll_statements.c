@@ -1,7 +1,8 @@
 /* ccores: -zfe=Llonglong */
 /* The 64-bit long long in statements (-zfe=Llonglong): conditions, the
  * conditional operator, increments, compound shifts, a switch on a long
- * long, a loop sum, arrays through pointers, the logical operators.
+ * long, a loop sum, arrays through pointers, the logical operators,
+ * long long indexes and pointer differences.
  * Exit 0 on success, else the number of the first wrong check. */
 typedef long long ll;
 typedef unsigned long long ull;
@@ -9,6 +10,29 @@ volatile ll v = -5;
 ll nabs(ll x) { return x < 0 ? -x : x; }
 ll mx(ll a, ll b) { return a > b ? a : b; }
 int sw(ll x) { switch (x) { case 1: return 10; case 0x100000000LL: return 20; case -1: return 30; default: return 40; } }
+int arr[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+volatile ll k7 = 7;
+/* Long long indexes, pointer differences and pointers through long long;
+ * the shorter types widened and cut back. */
+static int pointers(void) {
+  int *p = arr;
+  ll d;
+  unsigned long long a;
+  if (arr[k7] != 7) return 101;
+  if (*(p + k7) != 7) return 102;
+  d = &arr[9] - &arr[2];
+  if (d != 7) return 103;
+  a = (unsigned long long)(unsigned long)(char *)p;
+  if ((int *)(unsigned long)a != p) return 104;
+  {
+    signed char c = -3; unsigned char uc = 250; short s = -1000;
+    ll x = c, y = uc, z = s;
+    if (x != -3 || y != 250 || z != -1000) return 105;
+    c = (signed char)(x * 2); if (c != -6) return 106;
+  }
+  return 0;
+}
+
 int main(void) {
   ll x = v, y;
   ull u = 3;
@@ -31,5 +55,5 @@ int main(void) {
   { ll z = (x && y) ? 1 : 0; if (z != 1) return 13; }
   if ((int)(v >> 63) != -1) return 14;
   if (-v != 5 || ~v != 4) return 15;
-  return 0;
+  return pointers();
 }
