@@ -12,7 +12,6 @@ struct AnacomRun;
 
 inline constexpr cc::FrontProfile kAnalyzerProfile{
     .named_switches = 55,            // the compiler's first rows, "Lbit-signed" to "Lrestrict"
-    .long_long_refused = false,      // no code generator refuses Llonglong here
     .warnings_fixed = false,
     .all_builtins = false,
     .presets = "",

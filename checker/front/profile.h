@@ -24,7 +24,6 @@ inline constexpr CheckerProfile kCheckerProfile{
     .front =
         {
             .named_switches = 55,         // the compiler's first rows, "Lbit-signed" to "Lrestrict"
-            .long_long_refused = false,   // no code generator refuses Llonglong here
             .warnings_fixed = true,       // every warning set on; no level changes that
             .all_builtins = true,         // the built-in groups declared whatever the switches
             .presets = "TAC",             // the language modes' presets applied together, in this order

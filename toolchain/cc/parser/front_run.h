@@ -134,7 +134,6 @@ struct CheckHooks {
 // the front end itself does. The compiler's values are the defaults.
 struct FrontProfile {
   size_t named_switches = 64;        // rows of the named-switch table known
-  bool long_long_refused = true;     // Llonglong: no 64-bit registers to give it
   bool warnings_fixed = false;       // every warning set stays on whatever the level
   bool all_builtins = false;         // every built-in group but the trace one declared whatever the switches
   std::string_view presets;          // language modes whose presets hold besides the chosen one

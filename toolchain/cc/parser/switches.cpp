@@ -16,9 +16,6 @@ struct NamedRow {
   const char* name;
   Named id;
   uint8_t value;
-  // Refused: "long long" stays 32 bits, as the code generator has no
-  // 64-bit register type.
-  bool refused = false;
 };
 
 constexpr NamedRow kNamedSwitches[] = {
@@ -27,7 +24,7 @@ constexpr NamedRow kNamedSwitches[] = {
     {"Lchar-signed", Named::kCharSigned, 1},
     {"Lchar-unsigned", Named::kCharUnsigned, 1},
     {"Lunsigned-preserve", Named::kUnsignedPreserve, 1},
-    {"Llonglong", Named::kLongLong, 1, true},
+    {"Llonglong", Named::kLongLong, 1},
     {"Llongchar", Named::kLongChar, 1},
     {"Lstrictscope", Named::kStrictScope, 1},
     {"Lbinary", Named::kBinary, 1},
@@ -150,7 +147,6 @@ bool set_named_switch(FeSwitches& sw, std::string_view name, const FrontProfile&
   for (size_t i = 0; i < rows; ++i) {
     const NamedRow& r = kNamedSwitches[i];
     if (name != r.name) continue;
-    if (r.refused && profile.long_long_refused) return false;
     sw[r.id] = r.value;
     return true;
   }

@@ -246,9 +246,10 @@ TEST(CoFrame, SizeHelpers) {
   const struct {
     int type;
     uint32_t size;
-  } sizes[] = {{kDkI1, 1}, {kDkU1, 1}, {kDkI2, 2}, {kDkU2, 2}, {kDkI4, 4}, {kDkU4, 4}, {kDkR4, 4}, {kDkR8, 8}, {kDkR16, 8}};
+  } sizes[] = {{kDkI1, 1}, {kDkU1, 1}, {kDkI2, 2}, {kDkU2, 2}, {kDkI4, 4}, {kDkU4, 4},
+               {kDkR4, 4}, {kDkR8, 8}, {kDkR16, 8}, {kDkI8, 8}, {kDkU8, 8}};
   for (const auto& s : sizes) EXPECT_EQ(n_GetTypeSize(run, s.type), s.size) << s.type;
-  EXPECT_EQ(stop_of([&] { n_GetTypeSize(run, kDkI8); }), "16 Internal Error at BE@n_common@n_GetTypeSize()@320/*type miss match*/");
+  EXPECT_EQ(stop_of([&] { n_GetTypeSize(run, kDkC8); }), "16 Internal Error at BE@n_common@n_GetTypeSize()@320/*type miss match*/");
   EXPECT_EQ(stop_of([&] { n_GetTypeSize(run, kDkStruct); }), "16 Internal Error at BE@n_common@n_GetTypeSize()@320/*type miss match*/");
 
   EXPECT_EQ(n_GetValue(run, int_const(run.ir, kDkI1, 0, 0xFF)), -1);

@@ -10,6 +10,7 @@
 
 #include "toolchain/cc/co/driver/co_main.h"
 #include "toolchain/cc/co/nodes/n_regman.h"
+#include "toolchain/cc/co/driver/library_routines.h"
 #include "toolchain/cc/co/lowering/o_main.h"
 #include "toolchain/cc/co/regalloc/r_variables.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
@@ -174,7 +175,7 @@ TEST(CoLibrary, NumbersOutsideTheirLoweringStop) {
     const char* report;
   } cases[] = {
       {[](CcRun& run, GenRec* g) { o_lib(run, 39, g); }, "Internal Error at BE1@o_lib@p_lib()@880/*illegal libno*/"},
-      {[](CcRun& run, GenRec* g) { o_lib(run, 45, g); }, "Internal Error at BE1@o_lib@p_lib()@880/*illegal libno*/"},
+      {[](CcRun& run, GenRec* g) { o_lib(run, 76, g); }, "Internal Error at BE1@o_lib@p_lib()@880/*illegal libno*/"},
       {[](CcRun& run, GenRec* g) { x_MakeCmpLib(run, 16, g); },
        "Internal Error at BE1@o_lib@x_MakeCmpLib()@1044/*illegal libno*/"},
       {[](CcRun& run, GenRec* g) { x_MakeCmpLib(run, 17, g); },
@@ -192,6 +193,38 @@ TEST(CoLibrary, NumbersOutsideTheirLoweringStop) {
     EXPECT_EQ(code, 16);
     EXPECT_EQ(printed.substr(0, printed.find('\n')), k.report);
   }
+}
+
+// Every long long operation goes to its routine; one without a routine
+// stops the compilation, naming it, rather than reach the 32-bit rules.
+TEST(CoLibrary, LongLongOperationsTakeTheirRoutines) {
+  CompiledSource s({"-zfe=Finputi", "-zfe=Llonglong"},
+                   "long long a, b; unsigned long long u; long l;\n"
+                   "void f1(void) { a = a * b; u = u >> 3; l = a; }\n");
+  PudRec* f1 = procedure(s.run(), "f1");
+  s.run().co.proc = f1;
+  GenRec* mult = first_operation(f1, 11);
+  GenRec* shift = first_operation(f1, 33);
+  GenRec* conv = first_operation(f1, 43);
+  ASSERT_NE(mult, nullptr);
+  ASSERT_NE(shift, nullptr);
+  ASSERT_NE(conv, nullptr);
+  EXPECT_STREQ(kLibraryNames[o_library_number(s.run(), mult)], "MULLL");
+  EXPECT_STREQ(kLibraryNames[o_library_number(s.run(), shift)], "SHRULL");
+  EXPECT_STREQ(kLibraryNames[o_library_number(s.run(), conv)], "LLTOL");
+  // The optimiser's max of two long longs has no routine.
+  mult->h.code = 21;
+  testing::internal::CaptureStdout();
+  int code = -1;
+  try {
+    o_library_number(s.run(), mult);
+  } catch (const msg::RunEnd& e) {
+    code = e.code;
+  }
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 16);
+  EXPECT_EQ(printed.substr(0, printed.find('\n')),
+            "Internal Error at BE1@o_lib@long_long_number()@1200/*long long operation max is not supported*/");
 }
 
 struct InlineCase {

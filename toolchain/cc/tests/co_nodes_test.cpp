@@ -204,7 +204,7 @@ TEST_F(CoNodes, CompactDumpOfEachKindOfField) {
       {ruled, "add(i2):rule007:REG(42)\n"},
       {node(kMdLib, kDkI4, 10), "lib(i4):FADD\n"},
       {node(kMdLib, kDkI4, 44), "lib(i4):MEMCPYFF\n"},
-      {node(kMdLib, kDkI4, 45), "lib(i4):illegal libno(45)\n"},
+      {node(kMdLib, kDkI4, 76), "lib(i4):illegal libno(76)\n"},
       {node(kMdCmp, kDkI2, kMdLe), "cmp(i2):le\n"},
       {node(kMdBcc, kDkNone, kMdBne), "bcc(none):bne\n"},
       {node(kMdBcc, kDkNone, 300), "bcc(none):illegal cmp/bcc number(300)\n"},

@@ -86,6 +86,22 @@ TEST(CoOutput, RepeatedValuesAndPadding) {
             "\t.FDATAB.D\t2, H'3FF8000000000000\n");
 }
 
+// A 64-bit long long: the low half first, each value of a repeat whole.
+TEST(CoOutput, LongLongValuesLowHalfFirst) {
+  EmitRun r;
+  IrState& ir = r.run().ir;
+  VarRec* v = r.object({make_icd(ir, 2, &int_const(ir, kDkU8, 0x01234567, 0x89ABCDEF)->h),
+                        make_icd(ir, 1, &int_const(ir, kDkI8, 0xFFFFFFFF, 0xFFFFFFFE)->h)});
+  s_emit_def(r.run(), v, 24);
+  EXPECT_EQ(r.written(),
+            "\t.DATA.L\tH'89ABCDEF\n"
+            "\t.DATA.L\tH'01234567\n"
+            "\t.DATA.L\tH'89ABCDEF\n"
+            "\t.DATA.L\tH'01234567\n"
+            "\t.DATA.L\tH'FFFFFFFE\n"
+            "\t.DATA.L\tH'FFFFFFFF\n");
+}
+
 TEST(CoOutput, RamImageReservationsFollowTheValues) {
   EmitRun r;
   IrState& ir = r.run().ir;
@@ -100,7 +116,7 @@ TEST(CoOutput, RamImageReservationsFollowTheValues) {
 TEST(CoOutput, ValueOfNoDataKindIsAnInternalError) {
   EmitRun r;
   IrState& ir = r.run().ir;
-  VarRec* v = r.object({make_icd(ir, 1, &int_const(ir, kDkI8, 0, 1)->h)});
+  VarRec* v = r.object({make_icd(ir, 1, &int_const(ir, kDkL4, 0, 1)->h)});
   testing::internal::CaptureStdout();
   int code = 0;
   try {

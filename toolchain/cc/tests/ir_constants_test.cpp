@@ -161,7 +161,7 @@ TEST_F(IrConstants, InternalErrors) {
   EXPECT_EXIT(fold_const(ir, 10, i(kDkI4, 1), i(kDkI4, 2)), ::testing::ExitedWithCode(3), "abnormal");
   EXPECT_EXIT(int_const(ir, kDkR4, 0, 1), ::testing::ExitedWithCode(3), "abnormal");
   EXPECT_EXIT(const_is_one(ir, real_const_r4(ir, 0x3F800000)), ::testing::ExitedWithCode(3), "abnormal");
-  EXPECT_EXIT(convert_const(ir, kDkI8, i(kDkI4, 1)), ::testing::ExitedWithCode(3), "abnormal");
+  EXPECT_EXIT(convert_const(ir, kDkL4, i(kDkI4, 1)), ::testing::ExitedWithCode(3), "abnormal");
   EXPECT_EXIT(fold_const(ir, kFoldAdd, i(kDkL4, 1), i(kDkL4, 1)), ::testing::ExitedWithCode(3), "abnormal");
 }
 

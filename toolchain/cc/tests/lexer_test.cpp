@@ -267,6 +267,39 @@ TEST(Lexer, IntegerConstantsValuesAndTypes) {
   }
 }
 
+// With the 64-bit long long a constant takes 64 bits: two L's, or a value
+// past 32 bits, make it a long long, unsigned with the U or past the
+// signed range; the others keep their types, and no word is given.
+TEST(Lexer, LongLongConstantsUnderTheOption) {
+  struct Case {
+    const char* text;
+    uint64_t value;
+    unsigned kind;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"1LL", 1, kTyLongLong, ""},
+      {"1ULL", 1, kTyULongLong, ""},
+      {"4294967295", 4294967295u, kTyULong, ""},
+      {"4294967296", 4294967296u, kTyLongLong, ""},
+      {"0x100000000", 0x100000000u, kTyLongLong, ""},
+      {"0x7FFFFFFFFFFFFFFF", 0x7FFFFFFFFFFFFFFFu, kTyLongLong, ""},
+      {"0x8000000000000000", 0x8000000000000000u, kTyULongLong, ""},
+      {"18446744073709551615", UINT64_MAX, kTyULongLong, ""},
+      {"01777777777777777777777", UINT64_MAX, kTyULongLong, ""},
+      {"18446744073709551616", 0, kTyLongLong,
+       "*** t.c(1) W1069C: decimal integer constant `18446744073709551616' is too large\n"},
+      {"32768", 32768, kTyLong, ""},
+  };
+  for (const Case& c : cases) {
+    const One o = one(c.text, {"-zfe=Llonglong"});
+    ASSERT_EQ(o.tok.code, kTokIntConst) << c.text;
+    EXPECT_EQ(static_cast<uint64_t>(o.value), c.value) << c.text;
+    EXPECT_EQ(o.type_kind, c.kind) << c.text;
+    EXPECT_EQ(o.printed, c.printed) << c.text;
+  }
+}
+
 TEST(Lexer, ConstantDiagnostics) {
   struct Case {
     const char* text;

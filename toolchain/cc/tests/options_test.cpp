@@ -169,8 +169,8 @@ TEST(Switches, FrontEndStrings) {
   EXPECT_EQ(parse({"-zfe=Fnonexistent"}).printed, "");
   EXPECT_EQ(parse({"-zfe=Fquote"}).run->sw[Named::kQuote], 1);
   EXPECT_EQ(parse({"-zfe=Fkanji-euc"}).run->sw[Named::kKanjiSjis], 0);
-  EXPECT_EQ(parse({"-zfe=Llonglong"}).printed, "invalid option -zfe=Llonglong \n");
-  EXPECT_EQ(parse({"-zfe=Llonglong"}).run->sw[Named::kLongLong], 0);
+  EXPECT_EQ(parse({"-zfe=Llonglong"}).printed, "");
+  EXPECT_EQ(parse({"-zfe=Llonglong"}).run->sw[Named::kLongLong], 1);
   const Parsed m = parse({"-zfe=Mbx,y(z).msg", "-zfe=Mtt.txt", "-zfe=Md", "-zfe=Sdd,1"});
   EXPECT_EQ(m.run->files.binary_name, "x,y(z).msg");
   EXPECT_EQ(m.run->files.text_name, "t.txt");

@@ -90,8 +90,7 @@ TEST(TypeSizes, EveryKind) {
   EXPECT_EQ(s.size(s.arr(s.ts().t_int, 3)), int_const(s.run().ir, kDkU2, 0, 6));
 }
 
-// The option is refused on the command line while the code generator has
-// no 64-bit registers; the templates it would give are sized all the same.
+// Llonglong's templates: 8 bytes, aligned on 8.
 TEST(TypeSizes, SixtyFourBitKinds) {
   Sized s;
   s.run().sw[Named::kLongLong] = 1;

@@ -137,6 +137,12 @@ TEST_F(Types, SwitchesChangeTheTemplates) {
   start();
   EXPECT_EQ(ts.integer[kTyLongLong]->bits, 64);
   EXPECT_EQ(ts.integer[kTyLongLong]->align, 8);
+  // The later phases see the 64-bit kinds, not the 32-bit ones of long.
+  EXPECT_EQ(ts.integer[kTyLongLong]->ir_kind, kDkI8);
+  EXPECT_EQ(ts.integer[kTySLongLong]->ir_kind, kDkI8);
+  EXPECT_EQ(ts.integer[kTyULongLong]->ir_kind, kDkU8);
+  EXPECT_EQ(const_int_value(ts.integer[kTyLongLong]->lower), INT64_MIN);
+  EXPECT_EQ(const_int_value(static_cast<CntRec*>(ts.integer[kTyLongLong]->upper)), INT64_MAX);
   EXPECT_EQ(const_int_value(static_cast<CntRec*>(ts.integer[kTyULongLong]->upper)), -1);  // u8 all ones
   EXPECT_EQ(ts.integer[kTyChar]->ir_kind, 1);
   EXPECT_EQ(const_int_value(ts.integer[kTyChar]->lower), -128);

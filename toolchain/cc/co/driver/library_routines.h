@@ -7,7 +7,7 @@
 
 namespace cc {
 
-inline constexpr int kLibraryCount = 45;
+inline constexpr int kLibraryCount = 76;
 
 // 10 and 14 are the subtractions, which share the addition's routine; the
 // five block-copy numbers share one.
@@ -17,10 +17,15 @@ inline constexpr const char* kLibraryNames[kLibraryCount] = {
     "FCMPL", "FTEST", "FTESTL", "ITOF", "UITOF",  "ITOD",   "UITOD",  "FTOI",    "FTOUI",
     "DTOI",  "DTOUI", "LTOF",  "ULTOF", "LTOD",   "ULTOD",  "FTOL",   "FTOUL",   "DTOL",
     "DTOUL", "FTOD",  "DTOF",  "LOADSPB", "MEMCPYFF", "MEMCPYFF", "MEMCPYFF", "MEMCPYFF", "MEMCPYFF",
+    // The 64-bit long long's routines.
+    "ADDLL", "SUBLL", "ANDLL", "ORLL",  "XORLL",  "MULLL",  "MULULL", "DIVLL",   "DIVULL",
+    "MODLL", "MODULL", "NEGLL", "NOTLL", "SHLLL",  "SHRLL",  "SHRULL", "CMPLL",   "CMPULL",
+    "ITOLL", "UITOLL", "LTOLL", "ULTOLL", "LLTOL", "LLTOD",  "ULLTOD", "DTOLL",   "DTOULL",
+    "LLTOF", "ULLTOF", "FTOLL", "FTOULL",
 };
 static_assert(sizeof(kLibraryNames) / sizeof(kLibraryNames[0]) == kLibraryCount);
 
-inline constexpr int kLibMemcpyFirst = 40;
+inline constexpr int kLibMemcpyFirst = 40, kLibMemcpyLast = 44;
 
 // A routine whose call becomes an inline node: its inline number, the
 // argument (counted from 1) that becomes the node's right operand, 0 for

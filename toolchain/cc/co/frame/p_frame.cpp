@@ -103,7 +103,9 @@ SpillSlot* spill_slot_request(CcRun& run, int slot_class, uint32_t size, int ali
   }
   auto* s = static_cast<SpillSlot*>(perm_zalloc_host(run.pools, sizeof(SpillSlot)));
   s->size = size;
-  s->align = static_cast<uint8_t>(align > 0 ? align : 1);
+  // The frame is only word-aligned at run time: a 64-bit long long's 8
+  // counts as 4.
+  s->align = static_cast<uint8_t>(align == 8 ? 4 : align > 0 ? align : 1);
   s->flags = kSlotRequested;
   s->slot_class = static_cast<uint8_t>(slot_class);
   s->in_use = true;

@@ -50,6 +50,9 @@ void p_VARsort(CcRun& run, const PudRec* proc, FrameLists& lists) {
     if (r->kind != kKindVar) continue;
     auto* v = reinterpret_cast<VarRec*>(r);
     int align = n_GetAlign(run, r);
+    // The frame is only word-aligned at run time: the 8 of a 64-bit long
+    // long (or of a structure holding one) is sorted with the fours.
+    if (align == 8) align = 4;
     if (align > 4) co_internal_error(run, kBe2b, "p_sort", "p_VARsort", 360);
     if (align < minimum && !(v->flag_word & kVarWLiteral) && n_GetDataSize(run, r) > static_cast<uint32_t>(align))
       align = minimum;

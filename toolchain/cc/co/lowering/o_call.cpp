@@ -38,7 +38,7 @@ int argument_words(unsigned t) {
 }
 
 bool aggregate(unsigned t) { return t == kDkStruct || t == kDkUnion; }
-bool double_type(unsigned t) { return t == kDkR8 || t == kDkR16; }
+bool double_type(unsigned t) { return dk_is_eight_byte(t); }
 
 // The name of a procedure, an external reference or a routine record.
 CntRec* callee_name(IrRecord* callee) {

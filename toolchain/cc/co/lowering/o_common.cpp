@@ -100,7 +100,7 @@ void lower_putdfv(CcRun& run, GenRec* g) {
   IrRecord* v = opnd(g, 1) ? opnd(g, 1) : opnd(g, 0);
   const int t = v ? v->data_kind : g->h.data_kind;
   Mdt* from = value(run, v);
-  Mdt* place = t == kDkR8 || t == kDkR16
+  Mdt* place = dk_is_eight_byte(static_cast<unsigned>(t))
                    ? md_node(run, kMdCont, t, t, md_node(run, kMdHparam, kDkU2, kDkU2, nullptr, nullptr), nullptr)
                    : md_reg(run, kResultRegister, t);
   o_emit(run, md_node(run, kMdMove, t, t, place, from));

@@ -1,7 +1,10 @@
 // Run-time library calls: the routine an IR statement needs, the set-up
 // of its arguments in the registers and on the stack, its result, and the
 // flags of the floating compares.
+#include <string>
+
 #include "toolchain/cc/co/driver/co_internal_error.h"
+#include "toolchain/cc/co/driver/library_routines.h"
 #include "toolchain/cc/co/nodes/n_mdt.h"
 #include "toolchain/cc/co/nodes/n_regman.h"
 #include "toolchain/cc/co/lowering/o_main.h"
@@ -16,8 +19,11 @@ namespace cc {
 namespace {
 
 enum IrOp : uint16_t {
-  kIrLoad = 1, kIrStore = 2, kIrMove = 8, kIrAdd = 9, kIrSub = 10, kIrMult = 11, kIrDiv = 12, kIrMod = 13,
-  kIrConv = 43, kIrLt = 56, kIrNe = 61, kIrCmove = 64, kIrBlt = 160, kIrBne = 165, kIrUmin = 218,
+  kIrLoad = 1, kIrStore = 2, kIrAddr = 5, kIrAddrb = 7, kIrMove = 8, kIrAdd = 9, kIrSub = 10, kIrMult = 11,
+  kIrDiv = 12, kIrMod = 13, kIrShftll = 32, kIrShftrl = 33, kIrShftra = 36, kIrConv = 43, kIrAnd = 48, kIrOr = 49,
+  kIrExor = 50, kIrNot = 51, kIrLt = 56, kIrNe = 61, kIrCmove = 64, kIrCallpe = 96, kIrPutdfv = 137,
+  kIrReturn = 138, kIrGoto = 152, kIrBlt = 160, kIrBne = 165, kIrSid = 176, kIrEfu = 177, kIrNoopt = 180,
+  kIrCont = 181, kIrAsmst = 184, kIrUmin = 218,
 };
 
 // The library numbers the selection and the set-ups name.
@@ -28,7 +34,16 @@ enum Lib : int {
   kFtoi = 25, kFtoui = 26, kDtoi = 27, kDtoui = 28, kLtof = 29, kUltof = 30, kLtod = 31, kUltod = 32,
   kFtol = 33, kFtoul = 34, kDtol = 35, kDtoul = 36, kFtod = 37, kDtof = 38,
   kCopyCmove = 40, kCopyStore = 41, kCopyLoad = 42, kCopyMove = 43, kNegateDouble = 44,
+  // The 64-bit long long's routines.
+  kAddll = 45, kSubll = 46, kAndll = 47, kOrll = 48, kXorll = 49, kMulll = 50, kMulull = 51, kDivll = 52,
+  kDivull = 53, kModll = 54, kModull = 55, kNegll = 56, kNotll = 57, kShlll = 58, kShrll = 59, kShrull = 60,
+  kCmpll = 61, kCmpull = 62, kItoll = 63, kUitoll = 64, kLtoll = 65, kUltoll = 66, kLltol = 67, kLltod = 68,
+  kUlltod = 69, kDtoll = 70, kDtoull = 71, kLltof = 72, kUlltof = 73, kFtoll = 74, kFtoull = 75,
+  // Not a routine: a long long converted to the other signedness, its
+  // bits pushed and popped.
+  kLongLongSame = 1000,
 };
+static_assert(kFtoull + 1 == kLibraryCount);
 
 // The bytes each call puts below the return address: the argument area.
 constexpr int32_t kAreaDefault = 4, kAreaTwoDoubles = 20, kAreaOneDouble = 12, kAreaCopy = 14;
@@ -37,7 +52,7 @@ constexpr int32_t kSignByte = 7, kSignBit = 0x80;
 constexpr int32_t kDoubleCopySize = 8;
 
 // The lines of the internal errors.
-constexpr long kLineCmoveDestination = 685, kLineCmoveSource = 694, kLineLengthOperand = 746,
+constexpr long kLineLongLong = 1200, kLineCmoveDestination = 685, kLineCmoveSource = 694, kLineLengthOperand = 746,
                kLineCopySizeType = 769, kLineCopySizeWide = 777, kLinePLib = 880, kLineCmpLibno = 1044,
                kLineCmpKind = 1080;
 
@@ -172,6 +187,19 @@ Mdt* word_argument(CcRun& run, Mdt* v) {
 
 Mdt* pseudo(CcRun& run, int32_t reg, int type) { return md_reg(run, reg, type); }
 
+// A shift count as a word. The front end may give it the shifted value's
+// 64-bit type: its low word is read then (the target is little-endian), a
+// constant's low word taken.
+Mdt* shift_count(CcRun& run, IrRecord* r) {
+  if (r && r->kind == kKindCnt && dk_is_long_long(r->data_kind))
+    return md_const(run, static_cast<int32_t>(const_int_value(reinterpret_cast<CntRec*>(r)) & 63), kDkI2);
+  Mdt* v = value(run, r);
+  if (!dk_is_long_long(static_cast<unsigned>(v->type))) return convert(run, v, kDkI2);
+  if (v->op != kMdCont) co_internal_error(run, kBe1, "o_lib", "shift_count", kLineLongLong, "long long shift count");
+  v->type = kDkI2;
+  return v;
+}
+
 Mdt* lib_node(CcRun& run, int number, int type) {
   Mdt* n = md_node(run, kMdLib, type, type, nullptr, nullptr);
   n->value = number;
@@ -295,11 +323,89 @@ void result_popped(CcRun& run, Mdt* lib, GenRec* g) {
     o_emit(run, md_node(run, kMdPop, lib->type, lib->type, place, nullptr));
 }
 
+// The long long statements the plain lowering takes: moves, addresses,
+// calls, returns, jumps and marks, which move the 8 bytes as a double's.
+bool long_long_moves(unsigned code) {
+  switch (code) {
+    case kIrLoad: case kIrStore: case kIrAddr: case kIrAddrb: case kIrMove: case kIrCmove: case kIrCallpe:
+    case kIrPutdfv: case kIrReturn: case kIrGoto: case kIrSid: case kIrEfu: case kIrNoopt: case kIrCont:
+    case kIrAsmst:
+      return true;
+    default: return false;
+  }
+}
+
+// A conversion to or from a long long: the routine, kLongLongSame, or -1
+// for none.
+int long_long_conversion(unsigned to, unsigned from) {
+  if (dk_is_long_long(to)) {
+    if (dk_is_long_long(from)) return kLongLongSame;
+    switch (from) {
+      case kDkI1: case kDkI2: return kItoll;
+      case kDkU1: case kDkU2: return kUitoll;
+      case kDkI4: return kLtoll;
+      case kDkU4: return kUltoll;
+      case kDkR4: return to == kDkU8 ? kFtoull : kFtoll;
+      case kDkR8: case kDkR16: return to == kDkU8 ? kDtoull : kDtoll;
+      default: return -1;
+    }
+  }
+  switch (to) {
+    case kDkI1: case kDkI2: case kDkU1: case kDkU2: case kDkI4: case kDkU4: return kLltol;
+    case kDkR4: return from == kDkU8 ? kUlltof : kLltof;
+    case kDkR8: case kDkR16: return from == kDkU8 ? kUlltod : kLltod;
+    default: return -1;
+  }
+}
+
+// Every operation on a long long is a routine's; what has none is refused
+// here rather than given to rules that would cut the value to 32 bits.
+int long_long_number(CcRun& run, const GenRec* g) {
+  const unsigned t = g->h.data_kind;
+  const unsigned code = g->h.code;
+  const bool is_unsigned = t == kDkU8;
+  int number = -1;
+  switch (code) {
+    case kIrAdd: number = kAddll; break;
+    case kIrSub: number = kSubll; break;
+    case kIrAnd: number = kAndll; break;
+    case kIrOr: number = kOrll; break;
+    case kIrExor: number = kXorll; break;
+    case kIrMult: number = is_unsigned ? kMulull : kMulll; break;
+    case kIrDiv: number = is_unsigned ? kDivull : kDivll; break;
+    case kIrMod: number = is_unsigned ? kModull : kModll; break;
+    case kIrUmin: number = kNegll; break;
+    case kIrNot: number = kNotll; break;
+    case kIrShftll: number = kShlll; break;
+    case kIrShftrl: number = kShrull; break;
+    case kIrShftra: number = kShrll; break;
+    case kIrConv: number = long_long_conversion(conversion_target(g), t); break;
+    default:
+      if (compare_code(code) || branch_code(code)) number = is_unsigned ? kCmpull : kCmpll;
+      break;
+  }
+  if (number >= 0) return number;
+  if (long_long_moves(code)) {
+    // Far copies go through MEMCPYFF as a double's do.
+    if (code == kIrLoad && far_address(run, opnd(g, 0)) && far_address(run, opnd(g, 1))) return kCopyLoad;
+    if (code == kIrStore && !constant(opnd(g, 1)) && far_address(run, opnd(g, 0)) && far_address(run, opnd(g, 1)))
+      return kCopyStore;
+    if (code == kIrMove && !constant(opnd(g, 1)) && (far_address(run, opnd(g, 0)) || far_address(run, opnd(g, 1))))
+      return kCopyMove;
+    if (code == kIrCmove && far_address(run, opnd(g, 0)) && far_address(run, opnd(g, 1))) return kCopyCmove;
+    return -1;
+  }
+  const char* name = code < kOperations.size() && kOperations[code].name ? kOperations[code].name : "?";
+  const std::string text = std::string("long long operation ") + name + " is not supported";
+  co_internal_error(run, kBe1, "o_lib", "long_long_number", kLineLongLong, text.c_str());
+}
+
 }  // namespace
 
 int o_library_number(CcRun& run, const GenRec* g) {
   const unsigned t = g->h.data_kind;
   const unsigned code = g->h.code;
+  if (dk_is_long_long(t) || (code == kIrConv && dk_is_long_long(conversion_target(g)))) return long_long_number(run, g);
   const bool series2 = run.be.chip_series == 2;
   switch (code) {
     case kIrAdd: return t == kDkR4 ? kFadd : double_type(t) ? kFaddl : -1;
@@ -355,9 +461,19 @@ int o_library_number(CcRun& run, const GenRec* g) {
 
 void o_lib(CcRun& run, int number, GenRec* g) {
   CoLowerState& lo = run.co.lower;
+  if (number == kLongLongSame) {
+    // The same 8 bytes under the other signedness: through the stack.
+    Mdt* v = value(run, opnd(g, 1));
+    o_emit(run, push(run, v));
+    lo.out_args = kAreaOneDouble - kAreaDefault;
+    if (Mdt* place = popped_place(run, opnd(g, 0)))
+      o_emit(run, md_node(run, kMdPop, v->type, v->type, place, nullptr));
+    return;
+  }
   if (run.co.proc) run.co.proc->co_flags |= kPudCoCall;
   lo.out_args = kAreaDefault;
-  if (number >= kFcmp && number <= kFtestl) return x_MakeCmpLib(run, number, g);
+  if ((number >= kFcmp && number <= kFtestl) || number == kCmpll || number == kCmpull)
+    return x_MakeCmpLib(run, number, g);
   const int t = g->h.data_kind;
   Setup setup;
   Mdt* lib = nullptr;
@@ -433,6 +549,58 @@ void o_lib(CcRun& run, int number, GenRec* g) {
       lib = lib_node(run, number, t);
       o_emit(run, move(run, nullptr, lib, t));
       break;
+    case kAddll: case kSubll: case kAndll: case kOrll: case kXorll: case kMulll: case kMulull: case kDivll:
+    case kDivull: case kModll: case kModull: {
+      // The first operand is pushed first and the result left in its
+      // place, as the double routines take theirs.
+      setup.add(run, push(run, value(run, opnd(g, 1))));
+      setup.add(run, push(run, value(run, opnd(g, 2))));
+      lo.out_args = kAreaTwoDoubles;
+      lib = lib_node(run, number, t);
+      result_popped(run, lib, g);
+      break;
+    }
+    case kNegll: case kNotll: case kLltod: case kUlltod: case kDtoll: case kDtoull: {
+      setup.add(run, push(run, value(run, opnd(g, 1))));
+      lo.out_args = kAreaOneDouble;
+      lib = lib_node(run, number, number == kNegll || number == kNotll ? t : static_cast<int>(conversion_target(g)));
+      result_popped(run, lib, g);
+      break;
+    }
+    case kShlll: case kShrll: case kShrull: {
+      // The count in A as a word: the value is pushed before A is loaded.
+      const int32_t count = o_new_pseudo(run);
+      setup.add(run, move(run, pseudo(run, count, kDkI2), shift_count(run, opnd(g, 2)), kDkI2));
+      setup.add(run, push(run, value(run, opnd(g, 1))));
+      setup.add(run, move(run, md_reg(run, kLibRegister, kDkI2), pseudo(run, count, kDkI2), kDkI2));
+      lo.out_args = kAreaOneDouble;
+      lib = lib_node(run, number, t);
+      result_popped(run, lib, g);
+      break;
+    }
+    case kItoll: case kUitoll: case kLtoll: case kUltoll: case kFtoll: case kFtoull: {
+      Mdt* v = word_argument(run, value(run, opnd(g, 1)));
+      setup.add(run, move(run, md_reg(run, kLibRegister, v->type), v, v->type));
+      lib = lib_node(run, number, static_cast<int>(conversion_target(g)));
+      result_popped(run, lib, g);
+      break;
+    }
+    case kLltol: case kLltof: case kUlltof: {
+      setup.add(run, push(run, value(run, opnd(g, 1))));
+      lo.out_args = kAreaOneDouble;
+      const int to = static_cast<int>(conversion_target(g));
+      if (number != kLltol) {
+        lib = lib_node(run, number, to);
+        result_in_a(run, lib, g, to);
+        break;
+      }
+      // The low 32 bits, cut further for a shorter type.
+      lib = lib_node(run, number, kDkU4);
+      const int32_t held = o_new_pseudo(run);
+      o_emit(run, move(run, pseudo(run, held, kDkU4), lib, kDkU4));
+      o_assign(run, opnd(g, 0), convert(run, pseudo(run, held, kDkU4), to), to);
+      break;
+    }
     default: co_internal_error(run, kBe1, "o_lib", "p_lib", kLinePLib, "illegal libno");
   }
   o_pending_setup(run, lib, setup.first, setup.last);
@@ -442,7 +610,7 @@ void x_MakeCmpLib(CcRun& run, int number, GenRec* g) {
   const int t = g->h.data_kind;
   const unsigned code = g->h.code;
   CoLowerState& lo = run.co.lower;
-  if (number < kFcmp || number > kFtestl)
+  if ((number < kFcmp || number > kFtestl) && number != kCmpll && number != kCmpull)
     co_internal_error(run, kBe1, "o_lib", "x_MakeCmpLib", kLineCmpLibno, "illegal libno");
   if (!compare_code(code) && !branch_code(code))
     co_internal_error(run, kBe1, "o_lib", "x_MakeCmpLib", kLineCmpKind, "illegal kind");
@@ -460,6 +628,12 @@ void x_MakeCmpLib(CcRun& run, int number, GenRec* g) {
       setup.add(run, push(run, value(run, opnd(g, 2))));
       lo.out_args = kAreaTwoDoubles;
       break;
+    case kCmpll:
+    case kCmpull:
+      setup.add(run, push(run, value(run, opnd(g, 1))));
+      setup.add(run, push(run, value(run, opnd(g, 2))));
+      lo.out_args = kAreaTwoDoubles;
+      break;
     case kFtest: setup.add(run, move(run, md_reg(run, kLibRegister, t), value(run, opnd(g, 1)), t)); break;
     default:
       setup.add(run, push(run, value(run, opnd(g, 1))));
@@ -469,14 +643,18 @@ void x_MakeCmpLib(CcRun& run, int number, GenRec* g) {
   Mdt* lib = lib_node(run, number, t);
   o_emit(run, move(run, nullptr, lib, t));
   o_pending_setup(run, lib, setup.first, setup.last);
+  // The long long routines leave the flags of a signed compare of -1, 0
+  // or 1 with 0, whatever the operands' signedness: the conditions are
+  // read as signed ones.
+  const int cc_type = dk_is_long_long(static_cast<unsigned>(t)) ? int{kDkI8} : t;
   if (compare_code(code)) {
     IrRecord* to = opnd(g, 0);
-    Mdt* flags = md_node(run, kMdCmp, kDkU2, t, nullptr, nullptr);
+    Mdt* flags = md_node(run, kMdCmp, kDkU2, cc_type, nullptr, nullptr);
     flags->value = static_cast<int32_t>(code);
     o_assign(run, to, flags, to ? to->data_kind : int{kDkU2});
     return;
   }
-  Mdt* cc = md_node(run, kMdBcc, t, t, nullptr, nullptr);
+  Mdt* cc = md_node(run, kMdBcc, cc_type, cc_type, nullptr, nullptr);
   cc->value = static_cast<int32_t>(code);
   o_emit(run, md_node(run, kMdGoto, 0, 0, o_operand(run, opnd(g, 0), 0, kModeAddress), cc));
 }

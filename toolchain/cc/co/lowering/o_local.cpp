@@ -95,6 +95,15 @@ bool rule_jump_to_next(LocalStatement& s) {
 
 bool rewrite_once(LocalStatement& s) {
   const unsigned code = s.op->h.code;
+  // A 64-bit statement goes to its run-time routine whole: only its
+  // operand order and its jumps are rewritten.
+  if (dk_is_long_long(s.op->h.data_kind)) {
+    if (code == kLoAdd || code == kLoAnd || code == kLoOr || code == kLoExor || code == kLoMult || is_compare(code))
+      return rule_canonical(s);
+    if (is_branch(code)) return rule_canonical(s) || rule_jump_to_next(s);
+    if (code == kLoConv) return rule_identity_conv(s);
+    return false;
+  }
   switch (code) {
     case kLoAdd: case kLoAnd: case kLoOr: case kLoExor: return rule_canonical(s);
     case kLoMult: return rule_canonical(s) || rule_multiply(s);

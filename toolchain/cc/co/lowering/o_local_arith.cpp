@@ -42,7 +42,7 @@ bool signed_shift_allowed(const LocalStatement& s, unsigned type, int k) {
 }
 
 // The conversions that change no bit, by result and source kind (none to
-// r16): equal kinds, and i4 with u4; i1/u1 and i2/u2 differ in how they
+// r16): equal kinds, i4 with u4 and i8 with u8; i1/u1 and i2/u2 differ in how they
 // widen.
 constexpr unsigned kConvKinds = 12;
 using ConvTable = std::array<std::array<bool, kConvKinds>, kConvKinds>;
@@ -50,6 +50,7 @@ constexpr ConvTable make_conv_identity() {
   ConvTable t{};
   for (unsigned k = 0; k < kConvKinds; ++k) t[k][k] = true;
   t[kDkI4][kDkU4] = t[kDkU4][kDkI4] = true;
+  t[kDkI8][kDkU8] = t[kDkU8][kDkI8] = true;
   return t;
 }
 constexpr ConvTable kConvIdentity = make_conv_identity();

@@ -161,7 +161,7 @@ void o_hold_temp(CcRun& run, StdRec* std, Mdt* tree) {
   t->split = tree && ((tree->flags & kMdtVolatile) || has_side_effect_root(tree) ||
                       (tree->op == kMdCmp && !tree->left && !tree->right));
   const unsigned type = std->h.data_kind;
-  if (type == kDkR8 || type == kDkR16 || !tree) t->slot = slot_for(run, type);
+  if (dk_is_eight_byte(type) || !tree) t->slot = slot_for(run, type);
   if (lo.temps_tail) lo.temps_tail->next = t; else lo.temps = t;
   lo.temps_tail = t;
   if (!t->split) {

@@ -12,7 +12,7 @@ uint32_t n_GetTypeSize(CcRun& run, int type) {
     case kDkI1: case kDkU1: return 1;
     case kDkI2: case kDkU2: return 2;
     case kDkI4: case kDkU4: case kDkR4: return 4;
-    case kDkR8: case kDkR16: return 8;
+    case kDkR8: case kDkR16: case kDkI8: case kDkU8: return 8;
     default: co_internal_error(run, kBe, "n_common", "n_GetTypeSize", 320, "type miss match");
   }
 }

@@ -60,7 +60,7 @@ bool second_operand_branch(int32_t code) {
 bool t_needs_epilogue(const CcRun& run, const PudRec* proc) {
   if (proc->reg_usage[0] & 0xFF000000u) return true;
   const int kind = proc->result_type ? int{proc->result_type->data_kind} : int{kDkNone};
-  if (kind == kDkR8 || kind == kDkStruct || kind == kDkUnion) return true;
+  if (kind == kDkR8 || dk_is_long_long(static_cast<unsigned>(kind)) || kind == kDkStruct || kind == kDkUnion) return true;
   if (procedure_optimised(run, proc) && s_frame_omitted(run, proc))
     return (proc->co_flags2 & kPudCoInterrupt) != 0;
   return true;

@@ -32,7 +32,7 @@ bool t_final_flag_setting(const Mdtc* s) {
   if ((c == Ins::kMov || c == Ins::kMovw) && (reg(dest(s)) >= 0 || reg(src(s)) >= 0)) return true;
   if (c == Ins::kCallp && src(s) == nullptr && dest(s) && dest(s)->op == kMdName) {
     const std::string n = s_record_text(dest(s)->sym);
-    return n == "FTEST" || n == "FTESTL" || n == "FCMP" || n == "FCMPL";
+    return n == "FTEST" || n == "FTESTL" || n == "FCMP" || n == "FCMPL" || n == "CMPLL" || n == "CMPULL";
   }
   return false;
 }

@@ -77,7 +77,8 @@ bool depends_on_sp(const Mdt* tree) {
 // A double popped into the caller's return area: its generator finds the
 // area's address above the popped value.
 bool return_area_pop(const Mdt* pop, const Mdt* destination) {
-  return pop->type == kDkR8 && destination && destination->op == kMdCont && destination->type == kDkR8 &&
+  return (pop->type == kDkR8 || dk_is_long_long(pop->type)) && destination && destination->op == kMdCont &&
+         destination->type == pop->type &&
          destination->left && destination->left->op == kMdHparam;
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kSpillClass = 5;
 
-bool wide_type(int t) { return t == kDkI4 || t == kDkU4 || t == kDkR4 || t == kDkR8 || t == kDkR16; }
+bool wide_type(int t) { return t == kDkI4 || t == kDkU4 || t == kDkR4 || dk_is_eight_byte(static_cast<unsigned>(t)); }
 
 bool is_register(const Mdt* n) { return n && n->op == kMdReg && n->reg >= 0; }
 // Any node naming a register: an address base and an argument register

@@ -551,7 +551,7 @@ void incoming_registers(CcRun& run) {
     const VarRec* v = reinterpret_cast<AdeRec*>(e)->var;
     if (!v) break;
     const unsigned t = v->h.data_kind;
-    if (t == kDkR8 || t == kDkStruct || t == kDkUnion || !r_register_type(static_cast<int>(t))) break;
+    if (dk_is_eight_byte(t) || t == kDkStruct || t == kDkUnion || !r_register_type(static_cast<int>(t))) break;
     const int span = va_span(run, static_cast<int>(t));
     if (next + span > count) break;
     if (v->cid > 0 && v->cid <= va.count && va.table[static_cast<size_t>(v->cid)].object == &v->h)

@@ -23,7 +23,7 @@ constexpr int kLoadSpb = 39;
 
 bool far_data_model(const CcRun& run) { return run.opt.model == 'C' || run.opt.model == 'L'; }
 
-bool double_type(int t) { return t == kDkR8 || t == kDkR16; }
+bool double_type(int t) { return dk_is_eight_byte(static_cast<unsigned>(t)); }
 bool long_result(int t) { return t == kDkI4 || t == kDkU4 || t == kDkR4; }
 
 // The call instruction: its code becomes CALL or CALLP by its type when
@@ -174,7 +174,7 @@ void s_lib_call(CcRun& run, Mdt* root) {
     co_internal_error(run, kBe5b, "s_cgcall", "s_lib_call", kLineLibNumber);
   const int number = m.op->value;
   library_call(run, number);
-  if (number >= kLibMemcpyFirst) emit(run, Insn::kAddsp, imm(run, 10));
+  if (number >= kLibMemcpyFirst && number <= kLibMemcpyLast) emit(run, Insn::kAddsp, imm(run, 10));
   if (m.dest) store(run, m.dest, long_result(m.dest->type) || long_result(m.op->type));
 }
 

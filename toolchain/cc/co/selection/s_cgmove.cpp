@@ -15,7 +15,7 @@ namespace mv {
 bool is_byte(int t) { return t == kDkI1 || t == kDkU1; }
 bool is_word(int t) { return t == kDkI2 || t == kDkU2; }
 bool is_long(int t) { return t == kDkI4 || t == kDkU4 || t == kDkR4; }
-bool is_double(int t) { return t == kDkR8 || t == kDkR16; }
+bool is_double(int t) { return dk_is_eight_byte(static_cast<unsigned>(t)); }
 
 Mdt* reg(CcRun& run, const Mdt* node, int part) { return s_reg_part(run, node, part); }
 Mdt* acc(CcRun& run, int type) { return md_reg(run, kRegA, type); }
@@ -77,6 +77,8 @@ uint32_t constant_bits(const Mdt* c, bool high_half) {
   if (c->sym && c->sym->kind == kKindCnt) {
     const auto* k = reinterpret_cast<const CntRec*>(c->sym);
     if (k->h.data_kind == kDkR4 || k->h.data_kind == kDkR8 || k->h.data_kind == kDkR16) return k->w[high_half ? 1 : 0];
+    // A 64-bit integer constant holds its high half first.
+    if (dk_is_long_long(k->h.data_kind)) return k->w[high_half ? 0 : 1];
   }
   if (high_half) return c->value < 0 ? 0xFFFFFFFFu : 0;
   return static_cast<uint32_t>(c->value);

@@ -19,7 +19,7 @@ namespace cc {
 namespace {
 
 constexpr uint32_t kBlockLabelled = 0x200;  // flag word A: entered from elsewhere
-constexpr int kStackMemoryResultKinds[] = {kDkR8, kDkStruct, kDkUnion};
+constexpr int kStackMemoryResultKinds[] = {kDkR8, kDkI8, kDkU8, kDkStruct, kDkUnion};
 constexpr long kInterruptFrame = 12;  // PS, PC, DTB/PCB, ADB/DPR and A pushed by the interrupt
 
 bool no_text(const PudRec* proc) { return (proc->co_flags2 & kPudCoNoText) != 0; }

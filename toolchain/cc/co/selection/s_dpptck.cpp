@@ -25,7 +25,7 @@ bool check_byte_store(const CcRun& run, const Mdt* node) {
   return (node->type == kDkI1 || node->type == kDkU1) && !run.be.control_bit(5, kRegisterRouteBit);
 }
 
-bool check_r8(const CcRun&, const Mdt* node) { return node->type == kDkR8; }
+bool check_r8(const CcRun&, const Mdt* node) { return node->type == kDkR8 || dk_is_long_long(node->type); }
 
 bool check_inline_number(const CcRun&, const Mdt* node) {
   return node->value < kInlineMultiplyFirst || node->value > kInlineModuloLast;

@@ -237,6 +237,19 @@ uint64_t emit_value(CcRun& run, const IrRecord* value, uint32_t count) {
       ram_reserve(run, ".FRES.D", n);
       return static_cast<uint64_t>(count) * 8;
     }
+    case kDkI8:
+    case kDkU8: {
+      // The low half first: the target is little-endian. The constant
+      // holds its high half in w[0].
+      const auto low = static_cast<unsigned long>(c->w[1]);
+      const auto high = static_cast<unsigned long>(c->w[0]);
+      for (uint32_t k = 0; k < count; ++k) {
+        s_put(run, ".DATA.L", "H'%08lX", low);
+        s_put(run, ".DATA.L", "H'%08lX", high);
+      }
+      ram_reserve(run, ".RES.L", 2 * n);
+      return static_cast<uint64_t>(count) * 8;
+    }
     case kDkChar: {
       const uint32_t length = c->w[0];
       for (uint32_t k = 0; k < count; ++k) string_lines(run, c->chars(), length);

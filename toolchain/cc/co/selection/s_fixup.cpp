@@ -25,7 +25,7 @@ constexpr int kReloadBit = 127;  // control set 5: no store straight from A
 
 bool machine_instruction(int op) { return op >= kMdFirstInstruction && op <= kMdLastInstruction; }
 bool is_register(const Mdt* n) { return n && (n->op == kMdReg || n->op == kMdArg); }
-bool long_type(int type) { return type == kDkI4 || type == kDkU4 || type == kDkR4 || type == kDkR8; }
+bool long_type(int type) { return type == kDkI4 || type == kDkU4 || type == kDkR4 || type == kDkR8 || dk_is_long_long(static_cast<unsigned>(type)); }
 bool four_bytes(int type) { return type == kDkI4 || type == kDkU4 || type == kDkR4; }
 bool far_data_model(const CcRun& run) { return run.opt.model == 'C' || run.opt.model == 'L'; }
 
@@ -97,6 +97,8 @@ bool through_rl2(const Mdt* operand) {
 int move_type(CcRun& run, int type) {
   switch (type) {
     case kDkI1: case kDkU1: case kDkI2: case kDkU2: case kDkI4: case kDkU4: case kDkR4: case kDkR8: return type;
+    // The halves of a 64-bit integer move as those of a double.
+    case kDkI8: case kDkU8: return kDkR8;
     default: co_internal_error(run, kBe6, "s_fixup", "s_expand_move", kLineMove, "move type");
   }
 }

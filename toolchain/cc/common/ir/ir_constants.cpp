@@ -422,6 +422,22 @@ CntRec* convert_const(IrState& ir, unsigned target, const CntRec* c, bool* lossy
       result = int_const(ir, target, 0, word);
       break;
     }
+    case kDkI8: case kDkU8: {
+      // The 64-bit kinds: an integer keeps its value (its bits from the
+      // other 64-bit kind), a real is truncated, out of range the
+      // indefinite value.
+      uint64_t v;
+      if (!from_real) {
+        v = static_cast<uint64_t>(const_int_value(c));
+      } else {
+        const long double t = std::trunc(source);
+        if (target == kDkU8 && t >= 0 && t < 18446744073709551616.0L) v = static_cast<uint64_t>(t);
+        else if (t >= -9223372036854775808.0L && t < 9223372036854775808.0L) v = static_cast<uint64_t>(static_cast<int64_t>(t));
+        else v = uint64_t{1} << 63;
+      }
+      result = int_const(ir, target, static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v));
+      break;
+    }
     case kDkR4: case kDkR8: case kDkR16:
       std::feclearexcept(FE_ALL_EXCEPT);
       result = make_real(ir, target, source);
@@ -429,7 +445,11 @@ CntRec* convert_const(IrState& ir, unsigned target, const CntRec* c, bool* lossy
       break;
     default: ir_internal_error(ir, kErrConvert);
   }
-  if (lossy) {
+  if (lossy && dk_is_long_long(target)) {
+    const long double back = target == kDkU8 ? static_cast<long double>(static_cast<uint64_t>(const_int_value(result)))
+                                             : static_cast<long double>(const_int_value(result));
+    *lossy = !(back == source);
+  } else if (lossy) {
     const long double back = dk_is_real(target) ? static_cast<long double>(const_real_value(result))
                              : target == kDkU4 || target == kDkU2 || target == kDkU1
                                  ? static_cast<long double>(static_cast<uint32_t>(const_int_value(result)))

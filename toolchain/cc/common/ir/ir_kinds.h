@@ -195,6 +195,11 @@ const char* data_kind_name(unsigned kind);
 inline bool dk_is_signed_int(unsigned k) { return k >= kDkI1 && k <= kDkI8; }
 inline bool dk_is_unsigned_int(unsigned k) { return k >= kDkU1 && k <= kDkU8; }
 inline bool dk_is_real(unsigned k) { return k >= kDkR4 && k <= kDkR16; }
+// The 8-byte scalars: the doubles and the 64-bit long long. The code
+// generator keeps them in memory, moves them as blocks and hands them to
+// the run-time routines on the stack.
+inline bool dk_is_eight_byte(unsigned k) { return k == kDkR8 || k == kDkR16 || k == kDkI8 || k == kDkU8; }
+inline bool dk_is_long_long(unsigned k) { return k == kDkI8 || k == kDkU8; }
 
 struct NumberName {
   uint8_t number;

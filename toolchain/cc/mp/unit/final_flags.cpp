@@ -22,7 +22,11 @@ namespace cc {
 
 namespace {
 
-bool floating(const IrRecord* r) { return r && r->kind == kKindPrg && (r->data_kind == kDkR4 || r->data_kind == kDkR8); }
+// The temporaries the code generator gives no register: the floating
+// ones and the 64-bit long long, which it keeps in memory.
+bool floating(const IrRecord* r) {
+  return r && r->kind == kKindPrg && (r->data_kind == kDkR4 || r->data_kind == kDkR8 || dk_is_long_long(r->data_kind));
+}
 
 }  // namespace
 

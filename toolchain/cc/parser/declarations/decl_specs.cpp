@@ -145,7 +145,8 @@ TypeRec* basic_type(FrontRun& run, DeclSpecRec* rec, bool& failed) {
     failed = true;
     return nullptr;
   }
-  if (bits & kSpecLongLong) diag_warn(run, m::kLongLongUsed);
+  // Llonglong accepts `long long' without a word, as it does its constants.
+  if ((bits & kSpecLongLong) && !run.sw[Named::kLongLong]) diag_warn(run, m::kLongLongUsed);
   if (bits == kLongFloat) {
     diag_warn(run, m::kLongFloat);
     kind = kTyDouble;

@@ -101,8 +101,14 @@ void types_init(TypeState& ts, IrState& ir, const FeSwitches& sw, Diagnostics& d
     else
       set_bounds(ts, t, r.lower, r.upper);
   }
-  // long long is long unless Llonglong asks for the 64-bit form.
-  if (!sw[Named::kLongLong]) {
+  // long long is long unless Llonglong asks for the 64-bit form, whose
+  // values the later phases must see as 8 bytes: a 32-bit kind there
+  // would cut every value to its low half.
+  if (sw[Named::kLongLong]) {
+    ts.templates[kTyLongLong].ir_kind = kDkI8;
+    ts.templates[kTySLongLong].ir_kind = kDkI8;
+    ts.templates[kTyULongLong].ir_kind = kDkU8;
+  } else {
     const unsigned longs[3][2] = {{kTyLongLong, kTyLong}, {kTySLongLong, kTySLong}, {kTyULongLong, kTyULong}};
     for (const auto& p : longs) {
       TypeRec& t = ts.templates[p[0]];

@@ -27,25 +27,6 @@ uint64_t wide_value(const CntRec* c) {
   return static_cast<uint64_t>(const_int_value(c));
 }
 
-// The constant conversion stops at 32 bits; the 8-byte kinds take the
-// extended value word by word.
-CntRec* convert_wide(IrState& ir, unsigned kind, const CntRec* c) {
-  arith_status = 0;
-  uint64_t v = 0;
-  if (dk_is_real(c->h.data_kind)) {
-    const double d = std::trunc(const_real_value(c));
-    if (kind == kDkU8 && d >= 0 && d < 18446744073709551616.0)
-      v = static_cast<uint64_t>(d);
-    else if (d >= -9223372036854775808.0 && d < 9223372036854775808.0)
-      v = static_cast<uint64_t>(static_cast<int64_t>(d));
-    else
-      v = uint64_t{1} << 63;
-  } else {
-    v = wide_value(c);
-  }
-  return int_const(ir, kind, static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v));
-}
-
 }  // namespace
 
 void folding_init(FrontRun& run) {
@@ -90,7 +71,7 @@ CntRec* convert_constant(FrontRun& run, const TypeRec* type, CntRec* c) {
   if (!c || !type || type->kind == kTyVoid || !type->ir_kind) return c;
   const unsigned kind = type->ir_kind;
   if (c->h.data_kind == kind) return c;
-  CntRec* r = kind == kDkI8 || kind == kDkU8 ? convert_wide(run.ir, kind, c) : convert_const(run.ir, kind, c);
+  CntRec* r = convert_const(run.ir, kind, c);
   report_fold_status(run, kNodeTypeconv, type);
   return r;
 }

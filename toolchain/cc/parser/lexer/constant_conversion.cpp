@@ -32,6 +32,10 @@ double text_to_double(std::string_view text, bool& range_error) {
   return v;
 }
 
+uint16_t too_large_number(int base) {
+  return base == 2 ? m::kBinaryTooLarge : base == 8 ? m::kOctalTooLarge : base == 10 ? m::kDecimalTooLarge : m::kHexTooLarge;
+}
+
 }  // namespace
 
 DigitsResult digits_to_ulong(std::string_view t, int base) {
@@ -61,9 +65,23 @@ bool int_literal_value(Diagnostics& diag, std::string_view digits, int base, uin
   const DigitsResult r = digits_to_ulong(digits, base);
   out = r.value;
   if (!r.overflow) return true;
-  const uint16_t number = base == 2 ? m::kBinaryTooLarge : base == 8 ? m::kOctalTooLarge : base == 10 ? m::kDecimalTooLarge
-                                                                                                       : m::kHexTooLarge;
-  warn(diag, number, digits);
+  warn(diag, too_large_number(base), digits);
+  return false;
+}
+
+bool int_literal_value64(Diagnostics& diag, std::string_view digits, int base, uint64_t& out) {
+  uint64_t v = 0;
+  bool overflow = false;
+  for (const char c : digits) {
+    const unsigned d = static_cast<unsigned>(digit_value(c));
+    if (d >= static_cast<unsigned>(base)) break;
+    const unsigned __int128 next = static_cast<unsigned __int128>(v) * static_cast<unsigned>(base) + d;
+    if (next > UINT64_MAX) overflow = true;
+    v = static_cast<uint64_t>(next);
+  }
+  out = v;
+  if (!overflow) return true;
+  warn(diag, too_large_number(base), digits);
   return false;
 }
 

@@ -14,6 +14,9 @@ class Diagnostics;
 // The digits of an integer literal in base 2, 8, 10 or 16 (no prefix, no
 // suffix). The value wraps at 32 bits; false after the "too large" warning.
 bool int_literal_value(Diagnostics& diag, std::string_view digits, int base, uint32_t& out);
+// The same digits in 64 bits, for the 64-bit long long: the value wraps at
+// 64 bits, with the same "too large" warning.
+bool int_literal_value64(Diagnostics& diag, std::string_view digits, int base, uint64_t& out);
 
 struct DigitsResult {
   uint32_t value = 0;

@@ -32,9 +32,10 @@ void skip_rest(FrontRun& run) {
   take_while(run, nullptr, [](int c) { return is_ident_char(c) || c == '.'; });
 }
 
-int int_node(FrontRun& run, unsigned kind, uint32_t value, bool signed_constant) {
+int int_node(FrontRun& run, unsigned kind, uint64_t value, bool signed_constant) {
   TypeRec* type = run.types.integer[kind];
-  TreeNode* n = node_make1(run.trees, kNodeIntConst, type, int_const(run.ir, type->ir_kind, 0, value));
+  TreeNode* n = node_make1(run.trees, kNodeIntConst, type,
+                           int_const(run.ir, type->ir_kind, static_cast<uint32_t>(value >> 32), static_cast<uint32_t>(value)));
   if (signed_constant) n->nflags2 |= kSignedConstant;
   run.lex.value.node = n;
   return kTokIntConst;
@@ -51,6 +52,13 @@ int typed_int(FrontRun& run, uint32_t v, int radix, int longs, int unsigneds) {
   if (radix == 10) return int_node(run, v <= 0x7fffffff ? kTyLong : kTyULong, v, v <= 0xffff);
   if (v <= 0xffff) return int_node(run, kTyUInt, v, false);
   return int_node(run, v <= 0x7fffffff ? kTyLong : kTyULong, v, false);
+}
+
+// With the 64-bit long long, a constant with two L's or one that passes
+// 32 bits is a long long, unsigned when it has the U or passes the signed
+// range.
+int typed_long_long(FrontRun& run, uint64_t v, int unsigneds) {
+  return int_node(run, unsigneds || v > INT64_MAX ? kTyULongLong : kTyLongLong, v, false);
 }
 
 int floating(FrontRun& run, std::string digits) {
@@ -171,6 +179,12 @@ int scan_number(FrontRun& run, int first) {
     skip_rest(run);
   }
   if (longs == 2 && lex_warning_on(run, m::kLongLongConst)) lex_warning(run, m::kLongLongConst);
+  if (run.sw[Named::kLongLong]) {
+    uint64_t wide = 0;
+    const bool fits = int_literal_value64(run.diag, digits, radix, wide);
+    if (all_ones) wide = UINT64_MAX;
+    if (longs == 2 || !fits || wide > UINT32_MAX) return typed_long_long(run, wide, unsigneds);
+  }
   uint32_t value = 0;
   int_literal_value(run.diag, digits, radix, value);
   if (all_ones) value = UINT32_MAX;

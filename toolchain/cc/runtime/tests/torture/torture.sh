@@ -10,9 +10,10 @@
 #       each program of NAMES (a list, separated by spaces) at every
 #       optimised level against -K0 (opt_diff.sh OPT_DIFF): 0 when all
 #       agree, 77 without the package
-#   torture.sh check SCAN DIR RUN_LIST SKIP_LIST
+#   torture.sh check SCAN DIR RUN_LISTS SKIP_LIST
+#       (RUN_LISTS: one run list, or several joined by colons)
 #       the two lists against the package (torture_scan check)
-#   torture.sh unlisted CCRUN SCAN DIR RUN_LIST SKIP_LIST JOBS [CCRUN_OPTION]...
+#   torture.sh unlisted CCRUN SCAN DIR RUN_LISTS SKIP_LIST JOBS [CCRUN_OPTION]...
 #       every program no list names: those kept out by their dg- directives
 #       with the directive, the others run, and how many of them pass;
 #       never fails for a program that fails
@@ -96,6 +97,15 @@ opt_programs() {
   exit $fail
 }
 
+# The run lists RUN[:RUN...] one after the other, as one list.
+joined_lists() {
+  local list
+  local IFS=:
+  for list in $1; do
+    cat "$list" || return 1
+  done
+}
+
 unlisted() {
   local ccrun=$1 scan=$2 dir=$3 run_list=$4 skip_list=$5 jobs=$6
   shift 6
@@ -103,7 +113,8 @@ unlisted() {
   local work
   work=$(mktemp -d "${TMPDIR:-/tmp}/torture_unlisted.XXXXXX") || exit 1
   trap 'rm -rf "$work"' EXIT
-  "$scan" ${TORTURE_SCAN_OPTIONS:-} unlisted "$dir" "$run_list" "$skip_list" > "$work/unlisted" || { echo "torture_scan failed"; exit 1; }
+  joined_lists "$run_list" > "$work/run_list" || exit 1
+  "$scan" ${TORTURE_SCAN_OPTIONS:-} unlisted "$dir" "$work/run_list" "$skip_list" > "$work/unlisted" || { echo "torture_scan failed"; exit 1; }
   local total kept
   total=$(wc -l < "$work/unlisted")
   kept=$(grep -c ' skip ' "$work/unlisted")
@@ -126,9 +137,14 @@ unlisted() {
 }
 
 check() {
-  local scan=$1 dir=$2 run_list=$3 skip_list=$4
+  local scan=$1 dir=$2 run_list=$3 skip_list=$4 joined status
   [ -f "$dir/.unpacked" ] || { missing; exit $SKIP; }
-  "$scan" ${TORTURE_SCAN_OPTIONS:-} check "$dir" "$run_list" "$skip_list"
+  joined=$(mktemp "${TMPDIR:-/tmp}/torture_lists.XXXXXX") || exit 1
+  joined_lists "$run_list" > "$joined" || { rm -f "$joined"; exit 1; }
+  "$scan" ${TORTURE_SCAN_OPTIONS:-} check "$dir" "$joined" "$skip_list"
+  status=$?
+  rm -f "$joined"
+  return $status
 }
 
 mode=${1:-}

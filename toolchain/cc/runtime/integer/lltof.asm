@@ -1,0 +1,3 @@
+; LLTOF: long long to float (rounded to nearest even) in A, the operand's 8 bytes removed.
+#include "llong_entry.inc"
+	DBL_TO_SCALAR lltof, LLTOF, ___ll_to_float
