@@ -22,6 +22,7 @@
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/engine/analysis/trace_settings.h"
+#include "debugger/engine/trace/trace_access.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/analysis/sequencer_events.h"
@@ -204,6 +205,35 @@ TEST_F(TraceSheet, TheDelayRangesFollowTheBlockSize) {
   // Cancel keeps the change pending for the next OK.
   EXPECT_EQ(sheet.PressCancel(), ui::PropertySheet::Result::kCancel);
   EXPECT_EQ(trc_size_pending_get(), 1);
+  trc_size_pending_set(0);
+}
+
+TEST_F(TraceSheet, AMultiDelayOutsideTheBlockSizeStopsTheApplyAtTheFirstRefusedValue) {
+  open(328, 1, 1);
+  S sheet;
+  ASSERT_TRUE(sheet.SelectPage(S::kMultiDelay));
+  ASSERT_TRUE(sheet.Open());
+  CAnlTrcKIVEMltDlyPage& d = sheet.multi_delay;
+  DialogControls& c = d.Controls();
+  d.sizes.Choose(0);
+  d.OnSelChange(CAnlTrcKIVEMltDlyPage::kBlockSize);
+  int before = -1, blocks = -1;
+  ASSERT_EQ(trc_get_delay(1, &before), 0);
+  // 200 frames is past a block of 128: the block delay is not sent either.
+  c.text[CAnlTrcKIVEMltDlyPage::kFrameDelay] = "200";
+  c.text[CAnlTrcKIVEMltDlyPage::kBlockDelay] = "5";
+  EXPECT_FALSE(d.OnApply());
+  ASSERT_EQ(trc_get_delay(1, &blocks), 0);
+  EXPECT_EQ(blocks, before);
+  err_clear();
+  // 512 blocks of 128 frames are too many: the frame delay stays sent.
+  c.text[CAnlTrcKIVEMltDlyPage::kFrameDelay] = "100";
+  c.text[CAnlTrcKIVEMltDlyPage::kBlockDelay] = "512";
+  EXPECT_FALSE(d.OnApply());
+  EXPECT_EQ(trc_get_delay2(), 100);
+  ASSERT_EQ(trc_get_delay(1, &blocks), 0);
+  EXPECT_EQ(blocks, before);
+  err_clear();
   trc_size_pending_set(0);
 }
 
