@@ -370,6 +370,39 @@ TEST_F(TraceSheet, TheMultiTracePagesOfferTheMultiTraceActions) {
   EXPECT_TRUE(p.Controls().is_shown(T::kHitLabel));
 }
 
+TEST_F(TraceSheet, SequenceSettingsOfTheTriggerPageProposeTheTracesEndAtEnd) {
+  // The sheet as its runner opens it, the END action it proposes recorded.
+  std::vector<int> proposed;
+  DebRegisterDialog(kSequencerSheetDialog, [&proposed](ide::DialogRequest& r) {
+    return AnlRunSequencerSheet(r, [&proposed](CAnlSeqSheet& seq) {
+      EXPECT_TRUE(seq.Open());
+      proposed.push_back(seq.probe.end_actions.GetCurSel());
+      return ide::kAnswerCancel;
+    });
+  });
+  for (int mode : {0, 1}) {
+    open(328, 1, mode);
+    S sheet;
+    ASSERT_TRUE(sheet.SelectPage(mode == 1 ? S::kMultiTrigger : S::kTrigger));
+    ASSERT_TRUE(sheet.Open());
+    T& p = mode == 1 ? static_cast<T&>(sheet.multi_trigger) : sheet.trigger;
+    p.kinds.Choose(T::kSequenceKind);
+    p.OnSelChange(T::kKind);
+    p.OnCommand(T::kSequence);
+    // The sequence command's own road proposes the break.
+    ide::DialogRequest plain;
+    plain.name = kSequencerSheetDialog;
+    DebShowDialog(plain);
+    DebGetCore()->EndSession();
+    envtest::EnvFixture::TearDown();
+    envtest::EnvFixture::SetUp();
+  }
+  ui::unregister_dialog(kSequencerSheetDialog);
+  // Entry 1: the trace's end in the single trace, the multi trace's end in
+  // the multi trace.
+  EXPECT_EQ(proposed, (std::vector<int>{1, 0, 1, 0}));
+}
+
 }  // namespace
 
 namespace {
