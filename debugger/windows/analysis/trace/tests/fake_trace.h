@@ -42,6 +42,8 @@ class FakeTrace : public TraceEngine {
   int multi_instr_available(int32_t k) override { return avail[k]; }
   bool has_time_stamp() override { return false; }
   bool data_valid() override { return valid; }
+  bool full_stop = false;
+  bool full_trace_mode() override { return full_stop; }
   int set_control(int32_t) override { return 0; }
   int range(TraceList list, int32_t* f, int32_t* l) override {
     const int i = list == TraceList::kInstr ? 0 : list == TraceList::kCycle ? 1 : 2;
