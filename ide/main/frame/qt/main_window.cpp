@@ -398,8 +398,11 @@ std::unique_ptr<QMenu> MainWindow::make_tab_menu(int index) {
 }
 
 void MainWindow::open_tab_menu(int index, QPoint global) {
-  std::unique_ptr<QMenu> menu = make_tab_menu(index);
-  menu->exec(global);
+  // Shown as the other pop-up menus are, without a loop of its own: the
+  // right click returns at once and the menu goes when it closes.
+  QMenu* menu = make_tab_menu(index).release();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(global);
 }
 
 void MainWindow::schedule_update() { when_idle(update_due_, [this] { update_menus(); }); }

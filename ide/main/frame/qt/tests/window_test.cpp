@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -176,6 +177,39 @@ TEST_F(Window, TheTabMenuEnablesByTheWindowsStates) {
   std::unique_ptr<QMenu> menu = qt_->make_tab_menu(0);
   EXPECT_EQ(menu->actions()[0]->data().toUInt(), hq::kCmdTabRestore + 1);
   EXPECT_EQ(menu->actions()[0]->text(), "Restore");
+}
+
+// The tab's pop-up menu is shown as the other pop-up menus are: the right
+// click returns with the menu open (a UI script goes on to choose from it)
+// and a command chosen acts on the tab clicked.
+TEST_F(Window, ARightClickOnATabReturnsWithItsMenuOpen) {
+  ASSERT_EQ(boot(), 1);
+  qt_->show();
+  add_window("One");
+  add_window("Two");
+  hq::qt::TabStrip* tabs = qt_->tab_strip();
+  tabs->sync();
+  QApplication::processEvents();
+  // A menu with a loop of its own would hold the click until this ends it.
+  bool held = false;
+  QTimer::singleShot(2000, qt_.get(), [&held] {
+    if (QWidget* p = QApplication::activePopupWidget()) held = true, p->close();
+  });
+  const QPoint at = tabs->tabRect(0).center();
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, tabs->mapToGlobal(at));
+  QApplication::sendEvent(tabs, &click);
+  EXPECT_FALSE(held);
+  auto* menu = qt_->findChild<QMenu*>("tab_menu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  QAction* others = menu->actions().back();
+  ASSERT_EQ(others->data().toUInt(), hq::kCmdTabCloseOthers + 1);
+  others->trigger();
+  menu->close();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  tabs->sync();
+  ASSERT_EQ(tabs->count(), 1);
+  EXPECT_EQ(tabs->tabText(0), "One");
 }
 
 TEST_F(Window, TheCloseBoxAsksTheModulesAndAVetoKeepsItOpen) {
