@@ -357,6 +357,12 @@ void MainFrame::OnDestroyWindow(bool minimised, bool maximised, const FrameRect&
   RememberPlacement(app_.placement(), minimised, maximised, rect, show_command);
 }
 
+void MainFrame::OnDisplayChange(int width, int height) {
+  FramePlacement& p = app_.placement();
+  p.screen_width = width;
+  p.screen_height = height;
+}
+
 int MainFrame::OnCopyData(uintptr_t sender, const ide::CopyData& data) {
   FanOnCopyData(app_.module_slots(), sender, data);
   return 0;

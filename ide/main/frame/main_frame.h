@@ -152,6 +152,9 @@ class MainFrame : public ide::HostServicesLink {
   // again in their order.
   void ReleaseHeldNotices();
   void OnDestroyWindow(bool minimised, bool maximised, const FrameRect& rect, int show_command);
+  // The screen changed size: the next start checks the remembered
+  // rectangle against this one (the size of a maximised window).
+  void OnDisplayChange(int width, int height);
   int OnCopyData(uintptr_t sender, const ide::CopyData& data);
   // A registered message: the find dialog's, or the ZIPC link's.
   intptr_t OnRegisteredMessage(uint32_t message, uintptr_t wparam, intptr_t lparam);

@@ -258,6 +258,16 @@ TEST_F(Frame, DroppedFilesOpenInOrder) {
 
 // The frame's own pairs by either id: the View menu's bars shown and
 // hidden, the Help menu's contents and topics, Close window.
+TEST_F(Frame, ADisplayChangeIsTheScreenTheNextStartPlacesTheFrameOn) {
+  // Left on the right half of a large screen, then the screen shrank.
+  app_->placement() = {{1100, 100, 1900, 700}, 1920, 1080, hq::kShowNormal};
+  frame_->OnDisplayChange(1024, 768);
+  hq::FramePlacement p = app_->placement();
+  EXPECT_EQ(p.screen_width, 1024);
+  EXPECT_EQ(p.screen_height, 768);
+  EXPECT_EQ(hq::PlaceFrame(p, 1024, 768), (hq::FrameRect{50, 50, 1006, 750})) << "the default placement";
+}
+
 TEST_F(Frame, TheFramesOwnPairsActByEitherId) {
   configure("common", "bars=1");
   configure("manager", "bars=1");

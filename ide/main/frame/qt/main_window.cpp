@@ -97,6 +97,18 @@ MainWindow::MainWindow(hq::MainFrame& frame, hq::CIdeApp& app) : frame_(frame), 
   const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 768);
   const hq::FrameRect r = hq::PlaceFrame(app_.placement(), screen.width(), screen.height());
   setGeometry(screen.x() + r.left, screen.y() + r.top, r.width(), r.height());
+  // A screen that changes size while the IDE runs is the one the next
+  // start places the frame on.
+  const auto follow = [this](QScreen* s) {
+    if (!s) return;
+    connect(s, &QScreen::availableGeometryChanged, this,
+            [this](const QRect& g) { frame_.OnDisplayChange(g.width(), g.height()); });
+  };
+  follow(QGuiApplication::primaryScreen());
+  connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this, follow](QScreen* s) {
+    follow(s);
+    if (s) frame_.OnDisplayChange(s->availableGeometry().width(), s->availableGeometry().height());
+  });
 
   // Posts from any thread are handled here, on the window's thread.
   frame_.sink().set_wake([this] { QMetaObject::invokeMethod(this, [this] { frame_.sink().pump(); }, Qt::QueuedConnection); });
