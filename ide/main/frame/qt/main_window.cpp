@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -527,12 +528,12 @@ bool MainWindow::clipboard_has_text() const {
 // Icons along the bottom, cascade, or tiles in a direction the area's own
 // tiling lacks: 0 icons, 1 cascade, 2 one above the other, 3 side by side.
 void MainWindow::arrange(int kind) {
-  if (kind == 1) {
-    area_->cascadeSubWindows();
-    return;
-  }
   const QList<QMdiSubWindow*> all = area_->subWindowList();
   const QRect r = area_->viewport()->rect();
+  if (kind == 1) {
+    cascade(all, r);
+    return;
+  }
   if (kind == 0) {
     int x = 0;
     for (QMdiSubWindow* w : all) {
@@ -558,6 +559,32 @@ void MainWindow::arrange(int kind) {
       w->setGeometry(i * wd, 0, i == n - 1 ? r.width() - i * wd : wd, r.height());
     }
   }
+}
+
+void MainWindow::cascade(const QList<QMdiSubWindow*>& all, const QRect& r) {
+  // Each window a title bar's height down and right of the one before and
+  // as large as the area leaves the last of them, the active one in front
+  // (the toolkit's own cascade shrinks them to their smallest size); a run
+  // longer than two thirds of the area starts again at its corner.
+  QMdiSubWindow* const active = area_->activeSubWindow();
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* w : all)
+    if (!w->isMinimized() && w->isVisible() && w != active) shown.push_back(w);
+  if (active && !active->isMinimized() && active->isVisible()) shown.push_back(active);
+  if (shown.isEmpty()) return;
+  const int step = std::max(area_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, shown.front()), 8);
+  const int room = std::min(r.width(), r.height()) / 3;
+  const int per_run = std::max(1, room / step + 1);
+  const int in_run = std::min(static_cast<int>(shown.size()), per_run);
+  const int width = r.width() - (in_run - 1) * step, height = r.height() - (in_run - 1) * step;
+  for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
+    QMdiSubWindow* w = shown[i];
+    w->showNormal();
+    const int k = i % per_run;
+    w->setGeometry(k * step, k * step, width, height);
+    w->raise();
+  }
+  if (active) area_->setActiveSubWindow(active);
 }
 
 // Key presses in the IDE's windows go to the modules and the key table

@@ -83,8 +83,17 @@ TEST_F(Window, TheWindowMenuArrangesThreeWindows) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(w[i]->geometry().height(), area.height());
   EXPECT_LT(w[0]->geometry().x(), w[1]->geometry().x());
   EXPECT_LT(w[1]->geometry().x(), w[2]->geometry().x());
+  qt_->area()->setActiveSubWindow(w[1]);
   app_->frame()->RouteCommand(33505);  // cascade: each a step down and right
-  EXPECT_NE(w[0]->geometry().topLeft(), w[1]->geometry().topLeft());
+  EXPECT_NE(w[0]->geometry().topLeft(), w[2]->geometry().topLeft());
+  // As large as the area leaves the last of them, which is the active one.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(w[i]->geometry().width(), area.width() / 2) << i;
+    EXPECT_GT(w[i]->geometry().height(), area.height() / 2) << i;
+    EXPECT_TRUE(area.contains(w[i]->geometry())) << i;
+  }
+  EXPECT_GT(w[1]->geometry().x(), w[2]->geometry().x()) << "the active window in front, the furthest down";
+  EXPECT_EQ(qt_->area()->activeSubWindow(), w[1]);
   w[0]->showMinimized();
   w[1]->showMinimized();
   QApplication::processEvents();
