@@ -128,6 +128,11 @@ class MainFrame : public ide::HostServicesLink {
 
   void InitTitleAndMenus();
   void InsertListMenus();
+  // After a switch of the interface language: the frame's own menus and
+  // entries of the bar take the new language's texts and ids, the list
+  // menus of the old one go (InsertListMenus puts the new ones in), and
+  // the modules' menus and entries stay as they are.
+  void SwitchMenuLanguage();
   void HandStatusbarToModules();
   void RefreshStatusbar();
   void RefreshTitle();

@@ -565,7 +565,7 @@ void MainWindow::cascade(const QList<QMdiSubWindow*>& all, const QRect& r) {
   // Each window a title bar's height down and right of the one before and
   // as large as the area leaves the last of them, the active one in front
   // (the toolkit's own cascade shrinks them to their smallest size); a run
-  // longer than two thirds of the area starts again at its corner.
+  // whose steps would pass a third of the area starts again at its corner.
   QMdiSubWindow* const active = area_->activeSubWindow();
   QList<QMdiSubWindow*> shown;
   for (QMdiSubWindow* w : all)
