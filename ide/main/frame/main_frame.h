@@ -133,6 +133,9 @@ class MainFrame : public ide::HostServicesLink {
   // menus of the old one go (InsertListMenus puts the new ones in), and
   // the modules' menus and entries stay as they are.
   void SwitchMenuLanguage();
+  // The update of a pop-up before it is shown: the frame greys its own
+  // pop-ups of the Project menu by the state (a module's keep theirs).
+  void UpdatePopup(ide::MenuEntry& popup) const;
   void HandStatusbarToModules();
   void RefreshStatusbar();
   void RefreshTitle();

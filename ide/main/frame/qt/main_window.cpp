@@ -243,6 +243,7 @@ void MainWindow::update_menu(QMenu* menu) {
     ide::MenuEntry* e = entry_at(path);
     if (!e) continue;
     if (a->menu()) {
+      frame_.UpdatePopup(*e);
       a->setEnabled(!e->grayed);
       continue;
     }

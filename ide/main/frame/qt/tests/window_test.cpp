@@ -50,6 +50,27 @@ TEST_F(Window, AnUpdatePassGreysWhatNobodyTakes) {
   EXPECT_TRUE(qt_->action(33027)->isEnabled()) << "Exit is the frame's own";
 }
 
+TEST_F(Window, TheProjectMenusPopupsAreGreyedByTheWorkspaceAndTheBuild) {
+  // The active project, Add Project, Add Member and Configuration.
+  const auto popups = [this] {
+    std::vector<bool> enabled;
+    for (QAction* top : qt_->menuBar()->actions())
+      if (top->text() == "&Project")
+        for (QAction* a : top->menu()->actions())
+          if (a->menu()) enabled.push_back(a->isEnabled());
+    return enabled;
+  };
+  ASSERT_EQ(boot(), 1);
+  qt_->update_menus();
+  EXPECT_EQ(popups(), (std::vector<bool>{false, false, false, false})) << "no workspace";
+  configure("manager", "workspace=/w/a.wsp;project=/w/a.prj");
+  qt_->update_menus();
+  EXPECT_EQ(popups(), (std::vector<bool>{true, true, true, true}));
+  configure("manager", "workspace=/w/a.wsp");
+  qt_->update_menus();
+  EXPECT_EQ(popups(), (std::vector<bool>{false, true, false, false})) << "a workspace without a project";
+}
+
 TEST_F(Window, MenuItemsShowTheirKeysAndTheKeyTableDispatches) {
   ASSERT_EQ(boot(), 1);
   qt_->update_menus();
