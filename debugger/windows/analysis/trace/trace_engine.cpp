@@ -153,6 +153,7 @@ std::string TraceEngine::timer_text(uint64_t count) {
 }
 
 void TraceEngine::output_errors() { DebShowPendingMessages(); }
+std::string TraceEngine::error_line() { return CDebMessage{}.FormatEntry(0, nullptr, false); }
 void TraceEngine::end_progress() {
   if (CDebCore* core = DebGetCore()) core->EndProgress();
 }

@@ -77,6 +77,9 @@ class TraceEngine {
   // to the smallest unit of the timer scale.
   virtual std::string timer_text(uint64_t count);
   virtual void output_errors();
+  // The first pending message as the command window shows it, taken off
+  // the stack.
+  virtual std::string error_line();
   // Closes the progress box a long search opened.
   virtual void end_progress();
   // Offers the progress box during a long scan of frames; true when the

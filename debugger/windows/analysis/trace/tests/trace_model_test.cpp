@@ -103,6 +103,19 @@ TEST_F(TraceModel, RefreshWhileRunningFollowsTheBufferFullStopAndTheValidData) {
   menu_words_state() = saved;
 }
 
+// A multi trace whose header cannot be made for the display kind (6)
+// shows that message on the header line.
+TEST_F(TraceModel, AMultiTraceThatCannotListItsKindSaysSoOnTheHeaderLine) {
+  fake_.single = kTraceNone;
+  fake_.multi = 1;
+  fake_.last[2] = 20;
+  fake_.header_error = 6;
+  open();
+  ASSERT_TRUE(view().multi());
+  EXPECT_EQ(line(0), "*** E4006S: parameter error");
+  EXPECT_EQ(err_count(), 0);
+}
+
 TEST_F(TraceModel, GoToFrameClampsBelowAndRefusesAboveTheRange) {
   fake_.first[0] = -5;
   open();
