@@ -336,7 +336,9 @@ int IdeCommandBodies::ToggleLanguage() {
   app_.set_language(app_.englishUi() == 0);
   FindHelpFiles(app_);
   if (app_.frame()) {
+    app_.frame()->SwitchMenuLanguage();
     app_.frame()->InitTitleAndMenus();
+    app_.frame()->redraw_menu_bar();
     app_.frame()->PostNotice(kNoticeModules);
   }
   return 0;

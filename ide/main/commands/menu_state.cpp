@@ -46,6 +46,16 @@ std::string CompileLabel(const IdeStateSource& s, bool english, const std::strin
   return LabelWithKey(label, key_text);
 }
 
+std::optional<bool> PopupGreyed(int first_id, const IdeStateSource& s) {
+  switch (first_id & ~1) {
+    case 33300: return !s.project_open() || s.build_running() || s.debugging();
+    case 33320: return !s.workspace_open() || s.build_running() || s.debugging();
+    case 33324: return !(s.workspace_open() && s.project_open() && !s.build_running());
+    case 33336: return !s.workspace_open() || !s.project_open() || s.build_running() || s.debugging();
+    default: return std::nullopt;
+  }
+}
+
 bool DecideCommand(int id, const IdeStateSource& s, ui::CommandState& out) {
   const int e = id & ~1;
   const bool avail = IsIdeCommand(id) != 0;

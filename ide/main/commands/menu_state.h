@@ -55,6 +55,10 @@ class IdeStateSource {
 // The rule of a command: false when the frame does not decide it (the
 // update goes on along the routing).
 bool DecideCommand(int id, const IdeStateSource& state, ui::CommandState& out);
+// Whether the Project menu's pop-up whose first item has that id is greyed
+// (the active project, Add Project, Add Member, Configuration); nothing
+// for a pop-up that is not the frame's to grey.
+std::optional<bool> PopupGreyed(int first_id, const IdeStateSource& state);
 
 // The label of the Compile item: "&Compile" or "Ass&emble" for kind 2,
 // the file's name when there is one, a tab and the key text.

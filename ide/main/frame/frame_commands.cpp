@@ -190,6 +190,12 @@ bool MainFrame::UpdateOwnCommand(unsigned uid, ide::MenuEntry* item, ide::Comman
   return true;
 }
 
+void MainFrame::UpdatePopup(ide::MenuEntry& popup) const {
+  if (popup.items.empty()) return;
+  if (const std::optional<bool> greyed = PopupGreyed(static_cast<int>(popup.items.front().id), *state_))
+    popup.grayed = *greyed;
+}
+
 bool MainFrame::RebuildListMenu(ide::MenuEntry& popup) {
   if (popup.items.empty()) return false;
   const int first = static_cast<int>(popup.items.front().id);

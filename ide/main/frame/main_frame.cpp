@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "common/ui/model/prompts.h"
 #include "ide/main/app/ide_app.h"
@@ -104,6 +107,45 @@ void MainFrame::InitTitleAndMenus() {
   if (window_) window_->set_title(title_);
   RefreshStatusbar();
   InsertListMenus();
+}
+
+void MainFrame::SwitchMenuLanguage() {
+  const bool english = app_.englishUi() != 0;
+  // The two languages' bars have one shape: their entries pair by place.
+  const ide::MenuEntry before = menu_bar(!english), after = menu_bar(english);
+  std::map<uint32_t, const ide::MenuEntry*> items;
+  std::map<std::string, std::string> popups;
+  std::function<void(const ide::MenuEntry&, const ide::MenuEntry&)> pair = [&](const ide::MenuEntry& a,
+                                                                              const ide::MenuEntry& b) {
+    for (size_t i = 0; i < std::min(a.items.size(), b.items.size()); ++i) {
+      const ide::MenuEntry &x = a.items[i], &y = b.items[i];
+      if (x.is_popup()) {
+        popups.emplace(x.caption, y.caption);
+        pair(x, y);
+      } else if (!x.separator && x.id != 0) {
+        items.emplace(x.id, &y);
+      }
+    }
+  };
+  pair(before, after);
+  std::set<std::string> old_lists;
+  for (int list : {kMenuRecentText, kMenuRecentWorkspace, kMenuTools, kMenuActiveProject})
+    old_lists.insert(list_menu(list, !english).caption);
+  std::function<void(ide::MenuEntry&)> walk = [&](ide::MenuEntry& menu) {
+    std::erase_if(menu.items, [&](const ide::MenuEntry& e) { return e.is_popup() && old_lists.count(e.caption); });
+    for (ide::MenuEntry& e : menu.items) {
+      if (e.is_popup()) {
+        if (auto p = popups.find(e.caption); p != popups.end()) e.caption = p->second;
+        walk(e);
+      } else if (auto it = items.find(e.id); !e.separator && it != items.end()) {
+        // The key text after the tab is the key table's, whatever the language.
+        const size_t tab = e.caption.find('\t');
+        e.caption = it->second->caption + (tab == std::string::npos ? "" : e.caption.substr(tab));
+        e.id = it->second->id;
+      }
+    }
+  };
+  walk(menu_);
 }
 
 void MainFrame::InsertListMenus() {
@@ -355,6 +397,12 @@ void MainFrame::OnDropFiles(const std::vector<std::string>& paths) {
 
 void MainFrame::OnDestroyWindow(bool minimised, bool maximised, const FrameRect& rect, int show_command) {
   RememberPlacement(app_.placement(), minimised, maximised, rect, show_command);
+}
+
+void MainFrame::OnDisplayChange(int width, int height) {
+  FramePlacement& p = app_.placement();
+  p.screen_width = width;
+  p.screen_height = height;
 }
 
 int MainFrame::OnCopyData(uintptr_t sender, const ide::CopyData& data) {

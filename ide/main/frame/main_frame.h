@@ -128,6 +128,14 @@ class MainFrame : public ide::HostServicesLink {
 
   void InitTitleAndMenus();
   void InsertListMenus();
+  // After a switch of the interface language: the frame's own menus and
+  // entries of the bar take the new language's texts and ids, the list
+  // menus of the old one go (InsertListMenus puts the new ones in), and
+  // the modules' menus and entries stay as they are.
+  void SwitchMenuLanguage();
+  // The update of a pop-up before it is shown: the frame greys its own
+  // pop-ups of the Project menu by the state (a module's keep theirs).
+  void UpdatePopup(ide::MenuEntry& popup) const;
   void HandStatusbarToModules();
   void RefreshStatusbar();
   void RefreshTitle();
@@ -152,6 +160,9 @@ class MainFrame : public ide::HostServicesLink {
   // again in their order.
   void ReleaseHeldNotices();
   void OnDestroyWindow(bool minimised, bool maximised, const FrameRect& rect, int show_command);
+  // The screen changed size: the next start checks the remembered
+  // rectangle against this one (the size of a maximised window).
+  void OnDisplayChange(int width, int height);
   int OnCopyData(uintptr_t sender, const ide::CopyData& data);
   // A registered message: the find dialog's, or the ZIPC link's.
   intptr_t OnRegisteredMessage(uint32_t message, uintptr_t wparam, intptr_t lparam);

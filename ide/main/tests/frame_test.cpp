@@ -258,6 +258,42 @@ TEST_F(Frame, DroppedFilesOpenInOrder) {
 
 // The frame's own pairs by either id: the View menu's bars shown and
 // hidden, the Help menu's contents and topics, Close window.
+TEST_F(Frame, ADisplayChangeIsTheScreenTheNextStartPlacesTheFrameOn) {
+  // Left on the right half of a large screen, then the screen shrank.
+  app_->placement() = {{1100, 100, 1900, 700}, 1920, 1080, hq::kShowNormal};
+  frame_->OnDisplayChange(1024, 768);
+  hq::FramePlacement p = app_->placement();
+  EXPECT_EQ(p.screen_width, 1024);
+  EXPECT_EQ(p.screen_height, 768);
+  EXPECT_EQ(hq::PlaceFrame(p, 1024, 768), (hq::FrameRect{50, 50, 1006, 750})) << "the default placement";
+}
+
+TEST_F(Frame, TheLanguageSwitchTurnsTheFramesMenusAndKeepsTheModules) {
+  const bool english = app_->englishUi() != 0;
+  const ide::MenuEntry now = hq::menu_bar(english), next = hq::menu_bar(!english);
+  const ide::MenuEntry& bar = frame_->menu();
+  const size_t menus = bar.items.size();
+  const auto lists = [&bar](bool in_english) {
+    int n = 0;
+    for (const ide::MenuEntry& e : bar.items[hq::kMenuFile].items)
+      n += e.caption == hq::list_menu(hq::kMenuRecentText, in_english).caption;
+    return n;
+  };
+  ASSERT_EQ(lists(english), 1);
+  for (int round = 0; round < 2; ++round) {
+    const ide::MenuEntry& want = round == 0 ? next : now;
+    const bool in_english = round == 0 ? !english : english;
+    frame_->RouteCommand(33700);
+    pump();
+    EXPECT_EQ(bar.items.size(), menus) << "the modules' menus stay";
+    EXPECT_EQ(bar.items[hq::kMenuFile].caption, want.items[hq::kMenuFile].caption);
+    EXPECT_EQ(bar.items.back().caption, want.items.back().caption) << "Help, after the modules' menus";
+    EXPECT_EQ(bar.items[hq::kMenuFile].items[0].id, want.items[hq::kMenuFile].items[0].id) << "the language's id";
+    EXPECT_EQ(lists(in_english), 1) << "the recent text files once, in the language of the bar";
+    EXPECT_EQ(lists(!in_english), 0);
+  }
+}
+
 TEST_F(Frame, TheFramesOwnPairsActByEitherId) {
   configure("common", "bars=1");
   configure("manager", "bars=1");

@@ -78,6 +78,9 @@ void SeqGraph::write_transition(int row, const evt_record& e) {
 
 void SeqGraph::Refresh() {
   for (GraphCell& c : cells_) c = GraphCell{};
+  // A row is plain only while the emulator still holds its plain event: a
+  // flag left from an event deleted since would keep the row from edits.
+  std::fill(plain_.begin(), plain_.end(), false);
   const int32_t current = source_.CurrentLevel();
   // One look through the tables a refresh, not one a row.
   const bool any = any_sequencer_event(false);

@@ -60,6 +60,18 @@ TEST_F(SequencerGraph, NoSequencerEventLeavesNoCurrentLevelAndNothingToDeleteAll
   EXPECT_TRUE(graph.SettingsEnabled(0)) << "an empty row takes a new transition";
 }
 
+TEST_F(SequencerGraph, ARowWhosePlainEventIsGoneTakesEditsAgain) {
+  seq.code[2] = FakeSequencer::plain(0x100);
+  build();
+  ASSERT_TRUE(graph.PlainRow(1));
+  // The event list dialog deleted it: the next refresh frees the row.
+  seq.code.erase(2);
+  graph.Refresh();
+  EXPECT_FALSE(graph.PlainRow(1));
+  EXPECT_TRUE(graph.BeginEdit(1));
+  EXPECT_EQ(colour(2, 1), kGraphWhite);
+}
+
 TEST_F(SequencerGraph, ATransitionShowsItsTargetArrowsAndTraceColoursUnderTheCurrentLevel) {
   evt_record start = FakeSequencer::transition(0, 2, 0xF000);
   start.trig_valid = 1;

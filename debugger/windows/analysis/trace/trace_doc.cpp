@@ -704,10 +704,12 @@ void CTrcDoc::adjust_availability(int id) const {
       break;
     case 35536:
     case 35780:
+      // Without the FPGA feature a running trace is read only once it has
+      // stopped itself on a full buffer: with the buffer-full stop off it
+      // never holds valid data while the program runs.
       if (running && known_model(e.model())) {
-        if (e.fpga()) menu_word_change(id, 0, kStoppedOnly);
-        else if (e.data_valid()) menu_word_change(id, 0, kStoppedOnly);
-        else menu_word_change(id, kStoppedOnly, 0);
+        if (e.fpga() || (e.full_trace_mode() && e.data_valid())) menu_word_change(35536, 0, kStoppedOnly);
+        else menu_word_change(35536, kStoppedOnly, 0);
         menu_word_change(35780, kStoppedOnly, 0);
       }
       break;

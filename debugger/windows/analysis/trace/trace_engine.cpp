@@ -7,6 +7,7 @@
 #include "debugger/core/object/messages.h"
 #include "ide/shared/host_link.h"
 #include "debugger/engine/analysis/run_mode.h"
+#include "debugger/engine/analysis/trace_settings.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/exec/exec_control.h"
@@ -44,6 +45,10 @@ int TraceEngine::kind_available(int32_t kind) { return trc_kind_available(kind);
 int TraceEngine::multi_instr_available(int32_t kind) { return trc_multi_instr_available(kind); }
 bool TraceEngine::has_time_stamp() { return trc_has_time_stamp() != 0; }
 bool TraceEngine::data_valid() { return CallWvdi16TrcReadTrcEffective() != 0; }
+bool TraceEngine::full_trace_mode() {
+  int on = 0;
+  return trc_get_full_trace_mode(&on) == 0 && on == 1;
+}
 int TraceEngine::set_control(int32_t mode) { return CallWvdi16TrcSetTrcCtrlMode(mode); }
 
 int TraceEngine::range(TraceList list, int32_t* first, int32_t* last) {
@@ -148,6 +153,7 @@ std::string TraceEngine::timer_text(uint64_t count) {
 }
 
 void TraceEngine::output_errors() { DebShowPendingMessages(); }
+std::string TraceEngine::error_line() { return CDebMessage{}.FormatEntry(0, nullptr, false); }
 void TraceEngine::end_progress() {
   if (CDebCore* core = DebGetCore()) core->EndProgress();
 }

@@ -47,6 +47,9 @@ class TraceEngine {
   virtual int multi_instr_available(int32_t kind);
   virtual bool has_time_stamp();
   virtual bool data_valid();
+  // Whether the trace stops itself when its buffer is full (false when
+  // the target cannot tell).
+  virtual bool full_trace_mode();
   virtual int set_control(int32_t mode);
   virtual int range(TraceList list, int32_t* first, int32_t* last);
   // One frame; 0 or the error (pending).
@@ -74,6 +77,9 @@ class TraceEngine {
   // to the smallest unit of the timer scale.
   virtual std::string timer_text(uint64_t count);
   virtual void output_errors();
+  // The first pending message as the command window shows it, taken off
+  // the stack.
+  virtual std::string error_line();
   // Closes the progress box a long search opened.
   virtual void end_progress();
   // Offers the progress box during a long scan of frames; true when the

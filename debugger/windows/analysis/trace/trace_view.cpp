@@ -14,6 +14,7 @@ namespace {
 inline constexpr const char* kWordDelimiters = "[](){}<>+-*=/:;!\"#$%&'\\~|,.?^@ \t\n";
 inline constexpr int32_t kLinearSpan = 0x40000;
 inline constexpr int kUnreadable = -1, kFormatError = -2;
+inline constexpr uint32_t kErrParameter = 6;
 
 bool equal_ignoring_case(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -368,7 +369,9 @@ void CTrcView::draw() {
   std::vector<Shown> shown;
   std::string header;
   if (e.header(kind_, multi_, header) != 0) {
-    header = err_count() > 0 && err_number_at(0) == 6 ? std::string("") : header;
+    // A multi trace that cannot list this kind says so on its header line.
+    const bool refused = err_count() > 0 && err_number_at(0) == kErrParameter;
+    header = refused ? (multi_ ? e.error_line() : std::string()) : header;
     err_clear();
   }
   shown.push_back({header, kTraceSlotText, {}});

@@ -89,7 +89,10 @@ bool CAnlEvtPage::Exchange(bool save) {
   DDX_DebRequiredText(dx, kDataMask, data_mask_text);
   DDX_DebRequiredText(dx, kProbe, probe_text);
   DDX_DebRequiredText(dx, kProbeMask, probe_mask_text);
-  DDX_DebValue(dx, kPass, pass_count);
+  // No chip offers the pass count: its field stays hidden, and an event the
+  // emulator lists with none (0) must not make every read of the fields
+  // fail on a field the user cannot reach. The event's own count goes back.
+  if (!save || Controls().is_shown(kPass)) DDX_DebValue(dx, kPass, pass_count);
   if (dx.failed()) FocusControl(dx.focus());
   return !dx.failed();
 }

@@ -35,7 +35,12 @@ void register_model() {
 void DebRegisterAnalysisSetupViews() {
   DebRegisterAnalysisPictures();
   DebRegisterDialog(kEventSheetDialog, run_sheet<CAnlEvtSheet>);
-  DebRegisterDialog(kSequencerSheetDialog, run_sheet<CAnlSeqSheet>);
+  DebRegisterDialog(kSequencerSheetDialog, [](ide::DialogRequest& r) {
+    return AnlRunSequencerSheet(r, [](CAnlSeqSheet& sheet) {
+      DebSheetView view(sheet, DebDialogParent());
+      return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+    });
+  });
   DebRegisterDialog(kPerformanceSheetDialog, run_sheet<CAnlPfmSheet>);
   register_model<CAnlSeqDetailDlg>();
   register_model<CAnlEvtDetailDlg>();

@@ -121,6 +121,8 @@ bool CAnlSeqKIVEP2Page::OnInitDialog() {
   }
   end_actions.SetCurSel(0);
   LoadFromEngine();
+  // A proposed action the event mode does not offer is the break.
+  if (end_action < 0 || end_action >= end_actions.GetCount()) end_action = 0;
   Exchange(false);
   RefreshList();
   return true;
@@ -443,6 +445,13 @@ CAnlSeqSheet::CAnlSeqSheet() : DebPropertySheet(kSequencerCaption, Layout::kClos
   if (!DebIsCommandEnabled(kCommandSequencer)) return;
   if (CallWvdiEnvGetMonitorID() == emu::kModel336) AddPage(adapter);
   else AddPage(probe);
+}
+
+int AnlRunSequencerSheet(ide::DialogRequest& request, const std::function<int(CAnlSeqSheet&)>& run) {
+  CAnlSeqSheet sheet;
+  if (sheet.GetPageCount() == 0) return ide::kAnswerCancel;
+  if (!request.values.empty()) sheet.probe.end_action = request.values.front();
+  return run(sheet);
 }
 
 bool CAnlSeqSheet::OnClose() {

@@ -6,12 +6,14 @@
 // emulator holds.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "debugger/core/state/values.h"
 #include "debugger/engine/analysis/sequencer_events.h"
 #include "debugger/windows/analysis_setup/sequencer/adapter_page.h"
 #include "debugger/windows/dialogs/base/debug_sheet.h"
+#include "ide/shared/host_link.h"
 
 inline constexpr int kTemplateProbeSeqPage = 2293;
 
@@ -83,3 +85,9 @@ class CAnlSeqSheet : public DebPropertySheet {
 };
 
 inline constexpr char kSequencerSheetDialog[] = "CAnlSeqSheet";
+
+// The runner's part without a view: the sheet built, the probe page given
+// the END action that the request's first value proposes (the trace
+// trigger page asks for the trace's end rather than a break; the levels
+// the emulator holds still bring their own), then the view's run.
+int AnlRunSequencerSheet(ide::DialogRequest& request, const std::function<int(CAnlSeqSheet&)>& run);

@@ -165,6 +165,24 @@ TEST_F(EventSheet, SetSendsTheEventAndEnableTakesEverySelectedRowInOneCall) {
   EXPECT_TRUE(p.Controls().disabled.count(P::kEnable));
 }
 
+TEST_F(EventSheet, AnEventListedWithoutAPassCountCanBeChangedAndSet) {
+  // No chip offers the pass count, and an emulator may list its events
+  // with none (0): the hidden field refuses nothing.
+  open(64, "Wvdi16EvtRead 0 1=0,2,1,1,1,0xF000,0,0,0xFF00\n");
+  auto s = sheet();
+  P& p = s->page;
+  ASSERT_GT(p.list.GetItemCount(), 0);
+  EXPECT_TRUE(host_.boxes.empty()) << box_texts();
+  p.list.SetSelected(0, true);
+  p.OnSelChange(P::kList);
+  type(p, P::kAddress, "H'F010");
+  begin_log();
+  p.OnCommand(P::kSet);
+  EXPECT_NE(take_log().find("Wvdi16EvtSet({"), std::string::npos);
+  EXPECT_TRUE(host_.boxes.empty()) << box_texts();
+  EXPECT_FALSE(p.changed);
+}
+
 TEST_F(EventSheet, ClosingWithAnUnsetEditAsksAndABadFieldKeepsTheSheetOpen) {
   open(64);
   auto s = sheet();

@@ -22,6 +22,7 @@
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/engine/analysis/trace_settings.h"
+#include "debugger/engine/trace/trace_access.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/analysis/sequencer_events.h"
@@ -207,6 +208,35 @@ TEST_F(TraceSheet, TheDelayRangesFollowTheBlockSize) {
   trc_size_pending_set(0);
 }
 
+TEST_F(TraceSheet, AMultiDelayOutsideTheBlockSizeStopsTheApplyAtTheFirstRefusedValue) {
+  open(328, 1, 1);
+  S sheet;
+  ASSERT_TRUE(sheet.SelectPage(S::kMultiDelay));
+  ASSERT_TRUE(sheet.Open());
+  CAnlTrcKIVEMltDlyPage& d = sheet.multi_delay;
+  DialogControls& c = d.Controls();
+  d.sizes.Choose(0);
+  d.OnSelChange(CAnlTrcKIVEMltDlyPage::kBlockSize);
+  int before = -1, blocks = -1;
+  ASSERT_EQ(trc_get_delay(1, &before), 0);
+  // 200 frames is past a block of 128: the block delay is not sent either.
+  c.text[CAnlTrcKIVEMltDlyPage::kFrameDelay] = "200";
+  c.text[CAnlTrcKIVEMltDlyPage::kBlockDelay] = "5";
+  EXPECT_FALSE(d.OnApply());
+  ASSERT_EQ(trc_get_delay(1, &blocks), 0);
+  EXPECT_EQ(blocks, before);
+  err_clear();
+  // 512 blocks of 128 frames are too many: the frame delay stays sent.
+  c.text[CAnlTrcKIVEMltDlyPage::kFrameDelay] = "100";
+  c.text[CAnlTrcKIVEMltDlyPage::kBlockDelay] = "512";
+  EXPECT_FALSE(d.OnApply());
+  EXPECT_EQ(trc_get_delay2(), 100);
+  ASSERT_EQ(trc_get_delay(1, &blocks), 0);
+  EXPECT_EQ(blocks, before);
+  err_clear();
+  trc_size_pending_set(0);
+}
+
 TEST_F(TraceSheet, TheSingleDelayTakes65534AndRefuses65535) {
   open(328, 1, 0);
   S sheet;
@@ -338,6 +368,39 @@ TEST_F(TraceSheet, TheMultiTracePagesOfferTheMultiTraceActions) {
   EXPECT_EQ(p.triggers.GetItemText(0, 2), "End");
   EXPECT_FALSE(p.Controls().is_shown(T::kActionLabel));
   EXPECT_TRUE(p.Controls().is_shown(T::kHitLabel));
+}
+
+TEST_F(TraceSheet, SequenceSettingsOfTheTriggerPageProposeTheTracesEndAtEnd) {
+  // The sheet as its runner opens it, the END action it proposes recorded.
+  std::vector<int> proposed;
+  DebRegisterDialog(kSequencerSheetDialog, [&proposed](ide::DialogRequest& r) {
+    return AnlRunSequencerSheet(r, [&proposed](CAnlSeqSheet& seq) {
+      EXPECT_TRUE(seq.Open());
+      proposed.push_back(seq.probe.end_actions.GetCurSel());
+      return ide::kAnswerCancel;
+    });
+  });
+  for (int mode : {0, 1}) {
+    open(328, 1, mode);
+    S sheet;
+    ASSERT_TRUE(sheet.SelectPage(mode == 1 ? S::kMultiTrigger : S::kTrigger));
+    ASSERT_TRUE(sheet.Open());
+    T& p = mode == 1 ? static_cast<T&>(sheet.multi_trigger) : sheet.trigger;
+    p.kinds.Choose(T::kSequenceKind);
+    p.OnSelChange(T::kKind);
+    p.OnCommand(T::kSequence);
+    // The sequence command's own road proposes the break.
+    ide::DialogRequest plain;
+    plain.name = kSequencerSheetDialog;
+    DebShowDialog(plain);
+    DebGetCore()->EndSession();
+    envtest::EnvFixture::TearDown();
+    envtest::EnvFixture::SetUp();
+  }
+  ui::unregister_dialog(kSequencerSheetDialog);
+  // Entry 1: the trace's end in the single trace, the multi trace's end in
+  // the multi trace.
+  EXPECT_EQ(proposed, (std::vector<int>{1, 0, 1, 0}));
 }
 
 }  // namespace

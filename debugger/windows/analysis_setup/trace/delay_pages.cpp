@@ -162,21 +162,16 @@ bool CAnlTrcKIVEMltDlyPage::OnApply() {
   trc_page_get_block_code(&code);
   const TrcBlockSize& b = TrcBlockSizeOf(code);
   const int32_t v = low_word(frame_delay), w = low_word(block_delay);
-  bool ok = true;
-  if (v >= 1 && v <= b.frames - 1) {
-    if (trc_set_delay2(v) != 0) output();
-  } else {
-    ok = false;
-  }
-  if (w >= 0 && w <= b.blocks - 1) {
-    if (trc_set_delay(1, w) != 0) output();
-  } else {
-    ok = false;
-  }
-  if (!ok) {
+  const auto refuse = [] {
     err_push(kErrParameter);
     output();
     return false;
-  }
+  };
+  // The frame delay first: a refused one sends nothing more, a refused
+  // block delay leaves the frame delay sent.
+  if (v < 1 || v > b.frames - 1) return refuse();
+  if (trc_set_delay2(v) != 0) output();
+  if (w < 0 || w > b.blocks - 1) return refuse();
+  if (trc_set_delay(1, w) != 0) output();
   return DebPropertyPage::OnApply();
 }

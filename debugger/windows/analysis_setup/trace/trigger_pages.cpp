@@ -19,6 +19,9 @@ using namespace trcset;
 namespace {
 
 inline constexpr int kEnabled = 1, kDisabled = -1;
+// The END action entry the sequencer sheet proposes when opened from here:
+// the trace's end (the multi trace's in the multi trace), not a break.
+inline constexpr int32_t kEndActionTraceEnd = 1;
 inline constexpr uint32_t kAllOnes = 0xFFFFFFFF;
 inline constexpr const char* kLevelNames[4] = {"RESTART", "LEVEL1", "LEVEL2", "LEVEL3"};
 
@@ -568,6 +571,7 @@ void CAnlTrcKIVETrgPage::Sequence() {
   // The sequencer sheet's runner builds the sheet, on its levels page.
   ide::DialogRequest request;
   request.name = kSequencerSheetDialog;
+  request.values = {kEndActionTraceEnd};
   if (DebShowDialog(request) == ide::kAnswerCancel) {
     FillSequenceList();
     Capacity();

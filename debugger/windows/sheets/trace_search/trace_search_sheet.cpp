@@ -344,7 +344,9 @@ int CAnlTrcSchPage::FindNext() {
   }
   int result = kSearchNotFound;
   int32_t found = 0;
-  if (first <= last) {
+  // A start past the last frame (the one after a hit on the last frame)
+  // finds nothing there: the engine would refuse the range (6).
+  if (first <= last && std::max(from, first) <= last) {
     TraceSearchFields f = address_condition(from, first, last, address, address_mask);
     if (!data_text.text.empty()) {
       if (data.Parse(data_text.text) != 0) {
@@ -451,7 +453,7 @@ int CAnlTrcSchAdrPage::FindNext() {
   }
   int result = kSearchNotFound;
   int32_t found = 0;
-  if (first <= last) {
+  if (first <= last && std::max(from, first) <= last) {
     TraceSearchFields f = address_condition(from, first, last, address, address_mask);
     WvdiTraceSearch record = DebTraceSearchRecord(f);
     result = e.search(TraceList::kInstr, record, &found);

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -97,6 +98,18 @@ MainWindow::MainWindow(hq::MainFrame& frame, hq::CIdeApp& app) : frame_(frame), 
   const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 768);
   const hq::FrameRect r = hq::PlaceFrame(app_.placement(), screen.width(), screen.height());
   setGeometry(screen.x() + r.left, screen.y() + r.top, r.width(), r.height());
+  // A screen that changes size while the IDE runs is the one the next
+  // start places the frame on.
+  const auto follow = [this](QScreen* s) {
+    if (!s) return;
+    connect(s, &QScreen::availableGeometryChanged, this,
+            [this](const QRect& g) { frame_.OnDisplayChange(g.width(), g.height()); });
+  };
+  follow(QGuiApplication::primaryScreen());
+  connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this, follow](QScreen* s) {
+    follow(s);
+    if (s) frame_.OnDisplayChange(s->availableGeometry().width(), s->availableGeometry().height());
+  });
 
   // Posts from any thread are handled here, on the window's thread.
   frame_.sink().set_wake([this] { QMetaObject::invokeMethod(this, [this] { frame_.sink().pump(); }, Qt::QueuedConnection); });
@@ -230,6 +243,7 @@ void MainWindow::update_menu(QMenu* menu) {
     ide::MenuEntry* e = entry_at(path);
     if (!e) continue;
     if (a->menu()) {
+      frame_.UpdatePopup(*e);
       a->setEnabled(!e->grayed);
       continue;
     }
@@ -398,8 +412,11 @@ std::unique_ptr<QMenu> MainWindow::make_tab_menu(int index) {
 }
 
 void MainWindow::open_tab_menu(int index, QPoint global) {
-  std::unique_ptr<QMenu> menu = make_tab_menu(index);
-  menu->exec(global);
+  // Shown as the other pop-up menus are, without a loop of its own: the
+  // right click returns at once and the menu goes when it closes.
+  QMenu* menu = make_tab_menu(index).release();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(global);
 }
 
 void MainWindow::schedule_update() { when_idle(update_due_, [this] { update_menus(); }); }
@@ -512,12 +529,12 @@ bool MainWindow::clipboard_has_text() const {
 // Icons along the bottom, cascade, or tiles in a direction the area's own
 // tiling lacks: 0 icons, 1 cascade, 2 one above the other, 3 side by side.
 void MainWindow::arrange(int kind) {
-  if (kind == 1) {
-    area_->cascadeSubWindows();
-    return;
-  }
   const QList<QMdiSubWindow*> all = area_->subWindowList();
   const QRect r = area_->viewport()->rect();
+  if (kind == 1) {
+    cascade(all, r);
+    return;
+  }
   if (kind == 0) {
     int x = 0;
     for (QMdiSubWindow* w : all) {
@@ -543,6 +560,32 @@ void MainWindow::arrange(int kind) {
       w->setGeometry(i * wd, 0, i == n - 1 ? r.width() - i * wd : wd, r.height());
     }
   }
+}
+
+void MainWindow::cascade(const QList<QMdiSubWindow*>& all, const QRect& r) {
+  // Each window a title bar's height down and right of the one before and
+  // as large as the area leaves the last of them, the active one in front
+  // (the toolkit's own cascade shrinks them to their smallest size); a run
+  // whose steps would pass a third of the area starts again at its corner.
+  QMdiSubWindow* const active = area_->activeSubWindow();
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* w : all)
+    if (!w->isMinimized() && w->isVisible() && w != active) shown.push_back(w);
+  if (active && !active->isMinimized() && active->isVisible()) shown.push_back(active);
+  if (shown.isEmpty()) return;
+  const int step = std::max(area_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, shown.front()), 8);
+  const int room = std::min(r.width(), r.height()) / 3;
+  const int per_run = std::max(1, room / step + 1);
+  const int in_run = std::min(static_cast<int>(shown.size()), per_run);
+  const int width = r.width() - (in_run - 1) * step, height = r.height() - (in_run - 1) * step;
+  for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
+    QMdiSubWindow* w = shown[i];
+    w->showNormal();
+    const int k = i % per_run;
+    w->setGeometry(k * step, k * step, width, height);
+    w->raise();
+  }
+  if (active) area_->setActiveSubWindow(active);
 }
 
 // Key presses in the IDE's windows go to the modules and the key table

@@ -101,6 +101,8 @@ class MainWindow : public QMainWindow, public hq::FrameWindow {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  // The Window menu's Cascade over the work area's rectangle r.
+  void cascade(const QList<QMdiSubWindow*>& all, const QRect& r);
   void fill(QMenu* menu, const std::vector<size_t>& path, const ide::MenuEntry& entry);
   void update_menu(QMenu* menu);
   ide::MenuEntry* entry_at(const std::vector<size_t>& path);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/engine/errors.h"
 #include "debugger/windows/analysis/trace/trace_engine.h"
 
 class FakeTrace : public TraceEngine {
@@ -42,6 +43,8 @@ class FakeTrace : public TraceEngine {
   int multi_instr_available(int32_t k) override { return avail[k]; }
   bool has_time_stamp() override { return false; }
   bool data_valid() override { return valid; }
+  bool full_stop = false;
+  bool full_trace_mode() override { return full_stop; }
   int set_control(int32_t) override { return 0; }
   int range(TraceList list, int32_t* f, int32_t* l) override {
     const int i = list == TraceList::kInstr ? 0 : list == TraceList::kCycle ? 1 : 2;
@@ -67,7 +70,12 @@ class FakeTrace : public TraceEngine {
     *found = frame;
     return result;
   }
-  int header(int32_t kind, bool, std::string& out) override { return out = "HEAD" + std::to_string(kind), 0; }
+  // An error the header pushes and fails with (0: none).
+  uint32_t header_error = 0;
+  int header(int32_t kind, bool, std::string& out) override {
+    if (header_error) return out.clear(), err_push(header_error), -1;
+    return out = "HEAD" + std::to_string(kind), 0;
+  }
   int line(int32_t kind, bool, int32_t n, const TraceFrame& f, std::string& out) override {
     if (empty && empty(n)) return out.clear(), 0;
     char b[64];

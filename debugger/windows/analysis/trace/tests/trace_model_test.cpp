@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "debugger/engine/errors.h"
+#include "debugger/engine/target/menu_availability.h"
 #include "debugger/windows/analysis/trace/tests/fake_trace.h"
 #include "debugger/windows/analysis/trace/trace_doc.h"
 #include "tests/scratch.h"
@@ -74,6 +75,45 @@ TEST_F(TraceModel, TheCycleEntryReadsRawDataOnModel336) {
   ::unsetenv("LUMLANG");
   fake_.monitor = 328;
   EXPECT_EQ(doc_->PopupItemCaption(35442), "");
+}
+
+// While the program runs on the probe emulators, Refresh waits for the
+// stop unless the trace can be read now: with the FPGA feature, or once
+// a trace that stops on a full buffer holds valid data.
+TEST_F(TraceModel, RefreshWhileRunningFollowsTheBufferFullStopAndTheValidData) {
+  const MenuWordsState saved = menu_words_state();
+  fake_.monitor = 328;
+  fake_.run = true;
+  open();
+  struct Case {
+    bool fpga, full_stop, valid, stopped_only;
+  } cases[] = {{false, false, true, true},  {false, false, false, true}, {false, true, true, false},
+               {false, true, false, true},  {true, false, false, false}, {true, true, true, false}};
+  for (const Case& c : cases) {
+    fake_.capability = c.fpga;
+    fake_.full_stop = c.full_stop;
+    fake_.valid = c.valid;
+    for (int id : {35536, 35780}) {
+      doc_->IsCommandEnabled(id);
+      EXPECT_EQ((menu_word(35536) & 0x20) != 0, c.stopped_only)
+          << "asked by " << id << ", fpga " << c.fpga << " full stop " << c.full_stop << " valid " << c.valid;
+      EXPECT_NE(menu_word(35780) & 0x20, 0u);
+    }
+  }
+  menu_words_state() = saved;
+}
+
+// A multi trace whose header cannot be made for the display kind (6)
+// shows that message on the header line.
+TEST_F(TraceModel, AMultiTraceThatCannotListItsKindSaysSoOnTheHeaderLine) {
+  fake_.single = kTraceNone;
+  fake_.multi = 1;
+  fake_.last[2] = 20;
+  fake_.header_error = 6;
+  open();
+  ASSERT_TRUE(view().multi());
+  EXPECT_EQ(line(0), "*** E4006S: parameter error");
+  EXPECT_EQ(err_count(), 0);
 }
 
 TEST_F(TraceModel, GoToFrameClampsBelowAndRefusesAboveTheRange) {

@@ -86,6 +86,29 @@ TEST_F(TraceSearch, TheNextStartFollowsTheAnswer) {
   EXPECT_EQ(fake_.searched[0], TraceList::kInstr);
 }
 
+// A hit on the last frame that the target reports with more to come
+// leaves a start past the end: the next Find next finds nothing and
+// starts over, where the engine would refuse the range with 6.
+TEST_F(TraceSearch, AStartPastTheLastFrameFindsNothingAndStartsOver) {
+  ASSERT_NE(open(), nullptr);
+  CAnlTrcSchPage page;
+  page.OnInitDialog();
+  fake_.answers = {{100, 2}};
+  EXPECT_EQ(page.FindNext(), 2);
+  EXPECT_EQ(field(page, CAnlTrcSchPage::kStart), "101");
+  EXPECT_EQ(page.FindNext(), 4);
+  EXPECT_EQ(fake_.status, "Not found");
+  EXPECT_EQ(field(page, CAnlTrcSchPage::kStart), "1");
+  EXPECT_EQ(fake_.searches.size(), 1u) << "no search past the end";
+  // The address page the same way (the start stays off model 336).
+  CAnlTrcSchAdrPage by_address;
+  by_address.OnInitDialog();
+  by_address.Controls().text[CAnlTrcSchAdrPage::kStart] = "101";
+  EXPECT_EQ(by_address.FindNext(), 4);
+  EXPECT_EQ(fake_.searches.size(), 1u);
+  EXPECT_EQ(err_count(), 0);
+}
+
 TEST_F(TraceSearch, AByteAtAnOddAddressIsTheHighByteAndAWordThereIsRefused) {
   ASSERT_NE(open(), nullptr);
   CAnlTrcSchPage page;

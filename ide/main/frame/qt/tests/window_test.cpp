@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -49,6 +50,27 @@ TEST_F(Window, AnUpdatePassGreysWhatNobodyTakes) {
   EXPECT_TRUE(qt_->action(33027)->isEnabled()) << "Exit is the frame's own";
 }
 
+TEST_F(Window, TheProjectMenusPopupsAreGreyedByTheWorkspaceAndTheBuild) {
+  // The active project, Add Project, Add Member and Configuration.
+  const auto popups = [this] {
+    std::vector<bool> enabled;
+    for (QAction* top : qt_->menuBar()->actions())
+      if (top->text() == "&Project")
+        for (QAction* a : top->menu()->actions())
+          if (a->menu()) enabled.push_back(a->isEnabled());
+    return enabled;
+  };
+  ASSERT_EQ(boot(), 1);
+  qt_->update_menus();
+  EXPECT_EQ(popups(), (std::vector<bool>{false, false, false, false})) << "no workspace";
+  configure("manager", "workspace=/w/a.wsp;project=/w/a.prj");
+  qt_->update_menus();
+  EXPECT_EQ(popups(), (std::vector<bool>{true, true, true, true}));
+  configure("manager", "workspace=/w/a.wsp");
+  qt_->update_menus();
+  EXPECT_EQ(popups(), (std::vector<bool>{false, true, false, false})) << "a workspace without a project";
+}
+
 TEST_F(Window, MenuItemsShowTheirKeysAndTheKeyTableDispatches) {
   ASSERT_EQ(boot(), 1);
   qt_->update_menus();
@@ -82,8 +104,17 @@ TEST_F(Window, TheWindowMenuArrangesThreeWindows) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(w[i]->geometry().height(), area.height());
   EXPECT_LT(w[0]->geometry().x(), w[1]->geometry().x());
   EXPECT_LT(w[1]->geometry().x(), w[2]->geometry().x());
+  qt_->area()->setActiveSubWindow(w[1]);
   app_->frame()->RouteCommand(33505);  // cascade: each a step down and right
-  EXPECT_NE(w[0]->geometry().topLeft(), w[1]->geometry().topLeft());
+  EXPECT_NE(w[0]->geometry().topLeft(), w[2]->geometry().topLeft());
+  // As large as the area leaves the last of them, which is the active one.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(w[i]->geometry().width(), area.width() / 2) << i;
+    EXPECT_GT(w[i]->geometry().height(), area.height() / 2) << i;
+    EXPECT_TRUE(area.contains(w[i]->geometry())) << i;
+  }
+  EXPECT_GT(w[1]->geometry().x(), w[2]->geometry().x()) << "the active window in front, the furthest down";
+  EXPECT_EQ(qt_->area()->activeSubWindow(), w[1]);
   w[0]->showMinimized();
   w[1]->showMinimized();
   QApplication::processEvents();
@@ -176,6 +207,39 @@ TEST_F(Window, TheTabMenuEnablesByTheWindowsStates) {
   std::unique_ptr<QMenu> menu = qt_->make_tab_menu(0);
   EXPECT_EQ(menu->actions()[0]->data().toUInt(), hq::kCmdTabRestore + 1);
   EXPECT_EQ(menu->actions()[0]->text(), "Restore");
+}
+
+// The tab's pop-up menu is shown as the other pop-up menus are: the right
+// click returns with the menu open (a UI script goes on to choose from it)
+// and a command chosen acts on the tab clicked.
+TEST_F(Window, ARightClickOnATabReturnsWithItsMenuOpen) {
+  ASSERT_EQ(boot(), 1);
+  qt_->show();
+  add_window("One");
+  add_window("Two");
+  hq::qt::TabStrip* tabs = qt_->tab_strip();
+  tabs->sync();
+  QApplication::processEvents();
+  // A menu with a loop of its own would hold the click until this ends it.
+  bool held = false;
+  QTimer::singleShot(2000, qt_.get(), [&held] {
+    if (QWidget* p = QApplication::activePopupWidget()) held = true, p->close();
+  });
+  const QPoint at = tabs->tabRect(0).center();
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, tabs->mapToGlobal(at));
+  QApplication::sendEvent(tabs, &click);
+  EXPECT_FALSE(held);
+  auto* menu = qt_->findChild<QMenu*>("tab_menu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  QAction* others = menu->actions().back();
+  ASSERT_EQ(others->data().toUInt(), hq::kCmdTabCloseOthers + 1);
+  others->trigger();
+  menu->close();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  tabs->sync();
+  ASSERT_EQ(tabs->count(), 1);
+  EXPECT_EQ(tabs->tabText(0), "One");
 }
 
 TEST_F(Window, TheCloseBoxAsksTheModulesAndAVetoKeepsItOpen) {
