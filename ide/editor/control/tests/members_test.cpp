@@ -310,7 +310,7 @@ class ConvertedLoad : public ControlTest, public ::testing::WithParamInterface<C
   std::string Converted(const std::string& dir) {
     const std::string file = dir + "/bin.c";
     std::ofstream(file, std::ios::binary) << std::string("a\0b\r\n", 5);
-    answers.message(ui::kNo);  // every invalid byte to a blank
+    answers.modal(uxo::kInvalidCharTemplate, uxo::kConvertAllButton);  // every invalid byte to a blank
     return file;
   }
 };
@@ -351,6 +351,53 @@ INSTANTIATE_TEST_SUITE_P(
                       ConvertedCase{"WithoutAWindowByItsId", false, ui::kOk, false, false, 1, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A load that meets invalid bytes asks dialog 303 about each: its button
+// ids are the answers (convert this one, convert all, abort), and closing
+// it aborts. The question's text names the byte.
+TEST_F(ControlTest, AnInvalidByteIsAskedAboutInDialog303ByItsButtons) {
+  const std::string dir = TempDir();
+  const std::string file = dir + "/bad.c";
+  std::ofstream(file, std::ios::binary) << std::string("a\x80" "b\xff" "c\r\n", 7);
+  const struct {
+    const char* name;
+    std::vector<int> buttons;
+    int loaded;
+    size_t asked;
+  } rows[] = {
+      {"convert each", {uxo::kConvertButton, uxo::kConvertButton}, 1, 2},
+      {"convert all", {uxo::kConvertAllButton}, 1, 1},
+      {"abort", {uxo::kAbortLoadButton}, 0, 1},
+      {"closed", {ui::kCancel}, 0, 1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::vector<std::string> texts;
+    ui::register_dialog<ui::NoModel, uxo::InvalidCharRequest>(uxo::kInvalidCharDialogName,
+                                                             [&](ui::NoModel*, uxo::InvalidCharRequest& q) {
+                                                               texts.push_back(q.text);
+                                                               return r.buttons[texts.size() - 1];
+                                                             });
+    if (r.loaded) answers.modal(uxo::kOpenConvertedTemplate, ui::kOk);
+    EXPECT_EQ(control.LoadFileEx(file, 1, 0), r.loaded);
+    ui::unregister_dialog(uxo::kInvalidCharDialogName);
+    ASSERT_EQ(texts.size(), r.asked);
+    EXPECT_NE(texts[0].find("0x80"), std::string::npos) << texts[0];
+    if (r.asked > 1) {
+      EXPECT_NE(texts[1].find("0xff"), std::string::npos) << texts[1];
+    }
+    EXPECT_EQ(control.GetText(), r.loaded ? "a b c\r\n" : "");
+    EXPECT_EQ(answers.pending(), 0u);
+  }
+  // Without a window of it the runner answers the dialog by its id.
+  answers.modal(uxo::kInvalidCharTemplate, uxo::kConvertAllButton);
+  answers.modal(uxo::kOpenConvertedTemplate, ui::kOk);
+  EXPECT_EQ(control.LoadFileEx(file, 1, 0), 1);
+  EXPECT_EQ(control.GetText(), "a b c\r\n");
+  EXPECT_EQ(answers.pending(), 0u);
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
 // A host loads before the window first paints (the IDE does): the state
 // the load or the host decided is what the text keeps after that paint;
 // only a control nobody decided for leaves its unpainted lock then.
@@ -382,7 +429,7 @@ TEST_P(FirstPaint, KeepsTheReadOnlyStateDecidedBeforeIt) {
     // The IDE passes a file on a read-only mount, or without a write bit, as read-only.
     case FirstPaintCase::kReadOnlyLoad: ASSERT_EQ(control.LoadFileEx(file, 4, 1), 1); break;
     case FirstPaintCase::kDeclinedConversion:
-      answers.message(ui::kYes);  // the NUL shown as a blank
+      answers.modal(uxo::kInvalidCharTemplate, uxo::kConvertButton);  // the NUL shown as a blank
       answers.modal(uxo::kOpenConvertedTemplate, ui::kOk);  // both boxes left clear
       ASSERT_EQ(control.LoadFileEx(file, 4, 0), 1);
       break;
@@ -435,7 +482,7 @@ TEST_F(ControlTest, AConvertedFileThatBecomesWritableIsAskedAboutAgain) {
   const std::string dir = TempDir();
   const std::string file = dir + "/bin.c";
   std::ofstream(file, std::ios::binary) << std::string("a\0b\r\n", 5);
-  answers.message(ui::kNo);
+  answers.modal(uxo::kInvalidCharTemplate, uxo::kConvertAllButton);
   chmod(file.c_str(), 0444);
   ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
   EXPECT_EQ(control.GetRDOnly(), 1);
