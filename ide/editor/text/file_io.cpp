@@ -64,7 +64,7 @@ void CTextFileIO::show_cannot_create(const std::string& path) const {
   control_.host_->ShowMessage(Message{kStrCannotCreate, text, ui::Icon::kWarning});
 }
 
-bool CTextFileIO::ReadWholeFile(const std::string& path) {
+bool CTextFileIO::ReadWholeFile(const std::string& path, std::string_view shown) {
   plat::InputFileOptions options;
   options.note = false;
   fault_ = input_.read(path, options);
@@ -76,7 +76,7 @@ bool CTextFileIO::ReadWholeFile(const std::string& path) {
     return false;
   }
   data_ = std::string_view(reinterpret_cast<const char*>(input_.bytes().data()), input_.size());
-  path_ = path;
+  path_ = shown.empty() ? std::string_view(path) : shown;
   return true;
 }
 

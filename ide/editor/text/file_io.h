@@ -62,7 +62,8 @@ class CTextFileIO {
 
   // Reads the file whole (the name taken literally); false with fault()
   // telling why.
-  bool ReadWholeFile(const std::string& path);
+  // shown is the name its messages give (the path when empty).
+  bool ReadWholeFile(const std::string& path, std::string_view shown = {});
   plat::InputFault fault() const { return fault_; }
   // The file's bytes as read.
   std::string_view data() const { return data_; }

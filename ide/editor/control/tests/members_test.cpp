@@ -8,6 +8,7 @@
 #include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/tests/control_fixture.h"
 #include "ide/editor/text/keywords.h"
+#include "platform/kanji.h"
 #include "tests/scratch.h"
 #include "tests/unprivileged.h"
 
@@ -497,6 +498,44 @@ TEST_F(ControlTest, AConvertedFileThatBecomesWritableIsAskedAboutAgain) {
   EXPECT_EQ(control.GetRDOnly(), 1);
   ui::unregister_dialog(uxo::kOpenConvertedDialogName);
   std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
+// Where names are read in Shift JIS, the trail byte 0x5C of a character
+// such as ソ (0x83 0x5C) is part of the name, not a separator: a file so
+// named opens and saves, and keyword files of such names are found again;
+// a "\" of its own still separates.
+TEST_F(ControlTest, ShiftJisNamesWhoseTrailIsABackslashOpenAndSave) {
+  const plat::TextCode was = plat::name_code();
+  plat::set_name_code(plat::kSjis);
+  const std::string dir = TempDir();
+  const std::string so = "\x83\x5c";  // ソ
+  const std::string file = dir + "/" + so + ".c";
+  std::ofstream(file, std::ios::binary) << "int x;\r\n";
+  EXPECT_EQ(control.LoadFileEx(file, 4, 0), 1);
+  EXPECT_EQ(control.GetText(), "int x;\r\n");
+  const std::string saved = dir + "/" + so + "2.c";
+  EXPECT_EQ(control.SaveFile(saved, 1), 1);
+  EXPECT_TRUE(std::ifstream(saved).good()) << "saved under its own name";
+  std::string windows = dir + "/" + so + ".c";
+  windows[dir.size()] = '\\';
+  EXPECT_EQ(control.LoadFileEx(windows, 4, 0), 1) << "a backslash of its own separates";
+  // The extended keyword file of a general kind, named with ソ: switching
+  // the kind on reads it again from where it was.
+  const std::string kw = so + ".kw";
+  std::ofstream(dir + "/" + kw, std::ios::binary) << "[UxoEd EXTENDED KEYWORD_FILE]\r\nfoo\r\n";
+  ASSERT_EQ(control.KWResetEx(dir, kw, 16, 1), 0);
+  std::ofstream(dir + "/" + kw, std::ios::binary) << "[UxoEd EXTENDED KEYWORD_FILE]\r\nfoo\r\nbar\r\n";
+  control.HlKeyword(16, 1);
+  size_t words = 0;
+  uxo::keyword_table().read([&](const auto& kinds) {
+    words = kinds[4].words.size();
+    return 0;
+  });
+  EXPECT_EQ(words, 2u) << "read again from " << kw;
+  EXPECT_EQ(answers.pending(), 0u);
+  plat::set_name_code(was);
+  for (const std::string& f : {file, saved, dir + "/" + kw}) std::remove(f.c_str());
   rmdir(dir.c_str());
 }
 
