@@ -129,9 +129,10 @@ ConvertedAnswer EditorControl::AskOpenConverted() {
 }
 
 void EditorControl::BackupCreated(const std::string& path) {
-  post([this, path] {
-    if (sink_) sink_->BackUpFileCreated(path);
-  });
+  // Told while the save runs, before the file is replaced, as the saver's
+  // message to the window is handled at once; a control without a window
+  // hears of it too.
+  if (sink_) sink_->BackUpFileCreated(path);
 }
 
 void EditorControl::TextChanged() { fire_change(); }

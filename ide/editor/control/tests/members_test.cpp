@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "common/ui/model/dialog_registry.h"
 #include "ide/editor/control/control_dialogs.h"
@@ -497,6 +498,44 @@ TEST_F(ControlTest, AConvertedFileThatBecomesWritableIsAskedAboutAgain) {
   chmod(file.c_str(), 0444);
   EXPECT_EQ(control.GetRDOnly(), 1);
   ui::unregister_dialog(uxo::kOpenConvertedDialogName);
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
+// A save that makes a backup tells the host with BackUpFileCreated while
+// it saves: the backup is there and the file not yet replaced when the
+// host hears of it, with or without a window.
+TEST(BackupEvent, ComesDuringTheSaveBeforeTheFileIsReplaced) {
+  ui::TestAnswers answers;
+  answers.on_unanswered = [](const std::string&) {};
+  const std::string dir = TempDir();
+  const std::string file = dir + "/main.c";
+  struct Sink : uxo::DUxoEd2Events {
+    std::string file;
+    std::vector<std::string> heard;
+    void BackUpFileCreated(const std::string& path) override {
+      std::ifstream old(file, std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+      heard.push_back(path + " " + bytes + " " + (std::ifstream(path).good() ? "there" : "missing"));
+    }
+  };
+  for (bool windowed : {true, false}) {
+    SCOPED_TRACE(windowed ? "with a window" : "without one");
+    std::ofstream(file, std::ios::binary) << "old";
+    Sink sink;
+    sink.file = file;
+    FakeWindow window;
+    uxo::EditorControl control{&sink, windowed ? &window : nullptr};
+    if (windowed) window.control = &control;
+    control.SetText("new");
+    control.SetCreateBkupFile(1);
+    ASSERT_EQ(control.SaveFile(file, 1), 1);
+    ASSERT_EQ(sink.heard.size(), 1u) << "heard before SaveFile returned";
+    EXPECT_EQ(sink.heard[0], dir + "/main.BAK old there");
+    control.RunPosted();
+    EXPECT_EQ(sink.heard.size(), 1u) << "and only once";
+    std::remove((dir + "/main.BAK").c_str());
+  }
   std::remove(file.c_str());
   rmdir(dir.c_str());
 }
