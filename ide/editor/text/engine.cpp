@@ -812,13 +812,17 @@ bool TextEngine::LoadFileEx(const std::string& name, uint16_t type, bool read_on
     load_fault_ = io.fault();
     return false;
   }
-  opened_read_only_ = false;
-  refuse_unedited_save_ = false;
-  edit_state_ = EditState::kAsLoaded;
   const bool loaded = io.LoadIntoControl(static_cast<uint16_t>(code));
+  // A load refused before its first line (code 0, a UTF-16 file that does
+  // not convert) leaves the control as it was, the guard of an unedited
+  // converted text among it.
+  if (!loaded && !io.aborted()) return false;
   find_.reset();
   host_->TextReset();
   if (!loaded) return false;
+  opened_read_only_ = false;
+  refuse_unedited_save_ = false;
+  edit_state_ = EditState::kAsLoaded;
   if (io.file_type() != kTypeNone) file_form_ = io.form();
   file_name_ = path;
   const bool read_only_attr = IsReadOnlyFile(file_name_);

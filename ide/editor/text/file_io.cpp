@@ -245,6 +245,7 @@ bool CTextFileIO::ConvertLine(std::string& line, bool euc, bool& replace_all) {
         control_.marks_.RemoveBeyond(0);
         control_.reset_history();
         control_.edit_state_ = EditState::kAsLoaded;
+        aborted_ = true;
         return false;
       }
     }

@@ -502,6 +502,34 @@ TEST_F(ControlTest, AConvertedFileThatBecomesWritableIsAskedAboutAgain) {
   rmdir(dir.c_str());
 }
 
+// A load refused before it reads a line (code 0, a UTF-16 file of odd
+// length) leaves the control as it was: a converted text whose unedited
+// save over its file was refused stays refused, and its file intact.
+TEST_F(ControlTest, ARefusedLoadLeavesTheUneditedSaveGuardAlone) {
+  const std::string dir = TempDir();
+  const std::string file = dir + "/bin.c", odd = dir + "/odd.txt";
+  const std::string bytes("a\0b\r\n", 5);
+  std::ofstream(file, std::ios::binary) << bytes;
+  std::ofstream(odd, std::ios::binary) << std::string("\xff\xfe" "a", 3);
+  for (int road = 0; road < 2; ++road) {
+    SCOPED_TRACE(road == 0 ? "code 0" : "odd UTF-16");
+    answers.modal(uxo::kInvalidCharTemplate, uxo::kConvertAllButton);
+    answers.modal(uxo::kOpenConvertedTemplate, ui::kOk);  // neither editing nor the unedited save
+    ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
+    ASSERT_TRUE(control.engine().refuse_unedited_save());
+    EXPECT_EQ(road == 0 ? control.LoadFileEx(file, 0, 0) : control.LoadFileEx(odd, 2, 0), 0);
+    EXPECT_TRUE(control.engine().refuse_unedited_save()) << "the failed load changed nothing";
+    EXPECT_EQ(control.GetText(), "a b\r\n");
+    EXPECT_EQ(control.SaveFile(file, 1), 0) << "still refused";
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), bytes);
+    answers.drop_pending();
+  }
+  std::remove(file.c_str());
+  std::remove(odd.c_str());
+  rmdir(dir.c_str());
+}
+
 // A save that makes a backup tells the host with BackUpFileCreated while
 // it saves: the backup is there and the file not yet replaced when the
 // host hears of it, with or without a window.
