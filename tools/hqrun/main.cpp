@@ -282,6 +282,14 @@ int main(int argc, char** argv) {
   }
   hqrun::ConsoleRunner runner(options.answer_yes, options.files);
   ui::set_runner(&runner);
+  // The question about each invalid byte of a load (dialog 303) shows it
+  // as a blank: yes converts that byte, no (or no answer) every one of the
+  // load, as the box of old answered them; the load goes on either way.
+  ui::register_dialog<ui::NoModel, uxo::InvalidCharRequest>(
+      uxo::kInvalidCharDialogName, [yes = options.answer_yes.value_or(false)](ui::NoModel*, uxo::InvalidCharRequest&) {
+        std::printf("dialog %d: %s\n", uxo::kInvalidCharTemplate, yes ? "convert" : "convert all");
+        return yes ? uxo::kConvertButton : uxo::kConvertAllButton;
+      });
   // The question after a load that showed invalid characters as blanks
   // takes the answer of the command line as well: yes allows editing the
   // file and saving it as it shows, no leaves it read-only.
@@ -306,6 +314,7 @@ int main(int argc, char** argv) {
     if (options.slots) print_slots(app);
     app.ExitInstance();
     ui::unregister_dialog(uxo::kOpenConvertedDialogName);
+    ui::unregister_dialog(uxo::kInvalidCharDialogName);
     ui::set_runner(nullptr);
     return 1;
   }
@@ -368,6 +377,7 @@ int main(int argc, char** argv) {
   pump(frame);
   app.ExitInstance();
   ui::unregister_dialog(uxo::kOpenConvertedDialogName);
+  ui::unregister_dialog(uxo::kInvalidCharDialogName);
   ui::set_runner(nullptr);
   return saved ? 0 : 3;
 }

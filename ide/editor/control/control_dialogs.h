@@ -1,10 +1,13 @@
-// The control's own modal dialogs: the about box and the question after a
-// load that converted characters. The control asks them by name through
+// The control's own modal dialogs: the about box, the loader's question
+// about an invalid character and the question after a load that converted
+// characters. The control asks them by name through
 // the dialog registry; the control's view registers the windows that show
 // them. Without a view (a console host, a model test) the question goes
 // to the runner by its template id alone, and a closed dialog allows
 // nothing.
 #pragma once
+
+#include <string>
 
 #include "common/ui/model/dialog_template.h"
 #include "common/ui/model/prompts.h"
@@ -14,7 +17,9 @@ namespace uxo {
 
 inline constexpr const char* kAboutDialogName = "CUxoEdAboutDlg";
 inline constexpr const char* kOpenConvertedDialogName = "COpenConvertedDlg";
+inline constexpr const char* kInvalidCharDialogName = "CInvalidCharDlg";
 inline constexpr int kAboutTemplate = 300;
+inline constexpr int kInvalidCharTemplate = 303;
 inline constexpr int kOpenConvertedTemplate = 316;
 
 // Control ids of the two templates.
@@ -24,6 +29,13 @@ inline constexpr int kConvertedIcon = 1000;
 inline constexpr int kConvertedText = 1001;
 inline constexpr int kAllowEditCheck = 1002;
 inline constexpr int kAllowOverwriteCheck = 1003;
+inline constexpr int kInvalidCharIcon = 1000;
+inline constexpr int kInvalidCharText = 1001;
+// The three buttons of the invalid-character question, whose ids are the
+// answers (InvalidCharAnswer): convert this byte, convert all, abort.
+inline constexpr int kConvertButton = 1;
+inline constexpr int kConvertAllButton = 0x8000;
+inline constexpr int kAbortLoadButton = 0x8001;
 
 struct AboutRequest {
   ui::Language language = ui::Language::kEnglish;
@@ -34,6 +46,13 @@ struct OpenConvertedRequest {
   ui::Language language = ui::Language::kEnglish;
   bool allow_edit = false;
   bool allow_overwrite = false;
+};
+
+// The question about one invalid byte: its text is message 1410 filled
+// with the byte; the button that closed it comes back (closed: abort).
+struct InvalidCharRequest {
+  ui::Language language = ui::Language::kEnglish;
+  std::string text;  // code page 932
 };
 
 struct DialogText {
@@ -72,6 +91,13 @@ inline constexpr DialogText kOpenConvertedTexts[] = {
     {kAllowOverwriteCheck, "Allow &overwriting the unedited file", "編集されていないﾌｧｲﾙの上書き保存を許可する(&O)"},
 };
 
+inline constexpr DialogText kInvalidCharTexts[] = {
+    {0, "UxoEd3", "UxoEd3"},
+    {kConvertButton, "Conver&t", "変換(&T)"},
+    {kConvertAllButton, "Convert &All", "全て変換(&A)"},
+    {kAbortLoadButton, "&Quit", "中止(&Q)"},
+};
+
 inline constexpr ui::ControlSpec kAboutControls[] = {
     {ui::ControlKind::kCustom, kAboutIcon, nullptr, 11, 17, 21, 20},
     {ui::ControlKind::kLabel, kAboutText, "UxoEd3 Control, Version 3.0.1.1", 40, 20, 140, 8},
@@ -79,6 +105,16 @@ inline constexpr ui::ControlSpec kAboutControls[] = {
 };
 inline constexpr ui::DialogSpec kAboutSpec = {kAboutTemplate, 0, "About UxoEd3 Control", "Sans Serif", 9, 250, 50,
                                               kAboutControls};
+
+inline constexpr ui::ControlSpec kInvalidCharControls[] = {
+    {ui::ControlKind::kCustom, kInvalidCharIcon, nullptr, 10, 10, 21, 20},
+    {ui::ControlKind::kLabel, kInvalidCharText, "", 40, 10, 200, 24},
+    {ui::ControlKind::kDefaultButton, kConvertButton, "Conver&t", 28, 42, 60, 14},
+    {ui::ControlKind::kButton, kConvertAllButton, "Convert &All", 95, 42, 60, 14},
+    {ui::ControlKind::kButton, kAbortLoadButton, "&Quit", 162, 42, 60, 14},
+};
+inline constexpr ui::DialogSpec kInvalidCharSpec = {kInvalidCharTemplate, 0, "UxoEd3", "Sans Serif", 9, 250, 62,
+                                                    kInvalidCharControls};
 
 inline constexpr ui::ControlSpec kOpenConvertedControls[] = {
     {ui::ControlKind::kCustom, kConvertedIcon, nullptr, 10, 10, 21, 20},

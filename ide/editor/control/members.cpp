@@ -13,6 +13,7 @@
 #include "ide/editor/text/file_names.h"
 #include "ide/editor/text/keywords.h"
 #include "ide/editor/text/text_functions.h"
+#include "platform/paths.h"
 
 namespace uxo {
 namespace {
@@ -22,12 +23,9 @@ bool is_bool(int v) { return v == 0 || v == 1; }
 
 int kind_bit_set(uint8_t bits, int kind) { return (bits & kind) ? 1 : 0; }
 
-size_t last_separator(const std::string& path) {
-  const size_t a = path.rfind('/'), b = path.rfind('\\');
-  if (a == std::string::npos) return b;
-  if (b == std::string::npos) return a;
-  return std::max(a, b);
-}
+// The last separator of a path in the names' code (a trail byte 0x5C
+// of a Shift JIS pair is none).
+size_t last_separator(const std::string& path) { return plat::last_separator(path); }
 
 }  // namespace
 
@@ -633,8 +631,9 @@ void EditorControl::ResetTagAllLines() {
 
 int16_t EditorControl::LoadFileEx(const std::string& fileName, const int16_t fileType, const int readOnly) {
   if (fileName.empty() || fileName.size() > 260) return 0;
-  std::string name = fileName;
-  std::replace(name.begin(), name.end(), '\\', '/');
+  // The engine reads the name as the system's names are read: a "\\" of
+  // its own separates, the trail byte of a Shift JIS pair does not.
+  const std::string& name = fileName;
   const uint16_t type = static_cast<uint16_t>(fileType);
   // Codes 1-4 and the two line-end forms 5 and 6 the editor's settings
   // may hold.
@@ -690,9 +689,7 @@ void EditorControl::SetRDOnly(const int rdonly) {
 
 int EditorControl::SaveFileResult(const std::string& name, int16_t type) {
   if (name.empty()) return kFalse;
-  std::string path = name;
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return engine_.SaveFile(path, static_cast<uint16_t>(type)) ? kTrue : kFalse;
+  return engine_.SaveFile(name, static_cast<uint16_t>(type)) ? kTrue : kFalse;
 }
 
 int EditorControl::SaveFile(const std::string& fileName, const int16_t fileType) {

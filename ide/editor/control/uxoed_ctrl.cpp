@@ -99,10 +99,19 @@ void EditorControl::ShowMessage(const Message& message) {
 }
 
 InvalidCharAnswer EditorControl::AskInvalidChar(unsigned char, const Message& question) {
-  // The question of dialog 303: Yes converts this one, No all, Cancel stops.
-  const int answer = ui::message_box(question.text, ui::Icon::kQuestion, ui::Buttons::kYesNoCancel);
-  if (answer == ui::kYes) return InvalidCharAnswer::kConvert;
-  if (answer == ui::kNo) return InvalidCharAnswer::kConvertAll;
+  // Dialog 303, whose buttons are its answers; without a window of it the
+  // runner answers its id. Closed, it stops the load.
+  InvalidCharRequest request;
+  request.language = engine_.language();
+  request.text = question.text;
+  std::optional<int> button = ui::show_dialog(kInvalidCharDialogName, request);
+  if (!button) {
+    ui::ModalRequest modal;
+    modal.template_id = kInvalidCharTemplate;
+    button = ui::runner().modal(modal);
+  }
+  if (*button == kConvertButton) return InvalidCharAnswer::kConvert;
+  if (*button == kConvertAllButton) return InvalidCharAnswer::kConvertAll;
   return InvalidCharAnswer::kAbort;
 }
 
@@ -120,9 +129,10 @@ ConvertedAnswer EditorControl::AskOpenConverted() {
 }
 
 void EditorControl::BackupCreated(const std::string& path) {
-  post([this, path] {
-    if (sink_) sink_->BackUpFileCreated(path);
-  });
+  // Told while the save runs, before the file is replaced, as the saver's
+  // message to the window is handled at once; a control without a window
+  // hears of it too.
+  if (sink_) sink_->BackUpFileCreated(path);
 }
 
 void EditorControl::TextChanged() { fire_change(); }

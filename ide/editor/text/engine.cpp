@@ -803,21 +803,28 @@ bool TextEngine::LoadFileEx(const std::string& name, uint16_t type, bool read_on
   if (name.empty() || !plat::path_fits(name)) return false;
   const int high = type >> 8, code = type & 0xFF;
   if (high > 1 || code > kTypeEucCrlf) return false;
+  // Read by its full path, whose separators are taken as the names' code
+  // takes them (a "\\" of its own separates, a Shift JIS trail does not).
+  std::string full;
+  const std::string path = FullPathOf(name, full) ? full : name;
   CTextFileIO io(*this);
-  if (!io.ReadWholeFile(name)) {
+  if (!io.ReadWholeFile(path, name)) {
     load_fault_ = io.fault();
     return false;
   }
-  opened_read_only_ = false;
-  refuse_unedited_save_ = false;
-  edit_state_ = EditState::kAsLoaded;
   const bool loaded = io.LoadIntoControl(static_cast<uint16_t>(code));
+  // A load refused before its first line (code 0, a UTF-16 file that does
+  // not convert) leaves the control as it was, the guard of an unedited
+  // converted text among it.
+  if (!loaded && !io.aborted()) return false;
   find_.reset();
   host_->TextReset();
   if (!loaded) return false;
+  opened_read_only_ = false;
+  refuse_unedited_save_ = false;
+  edit_state_ = EditState::kAsLoaded;
   if (io.file_type() != kTypeNone) file_form_ = io.form();
-  std::string full;
-  file_name_ = FullPathOf(name, full) ? full : name;
+  file_name_ = path;
   const bool read_only_attr = IsReadOnlyFile(file_name_);
   converted_ = false;
   if (io.chars_replaced() && high == 0) {

@@ -64,7 +64,7 @@ void CTextFileIO::show_cannot_create(const std::string& path) const {
   control_.host_->ShowMessage(Message{kStrCannotCreate, text, ui::Icon::kWarning});
 }
 
-bool CTextFileIO::ReadWholeFile(const std::string& path) {
+bool CTextFileIO::ReadWholeFile(const std::string& path, std::string_view shown) {
   plat::InputFileOptions options;
   options.note = false;
   fault_ = input_.read(path, options);
@@ -76,7 +76,7 @@ bool CTextFileIO::ReadWholeFile(const std::string& path) {
     return false;
   }
   data_ = std::string_view(reinterpret_cast<const char*>(input_.bytes().data()), input_.size());
-  path_ = path;
+  path_ = shown.empty() ? std::string_view(path) : shown;
   return true;
 }
 
@@ -245,6 +245,7 @@ bool CTextFileIO::ConvertLine(std::string& line, bool euc, bool& replace_all) {
         control_.marks_.RemoveBeyond(0);
         control_.reset_history();
         control_.edit_state_ = EditState::kAsLoaded;
+        aborted_ = true;
         return false;
       }
     }
@@ -358,14 +359,20 @@ bool CTextFileIO::LoadIntoControl(uint16_t request) {
       --end;
       skip = 2;
     }
-    if (lf && first_break) {
-      // The first line end says which of a code's two forms the file is.
+    if (lf && (code_request == kTypeSjisCrlf || code_request == kTypeEucLf)) {
+      // A type asked for takes the other line end at the first break of
+      // that kind, wherever it lies.
+      if (file_type_ == kTypeSjisCrlf && skip == 1) file_type_ = kTypeSjisLf;
+      else if (file_type_ == kTypeEucLf && skip == 2) file_type_ = kTypeEucCrlf;
+    } else if (lf && first_break) {
+      // Otherwise the first line end says which of a code's two forms the
+      // file is (what detection read already).
       if (file_type_ == kTypeSjisCrlf && skip == 1) file_type_ = kTypeSjisLf;
       else if (file_type_ == kTypeSjisLf && skip == 2) file_type_ = kTypeSjisCrlf;
       else if (file_type_ == kTypeEucLf && skip == 2) file_type_ = kTypeEucCrlf;
       else if (file_type_ == kTypeEucCrlf && skip == 1) file_type_ = kTypeEucLf;
-      first_break = false;
     }
+    if (lf) first_break = false;
     const std::string_view raw = data_.substr(pos, end - pos);
     const auto raw_length = static_cast<uint32_t>(raw.size());
     if (raw_length <= limit && PlainAsciiRun(raw.data(), raw.size()) == raw.size()) {

@@ -62,7 +62,8 @@ class CTextFileIO {
 
   // Reads the file whole (the name taken literally); false with fault()
   // telling why.
-  bool ReadWholeFile(const std::string& path);
+  // shown is the name its messages give (the path when empty).
+  bool ReadWholeFile(const std::string& path, std::string_view shown = {});
   plat::InputFault fault() const { return fault_; }
   // The file's bytes as read.
   std::string_view data() const { return data_; }
@@ -105,6 +106,8 @@ class CTextFileIO {
   uint8_t file_type() const { return file_type_; }
   FileForm form() const { return {file_type_, utf16_big_, utf16_lf_}; }
   bool chars_replaced() const { return chars_replaced_; }
+  // The user stopped the load at an invalid character: the text is gone.
+  bool aborted() const { return aborted_; }
   bool crlf_style() const { return crlf_style_; }
   const OwnedList<LongLine>& long_lines() const { return long_lines_; }
 
@@ -126,6 +129,7 @@ class CTextFileIO {
   uint8_t file_type_ = kTypeNone;
   bool utf16_big_ = false, utf16_lf_ = false;
   bool chars_replaced_ = false;
+  bool aborted_ = false;
   bool crlf_style_ = false;
   GrowBuffer text_;
   GrowBuffer save_data_;

@@ -137,13 +137,15 @@ run missing 1 no-such.c
 run folder 1 "$work/kw"
 grep -q "could not be opened" missing.out || { echo "no reason for the missing file"; cat missing.out; fail=1; }
 printf 'ab\0cd\x80\xffef\n' > binary.c
-# Its blanks in place of the bad bytes are kept for editing through the
-# question that follows; the about box is the control's own dialog.
-printf 'answer message no\nanswer dialog 316 check 1002 1 ok shot %s\nanswer dialog 300 ok shot %s\nquit\n' \
-  "$shots/uxohost_converted.png" "$shots/uxohost_about.png" > binary.txt
+# Its bad bytes become blanks through the control's question about the
+# first (Convert All), kept for editing through the question that
+# follows; the about box is the control's own dialog.
+printf 'answer dialog 303 32768 shot %s\nanswer dialog 316 check 1002 1 ok shot %s\nanswer dialog 300 ok shot %s\nquit\n' \
+  "$shots/uxohost_invalid_char.png" "$shots/uxohost_converted.png" "$shots/uxohost_about.png" > binary.txt
 run binary 0 binary.c --call "GetUpperBound" --call "GetRDOnly" --call "AboutBox"
 grep -q "^GetUpperBound = 11" binary.out || { echo "the binary file did not load converted"; cat binary.out; fail=1; }
 grep -q "^GetRDOnly = 0" binary.out || { echo "editing was allowed but the text stayed read-only"; cat binary.out; fail=1; }
+shot_ok uxohost_invalid_char.png
 shot_ok uxohost_converted.png
 shot_ok uxohost_about.png
 # A source its user may not read. Root reads any file, so as root the host

@@ -62,7 +62,7 @@ open_file() {
   # first entry of both.
   printf '%s\n' "until 30000 1 : 1" "until-closed 30000 splash" "until-focus 10000 UxoEdChildFrm" "key Ctrl+Home" "type x" \
     "answer dialog 1312 ok" "command 33012" "until-closed 30000"
-  open_file nul.c "answer message yes" "answer dialog 316 ok"
+  open_file nul.c "answer dialog 303 1" "answer dialog 316 ok"
   printf '%s\n' "key Ctrl+Home" "key Delete" "key Delete" "type z" "answer dialog 1312 ok" "command 33012" \
     "until-closed 30000" "shot $shots/ide_editor_declined.png"
   open_file ro.c

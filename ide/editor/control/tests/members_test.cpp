@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "common/ui/model/dialog_registry.h"
 #include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/tests/control_fixture.h"
 #include "ide/editor/text/keywords.h"
 #include "tests/scoped_env.h"
+#include "platform/kanji.h"
 #include "tests/scratch.h"
 #include "tests/unprivileged.h"
 
@@ -312,7 +314,7 @@ class ConvertedLoad : public ControlTest, public ::testing::WithParamInterface<C
   std::string Converted(const std::string& dir) {
     const std::string file = dir + "/bin.c";
     std::ofstream(file, std::ios::binary) << std::string("a\0b\r\n", 5);
-    answers.message(ui::kNo);  // every invalid byte to a blank
+    answers.modal(uxo::kInvalidCharTemplate, uxo::kConvertAllButton);  // every invalid byte to a blank
     return file;
   }
 };
@@ -353,6 +355,53 @@ INSTANTIATE_TEST_SUITE_P(
                       ConvertedCase{"WithoutAWindowByItsId", false, ui::kOk, false, false, 1, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A load that meets invalid bytes asks dialog 303 about each: its button
+// ids are the answers (convert this one, convert all, abort), and closing
+// it aborts. The question's text names the byte.
+TEST_F(ControlTest, AnInvalidByteIsAskedAboutInDialog303ByItsButtons) {
+  const std::string dir = TempDir();
+  const std::string file = dir + "/bad.c";
+  std::ofstream(file, std::ios::binary) << std::string("a\x80" "b\xff" "c\r\n", 7);
+  const struct {
+    const char* name;
+    std::vector<int> buttons;
+    int loaded;
+    size_t asked;
+  } rows[] = {
+      {"convert each", {uxo::kConvertButton, uxo::kConvertButton}, 1, 2},
+      {"convert all", {uxo::kConvertAllButton}, 1, 1},
+      {"abort", {uxo::kAbortLoadButton}, 0, 1},
+      {"closed", {ui::kCancel}, 0, 1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::vector<std::string> texts;
+    ui::register_dialog<ui::NoModel, uxo::InvalidCharRequest>(uxo::kInvalidCharDialogName,
+                                                             [&](ui::NoModel*, uxo::InvalidCharRequest& q) {
+                                                               texts.push_back(q.text);
+                                                               return r.buttons[texts.size() - 1];
+                                                             });
+    if (r.loaded) answers.modal(uxo::kOpenConvertedTemplate, ui::kOk);
+    EXPECT_EQ(control.LoadFileEx(file, 1, 0), r.loaded);
+    ui::unregister_dialog(uxo::kInvalidCharDialogName);
+    ASSERT_EQ(texts.size(), r.asked);
+    EXPECT_NE(texts[0].find("0x80"), std::string::npos) << texts[0];
+    if (r.asked > 1) {
+      EXPECT_NE(texts[1].find("0xff"), std::string::npos) << texts[1];
+    }
+    EXPECT_EQ(control.GetText(), r.loaded ? "a b c\r\n" : "");
+    EXPECT_EQ(answers.pending(), 0u);
+  }
+  // Without a window of it the runner answers the dialog by its id.
+  answers.modal(uxo::kInvalidCharTemplate, uxo::kConvertAllButton);
+  answers.modal(uxo::kOpenConvertedTemplate, ui::kOk);
+  EXPECT_EQ(control.LoadFileEx(file, 1, 0), 1);
+  EXPECT_EQ(control.GetText(), "a b c\r\n");
+  EXPECT_EQ(answers.pending(), 0u);
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
 // A host loads before the window first paints (the IDE does): the state
 // the load or the host decided is what the text keeps after that paint;
 // only a control nobody decided for leaves its unpainted lock then.
@@ -384,7 +433,7 @@ TEST_P(FirstPaint, KeepsTheReadOnlyStateDecidedBeforeIt) {
     // The IDE passes a file on a read-only mount, or without a write bit, as read-only.
     case FirstPaintCase::kReadOnlyLoad: ASSERT_EQ(control.LoadFileEx(file, 4, 1), 1); break;
     case FirstPaintCase::kDeclinedConversion:
-      answers.message(ui::kYes);  // the NUL shown as a blank
+      answers.modal(uxo::kInvalidCharTemplate, uxo::kConvertButton);  // the NUL shown as a blank
       answers.modal(uxo::kOpenConvertedTemplate, ui::kOk);  // both boxes left clear
       ASSERT_EQ(control.LoadFileEx(file, 4, 0), 1);
       break;
@@ -437,7 +486,7 @@ TEST_F(ControlTest, AConvertedFileThatBecomesWritableIsAskedAboutAgain) {
   const std::string dir = TempDir();
   const std::string file = dir + "/bin.c";
   std::ofstream(file, std::ios::binary) << std::string("a\0b\r\n", 5);
-  answers.message(ui::kNo);
+  answers.modal(uxo::kInvalidCharTemplate, uxo::kConvertAllButton);
   chmod(file.c_str(), 0444);
   ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
   EXPECT_EQ(control.GetRDOnly(), 1);
@@ -452,6 +501,110 @@ TEST_F(ControlTest, AConvertedFileThatBecomesWritableIsAskedAboutAgain) {
   EXPECT_EQ(control.GetRDOnly(), 1);
   ui::unregister_dialog(uxo::kOpenConvertedDialogName);
   std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
+// A load refused before it reads a line (code 0, a UTF-16 file of odd
+// length) leaves the control as it was: a converted text whose unedited
+// save over its file was refused stays refused, and its file intact.
+TEST_F(ControlTest, ARefusedLoadLeavesTheUneditedSaveGuardAlone) {
+  const std::string dir = TempDir();
+  const std::string file = dir + "/bin.c", odd = dir + "/odd.txt";
+  const std::string bytes("a\0b\r\n", 5);
+  std::ofstream(file, std::ios::binary) << bytes;
+  std::ofstream(odd, std::ios::binary) << std::string("\xff\xfe" "a", 3);
+  for (int road = 0; road < 2; ++road) {
+    SCOPED_TRACE(road == 0 ? "code 0" : "odd UTF-16");
+    answers.modal(uxo::kInvalidCharTemplate, uxo::kConvertAllButton);
+    answers.modal(uxo::kOpenConvertedTemplate, ui::kOk);  // neither editing nor the unedited save
+    ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
+    ASSERT_TRUE(control.engine().refuse_unedited_save());
+    EXPECT_EQ(road == 0 ? control.LoadFileEx(file, 0, 0) : control.LoadFileEx(odd, 2, 0), 0);
+    EXPECT_TRUE(control.engine().refuse_unedited_save()) << "the failed load changed nothing";
+    EXPECT_EQ(control.GetText(), "a b\r\n");
+    EXPECT_EQ(control.SaveFile(file, 1), 0) << "still refused";
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), bytes);
+    answers.drop_pending();
+  }
+  std::remove(file.c_str());
+  std::remove(odd.c_str());
+  rmdir(dir.c_str());
+}
+
+// A save that makes a backup tells the host with BackUpFileCreated while
+// it saves: the backup is there and the file not yet replaced when the
+// host hears of it, with or without a window.
+TEST(BackupEvent, ComesDuringTheSaveBeforeTheFileIsReplaced) {
+  ui::TestAnswers answers;
+  answers.on_unanswered = [](const std::string&) {};
+  const std::string dir = TempDir();
+  const std::string file = dir + "/main.c";
+  struct Sink : uxo::DUxoEd2Events {
+    std::string file;
+    std::vector<std::string> heard;
+    void BackUpFileCreated(const std::string& path) override {
+      std::ifstream old(file, std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+      heard.push_back(path + " " + bytes + " " + (std::ifstream(path).good() ? "there" : "missing"));
+    }
+  };
+  for (bool windowed : {true, false}) {
+    SCOPED_TRACE(windowed ? "with a window" : "without one");
+    std::ofstream(file, std::ios::binary) << "old";
+    Sink sink;
+    sink.file = file;
+    FakeWindow window;
+    uxo::EditorControl control{&sink, windowed ? &window : nullptr};
+    if (windowed) window.control = &control;
+    control.SetText("new");
+    control.SetCreateBkupFile(1);
+    ASSERT_EQ(control.SaveFile(file, 1), 1);
+    ASSERT_EQ(sink.heard.size(), 1u) << "heard before SaveFile returned";
+    EXPECT_EQ(sink.heard[0], dir + "/main.BAK old there");
+    control.RunPosted();
+    EXPECT_EQ(sink.heard.size(), 1u) << "and only once";
+    std::remove((dir + "/main.BAK").c_str());
+  }
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
+// Where names are read in Shift JIS, the trail byte 0x5C of a character
+// such as ソ (0x83 0x5C) is part of the name, not a separator: a file so
+// named opens and saves, and keyword files of such names are found again;
+// a "\" of its own still separates.
+TEST_F(ControlTest, ShiftJisNamesWhoseTrailIsABackslashOpenAndSave) {
+  const plat::TextCode was = plat::name_code();
+  plat::set_name_code(plat::kSjis);
+  const std::string dir = TempDir();
+  const std::string so = "\x83\x5c";  // ソ
+  const std::string file = dir + "/" + so + ".c";
+  std::ofstream(file, std::ios::binary) << "int x;\r\n";
+  EXPECT_EQ(control.LoadFileEx(file, 4, 0), 1);
+  EXPECT_EQ(control.GetText(), "int x;\r\n");
+  const std::string saved = dir + "/" + so + "2.c";
+  EXPECT_EQ(control.SaveFile(saved, 1), 1);
+  EXPECT_TRUE(std::ifstream(saved).good()) << "saved under its own name";
+  std::string windows = dir + "/" + so + ".c";
+  windows[dir.size()] = '\\';
+  EXPECT_EQ(control.LoadFileEx(windows, 4, 0), 1) << "a backslash of its own separates";
+  // The extended keyword file of a general kind, named with ソ: switching
+  // the kind on reads it again from where it was.
+  const std::string kw = so + ".kw";
+  std::ofstream(dir + "/" + kw, std::ios::binary) << "[UxoEd EXTENDED KEYWORD_FILE]\r\nfoo\r\n";
+  ASSERT_EQ(control.KWResetEx(dir, kw, 16, 1), 0);
+  std::ofstream(dir + "/" + kw, std::ios::binary) << "[UxoEd EXTENDED KEYWORD_FILE]\r\nfoo\r\nbar\r\n";
+  control.HlKeyword(16, 1);
+  size_t words = 0;
+  uxo::keyword_table().read([&](const auto& kinds) {
+    words = kinds[4].words.size();
+    return 0;
+  });
+  EXPECT_EQ(words, 2u) << "read again from " << kw;
+  EXPECT_EQ(answers.pending(), 0u);
+  plat::set_name_code(was);
+  for (const std::string& f : {file, saved, dir + "/" + kw}) std::remove(f.c_str());
   rmdir(dir.c_str());
 }
 

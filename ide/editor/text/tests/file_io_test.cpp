@@ -90,6 +90,28 @@ TEST_F(FileTest, DetectionOfCodesAndLineBreaks) {
   for (const auto& r : rows) EXPECT_EQ(Detect(r.bytes), r.type) << r.name;
 }
 
+// A type asked for takes its other line end at the first break of that
+// kind met while the lines are read, wherever it lies: Shift JIS CR LF
+// becomes LF at the first lone LF, EUC-JP LF becomes CR LF at the first
+// CR LF. Detection reads the form of the first break and keeps it.
+TEST_F(FileTest, AnAskedTypeTakesTheLineEndOfTheFirstBreakOfTheOtherKind) {
+  const struct {
+    const char* bytes;
+    uint16_t request;
+    uint8_t type;
+  } rows[] = {
+      {"a\r\nb\nc", kTypeSjisCrlf, kTypeSjisLf},  {"a\r\nb\r\n", kTypeSjisCrlf, kTypeSjisCrlf},
+      {"a\nb", kTypeSjisCrlf, kTypeSjisLf},         {"a\nb\r\nc", kTypeEucLf, kTypeEucCrlf},
+      {"a\nb\nc", kTypeEucLf, kTypeEucLf},         {"a\r\nb\nc", kTypeDetect, kTypeSjisCrlf},
+      {"a\nb\r\nc", kTypeDetect, kTypeSjisLf},
+  };
+  for (const auto& r : rows) {
+    dir.write("mixed.c", r.bytes);
+    ASSERT_TRUE(Load("mixed.c", r.request));
+    EXPECT_EQ(engine.GetFileType(), r.type) << r.bytes << " asked " << r.request;
+  }
+}
+
 TEST_F(FileTest, LoadsByTheCodeAskedFor) {
   dir.write("euc.c", "int a;\n/* " + kKanjiEuc + " \x8e\xb1 */\n");
   ASSERT_EQ(::unsetenv("LUMLANG"), 0);

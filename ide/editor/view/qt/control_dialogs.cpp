@@ -24,6 +24,7 @@ int g_views = 0;
 
 const ui::TemplateRegistration kRegistered[] = {
     ui::TemplateRegistration{kAboutSpec, nullptr, table_text<kAboutTexts>},
+    ui::TemplateRegistration{kInvalidCharSpec, nullptr, table_text<kInvalidCharTexts>},
     ui::TemplateRegistration{kOpenConvertedSpec, nullptr, table_text<kOpenConvertedTexts>},
 };
 
@@ -34,6 +35,27 @@ AboutDialog::AboutDialog(const AboutRequest& request, QWidget* parent) : Dialog(
   const QIcon host = QApplication::windowIcon();
   place_icon(*this, kAboutIcon, host.isNull() ? style()->standardIcon(QStyle::SP_MessageBoxInformation) : host);
   apply_texts(*this, kAboutTexts, request.language);
+}
+
+InvalidCharDialog::InvalidCharDialog(const InvalidCharRequest& request, QWidget* parent)
+    : Dialog(kInvalidCharSpec, parent) {
+  place_icon(*this, kInvalidCharIcon, style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+  apply_texts(*this, kInvalidCharTexts, request.language);
+  auto* text = get<QLabel>(kInvalidCharText);
+  text->setText(message_from_cp932(request.text));
+  text->setWordWrap(true);
+}
+
+ui::Exchange InvalidCharDialog::exchange_ok() {
+  answer_ = kConvertButton;
+  return std::nullopt;
+}
+
+bool InvalidCharDialog::press_other(int button) {
+  if (button != kConvertAllButton && button != kAbortLoadButton) return false;
+  answer_ = button;
+  done(QDialog::Accepted);
+  return true;
 }
 
 OpenConvertedDialog::OpenConvertedDialog(OpenConvertedRequest& request, QWidget* parent)
@@ -55,6 +77,11 @@ void register_control_dialogs() {
     AboutDialog dialog(r, ui::qt::main_window());
     return dialog.run();
   });
+  ui::register_dialog<ui::NoModel, InvalidCharRequest>(kInvalidCharDialogName, [](ui::NoModel*, InvalidCharRequest& r) {
+    InvalidCharDialog dialog(r, ui::qt::main_window());
+    // Closed by the title bar or Escape, it aborts.
+    return dialog.run() == ui::kCancel ? kAbortLoadButton : dialog.answer();
+  });
   ui::register_dialog<ui::NoModel, OpenConvertedRequest>(kOpenConvertedDialogName,
                                                          [](ui::NoModel*, OpenConvertedRequest& r) {
                                                            OpenConvertedDialog dialog(r, ui::qt::main_window());
@@ -65,6 +92,7 @@ void register_control_dialogs() {
 void unregister_control_dialogs() {
   if (g_views == 0 || --g_views > 0) return;
   ui::unregister_dialog(kAboutDialogName);
+  ui::unregister_dialog(kInvalidCharDialogName);
   ui::unregister_dialog(kOpenConvertedDialogName);
 }
 

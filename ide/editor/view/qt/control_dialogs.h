@@ -1,5 +1,5 @@
-// The windows of the control's about box and of its question after a
-// load that converted characters, registered by name while a view of the
+// The windows of the control's about box and of the loader's questions
+// (an invalid character; a load that converted characters), registered by name while a view of the
 // control lives, so the control's model asks them through the dialog
 // registry and a test or a script answers them by their template ids.
 #pragma once
@@ -15,6 +15,21 @@ class AboutDialog : public ui::qt::Dialog {
   Q_OBJECT
  public:
   AboutDialog(const AboutRequest& request, QWidget* parent);
+};
+
+// Its three buttons close it; answer() is the one pressed (closed: abort).
+class InvalidCharDialog : public ui::qt::Dialog {
+  Q_OBJECT
+ public:
+  InvalidCharDialog(const InvalidCharRequest& request, QWidget* parent);
+  int answer() const { return answer_; }
+
+ protected:
+  ui::Exchange exchange_ok() override;
+  bool press_other(int button) override;
+
+ private:
+  int answer_ = kAbortLoadButton;
 };
 
 class OpenConvertedDialog : public ui::qt::Dialog {

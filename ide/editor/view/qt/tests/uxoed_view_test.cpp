@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 
 #include "common/ui/model/answers.h"
 #include "ide/editor/control/control_dialogs.h"
+#include "ide/editor/control/qt/cp932_text.h"
 #include "ide/editor/text/cp932.h"
 #include "ide/editor/text/keywords.h"
 #include "ide/editor/view/unicode_map.h"
@@ -535,7 +537,7 @@ TEST_F(ViewTest, TheConvertedQuestionAndTheAboutBoxAreTheControlsOwnDialogs) {
   const std::string dir = m513_test::short_dir("uxoview");
   const std::string file = dir + "/bin.c";
   std::ofstream(file, std::ios::binary) << std::string("a\0b\r\n", 5);
-  answers.message(ui::kNo);
+  answers.modal(kInvalidCharTemplate, kConvertAllButton);
   QString shown;
   bool clear = false;
   answers.modal(kOpenConvertedTemplate, [&](const ui::ModalUnderTest& d) {
@@ -566,6 +568,61 @@ TEST_F(ViewTest, TheConvertedQuestionAndTheAboutBoxAreTheControlsOwnDialogs) {
   EXPECT_EQ(title, QStringLiteral("About UxoEd3 Control"));
   EXPECT_EQ(text, QStringLiteral("UxoEd3 Control, Version 3.0.1.1"));
   EXPECT_EQ(answers.pending(), 0u);
+}
+
+// The loader's question about an invalid byte is the control's dialog 303
+// in the control's language: caption "UxoEd3", the byte in its text, and
+// the buttons Convert, Convert All and Quit, each closing it with its own
+// answer.
+TEST_F(ViewTest, TheInvalidCharacterQuestionIsDialog303WithItsThreeButtons) {
+  const std::string dir = m513_test::short_dir("uxoview");
+  const std::string file = dir + "/bad.c";
+  std::ofstream(file, std::ios::binary) << std::string("a\x80" "b\xff" "c\r\n", 7);
+  const struct {
+    ui::Language language;
+    const char* convert;
+    const char* all;
+    const char* quit;
+    const char* says;
+  } rows[] = {
+      {ui::Language::kJapanese, "変換(&T)", "全て変換(&A)", "中止(&Q)", "不正な文字 0x80 がﾌｧｲﾙのﾃｷｽﾄ中に見つかりました。"},
+      {ui::Language::kEnglish, "Conver&t", "Convert &All", "&Quit", "The invalid character 0x80 was found"},
+  };
+  for (const auto& r : rows) {
+    control.engine().set_language(r.language);
+    QString title, text, convert, all, quit;
+    answers.modal(kInvalidCharTemplate, [&](const ui::ModalUnderTest& d) {
+      auto* dialog = static_cast<QWidget*>(d.widget);
+      title = dialog->windowTitle();
+      const auto button = [&](int id) {
+        auto* b = dialog->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(id));
+        return b ? b->text() : QString();
+      };
+      convert = button(kConvertButton);
+      all = button(kConvertAllButton);
+      quit = button(kAbortLoadButton);
+      if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("c%1").arg(kInvalidCharText))) text = label->text();
+      return kConvertAllButton;
+    });
+    answers.modal(kOpenConvertedTemplate, ui::kOk);
+    ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
+    EXPECT_EQ(title, QStringLiteral("UxoEd3"));
+    EXPECT_EQ(convert, uxo::qt::from_cp932(r.convert));
+    EXPECT_EQ(all, uxo::qt::from_cp932(r.all));
+    EXPECT_EQ(quit, uxo::qt::from_cp932(r.quit));
+    EXPECT_TRUE(text.contains(uxo::qt::from_cp932(r.says))) << text.toStdString();
+    EXPECT_EQ(control.GetText(), "a b c\r\n") << "Convert All took both bytes";
+    EXPECT_EQ(answers.pending(), 0u);
+  }
+  // Quit, and the title bar's close, stop the load.
+  for (int button : {kAbortLoadButton, static_cast<int>(ui::kCancel)}) {
+    answers.modal(kInvalidCharTemplate, button);
+    EXPECT_EQ(control.LoadFileEx(file, 1, 0), 0) << button;
+    EXPECT_EQ(control.GetText(), "");
+  }
+  control.engine().set_language(ui::Language::kEnglish);
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
 }
 
 // The IDE opens a file and jumps to a line before the editor's window has
