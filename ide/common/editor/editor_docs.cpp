@@ -63,24 +63,41 @@ CUxoEdDoc* CEditorDocs::Open(const std::string& path) {
   return doc;
 }
 
+namespace {
+
+// A showing bookmark list keeps the entries it had while a hand-over moves
+// the same marks between the store and a control; only a change of their
+// number (a stored line the shortened file no longer has, two windows
+// giving their marks to one stored list) makes it stale.
+void refill_bookmarks_when(size_t before, size_t after) {
+  if (before != after && find_window_hooks().refill_bookmark_list) find_window_hooks().refill_bookmark_list();
+}
+
+}  // namespace
+
 // The bookmarks the store keeps for the file go into its control; the
 // store forgets them while the file is open.
 void CEditorDocs::hand_over_tags(CUxoEdDoc& doc) {
   const TagList* list = store_.tags.FindTagList(doc.path_name());
   if (!list) return;
   for (const TagEntry& e : *list) doc.ctrl().d().SetTag(static_cast<int32_t>(e.line));
+  const size_t handed = list->size();
   store_.tags.RemoveTagList(doc.path_name());
+  refill_bookmarks_when(handed, doc.Tags().size());
 }
 
 void CEditorDocs::Close(CUxoEdDoc* doc) {
   const auto it = std::find_if(docs_.begin(), docs_.end(), [doc](const auto& d) { return d.get() == doc; });
   if (it == docs_.end()) return;
+  size_t marked = 0, stored = 0;
   if (!doc->path_name().empty()) {
     const std::vector<uint32_t> lines = doc->Tags();
     if (!lines.empty()) {
       TagList& list = store_.tags.GetOrCreateTagList(doc->path_name());
       for (uint32_t l : lines) CTagStore::AddTag(list, doc->path_name(), l);
       CTagStore::SortTags(list);
+      marked = lines.size();
+      stored = list.size();
     }
   }
   if (active_ == doc) active_ = nullptr;
@@ -89,6 +106,8 @@ void CEditorDocs::Close(CUxoEdDoc* doc) {
   docs_.erase(it);
   gone.reset();
   if (!active_ && !docs_.empty()) active_ = docs_.back().get();
+  // Once the window is gone, so that its marks are not listed twice.
+  refill_bookmarks_when(marked, stored);
 }
 
 bool CEditorDocs::Save(CUxoEdDoc* doc, bool ask_name) {
