@@ -17,6 +17,7 @@
 #include <map>
 
 #include "common/ui/model/help.h"
+#include "common/ui/model/lock_indicators.h"
 #include "common/ui/model/template_registry.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
@@ -38,6 +39,11 @@ namespace {
 // The deferred reload trigger's tick.
 constexpr int kReloadTickMs = 500;
 constexpr int kPaneTickMs = 250;
+
+std::string& leds_dir() {
+  static std::string dir;
+  return dir;
+}
 
 QPointer<QObject> g_context;
 
@@ -139,9 +145,12 @@ void EditorWindow::ready() {
   panes_timer_.start();
 }
 
+void set_lock_leds_dir(std::string dir) { leds_dir() = std::move(dir); }
+
 void EditorWindow::refresh_panes() {
   if (detached_ || !doc_.ctrl().exists()) return;
-  const StatusPanes p = status_panes(doc_, false, cmn::japanese());
+  const bool caps = (leds_dir().empty() ? ui::read_lock_states() : ui::read_lock_states(leds_dir())).caps;
+  const StatusPanes p = status_panes(doc_, caps, cmn::japanese());
   const std::string texts[5] = {p.position, p.overwrite, p.caps, p.read_only, p.code};
   for (size_t i = 0; i < panes_.size(); ++i) {
     const QString t = local(texts[i]);

@@ -123,6 +123,26 @@ TEST_F(EditorViews, StatusBarPanes) {
   EXPECT_EQ(window(e)->pane(4)->text(), "EUC");
 }
 
+// The Caps Lock pane follows the keyboard's lock, read from its LED,
+// without a key of the editor's own.
+TEST_F(EditorViews, CapsPaneFollowsTheLock) {
+  cmn::CUxoEdDoc* d = docs.Open(file("caps.c", "x\r\n"));
+  ASSERT_NE(d, nullptr);
+  cmn::qt::EditorWindow* w = window(d);
+  const fs::path leds = fs::path(g_dir) / "leds";
+  const auto led = [&](const char* value) {
+    fs::create_directories(leds / "input3::capslock");
+    std::ofstream(leds / "input3::capslock" / "brightness") << value << "\n";
+  };
+  led("1");
+  cmn::qt::set_lock_leds_dir(leds.string());
+  w->refresh_panes();
+  EXPECT_EQ(w->pane(2)->text(), "CAP");
+  led("0");
+  QTRY_COMPARE(w->pane(2)->text(), QString());
+  cmn::qt::set_lock_leds_dir({});
+}
+
 TEST_F(EditorViews, StatusBarSwitchReachesOnlyLaterWindows) {
   cmn::CUxoEdDoc* a = docs.Open(file("a.c", "a\r\n"));
   ASSERT_NE(a, nullptr);
