@@ -23,6 +23,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/editor_docs.h"
 #include "ide/common/editor/editor_module.h"
+#include "ide/common/editor/qt/find_files_texts.h"
 #include "ide/common/module/exports.h"
 #include "ide/common/shell/module_shell.h"
 #include "ide/common/shell/texts.h"
@@ -32,7 +33,8 @@ namespace cmn::qt {
 
 namespace {
 // The jump dialog's template, for the audits of the program's templates.
-const ui::TemplateRegistration kJumpSpecRegistered{kJumpSpec};
+const char* jump_text(int, const ui::ControlSpec& c) { return japanese_text(kJumpJapanese, c); }
+const ui::TemplateRegistration kJumpSpecRegistered{kJumpSpec, nullptr, jump_text};
 }  // namespace
 namespace {
 
@@ -60,7 +62,7 @@ class JumpDialog : public ui::qt::Dialog {
  public:
   JumpDialog(std::function<bool(const std::string&)> accept, QWidget* parent)
       : ui::qt::Dialog(kJumpSpec, parent), accept_(std::move(accept)) {
-    setWindowTitle(ui::qt::from_sjis(cmn::japanese() ? "ｼﾞｬﾝﾌﾟ" : "Jump"));
+    show_japanese(*this, kJumpJapanese);
   }
 
  protected:

@@ -21,6 +21,7 @@
 #include <fstream>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/qt/text.h"
 #include "ide/common/editor/editor_docs.h"
 #include "ide/common/editor/editor_settings.h"
 #include "ide/common/editor/qt/editor_window.h"
@@ -246,6 +247,35 @@ TEST_F(EditorViews, UndoEverythingAndJump) {
   w->view()->run(cmn::kEdJump);
   ASSERT_TRUE(d->GetInfo(info));
   EXPECT_EQ(info.line, 12);
+}
+
+// The jump dialog's title and label in the language chosen.
+TEST_F(EditorViews, JumpDialogSpeaksTheLanguage) {
+  cmn::CUxoEdDoc* d = docs.Open(file("j.c", "a\r\nb\r\n"));
+  ASSERT_NE(d, nullptr);
+  cmn::qt::EditorWindow* w = window(d);
+  const char* was = ::getenv("LUMLANG");
+  const std::string before = was ? was : "";
+  struct Row {
+    const char* lang;
+    const char *title, *label;
+  };
+  for (const Row& r : {Row{"SJIS", "ｼﾞｬﾝﾌﾟ", "指定行(&J):"}, Row{"ASCII", "Jump", "&Line:"}}) {
+    ::setenv("LUMLANG", r.lang, 1);
+    QString title, label;
+    answers.modal(cmn::kJumpDialog, [&](const ui::ModalUnderTest& m) {
+      auto* dialog = static_cast<QWidget*>(m.widget);
+      title = dialog->windowTitle();
+      if (auto* l = dialog->findChild<QLabel*>(QStringLiteral("c%1").arg(cmn::kJumpLineLabel))) label = l->text();
+      m.press(ui::kCancel);
+      return ui::kCancel;
+    });
+    w->view()->run(cmn::kEdJump);
+    EXPECT_EQ(title, ui::qt::from_sjis(r.title)) << r.lang;
+    EXPECT_EQ(label, ui::qt::from_sjis(r.label)) << r.lang;
+  }
+  if (was) ::setenv("LUMLANG", before.c_str(), 1);
+  else ::unsetenv("LUMLANG");
 }
 
 // The find-in-files window over the real control: its states as the
