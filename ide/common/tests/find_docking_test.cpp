@@ -233,4 +233,25 @@ TEST_F(Docking, BookmarkListFollowsHandOversThatChangeTheCount) {
   list.visible = false;
 }
 
+// An entry of a closed file is the store's to delete even while a file
+// whose name differs only in case is open: that window keeps its mark.
+TEST_F(Docking, BookmarkDeleteTellsFilesDifferingInCaseApart) {
+  cmn::CUxoEdDataBase* store = cmn::editor_store();
+  cmn::CBookmarkListDlg& list = cmn::dock()->bookmark_list();
+  cmn::CUxoEdDoc* lower = open("u.c", "1\r\n2\r\n");
+  ASSERT_NE(lower, nullptr);
+  const std::string lower_path = lower->path_name();
+  control(lower).SetTag(1);
+  docs->Close(lower);
+  cmn::CUxoEdDoc* upper = open("U.c", "1\r\n2\r\n");
+  ASSERT_NE(upper, nullptr);
+  control(upper).SetTag(1);
+  list.RebuildList();
+  ASSERT_EQ(list.entries(), (std::vector<std::string>{upper->path_name() + ":1", lower_path + ":1"}));
+  list.set_selection({1});
+  list.Delete();
+  EXPECT_EQ(store->tags.FindTagList(lower_path), nullptr) << "the stored mark went";
+  EXPECT_EQ(upper->Tags(), std::vector<uint32_t>{1}) << "the open file kept its own";
+}
+
 }  // namespace
