@@ -160,6 +160,7 @@ bool FindFilesView::press(int button) {
     if (!model_.cancel_enabled()) return false;
     model_.Cancel();
     hide();
+    ide::qt::focus_current_child();
     return true;
   } else if (button == kBrowse) {
     ui::FileChooserModel chooser;

@@ -4,8 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include "common/msg/language.h"
 #include "common/ui/model/template_registry.h"
@@ -146,8 +144,7 @@ bool FindView::press(int button) {
   } else if (button == ui::kCancel) {
     model_.Cancel();
     hide();
-    if (QMdiArea* area = ide::qt::frame_widgets().area)
-      if (QWidget* w = area->activeSubWindow()) w->setFocus();
+    ide::qt::focus_current_child();
     return true;
   }
   return false;

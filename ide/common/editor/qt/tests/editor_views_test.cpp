@@ -372,6 +372,29 @@ TEST_F(EditorViews, FindDialogFollowsTheWindowsAndLendsItsOptions) {
   EXPECT_EQ(cmn::find_window_hooks().dialog_settings().forward, 1) << "without the dialog: the defaults";
 }
 
+// Cancel of either find dialog gives the keys back to the editor window,
+// as a child frame given the focus passes it to its view.
+TEST_F(EditorViews, FindDialogsGiveTheKeysBackToTheEditor) {
+  cmn::CUxoEdDoc* d = docs.Open(file("back.c", "int a;\n"));
+  ASSERT_NE(d, nullptr);
+  window(d);
+  for (const bool in_files : {false, true}) {
+    ui::qt::Dialog* dialog = nullptr;
+    if (in_files) {
+      cmn::qt::show_find_files_dialog();
+      dialog = cmn::qt::find_files_view();
+    } else {
+      cmn::qt::show_find_dialog();
+      dialog = cmn::qt::find_view();
+    }
+    ASSERT_NE(dialog, nullptr);
+    QTRY_VERIFY(dialog->isActiveWindow());
+    dialog->press(ui::kCancel);
+    QTRY_COMPARE(QApplication::focusWidget(), d->ctrl().widget());
+    delete dialog;
+  }
+}
+
 // The close check asks the module's find-in-files dialog: a shown dialog
 // that searches keeps the IDE open; a finished search does not.
 TEST_F(EditorViews, CloseRefusedWhileFindInFilesSearches) {
