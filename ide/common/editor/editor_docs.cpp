@@ -11,6 +11,7 @@
 #include "ide/common/shell/texts.h"
 #include "platform/nocase.h"
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
 
 namespace cmn {
 
@@ -46,8 +47,7 @@ CUxoEdDoc* CEditorDocs::New() {
 
 CUxoEdDoc* CEditorDocs::Open(const std::string& path) {
   if (path.empty()) return nullptr;
-  // A file that exists is its own, whatever another name differing in case holds.
-  if (CUxoEdDoc* open = Find(path, file_status(path).has_value())) {
+  if (CUxoEdDoc* open = Find(path)) {
     set_active(open);
     return open;
   }
@@ -63,24 +63,45 @@ CUxoEdDoc* CEditorDocs::Open(const std::string& path) {
   return doc;
 }
 
+namespace {
+
+// A showing bookmark list keeps the entries it had while a hand-over moves
+// the same marks between the store and a control; only a change of their
+// number (a stored line the shortened file no longer has, two windows
+// giving their marks to one stored list) makes it stale.
+void refill_bookmarks_when(size_t before, size_t after) {
+  if (before != after && find_window_hooks().refill_bookmark_list) find_window_hooks().refill_bookmark_list();
+}
+
+bool same_file_name(const std::string& stored, const std::string& path) {
+  return stored == path || !file_status(stored) || plat::same_file(stored, path);
+}
+
+}  // namespace
+
 // The bookmarks the store keeps for the file go into its control; the
-// store forgets them while the file is open.
+// store forgets them while the file is open. A stored name that differs in
+// case names this file too unless another file has that name.
 void CEditorDocs::hand_over_tags(CUxoEdDoc& doc) {
-  const TagList* list = store_.tags.FindTagList(doc.path_name());
-  if (!list) return;
-  for (const TagEntry& e : *list) doc.ctrl().d().SetTag(static_cast<int32_t>(e.line));
-  store_.tags.RemoveTagList(doc.path_name());
+  const std::string& path = doc.path_name();
+  const TagList mine = store_.tags.TakeTags(path, [&path](const TagEntry& e) { return same_file_name(e.path, path); });
+  if (mine.empty()) return;
+  for (const TagEntry& e : mine) doc.ctrl().d().SetTag(static_cast<int32_t>(e.line));
+  refill_bookmarks_when(mine.size(), doc.Tags().size());
 }
 
 void CEditorDocs::Close(CUxoEdDoc* doc) {
   const auto it = std::find_if(docs_.begin(), docs_.end(), [doc](const auto& d) { return d.get() == doc; });
   if (it == docs_.end()) return;
+  size_t marked = 0, stored = 0;
   if (!doc->path_name().empty()) {
     const std::vector<uint32_t> lines = doc->Tags();
     if (!lines.empty()) {
       TagList& list = store_.tags.GetOrCreateTagList(doc->path_name());
       for (uint32_t l : lines) CTagStore::AddTag(list, doc->path_name(), l);
       CTagStore::SortTags(list);
+      marked = lines.size();
+      stored = list.size();
     }
   }
   if (active_ == doc) active_ = nullptr;
@@ -89,6 +110,8 @@ void CEditorDocs::Close(CUxoEdDoc* doc) {
   docs_.erase(it);
   gone.reset();
   if (!active_ && !docs_.empty()) active_ = docs_.back().get();
+  // Once the window is gone, so that its marks are not listed twice.
+  refill_bookmarks_when(marked, stored);
 }
 
 bool CEditorDocs::Save(CUxoEdDoc* doc, bool ask_name) {
@@ -120,14 +143,15 @@ bool CEditorDocs::AskSave(CUxoEdDoc* doc) {
   return true;
 }
 
-CUxoEdDoc* CEditorDocs::Find(const std::string& path, bool exact_only) const {
+CUxoEdDoc* CEditorDocs::Find(const std::string& path) const {
   if (path.empty()) return nullptr;
   const std::string want = canonical_path(path);
   for (const auto& d : docs_)
     if (d->path_name() == want) return d.get();
-  if (exact_only) return nullptr;
+  // Another case of the name finds a window unless it names another file.
+  const bool exists = file_status(want).has_value();
   for (const auto& d : docs_)
-    if (plat::equal_nocase(d->path_name(), want)) return d.get();
+    if (plat::equal_nocase(d->path_name(), want) && (!exists || plat::same_file(d->path_name(), want))) return d.get();
   return nullptr;
 }
 

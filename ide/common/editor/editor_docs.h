@@ -63,8 +63,9 @@ class CEditorDocs : public EditorDocuments {
   bool Save(CUxoEdDoc* doc, bool ask_name);
 
   // An exact match of the canonical path first, else one without case
-  // (unless exact_only).
-  CUxoEdDoc* Find(const std::string& path, bool exact_only = false) const;
+  // that is the same file or names none: a file that exists is its own,
+  // whatever window holds a name differing in case.
+  CUxoEdDoc* Find(const std::string& path) const;
   CUxoEdDoc* active() const { return active_; }
   void set_active(CUxoEdDoc* doc);
   const std::vector<std::unique_ptr<CUxoEdDoc>>& docs() const { return docs_; }

@@ -47,10 +47,10 @@ enum EditorCommand : int {
   kEdOverwritePane = 59140,
   kEdCapsPane = 59137,
 };
-inline constexpr int kEditorMenu = 4102, kJumpDialog = 4311, kJumpLineEdit = 4456;
+inline constexpr int kEditorMenu = 4102, kJumpDialog = 4311, kJumpLineEdit = 4456, kJumpLineLabel = 4954;
 
 inline constexpr ui::ControlSpec kJumpControls[] = {
-    {ui::ControlKind::kLabel, -1, "&Line:", 7, 9, 40, 8},
+    {ui::ControlKind::kLabel, kJumpLineLabel, "&Line:", 7, 9, 40, 8},
     {ui::ControlKind::kEdit, kJumpLineEdit, nullptr, 50, 7, 60, 12},
     {ui::ControlKind::kDefaultButton, 1, "OK", 120, 6, 50, 14},
     {ui::ControlKind::kButton, 2, "Cancel", 120, 23, 50, 14},

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <iterator>
 
-#include "common/msg/language.h"
 #include "ide/common/binders/binders.h"
 #include "ide/common/docking/dock_prj.h"
 #include "ide/common/editor/editor_docs.h"
@@ -19,32 +18,7 @@
 
 namespace cmn {
 
-namespace {
-
-// Sorted by id. This file is compiled to Shift JIS.
-struct FindTextRow {
-  int id;
-  const char* en;
-  const char* ja;
-};
-inline constexpr FindTextRow kFindTexts[] = {
-    {kStrChooseFindFolder, "Choose the folder to search", "検索ﾌｫﾙﾀﾞを指定してください"},
-    {kStrFindEnded, "The search has ended.", "検索が終了しました。"},
-    {kStrFindFilesDone, "%2!lu! lines containing the string <%1!s!> were found.\n",
-     "文字列<%1!s!>を含む行が、%2!lu!行検索されました。\n"},
-    {kStrFindFilesStarted, "Searching for '%s'...\n", "'%s' を検索中...\n"},
-    {kStrFindFilesAborting, "Stopping the search...\n", "検索を中断しています...\n"},
-    {kStrKeywordChanged, "Something has been changed. Do you want to set it?", "変更された個所があります。設定しますか？"},
-};
-
-}  // namespace
-
-std::string FindText(int id) {
-  const auto it = std::lower_bound(std::begin(kFindTexts), std::end(kFindTexts), id,
-                                   [](const FindTextRow& r, int v) { return r.id < v; });
-  if (it == std::end(kFindTexts) || it->id != id) return {};
-  return msg::message_language() == plat::kAscii ? it->en : it->ja;
-}
+std::string FindText(int id) { return std::string(text(id)); }
 
 std::string FindTextWith(int id, const std::vector<std::string>& args) {
   const std::string f = FindText(id);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ide/common/shell/texts.h"
 #include "ide/editor/control/member_interface.h"
 
 namespace cmn {
@@ -18,15 +19,7 @@ namespace cmn {
 inline constexpr int kFindFilesTemplate = 4310;
 inline constexpr int kFindFilesControlId = 4519;
 
-// The texts of the find dialogs, by the module's language.
-enum FindTextId : int {
-  kStrChooseFindFolder = 8043,
-  kStrFindEnded = 8060,
-  kStrFindFilesDone = 8083,
-  kStrFindFilesStarted = 8084,
-  kStrFindFilesAborting = 8085,
-  kStrKeywordChanged = 8093,
-};
+// A text of the module's (texts.h) in its language.
 std::string FindText(int id);
 // The text with its "%s" / "%1!s!", "%2!lu!" inserts filled in order.
 std::string FindTextWith(int id, const std::vector<std::string>& args);

@@ -33,11 +33,28 @@ void CTagStore::RemoveTag(std::string_view path, uint32_t line) {
   const auto it = lists_.find(Key(path));
   if (it == lists_.end()) return;
   TagList& list = it->second;
-  const auto hit = std::lower_bound(list.begin(), list.end(), line,
-                                    [](const TagEntry& e, uint32_t l) { return e.line < l; });
+  auto hit = std::lower_bound(list.begin(), list.end(), line,
+                              [](const TagEntry& e, uint32_t l) { return e.line < l; });
   if (hit == list.end() || hit->line != line) return;
+  for (auto same = hit; same != list.end() && same->line == line; ++same)
+    if (same->path == path) {
+      hit = same;
+      break;
+    }
   list.erase(hit);
   if (list.empty()) lists_.erase(it);
+}
+
+TagList CTagStore::TakeTags(std::string_view path, const std::function<bool(const TagEntry&)>& belongs) {
+  TagList taken;
+  const auto it = lists_.find(Key(path));
+  if (it == lists_.end()) return taken;
+  TagList& list = it->second;
+  const auto rest = std::stable_partition(list.begin(), list.end(), [&](const TagEntry& e) { return !belongs(e); });
+  taken.assign(std::make_move_iterator(rest), std::make_move_iterator(list.end()));
+  list.erase(rest, list.end());
+  if (list.empty()) lists_.erase(it);
+  return taken;
 }
 
 void CTagStore::Settle() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,9 +32,12 @@ class CTagStore {
   static size_t AddTag(TagList& list, std::string_view path, uint32_t line);
   // Ascending lines; equal lines keep no particular order.
   static void SortTags(TagList& list);
-  // The entry of exactly that line (the list is sorted); a list left
-  // empty goes with it.
+  // The entry of exactly that line (the list is sorted), of exactly that
+  // path where several have the line; a list left empty goes with it.
   void RemoveTag(std::string_view path, uint32_t line);
+  // Takes out of the path's list the entries that belong to the file (a
+  // name that folds alike may be another file); the list goes once empty.
+  TagList TakeTags(std::string_view path, const std::function<bool(const TagEntry&)>& belongs);
   // Every list that became empty during a fill goes; every other is sorted.
   void Settle();
 

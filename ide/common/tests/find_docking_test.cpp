@@ -198,4 +198,60 @@ TEST_F(Docking, BookmarkList) {
   list.visible = false;
 }
 
+// A showing list follows the hand-overs that change what is marked: a
+// stored line past the end of a file that was shortened meanwhile does not
+// come into its control, so the list drops it when the file opens; two
+// windows of names differing only in case give their marks to one stored
+// list, so the second close makes the list longer than its marks were.
+TEST_F(Docking, BookmarkListFollowsHandOversThatChangeTheCount) {
+  cmn::CUxoEdDataBase* store = cmn::editor_store();
+  cmn::CBookmarkListDlg& list = cmn::dock()->bookmark_list();
+  const std::string shortened = dir.path() + "s.c";
+  cmn::CTagStore::AddTag(store->tags.GetOrCreateTagList(shortened), shortened, 2);
+  cmn::CTagStore::AddTag(store->tags.GetOrCreateTagList(shortened), shortened, 50);
+  list.visible = true;
+  list.RebuildList();
+  ASSERT_EQ(list.entries(), (std::vector<std::string>{shortened + ":2", shortened + ":50"}));
+
+  cmn::CUxoEdDoc* s = open("s.c", "1\r\n2\r\n3\r\n");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(list.entries(), std::vector<std::string>{s->path_name() + ":2"}) << "line 50 is gone";
+
+  cmn::CUxoEdDoc* lower = open("t.c", "1\r\n2\r\n3\r\n");
+  cmn::CUxoEdDoc* upper = open("T.c", "1\r\n2\r\n3\r\n");
+  ASSERT_TRUE(lower && upper && lower != upper);
+  control(lower).SetTag(1);
+  control(upper).SetTag(3);
+  const std::string lower_path = lower->path_name();
+  docs->Close(lower);
+  list.RebuildList();
+  const std::vector<std::string> before = list.entries();
+  docs->Close(upper);
+  EXPECT_NE(list.entries(), before) << "the list was rebuilt";
+  EXPECT_EQ(list.entries(), (std::vector<std::string>{s->path_name() + ":2", lower_path + ":1",
+                                                      dir.path() + "T.c:3"}));
+  list.visible = false;
+}
+
+// An entry of a closed file is the store's to delete even while a file
+// whose name differs only in case is open: that window keeps its mark.
+TEST_F(Docking, BookmarkDeleteTellsFilesDifferingInCaseApart) {
+  cmn::CUxoEdDataBase* store = cmn::editor_store();
+  cmn::CBookmarkListDlg& list = cmn::dock()->bookmark_list();
+  cmn::CUxoEdDoc* lower = open("u.c", "1\r\n2\r\n");
+  ASSERT_NE(lower, nullptr);
+  const std::string lower_path = lower->path_name();
+  control(lower).SetTag(1);
+  docs->Close(lower);
+  cmn::CUxoEdDoc* upper = open("U.c", "1\r\n2\r\n");
+  ASSERT_NE(upper, nullptr);
+  control(upper).SetTag(1);
+  list.RebuildList();
+  ASSERT_EQ(list.entries(), (std::vector<std::string>{upper->path_name() + ":1", lower_path + ":1"}));
+  list.set_selection({1});
+  list.Delete();
+  EXPECT_EQ(store->tags.FindTagList(lower_path), nullptr) << "the stored mark went";
+  EXPECT_EQ(upper->Tags(), std::vector<uint32_t>{1}) << "the open file kept its own";
+}
+
 }  // namespace

@@ -4,8 +4,10 @@
 # through the find box (the status bar says so), the bookmark list with
 # the marks of the open main.c and of filter.c closed in an earlier run,
 # the undo list dropped from the undo button's arrow, the editor option
-# sheet's two pages, the same find in Japanese, and a find through the
-# find box in the debugger's source window of a Wv513f3 session.
+# sheet's two pages, the keys back in the editor after the find and the
+# find-in-files dialog are cancelled, the same find in Japanese, and a
+# find through the find box in the debugger's source window of a Wv513f3
+# session.
 #
 #   find_smoke.sh HQ513S BIN_DIR STAND_IN_MANAGER SOURCE_DIR SHOT_DIR IDE_STAND_IN_MANAGER
 set -u
@@ -76,6 +78,18 @@ answer dialog 4306 select 12320 1 cancel shot $shots/ide_find_options_display2.p
 command 36120
 answer dialog 4309 set 4430 average set 4441 mean check 4432 1 check 4436 1 4440 shot $shots/ide_find_replace.png cancel
 command 36128
+command 36127
+until-open 10000 dialog4308
+dialog 4308 2
+until-closed 10000 dialog4308
+type after_find
+until 10000 after_find
+command 36146
+until-open 10000 dialog4310
+dialog 4310 2
+until-closed 10000 dialog4310
+type after_files
+until 10000 after_files
 answer message no
 quit
 EOF

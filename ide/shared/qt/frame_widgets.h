@@ -19,4 +19,11 @@ struct FrameWidgets {
 void register_frame_widgets(QMainWindow* main, QMdiArea* area);
 FrameWidgets frame_widgets();
 
+// Gives the keys to the work area's current child window, as a child
+// frame given the focus passes it to its view: the main window is made
+// the active one (a modeless dialog that hid may have left none), then
+// the child's widget takes the focus, or the first of its widgets that
+// takes any. Nothing without a child.
+void focus_current_child();
+
 }  // namespace ide::qt

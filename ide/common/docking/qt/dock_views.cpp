@@ -8,8 +8,6 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -86,26 +84,6 @@ bool QtDockViews::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-namespace {
-
-// A child window's frame may take no focus itself: then the first of its
-// widgets that does.
-void focus_child(QMdiSubWindow* child) {
-  QWidget* w = child->widget() ? child->widget() : child;
-  if (w->focusPolicy() != Qt::NoFocus) {
-    w->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  for (QWidget* c : w->findChildren<QWidget*>())
-    if (c->focusPolicy() != Qt::NoFocus && c->isVisible()) {
-      c->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-  child->setFocus(Qt::OtherFocusReason);
-}
-
-}  // namespace
-
 bool QtDockViews::find_box_key(QKeyEvent* key) {
   const bool enabled = find_box_->isEnabled();
   const bool ctrl = (key->modifiers() & Qt::ControlModifier) != 0;
@@ -126,8 +104,7 @@ bool QtDockViews::find_box_key(QKeyEvent* key) {
       return true;
     case Qt::Key_Escape:
       if (!enabled) return false;
-      if (QMdiArea* area = ide::qt::frame_widgets().area)
-        if (QMdiSubWindow* child = area->currentSubWindow()) focus_child(child);
+      ide::qt::focus_current_child();
       return false;
     case Qt::Key_C:
     case Qt::Key_X:

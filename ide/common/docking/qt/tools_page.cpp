@@ -21,8 +21,25 @@
 namespace cmn::qt {
 
 namespace {
+
+// The module's texts of the tool dialog's title and controls.
+struct ToolDialogText {
+  int id;  // 0 the title
+  int text;
+};
+inline constexpr ToolDialogText kToolDialogTexts[] = {
+    {0, kStrToolDialogCaption},        {kToolTitleLabel, kStrToolTitle}, {kToolPathLabel, kStrToolPath},
+    {kToolOptionsLabel, kStrToolOptions}, {kToolBrowse, kStrToolBrowse},
+};
+
+const char* shown_text(int, const ui::ControlSpec& c) {
+  for (const ToolDialogText& t : kToolDialogTexts)
+    if (t.id == c.id) return cmn::text(t.text).data();
+  return nullptr;
+}
 // The tool dialog's template, for the audits of the program's templates.
-const ui::TemplateRegistration kToolDialogRegistered{kToolDialog};
+const ui::TemplateRegistration kToolDialogRegistered{kToolDialog, nullptr, shown_text};
+
 }  // namespace
 namespace {
 
@@ -36,6 +53,11 @@ QIcon tool_icon(QWidget* w) {
 class ToolDialog : public ui::qt::Dialog {
  public:
   ToolDialog(ToolProperties& fields, QWidget* parent) : Dialog(kToolDialog, parent), fields_(fields) {
+    for (const ToolDialogText& t : kToolDialogTexts) {
+      const QString shown = ui::qt::text(cmn::text(t.text));
+      if (t.id == 0) setWindowTitle(shown);
+      else if (QWidget* w = control(t.id)) w->setProperty("text", shown);
+    }
     for (auto [id, text] : {std::pair{kToolTitleField, &fields.title}, std::pair{kToolPathField, &fields.path},
                             std::pair{kToolOptionsField, &fields.options}}) {
       auto* edit = get<QLineEdit>(id);

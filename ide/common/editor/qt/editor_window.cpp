@@ -17,11 +17,13 @@
 #include <map>
 
 #include "common/ui/model/help.h"
+#include "common/ui/model/lock_indicators.h"
 #include "common/ui/model/template_registry.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/editor_docs.h"
 #include "ide/common/editor/editor_module.h"
+#include "ide/common/editor/qt/find_files_texts.h"
 #include "ide/common/module/exports.h"
 #include "ide/common/shell/module_shell.h"
 #include "ide/common/shell/texts.h"
@@ -31,13 +33,19 @@ namespace cmn::qt {
 
 namespace {
 // The jump dialog's template, for the audits of the program's templates.
-const ui::TemplateRegistration kJumpSpecRegistered{kJumpSpec};
+const char* jump_text(int, const ui::ControlSpec& c) { return japanese_text(kJumpJapanese, c); }
+const ui::TemplateRegistration kJumpSpecRegistered{kJumpSpec, nullptr, jump_text};
 }  // namespace
 namespace {
 
 // The deferred reload trigger's tick.
 constexpr int kReloadTickMs = 500;
 constexpr int kPaneTickMs = 250;
+
+std::string& leds_dir() {
+  static std::string dir;
+  return dir;
+}
 
 QPointer<QObject> g_context;
 
@@ -54,7 +62,7 @@ class JumpDialog : public ui::qt::Dialog {
  public:
   JumpDialog(std::function<bool(const std::string&)> accept, QWidget* parent)
       : ui::qt::Dialog(kJumpSpec, parent), accept_(std::move(accept)) {
-    setWindowTitle(ui::qt::from_sjis(cmn::japanese() ? "ｼﾞｬﾝﾌﾟ" : "Jump"));
+    show_japanese(*this, kJumpJapanese);
   }
 
  protected:
@@ -139,9 +147,12 @@ void EditorWindow::ready() {
   panes_timer_.start();
 }
 
+void set_lock_leds_dir(std::string dir) { leds_dir() = std::move(dir); }
+
 void EditorWindow::refresh_panes() {
   if (detached_ || !doc_.ctrl().exists()) return;
-  const StatusPanes p = status_panes(doc_, false, cmn::japanese());
+  const bool caps = (leds_dir().empty() ? ui::read_lock_states() : ui::read_lock_states(leds_dir())).caps;
+  const StatusPanes p = status_panes(doc_, caps, cmn::japanese());
   const std::string texts[5] = {p.position, p.overwrite, p.caps, p.read_only, p.code};
   for (size_t i = 0; i < panes_.size(); ++i) {
     const QString t = local(texts[i]);

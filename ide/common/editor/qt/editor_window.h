@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "ide/common/editor/editor_view.h"
 
@@ -87,6 +88,10 @@ class EditorSubWindow : public QMdiSubWindow {
   EditorWindow* editor_ = nullptr;
   bool orphan_ = false;
 };
+
+// Where the frames read the Caps Lock state (the keyboard LEDs' folder;
+// empty: the system's).
+void set_lock_leds_dir(std::string dir);
 
 // The editor documents' window layer on the IDE's work area.
 void register_editor_frames();

@@ -1,5 +1,12 @@
 #include "ide/common/editor/qt/find_files_texts.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+
+#include "common/msg/language.h"
+#include "common/ui/qt/dialog.h"
+#include "common/ui/qt/text.h"
+
 namespace cmn::qt {
 
 namespace {
@@ -43,10 +50,33 @@ constexpr FindFilesText kKeywords[] = {
     {1, "OK"},
     {2, "ｷｬﾝｾﾙ"},
 };
+constexpr FindFilesText kJump[] = {
+    {0, "ｼﾞｬﾝﾌﾟ"},
+    {4954, "指定行(&J):"},
+};
 }  // namespace
 
 const std::span<const FindFilesText> kFindFilesJapanese(kTexts);
 const std::span<const FindFilesText> kKeywordListJapanese(kKeywords);
 const std::span<const FindFilesText> kFindJapanese(kFind);
+const std::span<const FindFilesText> kJumpJapanese(kJump);
+
+const char* japanese_text(std::span<const FindFilesText> texts, const ui::ControlSpec& c) {
+  if (msg::message_language() == plat::kAscii) return nullptr;
+  for (const FindFilesText& t : texts)
+    if (t.id == c.id) return t.ja;
+  return nullptr;
+}
+
+void show_japanese(ui::qt::Dialog& dialog, std::span<const FindFilesText> texts) {
+  if (msg::message_language() == plat::kAscii) return;
+  for (const FindFilesText& t : texts) {
+    const QString s = ui::qt::from_sjis(t.ja);
+    if (t.id == 0) dialog.setWindowTitle(s);
+    else if (auto* b = dialog.get<QAbstractButton>(t.id)) b->setText(s);
+    else if (auto* g = dialog.get<QGroupBox>(t.id)) g->setTitle(s);
+    else if (QWidget* w = dialog.control(t.id)) w->setProperty("text", s);
+  }
+}
 
 }  // namespace cmn::qt

@@ -61,12 +61,7 @@ void fill(QComboBox* box, const std::vector<std::string>& items, const std::stri
 FindFilesView* g_view = nullptr;
 
 // The texts the view writes into its template in the Japanese interface.
-const char* shown_text(int, const ui::ControlSpec& c) {
-  if (!japanese()) return nullptr;
-  for (const FindFilesText& t : kFindFilesJapanese)
-    if (t.id == c.id) return t.ja;
-  return nullptr;
-}
+const char* shown_text(int, const ui::ControlSpec& c) { return japanese_text(kFindFilesJapanese, c); }
 const ui::TemplateRegistration kRegistered{kSpec, nullptr, shown_text};
 
 }  // namespace
@@ -74,14 +69,7 @@ const ui::TemplateRegistration kRegistered{kSpec, nullptr, shown_text};
 FindFilesView::FindFilesView(FindFilesServices services, QWidget* parent)
     : ui::qt::Dialog(kSpec, parent), model_(std::move(services)) {
   setModal(false);
-  if (japanese()) {
-    for (const FindFilesText& t : kFindFilesJapanese) {
-      const QString s = ui::qt::from_sjis(t.ja);
-      if (t.id == 0) setWindowTitle(s);
-      else if (auto* b = get<QAbstractButton>(t.id)) b->setText(s);
-      else if (QWidget* w = control(t.id)) w->setProperty("text", s);
-    }
-  }
+  show_japanese(*this, kFindFilesJapanese);
   for (int id : {kTextBox, kTypesBox, kFolderBox}) {
     auto* b = new QComboBox(this);
     b->setEditable(true);
@@ -172,6 +160,7 @@ bool FindFilesView::press(int button) {
     if (!model_.cancel_enabled()) return false;
     model_.Cancel();
     hide();
+    ide::qt::focus_current_child();
     return true;
   } else if (button == kBrowse) {
     ui::FileChooserModel chooser;

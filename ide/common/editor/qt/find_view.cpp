@@ -4,8 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include "common/msg/language.h"
 #include "common/ui/model/template_registry.h"
@@ -63,12 +61,7 @@ inline constexpr ui::qt::FindOptionIds kOptionIds = {kWord, kCase, kRegex, kFuzz
 FindView* g_view = nullptr;
 
 // The texts the view writes into its template in the Japanese interface.
-const char* shown_text(int, const ui::ControlSpec& c) {
-  if (msg::message_language() == plat::kAscii) return nullptr;
-  for (const FindFilesText& t : kFindJapanese)
-    if (t.id == c.id) return t.ja;
-  return nullptr;
-}
+const char* shown_text(int, const ui::ControlSpec& c) { return japanese_text(kFindJapanese, c); }
 const ui::TemplateRegistration kRegistered{kSpec, nullptr, shown_text};
 
 }  // namespace
@@ -76,14 +69,7 @@ const ui::TemplateRegistration kRegistered{kSpec, nullptr, shown_text};
 FindView::FindView(FindServices services, QWidget* parent)
     : ui::qt::Dialog(kSpec, parent), model_(std::move(services)) {
   setModal(false);
-  if (msg::message_language() != plat::kAscii) {
-    for (const FindFilesText& t : kFindJapanese) {
-      const QString s = ui::qt::from_sjis(t.ja);
-      if (t.id == 0) setWindowTitle(s);
-      else if (auto* b = get<QAbstractButton>(t.id)) b->setText(s);
-      else if (QWidget* w = control(t.id)) w->setProperty(w->inherits("QGroupBox") ? "title" : "text", s);
-    }
-  }
+  show_japanese(*this, kFindJapanese);
   auto* b = new QComboBox(this);
   b->setEditable(true);
   b->setInsertPolicy(QComboBox::NoInsert);
@@ -158,8 +144,7 @@ bool FindView::press(int button) {
   } else if (button == ui::kCancel) {
     model_.Cancel();
     hide();
-    if (QMdiArea* area = ide::qt::frame_widgets().area)
-      if (QWidget* w = area->activeSubWindow()) w->setFocus();
+    ide::qt::focus_current_child();
     return true;
   }
   return false;

@@ -34,26 +34,14 @@ inline constexpr ui::ControlSpec kControls[] = {
 inline constexpr ui::DialogSpec kSpec = {kKeywordListTemplate, 0, "Keywords", "Sans Serif", 9, 203, 180, kControls};
 
 // The texts the view writes into its template in the Japanese interface.
-const char* shown_text(int, const ui::ControlSpec& c) {
-  if (msg::message_language() == plat::kAscii) return nullptr;
-  for (const FindFilesText& t : kKeywordListJapanese)
-    if (t.id == c.id) return t.ja;
-  return nullptr;
-}
+const char* shown_text(int, const ui::ControlSpec& c) { return japanese_text(kKeywordListJapanese, c); }
 const ui::TemplateRegistration kRegistered{kSpec, nullptr, shown_text};
 
 }  // namespace
 
 KeywordListView::KeywordListView(KeywordListDialog& model, QWidget* parent)
     : ui::qt::Dialog(kSpec, parent), model_(model), list_(new QListWidget(this)) {
-  if (msg::message_language() != plat::kAscii) {
-    for (const FindFilesText& t : kKeywordListJapanese) {
-      const QString s = ui::qt::from_sjis(t.ja);
-      if (t.id == 0) setWindowTitle(s);
-      else if (auto* b = get<QAbstractButton>(t.id)) b->setText(s);
-      else if (QWidget* w = control(t.id)) w->setProperty("text", s);
-    }
-  }
+  show_japanese(*this, kKeywordListJapanese);
   list_->setObjectName(QString("c%1").arg(kList));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);

@@ -657,6 +657,32 @@ TEST_F(EditorDocsTest, BookmarksGoBackAndComeBackOnce) {
   EXPECT_EQ(entries(next, p), (std::vector<std::pair<std::string, uint32_t>>{{p, 3}, {p, 9}}));
 }
 
+// Two files whose names differ only in case are two files here: the
+// stored list that one name folds to holds the marks of both, and each
+// file gets back its own. A stored name of another case that names no
+// other file is still this file's.
+TEST_F(EditorDocsTest, FilesDifferingInCaseGetBackTheirOwnBookmarks) {
+  const std::string upper = dir.file("Case.c"), lower = dir.file("case.c"), gone = dir.file("CASE.c");
+  write(upper, lines(10));
+  write(lower, lines(10));
+  for (const auto& [path, line] : std::vector<std::pair<std::string, int>>{{upper, 2}, {lower, 5}}) {
+    cmn::CUxoEdDoc* d = docs.Open(path);
+    ASSERT_NE(d, nullptr);
+    control(d).SetTag(line);
+    docs.Close(d);
+  }
+  cmn::CTagStore::AddTag(store.tags.GetOrCreateTagList(gone), gone, 7);
+  cmn::CUxoEdDoc* d = docs.Open(upper);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Tags(), (std::vector<uint32_t>{2, 7}));
+  EXPECT_EQ(entries(store, lower), (std::vector<std::pair<std::string, uint32_t>>{{lower, 5}}))
+      << "the other file's mark stays in the store";
+  docs.Close(d);
+  d = docs.Open(lower);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Tags(), std::vector<uint32_t>{5});
+}
+
 TEST_F(EditorDocsTest, FindByNameExactFirst) {
   const std::string a = dir.file("a.c"), b = dir.file("A.c");
   write(a, "a\r\n");
@@ -667,6 +693,10 @@ TEST_F(EditorDocsTest, FindByNameExactFirst) {
   EXPECT_EQ(docs.Find(a), da);
   EXPECT_EQ(docs.Find(b), db);
   EXPECT_EQ(docs.Find(dir.file("A.C")), da) << "without case only when none is exact";
+  // Another file of a name differing only in case is not the open one's,
+  // so an error mark or a save for it does not reach that window.
+  docs.Close(db);
+  EXPECT_EQ(docs.Find(b), nullptr);
 }
 
 TEST_F(EditorDocsTest, OpenFileLine) {

@@ -13,6 +13,7 @@
 #include "ide/common/editor/find_dialog.h"
 #include "ide/common/editor/find_files_dialog.h"
 #include "ide/common/editor/keyword_list_dialog.h"
+#include "ide/common/shell/texts.h"
 #include "ide/editor/control/editor_module.h"
 #include "ide/editor/control/uxoed_ctrl.h"
 #include "tests/scratch.h"
@@ -380,6 +381,26 @@ TEST(FindDialog, NewSearchOrNext) {
   d.FindNext();
   EXPECT_EQ(st.b.calls, (std::vector<std::string>{"start beta 0"})) << "another editor restarts";
   EXPECT_EQ(st.added.size(), 4u);
+}
+
+// The end of a search is told as the module tells it everywhere (string
+// 8060, the replace dialog's too), in the module's language.
+TEST(FindDialog, EndOfTheSearchIsTheModulesText) {
+  for (const bool japanese : {true, false}) {
+    cmn::set_japanese(japanese);
+    FindStage st;
+    st.a.SetText("alpha");
+    ui::TestAnswers answers;
+    FindDialog d(st.services());
+    d.Show();
+    d.text = "zzz";
+    d.TextChanged();
+    answers.message(ui::kOk);
+    EXPECT_EQ(d.FindNext(), -1);
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_EQ(answers.messages()[0], japanese ? "検索が終了しました。" : "The search has finished.");
+  }
+  cmn::set_japanese(false);
 }
 
 TEST(FindDialog, DebuggerTarget) {

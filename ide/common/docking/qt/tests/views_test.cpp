@@ -13,6 +13,7 @@
 
 #include "common/ui/model/answers.h"
 #include "common/ui/qt/fields.h"
+#include "common/ui/qt/text.h"
 #include "ide/common/docking/dock_prj.h"
 #include "ide/common/docking/qt/bar_frame.h"
 #include "ide/common/docking/qt/menus.h"
@@ -231,6 +232,42 @@ TEST(ToolsPageView, MenusRenameAndTheProperties) {
   EXPECT_EQ(tree.text(tool), "Probe");
   EXPECT_EQ(tree.tool(tool)->options, "exit 3");
   EXPECT_EQ(page.index_of(tool).data().toString(), "Probe");
+}
+
+// The properties dialog speaks the interface's language: its title, the
+// three labels above their boxes and Browse.
+TEST(ToolsPageView, ThePropertiesDialogSpeaksTheLanguage) {
+  struct Row {
+    uint16_t language;
+    const char *title, *name, *program, *options, *browse;
+  };
+  for (const Row& r : {Row{17, "Tools", "ﾀｲﾄﾙ:", "実行ﾌｧｲﾙのﾌﾙﾊﾟｽ名:", "起動ｵﾌﾟｼｮﾝ:", "参照(&B)"},
+                       Row{9, "Tools", "Title:", "Full path of the program:", "Start options:", "&Browse"}}) {
+    plat_test::TestDir config;
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    cmn::InitDLL("513", r.language);
+    {
+      ui::TestAnswers answers;
+      cmn::CToolTree& tree = cmn::manage()->tools();
+      const int tool = *tree.AddTool(tree.AddFolder("F"), {"tool", M513_TEST_TOOL, "", 0});
+      cmn::qt::ToolsPage page(tree, nullptr);
+      std::vector<QString> seen;
+      answers.modal(cmn::kToolDialogId, [&](const ui::ModalUnderTest& d) {
+        auto* w = static_cast<QWidget*>(d.widget);
+        seen.push_back(w->windowTitle());
+        for (int id : {cmn::kToolTitleLabel, cmn::kToolPathLabel, cmn::kToolOptionsLabel, cmn::kToolBrowse})
+          if (auto* c = w->findChild<QWidget*>(QStringLiteral("c%1").arg(id))) seen.push_back(c->property("text").toString());
+        return ui::kCancel;
+      });
+      tree.Select(tool);
+      tree.EditProperties();
+      const auto shown = [](const char* t) { return ui::qt::text(std::string_view(t)); };
+      EXPECT_EQ(seen, (std::vector<QString>{shown(r.title), shown(r.name), shown(r.program), shown(r.options),
+                                            shown(r.browse)}))
+          << r.language;
+    }
+    cmn::ExitDLL();
+  }
 }
 
 TEST(ToolBars, ButtonsSendTheirCommands) {

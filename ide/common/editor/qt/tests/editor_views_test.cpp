@@ -21,6 +21,7 @@
 #include <fstream>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/qt/text.h"
 #include "ide/common/editor/editor_docs.h"
 #include "ide/common/editor/editor_settings.h"
 #include "ide/common/editor/qt/editor_window.h"
@@ -121,6 +122,26 @@ TEST_F(EditorViews, StatusBarPanes) {
   ASSERT_NE(e, nullptr);
   window(e)->refresh_panes();
   EXPECT_EQ(window(e)->pane(4)->text(), "EUC");
+}
+
+// The Caps Lock pane follows the keyboard's lock, read from its LED,
+// without a key of the editor's own.
+TEST_F(EditorViews, CapsPaneFollowsTheLock) {
+  cmn::CUxoEdDoc* d = docs.Open(file("caps.c", "x\r\n"));
+  ASSERT_NE(d, nullptr);
+  cmn::qt::EditorWindow* w = window(d);
+  const fs::path leds = fs::path(g_dir) / "leds";
+  const auto led = [&](const char* value) {
+    fs::create_directories(leds / "input3::capslock");
+    std::ofstream(leds / "input3::capslock" / "brightness") << value << "\n";
+  };
+  led("1");
+  cmn::qt::set_lock_leds_dir(leds.string());
+  w->refresh_panes();
+  EXPECT_EQ(w->pane(2)->text(), "CAP");
+  led("0");
+  QTRY_COMPARE(w->pane(2)->text(), QString());
+  cmn::qt::set_lock_leds_dir({});
 }
 
 TEST_F(EditorViews, StatusBarSwitchReachesOnlyLaterWindows) {
@@ -228,6 +249,35 @@ TEST_F(EditorViews, UndoEverythingAndJump) {
   EXPECT_EQ(info.line, 12);
 }
 
+// The jump dialog's title and label in the language chosen.
+TEST_F(EditorViews, JumpDialogSpeaksTheLanguage) {
+  cmn::CUxoEdDoc* d = docs.Open(file("j.c", "a\r\nb\r\n"));
+  ASSERT_NE(d, nullptr);
+  cmn::qt::EditorWindow* w = window(d);
+  const char* was = ::getenv("LUMLANG");
+  const std::string before = was ? was : "";
+  struct Row {
+    const char* lang;
+    const char *title, *label;
+  };
+  for (const Row& r : {Row{"SJIS", "ｼﾞｬﾝﾌﾟ", "指定行(&J):"}, Row{"ASCII", "Jump", "&Line:"}}) {
+    ::setenv("LUMLANG", r.lang, 1);
+    QString title, label;
+    answers.modal(cmn::kJumpDialog, [&](const ui::ModalUnderTest& m) {
+      auto* dialog = static_cast<QWidget*>(m.widget);
+      title = dialog->windowTitle();
+      if (auto* l = dialog->findChild<QLabel*>(QStringLiteral("c%1").arg(cmn::kJumpLineLabel))) label = l->text();
+      m.press(ui::kCancel);
+      return ui::kCancel;
+    });
+    w->view()->run(cmn::kEdJump);
+    EXPECT_EQ(title, ui::qt::from_sjis(r.title)) << r.lang;
+    EXPECT_EQ(label, ui::qt::from_sjis(r.label)) << r.lang;
+  }
+  if (was) ::setenv("LUMLANG", before.c_str(), 1);
+  else ::unsetenv("LUMLANG");
+}
+
 // The find-in-files window over the real control: its states as the
 // buttons show them, the close refused while it searches, the hits in order.
 TEST(FindFilesWindow, StatesAndHits) {
@@ -320,6 +370,29 @@ TEST_F(EditorViews, FindDialogFollowsTheWindowsAndLendsItsOptions) {
   delete other;
   delete view;
   EXPECT_EQ(cmn::find_window_hooks().dialog_settings().forward, 1) << "without the dialog: the defaults";
+}
+
+// Cancel of either find dialog gives the keys back to the editor window,
+// as a child frame given the focus passes it to its view.
+TEST_F(EditorViews, FindDialogsGiveTheKeysBackToTheEditor) {
+  cmn::CUxoEdDoc* d = docs.Open(file("back.c", "int a;\n"));
+  ASSERT_NE(d, nullptr);
+  window(d);
+  for (const bool in_files : {false, true}) {
+    ui::qt::Dialog* dialog = nullptr;
+    if (in_files) {
+      cmn::qt::show_find_files_dialog();
+      dialog = cmn::qt::find_files_view();
+    } else {
+      cmn::qt::show_find_dialog();
+      dialog = cmn::qt::find_view();
+    }
+    ASSERT_NE(dialog, nullptr);
+    QTRY_VERIFY(dialog->isActiveWindow());
+    dialog->press(ui::kCancel);
+    QTRY_COMPARE(QApplication::focusWidget(), d->ctrl().widget());
+    delete dialog;
+  }
 }
 
 // The close check asks the module's find-in-files dialog: a shown dialog
