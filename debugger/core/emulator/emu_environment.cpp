@@ -11,7 +11,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/emulator/env_support.h"
 #include "debugger/core/object/core.h"
-#include "debugger/core/state/setup_key_forms.h"
+#include "debugger/core/object/project_paths.h"
 #include "debugger/core/state/values.h"
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/breaks/break_list.h"
@@ -214,12 +214,21 @@ bool relative_paths() {
 }
 }  // namespace
 
+// The module a "Debug File" names may lie beside the project's folder
+// as well as in it: kept relative it climbs with "..", and read back the
+// steps fold away, or it would never equal the path the module loads by.
 std::string CEmuEnvironment::stored_path(const std::string& full) const {
-  return relative_paths() ? setup_keys::relative_in(project_dir(), full) : full;
+  if (!relative_paths()) return full;
+  std::string out;
+  DebMakeRelativePath(full, out, project_dir());
+  return out;
 }
 
 std::string CEmuEnvironment::full_path(const std::string& stored) const {
-  return relative_paths() && !stored.empty() ? setup_keys::absolute_in(project_dir(), stored) : stored;
+  if (!relative_paths() || stored.empty()) return stored;
+  std::string out;
+  DebMakeAbsolutePath(stored, out, project_dir());
+  return out;
 }
 
 std::string CEmuEnvironment::image_module(const char* section) {

@@ -97,4 +97,21 @@ TEST_F(ModuleBreaks, KeptRelativeTheyFollowAMovedProject) {
   EXPECT_EQ(DebGetCore()->emulator_environment().break_debug_file(), moved + "page.abs");
 }
 
+// A module beside the project's folder is kept relative with a step up,
+// and a stored step up leads back to the module.
+TEST_F(ModuleBreaks, KeptRelativeAModuleBesideTheProjectComesBack) {
+  ide_->mcu_type = "KQ51242";
+  const std::string lib = project("lib");
+  const std::string dir = dir_ + "proj/";
+  std::filesystem::create_directories(dir);
+  ide_->project_dir = dir;
+  DebGetCore()->setup().options().absolute_paths_relative = 1;
+  ASSERT_EQ(start_simulator("Wv513f3.dll", breaks("../lib/page.abs")), 0) << box_texts();
+  EXPECT_EQ(DebGetCore()->emulator_environment().break_debug_file(), lib + "page.abs");
+  ASSERT_EQ(load(lib + "page.abs"), 0);
+  ASSERT_EQ(brk_code_count(), 2) << box_texts();
+  const std::string saved = end_and_read();
+  EXPECT_EQ(value_of(saved, "Break Environment", "Debug File"), "../lib/page.abs");
+}
+
 }  // namespace

@@ -66,4 +66,17 @@ TEST_F(RamCheck, ASessionWithoutTheirModuleKeepsThePoints) {
   EXPECT_EQ(value_of(saved, "Ram Check", "Debug File"), "/nowhere/page.abs");
 }
 
+// Kept relative, a module beside the project's folder is named with a
+// step up, which leads back to it.
+TEST_F(RamCheck, ARelativeModuleBesideTheProjectIsFolded) {
+  ide_->project_dir = dir_ + "proj/";
+  DebGetCore()->setup().options().absolute_paths_relative = 1;
+  ASSERT_EQ(start_scripted(328, "[Ram Check]\r\nDebug File=../lib/./page.abs\r\nPoint0=00000200 1 3 ?\r\n",
+                           std::string(kChecker) + "WvdiRamChkGetAddr -1\n"),
+            0)
+      << box_texts();
+  take_log();
+  EXPECT_EQ(DebGetCore()->emulator_environment().ram_check_debug_file(), dir_ + "lib/page.abs");
+}
+
 }  // namespace
