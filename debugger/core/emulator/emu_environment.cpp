@@ -11,7 +11,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/emulator/env_support.h"
 #include "debugger/core/object/core.h"
-#include "debugger/core/state/setup_key_forms.h"
+#include "debugger/core/object/project_paths.h"
 #include "debugger/core/state/values.h"
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/breaks/break_list.h"
@@ -102,17 +102,26 @@ int CEmuEnvironment::LoadAfterTarget() {
   return 0;
 }
 
+// The sections name a module by its whole path, however the load named it.
+std::string CEmuEnvironment::whole_module(const char* given) const {
+  if (!given || !*given) return std::string();
+  CDebCore* core = DebGetCore();
+  if (core && core->var_table().GetLoadModuleName() == given) return core->var_table().GetLoadModulePath();
+  return given;
+}
+
 int CEmuEnvironment::LoadExtra(const char* module) {
   const int32_t before = err_count();
   // After another module the image holds what was kept of the modules
   // loaded so far; a module none of them was still has its settings in
   // the file, as the session read it.
   const int on_image = real_file() == 0;
-  const std::string arriving = module ? module : "";
+  const std::string arriving = whole_module(module);
+  const char* whole = module ? arriving.c_str() : nullptr;
   set_real_file(on_image && image_module("Break Environment") == arriving ? 0 : 1);
-  reload_break_section(module);
+  reload_break_section(whole);
   set_real_file(on_image && image_module("Ram Check") == arriving ? 0 : 1);
-  reload_ram_check(module);
+  reload_ram_check(whole);
   set_real_file(on_image ? 0 : 1);
   emu::drop_not_offered(before);
   show_pending();
@@ -136,7 +145,7 @@ int CEmuEnvironment::BeginWriteIfFile(const char* module) {
   // The image holds the state of one module. A module that goes without
   // breaks or channels leaves what another one kept there, so that loading
   // that one again brings its own back.
-  const std::string leaving = module ? module : "";
+  const std::string leaving = whole_module(module);
   const int32_t messages = err_count();
   CDebProfileStore before;
   before.CopyFrom(store());
@@ -214,12 +223,21 @@ bool relative_paths() {
 }
 }  // namespace
 
+// The module a "Debug File" names may lie beside the project's folder
+// as well as in it: kept relative it climbs with "..", and read back the
+// steps fold away, or it would never equal the path the module loads by.
 std::string CEmuEnvironment::stored_path(const std::string& full) const {
-  return relative_paths() ? setup_keys::relative_in(project_dir(), full) : full;
+  if (!relative_paths()) return full;
+  std::string out;
+  DebMakeRelativePath(full, out, project_dir());
+  return out;
 }
 
 std::string CEmuEnvironment::full_path(const std::string& stored) const {
-  return relative_paths() && !stored.empty() ? setup_keys::absolute_in(project_dir(), stored) : stored;
+  if (!relative_paths() || stored.empty()) return stored;
+  std::string out;
+  DebMakeAbsolutePath(stored, out, project_dir());
+  return out;
 }
 
 std::string CEmuEnvironment::image_module(const char* section) {

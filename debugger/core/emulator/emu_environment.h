@@ -203,6 +203,7 @@ class CEmuEnvironment : public CDebSetupFile {
   std::string project_dir() const;
   std::string stored_path(const std::string& full) const;
   std::string full_path(const std::string& stored) const;
+  std::string whole_module(const char* given) const;
   // The module whose state the image holds in the section, or empty.
   std::string image_module(const char* section);
 

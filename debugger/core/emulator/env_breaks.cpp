@@ -250,7 +250,7 @@ int CEmuEnvironment::save_break_section(bool with_debug_file, int* kept) {
   if (!with_debug_file) return 0;
   if (!written) return DeleteKey("Debug File");
   CDebCore* core = DebGetCore();
-  const std::string module = core ? core->var_table().GetLoadModuleName() : std::string();
+  const std::string module = core ? core->var_table().GetLoadModulePath() : std::string();
   if (WriteString("Debug File", stored_path(module).c_str()) != 0) return -1;
   break_debug_file_ = module;
   return 0;

@@ -77,7 +77,7 @@ int CEmuEnvironment::save_ram_check(int* kept) {
         WriteInt("Log Format", ramchk_get_format()) != 0)
       return -1;
     CDebCore* core = DebGetCore();
-    const std::string module = core ? core->var_table().GetLoadModuleName() : std::string();
+    const std::string module = core ? core->var_table().GetLoadModulePath() : std::string();
     if (WriteString("Debug File", stored_path(module).c_str()) != 0) return -1;
     ram_check_debug_file_ = module;
     return 0;

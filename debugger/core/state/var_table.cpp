@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/project_paths.h"
 #include "debugger/core/state/values.h"
 #include "debugger/core/state/var_table_record.h"
 #include "debugger/core/windows/window_list.h"
@@ -127,6 +129,16 @@ std::string declaration_scope(const SymbolInfo& info) {
   return text;
 }
 
+// A name the load opened relative to the current directory, made whole
+// with its "." and ".." steps folded.
+std::string whole_path(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path here = std::filesystem::current_path(ec);
+  std::string out;
+  DebMakeAbsolutePath(name, out, ec ? std::string() : here.string());
+  return out;
+}
+
 }  // namespace
 
 CDebVarTable::CDebVarTable() = default;
@@ -138,6 +150,7 @@ void CDebVarTable::Reset() {
   scope_function_.clear();
   kernel_valid_ = false;
   load_module_.clear();
+  load_module_path_.clear();
   loaded_ = 0;
   slots_.clear();
   live_slots_.clear();
@@ -185,6 +198,7 @@ int CDebVarTable::LoadProgram(const char* file, int options) {
   const int result = load_abs(path.c_str(), (options & 1) ? 1 : 0);
   if (result != 0) {
     load_module_.clear();
+    load_module_path_.clear();
     loaded_ = 0;
     // What the windows showed of the old program is gone with it.
     if (core) {
@@ -195,6 +209,7 @@ int CDebVarTable::LoadProgram(const char* file, int options) {
     return refresh_after_load(result);
   }
   load_module_ = path;
+  load_module_path_ = whole_path(path);
   loaded_ = 1;
   if (core) core->BroadcastLoadExtra(path.c_str());
   // A rebuilt program moves the places the labelled bookmarks name.

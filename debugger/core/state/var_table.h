@@ -53,6 +53,9 @@ class CDebVarTable {
   // Drops the program's debug information.
   int Unload();
   const std::string& GetLoadModuleName() const { return load_module_; }
+  // The same made whole against the directory the load opened it from
+  // (empty with no module): the name the set-up file's sections keep.
+  const std::string& GetLoadModulePath() const { return load_module_path_; }
   int IsLoaded() const { return loaded_; }
   // Whether the engine holds the debug information of a program.
   int HasDebugInfo() const;
@@ -216,6 +219,7 @@ class CDebVarTable {
   bool kernel_valid_ = false;
   int kernel_task_debug_ = 0, kernel_answer2_ = 0, kernel_break_flag_ = 0, kernel_break_flag2_ = 0;
   std::string load_module_;
+  std::string load_module_path_;
   int loaded_ = 0;
   // A slot per handle; an empty slot is a registration whose text named
   // nothing, live until removed.

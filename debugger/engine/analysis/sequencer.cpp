@@ -128,6 +128,11 @@ int seq_fmt_latch_time(const seq_time* t, int* overflow, char* dst, int len) {
 }
 
 void seq_time_diff(seq_time* a, seq_time* b) {
+  // An overflowed counter holds no time: the span to it is unknown too.
+  if (a->high == kOverflowHigh || b->high == kOverflowHigh) {
+    *a = {kOverflowHigh, 0};
+    return;
+  }
   const auto wide = [](const seq_time& t) { return (uint64_t{t.high} << 32) | t.low; };
   if (wide(*b) > wide(*a)) std::swap(*a, *b);
   const uint64_t d = wide(*a) - wide(*b);

@@ -229,6 +229,15 @@ TEST_F(Analysis, SequencerLevelsLatchesAndTimes) {
   EXPECT_EQ(b.high, 0u);
   EXPECT_EQ(b.low, 0xFFFFFFFFu);
   EXPECT_EQ(a.low, 1u);
+  // A time past the counter's end spans no time to another.
+  for (bool overflowed_first : {true, false}) {
+    seq_time over{0xFFFF, 7}, latched{0, 99};
+    if (overflowed_first) seq_time_diff(&over, &latched);
+    else seq_time_diff(&latched, &over);
+    const seq_time& span = overflowed_first ? over : latched;
+    ASSERT_EQ(seq_fmt_latch_time(&span, &overflow, text, sizeof text), 0);
+    EXPECT_STREQ(text, "** overflow **");
+  }
   char unit[8];
   timer_scale_unit_text(5, unit, sizeof unit);
   EXPECT_STREQ(unit, "100ns");

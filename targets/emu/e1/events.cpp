@@ -169,6 +169,16 @@ int change_events(Change what, int32_t in_mode, int32_t n, const int32_t* list) 
   return result;
 }
 
+// The events of a mode that is left go off in the emulator; the table keeps
+// them enabled, so that the mode's events come back when it is chosen again.
+int suspend_mode(int32_t in_mode) {
+  for (int i = 0; i < kEvents; ++i)
+    if (g_events.stored[in_mode][i] && g_events.record[in_mode][i].w[word::kEnabled] == 1 &&
+        disable_on_emulator(g_events.record[in_mode][i], in_mode) != 0)
+      return -1;
+  return 0;
+}
+
 int resend_enabled(int32_t in_mode) {
   for (int i = 0; i < kEvents; ++i)
     if (g_events.stored[in_mode][i] && g_events.record[in_mode][i].w[word::kEnabled] == 1 &&
@@ -242,7 +252,7 @@ extern "C" int32_t Wvdi16EvtSetMode(int32_t new_mode) {
   if (new_mode == old) return 0;
   const int r = to == 0 ? e1::resend_sequencer() : e1::clear_sequencer();
   if (r != 0) return -1;
-  if (g_events.count[old] != 0 && change_events(Change::kDisable, old, 0, nullptr) == -1) return -1;
+  if (suspend_mode(old) != 0) return -1;
   mode() = to;
   if (e1::trace_control(0, to == 1 ? 1 : 0) != 0 || e1::clear_trace() != 0 ||
       e1::set_performance_enable(to == 2 ? 1 : 0) != 0 || resend_enabled(to) != 0) {

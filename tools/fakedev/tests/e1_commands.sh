@@ -64,6 +64,15 @@ for want in 'Wvdi16SeqReadHitCount(1 _) = 0 @1=\[00000005\]' 'Wvdi16PfmReadCount
   grep -q "^$want" analysis.out || { echo "the model's analysis: $want"; cat analysis.out; fail=1; }
 done
 
+# An event mode left and chosen again brings its events back as they were:
+# leaving it turns them off in the emulator only.
+launch addr "$tests/fakeice" pty --model e1 --sim Wv513f3 --idle 120000
+timeout 120 "$bin/simrun" Wd513e1 -c "device rs $addr 115200; chip 70; session open; event code 1 1000; event code 2 2000 off; call Wvdi16EvtSetMode 1; call Wvdi16EvtSetMode 0; event read code 1; event read code 2; device close" > modes.out
+stop_stand_in
+for want in 'event read code 1 = 0 number=1 enabled=1 ' 'event read code 2 = 0 number=2 enabled=0 '; do
+  grep -q "^$want" modes.out || { echo "the event mode's events: $want"; cat modes.out; fail=1; }
+done
+
 # The chip check: under pod 16 the id must be the chip's code; under
 # another pod only the pairs 66/82, 68/84 and 70/86 pass. The version
 # floor is 4.1.

@@ -97,4 +97,38 @@ TEST_F(ModuleBreaks, KeptRelativeTheyFollowAMovedProject) {
   EXPECT_EQ(DebGetCore()->emulator_environment().break_debug_file(), moved + "page.abs");
 }
 
+// A module loaded by a name relative to the project's folder (the
+// current directory of the loads) is the module "Debug File" names.
+TEST_F(ModuleBreaks, ALoadByARelativeNameIsTheirModule) {
+  ide_->mcu_type = "KQ51242";
+  const std::string dir = project("proj");
+  ASSERT_EQ(start_simulator("Wv513f3.dll", breaks(dir + "page.abs")), 0) << box_texts();
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  const int loaded = load("page.abs");
+  std::filesystem::current_path(before);
+  ASSERT_EQ(loaded, 0) << box_texts();
+  EXPECT_EQ(brk_code_count(), 2) << box_texts();
+  const std::string saved = end_and_read();
+  EXPECT_EQ(value_of(saved, "Break Environment", "Debug File"), dir + "page.abs");
+  EXPECT_EQ(value_of(saved, "Break Environment", "Code0").rfind("00FF8000 1 0 1 ", 0), 0u);
+}
+
+// A module beside the project's folder is kept relative with a step up,
+// and a stored step up leads back to the module.
+TEST_F(ModuleBreaks, KeptRelativeAModuleBesideTheProjectComesBack) {
+  ide_->mcu_type = "KQ51242";
+  const std::string lib = project("lib");
+  const std::string dir = dir_ + "proj/";
+  std::filesystem::create_directories(dir);
+  ide_->project_dir = dir;
+  DebGetCore()->setup().options().absolute_paths_relative = 1;
+  ASSERT_EQ(start_simulator("Wv513f3.dll", breaks("../lib/page.abs")), 0) << box_texts();
+  EXPECT_EQ(DebGetCore()->emulator_environment().break_debug_file(), lib + "page.abs");
+  ASSERT_EQ(load(lib + "page.abs"), 0);
+  ASSERT_EQ(brk_code_count(), 2) << box_texts();
+  const std::string saved = end_and_read();
+  EXPECT_EQ(value_of(saved, "Break Environment", "Debug File"), "../lib/page.abs");
+}
+
 }  // namespace

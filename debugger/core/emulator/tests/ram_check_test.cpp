@@ -2,6 +2,8 @@
 // checker of four channels.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/engine/emulator/ram_checker.h"
 
@@ -64,6 +66,42 @@ TEST_F(RamCheck, ASessionWithoutTheirModuleKeepsThePoints) {
   const std::string saved = end_and_read();
   EXPECT_EQ(value_of(saved, "Ram Check", "Point0"), "00000200 1 3 ?");
   EXPECT_EQ(value_of(saved, "Ram Check", "Debug File"), "/nowhere/page.abs");
+}
+
+// Points kept for a module come with it also when the load names it
+// relative to the current directory.
+TEST_F(RamCheck, ALoadByARelativeNameSetsThePointsOfItsModule) {
+  std::filesystem::create_directories(dir_ + "proj");
+  for (const char* ext : {".abs", ".mp1"})
+    std::filesystem::copy_file(std::string(M513_CORE_PROGRAMS) + "/page" + ext, dir_ + "proj/page" + ext);
+  ASSERT_EQ(start_scripted(328, "[Ram Check]\r\nDebug File=" + dir_ + "proj/page.abs\r\nPoint0=00000200 1 3 ?\r\n",
+                           kChecker),
+            0)
+      << box_texts();
+  take_log();
+  ::testing::internal::CaptureStderr();
+  capturing_ = true;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir_ + "proj");
+  const int loaded = DebGetCore()->var_table().LoadProgram("page.abs", 0);
+  std::filesystem::current_path(before);
+  const std::string log = take_log();
+  ASSERT_EQ(loaded, 0) << box_texts();
+  EXPECT_EQ(calls_of(log, "WvdiRamChkSetAddr").size(), 1u) << log;
+  EXPECT_EQ(DebGetCore()->emulator_environment().ram_check_debug_file(), dir_ + "proj/page.abs");
+}
+
+// Kept relative, a module beside the project's folder is named with a
+// step up, which leads back to it.
+TEST_F(RamCheck, ARelativeModuleBesideTheProjectIsFolded) {
+  ide_->project_dir = dir_ + "proj/";
+  DebGetCore()->setup().options().absolute_paths_relative = 1;
+  ASSERT_EQ(start_scripted(328, "[Ram Check]\r\nDebug File=../lib/./page.abs\r\nPoint0=00000200 1 3 ?\r\n",
+                           std::string(kChecker) + "WvdiRamChkGetAddr -1\n"),
+            0)
+      << box_texts();
+  take_log();
+  EXPECT_EQ(DebGetCore()->emulator_environment().ram_check_debug_file(), dir_ + "lib/page.abs");
 }
 
 }  // namespace

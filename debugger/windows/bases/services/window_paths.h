@@ -1,9 +1,9 @@
-// Where the tools and the project are, and stored paths made relative to
-// the project and absolute again. A path is absolute when it begins with
-// '/' or '\'; both separate components on reading, '/' is written.
+// Where the tools and the project are (the stored paths' forms are the
+// core's).
 #pragma once
 
 #include "debugger/core/object/project_dir.h"
+#include "debugger/core/object/project_paths.h"
 
 #include <string>
 #include <string_view>
@@ -25,14 +25,6 @@ int DebGetToolLibDir(std::string& out);
 // last separator, bit 2 file name, bit 3 extension with its dot.
 inline constexpr int kPathDrive = 1, kPathDir = 2, kPathName = 4, kPathExt = 8;
 std::string DebSplitPathParts(std::string_view path, int parts);
-// Appends '/' unless the text is empty or already ends with a separator.
-void DebEnsureTrailingBackslash(std::string& path);
-// The path relative to the base directory, or the path as given when the
-// two share no root.
-void DebMakeRelativePath(std::string_view path, std::string& out, std::string_view base);
-// The path made absolute against the base with "." and ".." folded: 1,
-// or 0 when it cannot be (no absolute base, a doubled separator).
-int DebMakeAbsolutePath(std::string_view path, std::string& out, std::string_view base);
 std::string DebPathGetFileName(std::string_view path);
 std::string DebQuotePath(std::string_view text);
 // The engine's source-file search: the file's path, or 0 when not found.

@@ -230,8 +230,10 @@ bool CCovSetDlg::Close() {
   changed = 0;
   // A simulator always measures.
   const int on = state == 0 || simulator_ ? 1 : 0;
-  if (cov_enable(on) != 0 ||
-      cov_set_attr((code ? kAttrCode : 0) | (read ? kAttrRead : 0) | (write ? kAttrWrite : 0)) != 0) {
+  // The access kinds go whether or not the state was taken.
+  const int state_result = cov_enable(on);
+  const int attr_result = cov_set_attr((code ? kAttrCode : 0) | (read ? kAttrRead : 0) | (write ? kAttrWrite : 0));
+  if (state_result != 0 || attr_result != 0) {
     EmuShowMessages();
     return false;
   }

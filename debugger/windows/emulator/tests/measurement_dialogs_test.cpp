@@ -122,6 +122,20 @@ TEST_F(MeasurementDialogs, ClosingWithARangeNotSetAsksAndNoStillSendsStateAndAcc
   EXPECT_EQ(calls_of(log, "Wvdi16CovSetMapAttr"), std::vector<std::string>{"Wvdi16CovSetMapAttr(5)"});
 }
 
+// Closing sends the state and then the access kinds, each whatever the
+// other answered; a refusal keeps the dialog open.
+TEST_F(MeasurementDialogs, ARefusedStateStillSendsTheAccessKindsAndKeepsTheDialog) {
+  open("Wvdi16CovReadStatus 0 0=1\nWvdi16CovReadMapAttr 0 0=4\nWvdi16CovEnable -1 push=1\n");
+  CCovSetDlg d;
+  d.OnInitDialog();
+  settle();
+  d.OnCancel();
+  EXPECT_TRUE(d.cancel_refused);
+  const std::string log = take_log();
+  EXPECT_EQ(calls_of(log, "Wvdi16CovEnable").size(), 1u) << log;
+  EXPECT_EQ(calls_of(log, "Wvdi16CovSetMapAttr"), std::vector<std::string>{"Wvdi16CovSetMapAttr(4)"}) << log;
+}
+
 TEST_F(MeasurementDialogs, OnASimulatorCoverageCannotBeSwitchedOff) {
   ASSERT_EQ(start_simulator("Wv513f3", ""), 0) << box_texts();
   settle();

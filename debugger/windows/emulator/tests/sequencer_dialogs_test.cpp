@@ -189,6 +189,11 @@ TEST_F(SequencerDialogs, LatchViewListsEachLatchAndTheSpanOfTwoValidOnes) {
       // An overflowed latch and one without a branch: no span.
       {"Wvdi16SeqReadLatch 0 1=4,0\nWvdi16SeqReadLatch 3\nWvdi16SeqReadLatchTime 0 1=65535,0\n",
        "Latch 1 (4->0)       = ** overflow **\r\nLatch 2 : Not define\r\n\r\n"},
+      // An overflowed latch beside a latched one: their span is no time.
+      {"Wvdi16SeqReadLatch 0 1=1,2\nWvdi16SeqReadLatchTime 0 1=65535,7\nWvdi16SeqReadLatchTime 0 1=0,99\n",
+       "Latch 1 (1->2)       = ** overflow **\r\n"
+       "Latch 2 (1->2)       = 0h00m00s000ms099.0us\r\n\r\n"
+       "|Latch 1 - Latch 2|  = ** overflow **\r\n"},
       // Only latch 2 valid; latch 1's branch has no latch event.
       {"Wvdi16SeqReadLatch 0 1=2,5\nWvdi16SeqReadLatchTime 4\nWvdi16SeqReadLatchTime 0 1=0,7\n",
        "Latch 1 (2->5) : Not event define\r\nLatch 2 (2->5)       = 0h00m00s000ms007.0us\r\n\r\n"},
