@@ -85,8 +85,12 @@ struct Walk {
     frame::check_abort(run);
     record.reset();
     uint32_t length = 0;
-    if (const omf::OmfStatus e = omf::omf_read_record(reader, run.in, body, kind, length); e != omf::OmfStatus::kOk)
+    if (const omf::OmfStatus e = omf::omf_read_record(reader, run.in, body, kind, length); e != omf::OmfStatus::kOk) {
+      // A read that Ctrl-C cut short is no fault of the module: the run
+      // ends as an interruption, without a message.
+      frame::check_abort(run);
       return fail_code(e);
+    }
     return true;
   }
   bool next_frame() {

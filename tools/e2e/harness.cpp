@@ -28,6 +28,10 @@
 //                          program meets the signal inside a blocking read
 //   hold FIFO              waits until the program opens FIFO for reading
 //                          and keeps it open, writing nothing, to the end
+//   feed-and-hold FIFO FILE
+//                          writes FILE into FIFO as feed does, then keeps
+//                          it open to the end, so that a read past FILE
+//                          blocks (inside a record, when FILE ends in one)
 //   interrupt-when-asleep  waits until the program sleeps in a call that a
 //                          signal interrupts (a single-threaded program
 //                          that waits on nothing else: an open or a read of
@@ -118,7 +122,7 @@ size_t arity(const std::string& step) {
     size_t args;
   } kSteps[] = {{"mkdir", 1},     {"copy", 2},        {"symlink", 2},           {"mkfifo", 1},
                 {"limit-as", 1},  {"limit-fsize", 1}, {"limit-nofile", 1}, {"feed", 2},              {"interrupt-at-open", 1},
-                {"interrupt-after-read", 2}, {"interrupt-at-memory", 1}, {"head", 1}, {"serve", 2}, {"hold", 1}, {"interrupt-when-asleep", 0}, {"collect", 2}, {"stdout", 1}};
+                {"interrupt-after-read", 2}, {"interrupt-at-memory", 1}, {"head", 1}, {"serve", 2}, {"hold", 1}, {"feed-and-hold", 2}, {"interrupt-when-asleep", 0}, {"collect", 2}, {"stdout", 1}};
   for (const auto& s : kSteps)
     if (step == s.name) return s.args;
   fail("unknown step " + step);
@@ -270,7 +274,9 @@ bool holds_open(pid_t pid, const struct stat& file) {
   return false;
 }
 
-void feed(Harness& h, const std::string& fifo, const std::string& file, bool serve) {
+enum class FeedEnd { kClose, kServe, kHold };
+
+void feed(Harness& h, const std::string& fifo, const std::string& file, FeedEnd end) {
   std::ifstream in(file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   int fd = meet_reader(h, fifo);
@@ -281,7 +287,11 @@ void feed(Harness& h, const std::string& fifo, const std::string& file, bool ser
     if (n <= 0) break;  // the reader went away: what it did is the result
     done += static_cast<size_t>(n);
   }
-  if (!serve) {
+  if (end == FeedEnd::kHold) {
+    h.held.push_back(fd);
+    return;
+  }
+  if (end == FeedEnd::kClose) {
     close(fd);
     return;
   }
@@ -409,7 +419,9 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
   spawn(h, argv + i + 1);
   for (const auto& step : h.during) {
-    if (step[0] == "feed" || step[0] == "serve") feed(h, step[1], step[2], step[0] == "serve");
+    if (step[0] == "feed") feed(h, step[1], step[2], FeedEnd::kClose);
+    else if (step[0] == "serve") feed(h, step[1], step[2], FeedEnd::kServe);
+    else if (step[0] == "feed-and-hold") feed(h, step[1], step[2], FeedEnd::kHold);
     else if (step[0] == "interrupt-at-open") interrupt_at_open(h, step[1]);
     else if (step[0] == "hold") hold(h, step[1]);
     else if (step[0] == "interrupt-when-asleep") interrupt_when_asleep(h);
