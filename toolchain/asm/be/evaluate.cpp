@@ -47,6 +47,7 @@ PostfixItem constant_item(const Constant& c) {
   item.value = c.value;
   item.is_signed = c.is_signed ? 1 : 0;
   item.bit_offset = c.bit_offset;
+  item.is_bit = c.is_bit ? 1 : 0;
   return item;
 }
 
@@ -74,7 +75,7 @@ bool final_pass(const BeRun& run) { return run.be.pass == Pass::Final; }
 // bits; those are added here without the fold's message text, and the
 // others folded.
 [[gnu::always_inline]] inline Constant added(int op, const Constant& l, const Constant& r) {
-  if (l.bit_offset != 0 || r.bit_offset != 0) return folded(op, l, r);
+  if (l.bit_offset != 0 || r.bit_offset != 0 || l.is_bit || r.is_bit) return folded(op, l, r);
   return Constant{op == fe::kOpSub ? l.value - r.value : l.value + r.value, l.is_signed || r.is_signed, 0};
 }
 
@@ -131,6 +132,7 @@ bool label_like(const SymbolEntry& s) {
 }
 
 uint32_t symbol_bits(const SymbolEntry& s) { return (s.flags & fe::kSymFlagBit) ? s.bit_value : 0; }
+bool bit_symbol(const SymbolEntry& s) { return (s.flags & fe::kSymFlagBit) != 0; }
 
 // One address term the linker completes: a relocatable label, an imported
 // or undefined symbol, a forward reference, a relocatable section name or
@@ -394,13 +396,14 @@ int Evaluation::symbol(const PostfixItem& item) {
   } else {
     switch (s.kind) {
       case fe::kSymAbsolute:
-        t = constant_term(normalised(Constant{s.value, (s.group & 1) != 0, symbol_bits(s)}));
+        t = constant_term(normalised(Constant{s.value, (s.group & 1) != 0, symbol_bits(s), bit_symbol(s)}));
         break;
       case fe::kSymAbsLabel:
-        t = constant_term(normalised(Constant{s.value, false, symbol_bits(s)}));
+        t = constant_term(normalised(Constant{s.value, false, symbol_bits(s), bit_symbol(s)}));
         break;
       case fe::kSymRelLabel:
         symbol_item.bit_offset = symbol_bits(s);
+        symbol_item.is_bit = bit_symbol(s) ? 1 : 0;
         t = atom_term(symbol_item, false);
         break;
       case fe::kSymSection:
@@ -419,7 +422,7 @@ int Evaluation::symbol(const PostfixItem& item) {
 int Evaluation::operand(const PostfixItem& item) {
   switch (item.type) {
     case fe::kItemConstant:
-      return push(constant_term(Constant{item.value, item.is_signed != 0, item.bit_offset}));
+      return push(constant_term(Constant{item.value, item.is_signed != 0, item.bit_offset, item.is_bit != 0}));
     case fe::kItemSymbol: return symbol(item);
     case fe::kItemLocation: {
       const SectionRecord* section = run_.fe.sections.current;
@@ -467,7 +470,7 @@ Term Evaluation::combine(int op, const Term& l, const Term& r) {
   // pass 7; the byte part is carried where the address is written), so
   // the linker finds the bit address in one term.
   if (l.kind == TermKind::Linear && l.atoms.size() == 1 && l.atoms[0].sign > 0 &&
-      l.atoms[0].item.bit_offset != 0 && l.c.value == 0 && l.c.bit_offset == 0 &&
+      (l.atoms[0].item.bit_offset != 0 || l.atoms[0].item.is_bit) && l.c.value == 0 && l.c.bit_offset == 0 &&
       r.kind == TermKind::Constant && r.c.bit_offset == 0) {
     const int64_t count = r.c.is_signed ? int64_t{static_cast<int32_t>(r.c.value)} : int64_t{r.c.value};
     const int64_t bits = int64_t{l.atoms[0].item.bit_offset} + (op == fe::kOpSub ? -count : count);

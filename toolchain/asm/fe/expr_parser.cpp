@@ -341,7 +341,7 @@ int Parse::apply(const ExprParser::StackEntry& e) {
 }
 
 Constant constant_of(const PostfixItem& item) {
-  return Constant{item.value, item.is_signed != 0, item.bit_offset};
+  return Constant{item.value, item.is_signed != 0, item.bit_offset, item.is_bit != 0};
 }
 
 void set_constant(PostfixItem& item, const Constant& c) {
@@ -350,6 +350,7 @@ void set_constant(PostfixItem& item, const Constant& c) {
   item.value = c.value;
   item.is_signed = c.is_signed ? 1 : 0;
   item.bit_offset = c.bit_offset;
+  item.is_bit = c.is_bit ? 1 : 0;
 }
 
 int Parse::apply_binary(int32_t op_class) {

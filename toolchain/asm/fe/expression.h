@@ -68,6 +68,7 @@ struct PostfixItem {
   uint8_t type = 0;
   uint8_t is_signed = 0;
   uint8_t last = 0;                 // set on the last item of the array
+  uint8_t is_bit = 0;               // a constant that is a bit value (Constant::is_bit)
   uint32_t value = 0;               // the operator code or the constant
   SymbolRef symbol;                 // for a symbol item
   uint32_t bit_offset = 0;          // of a constant

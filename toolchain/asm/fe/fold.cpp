@@ -33,19 +33,22 @@ Constant with_bits(uint32_t value, int64_t bits, bool is_signed) {
   c.value = value + static_cast<uint32_t>(bits >> 3);
   c.bit_offset = static_cast<uint32_t>(bits & 7);
   c.is_signed = is_signed;
+  c.is_bit = true;
   return c;
 }
+
+bool bit_value(const Constant& c) { return c.bit_offset != 0 || c.is_bit; }
 
 // + and - on bit values. Two bit values add byte to byte and bit to bit,
 // the bits carrying into the byte; a plain number beside one bit value
 // counts bits, so a bit symbol plus 1 is the bit after it.
 Constant add_bit_values(bool subtract, const Constant& left, const Constant& right, bool is_signed) {
   const int64_t sign = subtract ? -1 : 1;
-  if (left.bit_offset != 0 && right.bit_offset == 0) {
+  if (bit_value(left) && !bit_value(right)) {
     const int64_t count = right.is_signed ? int64_t{as_signed(right.value)} : int64_t{right.value};
     return with_bits(left.value, int64_t{left.bit_offset} + sign * count, is_signed);
   }
-  if (left.bit_offset == 0 && right.bit_offset != 0) {
+  if (!bit_value(left) && bit_value(right)) {
     const int64_t count = left.is_signed ? int64_t{as_signed(left.value)} : int64_t{left.value};
     // n - B: n bits less the bit address of B, which is -(B - n).
     return with_bits(subtract ? 0u - right.value : right.value,
@@ -67,7 +70,7 @@ bool is_operator_word(int op_class) { return op_class >= kOpSizeofW && op_class 
 FoldResult fold_binary(int op_class, const Constant& left, const Constant& right) {
   // The commonest fold, by far: two byte values added or subtracted, where
   // the bit arithmetic below has nothing to carry.
-  if ((op_class == kOpAdd || op_class == kOpSub) && left.bit_offset == 0 && right.bit_offset == 0) {
+  if ((op_class == kOpAdd || op_class == kOpSub) && !bit_value(left) && !bit_value(right)) {
     FoldResult s;
     s.result.value = op_class == kOpSub ? left.value - right.value : left.value + right.value;
     s.result.is_signed = left.is_signed || right.is_signed;

@@ -13,6 +13,8 @@ struct Constant {
   uint32_t value = 0;
   bool is_signed = false;
   uint32_t bit_offset = 0;
+  // A bit value, also one at bit 0: a number beside it counts bits.
+  bool is_bit = false;
 };
 
 struct FoldResult {

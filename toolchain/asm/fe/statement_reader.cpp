@@ -2,6 +2,7 @@
 // operation word, and the reader's side of the preprocessor's markers.
 #include "toolchain/asm/fe/statement_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -154,8 +155,18 @@ std::string unquoted(std::string_view text) {
   return std::string(text);
 }
 
-void count_pp_diagnostic(FeRun& run, bool error, uint16_t line) {
-  count_diagnostic(run, error ? msg::kError : msg::kWarning, line);
+// The listing numbers a statement by the lines of the records before it.
+// A marker's diagnostic belongs to the record in front of the marker, so
+// its place is that record's number, not the number of the line after it.
+uint32_t target_position(FeRun& run, const StatementRecord& target) {
+  uint32_t position = statement_position(run);
+  for (const StatementRecord* r = &target; r && r != run.fe.statements.current; r = r->next)
+    position -= std::min(position - 1, r->lines());
+  return position;
+}
+
+void count_pp_diagnostic(FeRun& run, bool error, uint16_t line, uint32_t position) {
+  run.diag.count(error ? msg::kError : msg::kWarning, {line, position});
   (error ? reader(run).pp_errors_seen : reader(run).pp_warnings_seen) += 1;
 }
 
@@ -168,12 +179,12 @@ void marker_diagnostic(FeRun& run, std::string_view arg) {
   while (!arg.empty() && arg.back() == '\r') arg.remove_suffix(1);
   std::optional<std::string> text;
   if (!arg.empty()) text = std::string(arg);
-  count_pp_diagnostic(run, error, line);
   const msg::Severity kind = error ? msg::kError : msg::kWarning;
   // The preprocessor printed it already; the listing shows it once more,
   // under the file of the statement it belongs to (an include or line
   // marker may have changed the current file since).
   StatementRecord& target = *diagnostic_target(run);
+  count_pp_diagnostic(run, error, line, target_position(run, target));
   const FileTable& ft = run.files;
   const std::string file = target.file < ft.records.size() ? record_name(ft.records[target.file])
                                                            : statement_file_name(run);
