@@ -260,6 +260,30 @@ TEST_F(ProjectFileTest, AFolderKeyIsCheckedAsTheConfigurationHoldsIt) {
   EXPECT_EQ(p->FindConfig("Debug")->GetObjectFolder(0), "Debug/OBJ/");
 }
 
+// An entry whose options do not load gets the defaults back when the
+// project is read; the project is then one to save, and one saved so
+// opens clean.
+TEST_F(ProjectFileTest, OptionsPutBackOnReadingAreSaved) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  std::string dat = read(dir + "prog/prog.dat");
+  const size_t at = dat.find("$1\r\n");
+  ASSERT_NE(at, std::string::npos) << dat;
+  dat.erase(at + 4, dat.find("$other\r\n", at) - (at + 4));
+  write("prog/prog.dat", dat);
+  host.boxes.clear();
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4023W"});
+  CManProject* p = ManGetWorkspace()->FindProject("prog.prj", nullptr);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->IsModified(), 1);
+  ASSERT_EQ(save_all(), 1);
+  host.boxes.clear();
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  EXPECT_TRUE(host.box_codes().empty()) << ::testing::PrintToString(host.box_texts());
+  EXPECT_EQ(ManGetWorkspace()->FindProject("prog.prj", nullptr)->IsModified(), 0);
+}
+
 // Files edited elsewhere with other line ends, all or some: read as they
 // were, and saved back in their one CR LF form, the data file with one
 // block of the series. An option changed after such a read is what the
