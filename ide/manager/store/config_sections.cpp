@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ide/manager/model/config/config.h"
+#include "ide/manager/model/item/file_entry.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/series/cpu_info_access.h"
@@ -204,8 +205,10 @@ int ManPrjReadFolder(CManProject& project, const std::string& path, CManConfig* 
   if (!ManPrjReadChecked(s, key, text, path, 0))
     text = k == "CONFIG" ? (name.empty() ? std::string(".\\") : name + "\\")
                          : (name.empty() ? std::string() : name + "\\") + std::string(k) + "\\";
-  std::string full;
-  if (!ManMakeFullPath(ManSlashed(text), full, project.GetFolder())) full = text;
+  // Checked as the configuration's folder entry will hold it: leading
+  // blanks gone and a separator at the end.
+  ManFileEntry entry(ManSlashed(text), project.GetFolder(), 0, nullptr);
+  const std::string full = entry.GetFullFolder();
   const int state = ManCheckDirectoryPath(full);
   const bool quiet = k == "CONFIG" || k == "OPT";
   if (state == 0) {

@@ -200,29 +200,38 @@ int ManReadSimDataFile(CManProject& project, int mode) {
     }
     std::string option, additional;
     int64_t stamp = kManStampNow;
-    bool in_additional = false, first_additional = true, have_stamp = false;
+    bool in_additional = false, first_additional = true;
+    const auto add_line = [&](const std::string& b) {
+      if (!in_additional) {
+        option += b + "\r\n";
+        return;
+      }
+      if (!first_additional) additional += "\r\n";
+      additional += b;
+      first_additional = false;
+    };
+    // The last "$time" gives the stamp; an earlier one, with the line that
+    // held its value, stays text of the entry.
+    const std::string* stamp_line = nullptr;
+    static const std::string kNoValue;
     size_t j = i + 1;
     for (; j < lines.size(); ++j) {
       const std::string& b = lines[j];
       if (b == "$end") break;
-      if (b == "$time" && !have_stamp) {
-        have_stamp = true;
-        stamp = j + 1 < lines.size() ? stamp_of(lines[j + 1]) : kManStampNow;
-        ++j;
+      if (b == "$time") {
+        if (stamp_line != nullptr) {
+          add_line("$time");
+          add_line(*stamp_line);
+        }
+        stamp_line = j + 1 < lines.size() ? &lines[++j] : &kNoValue;
+        stamp = stamp_of(*stamp_line);
         continue;
       }
-      if (have_stamp) continue;
       if (!in_additional && (b == "$other" || b == "$")) {
         in_additional = true;
         continue;
       }
-      if (!in_additional) {
-        option += b + "\r\n";
-      } else {
-        if (!first_additional) additional += "\r\n";
-        additional += b;
-        first_additional = false;
-      }
+      add_line(b);
     }
     i = j;
     if (kind_text.size() != 1 || kind_text[0] < '0' || kind_text[0] > '5') continue;

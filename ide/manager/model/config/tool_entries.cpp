@@ -125,6 +125,9 @@ ManPos CManConfigOptions::SetToolOptionEntry(CManPrjMember* member, std::string 
     entry->SetStamp(stamp);
   } else {
     entry->SetStamp(ManNowSeconds());
+    // Options stamped now while a project is read (defaults put back for
+    // an entry that did not load) keep the project to be saved.
+    if (CManProject* project = GetProject()) project->SetOptionEntriesChanged(1);
   }
   MarkModified();
   return pos;

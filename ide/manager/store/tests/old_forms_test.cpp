@@ -337,6 +337,22 @@ TEST_F(OldFormsTest, DataFileEntries) {
   EXPECT_NE(d.find("$time\r\n99999999999\r\n"), std::string::npos);
 }
 
+// A hand-edited entry with two "$time" lines: the last gives the stamp and
+// the earlier one, with its value, stays in the additional text.
+TEST_F(OldFormsTest, ASecondTimeLineKeepsTheFirstAsText) {
+  const std::string prj = write("p/prog.prj", single("02.0100.00.0"));
+  std::string d;
+  for (const char* kind : {"$0", "$1", "$3", "$4", "$5"}) d += crlf({kind, "-w 1", "$other", "$time", "5", "$end"});
+  write("p/prog.dat", d + crlf({"$2", "-m", "$other", "a", "$time", "77", "$time", "88", "$end"}));
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  CManToolOptionEntry* linker = p->GetCurrentConfig()->FindToolOptionEntryExact(nullptr, kManToolLinker);
+  ASSERT_NE(linker, nullptr);
+  EXPECT_EQ(linker->GetOptionText(), "-m\r\n");
+  EXPECT_EQ(linker->GetAdditionalText(), "a\r\n$time\r\n77");
+  EXPECT_EQ(linker->GetStamp(), 88);
+}
+
 // The series block is found by its lines whatever their ends, and a
 // second block of the series (left by a writer that did not find the
 // first) goes: the file keeps the block the reader takes, between the

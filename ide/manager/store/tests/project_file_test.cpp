@@ -242,6 +242,48 @@ TEST_F(ProjectFileTest, ForeignSectionsStayInFront) {
   EXPECT_EQ(read(dir + "work.wsp").rfind("[Other]\r\nx=y\r\n\r\n[CPUTYPE]", 0), 0u);
 }
 
+// A folder key edited by hand with leading blanks and no separator at the
+// end is the folder the configuration then holds, found without a word.
+TEST_F(ProjectFileTest, AFolderKeyIsCheckedAsTheConfigurationHoldsIt) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  std::string prj = read(dir + "prog/prog.prj");
+  const std::string obj = "[DirInfo-Debug]\r\nCONFIG=Debug/\r\nOBJ=Debug/OBJ/\r\n";
+  ASSERT_NE(prj.find(obj), std::string::npos) << prj;
+  prj.replace(prj.find(obj), obj.size(), "[DirInfo-Debug]\r\nCONFIG=Debug/\r\nOBJ=  Debug/OBJ\r\n");
+  write("prog/prog.prj", prj);
+  host.boxes.clear();
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  EXPECT_TRUE(host.box_codes().empty()) << ::testing::PrintToString(host.box_texts());
+  CManProject* p = ManGetWorkspace()->FindProject("prog.prj", nullptr);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->FindConfig("Debug")->GetObjectFolder(0), "Debug/OBJ/");
+}
+
+// An entry whose options do not load gets the defaults back when the
+// project is read; the project is then one to save, and one saved so
+// opens clean.
+TEST_F(ProjectFileTest, OptionsPutBackOnReadingAreSaved) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  std::string dat = read(dir + "prog/prog.dat");
+  const size_t at = dat.find("$1\r\n");
+  ASSERT_NE(at, std::string::npos) << dat;
+  dat.erase(at + 4, dat.find("$other\r\n", at) - (at + 4));
+  write("prog/prog.dat", dat);
+  host.boxes.clear();
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4023W"});
+  CManProject* p = ManGetWorkspace()->FindProject("prog.prj", nullptr);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->IsModified(), 1);
+  ASSERT_EQ(save_all(), 1);
+  host.boxes.clear();
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  EXPECT_TRUE(host.box_codes().empty()) << ::testing::PrintToString(host.box_texts());
+  EXPECT_EQ(ManGetWorkspace()->FindProject("prog.prj", nullptr)->IsModified(), 0);
+}
+
 // Files edited elsewhere with other line ends, all or some: read as they
 // were, and saved back in their one CR LF form, the data file with one
 // block of the series. An option changed after such a read is what the
