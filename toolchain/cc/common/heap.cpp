@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace cc {
 
@@ -24,6 +25,10 @@ void heap_exhausted() {
   g_on_exhausted();
   // The hook must not return; a run that does ends here all the same.
   std::exit(3);
+}
+
+void heap_exhausted_on_new() {
+  std::set_new_handler([] { heap_exhausted(); });
 }
 
 void* mem_alloc(size_t n) {

@@ -18,5 +18,8 @@ void mem_free(void* block);
 using HeapExhausted = void (*)();
 void set_heap_exhausted(HeapExhausted on_exhausted);
 [[noreturn]] void heap_exhausted();
+// Makes a failed `new` (the standard containers of the run) end the run
+// as an exhausted heap does, in place of an uncaught std::bad_alloc.
+void heap_exhausted_on_new();
 
 }  // namespace cc

@@ -10,6 +10,7 @@
 
 #include "common/frame/abort.h"
 #include "common/msg/run_end.h"
+#include "toolchain/cc/common/heap.h"
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/common/pools.h"
 
@@ -27,6 +28,7 @@ void start_front_run(FrontRun& run, const std::vector<std::string>& argv, const 
 // against a standard output that could not be written.
 template <class Run>
 int run_front_program(int argc, char** argv, int (*body)(Run& run, const std::vector<std::string>& argv)) {
+  heap_exhausted_on_new();
   frame::begin_run();
   frame::start_abort_watch();
   const std::vector<std::string> args(argv, argv + argc);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
@@ -393,6 +394,38 @@ TEST(SwitchDispatch, TenThousandCasesThroughTheCompiler) {
   EXPECT_EQ(counts[162], 10000u);
   EXPECT_GT(counts[164], 1000u);
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 2000);
+}
+
+// A 32-bit controlling value takes a table or a tree by the same decision
+// as a 16-bit one; its table index is bounded as a 32-bit value first, so
+// that a value whose low word names a case still reaches the default.
+TEST(SwitchDispatch, LongValuesThroughTheCompiler) {
+  struct Case {
+    const char* type;
+    const char* values;
+    std::vector<std::string> extra;
+    size_t tables, guards, trees;
+  } cases[] = {
+      {"long", "10 11 12 13 14 15 16", {}, 1, 1, 0},
+      {"unsigned long", "0 1 2 3 4 5", {}, 1, 1, 0},
+      {"long", "-100000 2 3 70000 5 6 100", {}, 0, 0, 1},
+      {"int", "0 1 2 3 4 5", {}, 1, 0, 0},
+      {"long long", "0 1 2 3 4 5", {"-zfe=Llonglong"}, 0, 0, 0},
+  };
+  for (const Case& k : cases) {
+    std::string body;
+    std::istringstream in(k.values);
+    for (std::string v; in >> v;) body += "case " + v + ": x = 1; break;\n";
+    std::vector<std::string> args{"-O", "-K2"};
+    args.insert(args.end(), k.extra.begin(), k.extra.end());
+    CompiledSource c(args, std::string("int x;\nvoid f(") + k.type + " v) {\nswitch (v) {\n" + body + "}\n}\n");
+    EXPECT_EQ(c.printed(), "") << k.type;
+    std::map<unsigned, size_t> counts = branch_counts(c.run());
+    EXPECT_EQ(counts[154], k.tables) << k.type << ": " << k.values;
+    // The guard is the one branch-if-greater of a table.
+    EXPECT_EQ(k.tables ? counts[164] : 0u, k.guards) << k.type << ": " << k.values;
+    EXPECT_EQ(k.tables ? 0u : (counts[164] > 0 ? 1u : 0u), k.trees) << k.type << ": " << k.values;
+  }
 }
 
 }  // namespace

@@ -69,8 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"printf(\"%*d\", d, i);",
                    "*** t.c(3) W1178C: integral type expression expected for %*: function `printf' argument 2\n"},
         FormatCase{"printf(\"%y %%\", 1);", "*** t.c(3) W1195C: unknown format flags %y: function `printf'\n"},
-        // A % at the end converts nothing and is read no further.
-        FormatCase{"printf(\"%d%\", i);", "*** t.c(3) W1194C: unknown format flags 0x0: function `printf'\n"},
+        // A % at the end has the terminating zero byte for its conversion:
+        // it takes an argument like any other (here there is none left,
+        // and that report silences the rest) and is read no further.
+        FormatCase{"printf(\"%d%\", i);",
+                   "*** t.c(3) W1209C: too many format characters specified in string constant for function "
+                   "`printf'\n"},
+        FormatCase{"printf(\"%\", i);", "*** t.c(3) W1194C: unknown format flags 0x0: function `printf'\n"},
         // Nothing after a zero byte is read.
         FormatCase{"printf(\"%d\\0%s\", i);", ""},
         // A two-byte character is one: its second byte starts nothing.

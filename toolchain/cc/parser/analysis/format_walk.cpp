@@ -88,7 +88,10 @@ class Walk {
     }
     ++count_;
     if (!more()) {
-      // A `%` that ends the text converts nothing.
+      // A `%` that ends the text has the terminating NUL for its
+      // conversion character: it still takes its argument (or reports
+      // that there is none) before the NUL is reported as unknown.
+      take();
       issue(FormatIssue::kUnknownFlagByte, 0);
       return;
     }

@@ -117,6 +117,7 @@ void share_file_scope_entity(FrontRun& run, SymbolRec* sym) {
     decl_warning(run, m::kBlockExternRedeclaresGlobal, {name_of(run, sym)});
   sym->back_sym = g->back_sym;
   sym->sclass = g->sclass == kScStatic ? kScStatic : kScExtern;
+  sym->sflags |= kSymNamesFileEntity;
 }
 
 }  // namespace

@@ -224,6 +224,9 @@ void* scope_close(ScopeState& s) {
     for (SymbolRec** link = &scope->syms; *link;) {
       SymbolRec* sym = *link;
       unlink(sym);
+      // A static used only through a block's extern declaration is not unused.
+      if ((sym->sflags & kSymNamesFileEntity) && sym->ident && sym->ident->global_sym)
+        sym->ident->global_sym->sflags |= sym->sflags & (kSymUsed | kSymSet | kSymOtherUse);
       if (leaves_for_file_scope(s, sym))
         *link = sym->scope_next;
       else

@@ -45,7 +45,10 @@ inline constexpr uint32_t kSymUsed = 1u << 0, kSymSet = 1u << 1, kSymOtherUse = 
                           kSymReturnValue = 1u << 5, kSymReturnPlain = 1u << 6,
                           kSymBitfield = 1u << 7,
                           kSymScopeEnded = 1u << 9, kSymCopied = 1u << 12, kSymNew = 1u << 13,
-                          kSymBuiltin = 1u << 14, kSymDeclNode = 1u << 17;
+                          kSymBuiltin = 1u << 14, kSymDeclNode = 1u << 17,
+                          // A block's `extern` (or function) declaration that names the
+                          // file-scope entity: its uses are that entity's uses.
+                          kSymNamesFileEntity = 1u << 21;
 
 struct SymbolRec {
   uint8_t rec_tag;  // 178

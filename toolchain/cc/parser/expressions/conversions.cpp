@@ -35,7 +35,9 @@ TreeNode* folded(FrontRun& run, TreeNode* conv) {
   if (!operand || !is_constant_node(operand) || !to || to->ir_kind == 0) return conv;
   if (to->tclass != kTcIntegral && to->tclass != kTcFloating && to->tclass != kTcPointer) return conv;
   if (to->tclass == kTcPointer && run.profile.pointer_constants_unfolded) return conv;
-  CntRec* c = convert_const(run.ir, to->ir_kind, static_cast<const CntRec*>(operand->first));
+  // Through the reporting conversion: a real constant that overflows or
+  // underflows its new kind says so.
+  CntRec* c = convert_constant(run, to, static_cast<CntRec*>(operand->first));
   if (!c) return conv;
   const unsigned kind = to->tclass == kTcFloating ? unsigned{kNodeFloatConst} : unsigned{kNodeIntConst};
   TreeNode* r = node_make1(run.trees, kind, conv->type, c);

@@ -10,11 +10,12 @@ namespace cc {
 
 namespace {
 
-// Tables and trees are for values no wider than `int`; position-
-// independent code has no tables.
+// Tables and trees are for values of 32 bits at most (the dispatch
+// itself sends wider ones down the chain); position-independent code has
+// no tables.
 bool dispatch_allowed(const FrontRun& run, const TypeRec* type) {
   if (!run.sw.optimisation[static_cast<size_t>('E' - kFirstLetter)] || run.opt.pic) return false;
-  return type && type->ir_kind < sizeof kDataKinds / sizeof kDataKinds[0] && kDataKinds[type->ir_kind].size <= 2 &&
+  return type && type->ir_kind < sizeof kDataKinds / sizeof kDataKinds[0] && kDataKinds[type->ir_kind].size <= 4 &&
          kDataKinds[type->ir_kind].size > 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/common/ir/ir_kinds.h"
 #include "toolchain/cc/parser/lowering/lowering.h"
 #include "toolchain/cc/parser/statements/switch_cases.h"
 #include "toolchain/cc/parser/front_run.h"
@@ -101,6 +102,7 @@ void emit_table(FrontRun& run, const TreeNode* sw, OudRec* end, IrRecord* value,
                 const CaseEntry& min, int64_t size) {
   const unsigned kind = sw->type->ir_kind;
   IrRecord* index = value;
+  unsigned table_kind = kind;
   if (min.value != 0) {
     StdRec* t = new_temp(run, kind);
     emit(run, kOpSub, kind, {&t->h, value, &min.constant->h});
@@ -108,10 +110,19 @@ void emit_table(FrontRun& run, const TreeNode* sw, OudRec* end, IrRecord* value,
   }
   BtlRec* table = make_jump_table(run.ir, static_cast<uint16_t>(size));
   OudRec* otherwise = default_block(run, sw, end);
+  if (kDataKinds[kind].size > 2) {
+    // The table jump bounds a word index: a wider value outside the table
+    // leaves for the default first, whatever its high word, and the rest
+    // index the table by their low word.
+    emit(run, kOpBgt, kDkU4, {block_operand(otherwise), index, &int_const(run.ir, kDkU4, 0, static_cast<uint32_t>(size - 1))->h});
+    StdRec* word = new_temp(run, kDkU2);
+    index = move_converted(run, &word->h, index, false);
+    table_kind = kDkU2;
+  }
   OudRec** targets = table->targets();
   for (int64_t i = 0; i <= size; ++i) targets[i] = otherwise;
   for (const CaseEntry& c : cases) targets[c.value - min.value] = label_block(run, c.node);
-  emit(run, kOpGotbl, kind, {&table->h, index});
+  emit(run, kOpGotbl, table_kind, {&table->h, index});
 }
 
 }  // namespace
