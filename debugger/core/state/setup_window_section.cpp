@@ -22,6 +22,10 @@ inline constexpr const char* kWindowSection = "Window";
 inline constexpr const char* kLayer = "Layer";
 inline constexpr int kLayerKeys = static_cast<int>(kWindowSlots);  // Layer0 to Layer20
 inline constexpr uint16_t kSequenceKind = 0x100E;
+// The disassembly window's code stands in blue (as a COLORREF) until the
+// user gives it a colour of its own.
+inline constexpr uint16_t kDisassemblyKind = 0x1002;
+inline constexpr uint32_t kDisassemblyText = 0xFF0000;
 inline constexpr size_t kProjectDirSize = 2049;
 
 }  // namespace
@@ -109,6 +113,8 @@ void CDebSetup::read_window_places() {
     if (ReadString((prefix + "FGColor").c_str(), value) == 0) {
       c.text = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
       c.kept = true;
+    } else if (row.id == kDisassemblyKind) {
+      c.text = kDisassemblyText;
     }
     if (ReadString((prefix + "BGColor").c_str(), value) == 0) {
       c.back = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0));

@@ -143,3 +143,33 @@ TEST_F(SetupDisplay, ASwitchWrittenAsANumberReadsOffAndSavesAsAWord) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kind without a kept text colour takes the window-text colour, but the
+// disassembly window's default is blue; a section its flag turns off
+// reads nothing back and leaves every kind the system colours.
+TEST_F(SetupDisplay, WithoutAKeptTextColourTheDisassemblyIsBlue) {
+  struct Row {
+    const char* window;
+    int32_t kind;
+    uint32_t text;
+  };
+  const Row rows[] = {
+      {"[Window]\n", 0x1002, 0xFF0000},
+      {"[Window]\n", 0x1003, 0x000000},
+      {"[Window]\n", 0x2000, 0x000000},
+      {"[Window]\nFlag=Enable\nAssemblyFGColor=255\n", 0x1002, 255},
+      {"[Window]\nFlag=Disable\n", 0x1002, 0x000000},
+  };
+  int n = 0;
+  for (const Row& r : rows) {
+    CDebSetup s;
+    const std::string name = "colour" + std::to_string(n++) + ".sup";
+    ASSERT_EQ(s.Load(write_setup(name, std::string(kDebugType) + r.window).c_str()), 0);
+    EXPECT_EQ(s.GetWindowColor(r.kind, 0), r.text) << r.window << std::hex << r.kind;
+    EXPECT_EQ(s.GetWindowColor(r.kind, 1), 0xFFFFFFu) << r.window << std::hex << r.kind;
+  }
+}
+
+}  // namespace

@@ -81,6 +81,33 @@ TEST_P(DebuggerTexts, EveryCommandCaptionAndPopUpMenuReadsInTheLanguage) {
   EXPECT_EQ(audit.report(), "") << in("captions");
 }
 
+// A drop made with the right button asks what to do in the menu the trees
+// of the variable windows show: copy, move, a separator and cancel.
+TEST_P(DebuggerTexts, TheTreesDropMenuReadsInTheLanguage) {
+  ui::testing::TextAudit audit(GetParam());
+  const bool japanese = audit.japanese();
+  struct Row {
+    PopupEntry entry;
+    uint16_t id;
+    const char* en;
+    const char* ja;
+  };
+  const Row rows[] = {{PopupEntry::kCommand, 34056, "&Copy here", "ここにｺﾋﾟｰ(&C)"},
+                      {PopupEntry::kCommand, 34057, "&Move here", "ここに移動(&M)"},
+                      {PopupEntry::kSeparator, 0, "", ""},
+                      {PopupEntry::kCommand, 34058, "Cancel", "ｷｬﾝｾﾙ"}};
+  const auto menu = DebPopupMenu(2390);
+  ASSERT_EQ(menu.size(), std::size(rows));
+  for (size_t i = 0; i < menu.size(); ++i) {
+    EXPECT_EQ(menu[i].entry, rows[i].entry) << i;
+    EXPECT_EQ(menu[i].id, rows[i].id) << i;
+    if (menu[i].entry != PopupEntry::kCommand) continue;
+    audit.text("drop menu item " + std::to_string(rows[i].id), DebPopupCaption(menu[i]));
+    EXPECT_STREQ(DebPopupCaption(menu[i]), japanese ? rows[i].ja : rows[i].en) << i;
+  }
+  EXPECT_EQ(audit.report(), "") << in("drop menu");
+}
+
 TEST_P(DebuggerTexts, EveryNumberedMessageReadsInTheLanguage) {
   ui::testing::TextAudit audit(GetParam());
   const MessageLanguage lang = audit.japanese() ? MessageLanguage::kShiftJis : MessageLanguage::kEnglish;

@@ -307,6 +307,15 @@ inline constexpr PopupItem kTraceMenu[] = {
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
 
+// What a drop made with the right button does, asked over the tree that
+// takes it.
+inline constexpr PopupItem kTreeDropMenu[] = {
+    {kCommand, 34056, "&Copy here", "ここにｺﾋﾟｰ(&C)"},
+    {kCommand, 34057, "&Move here", "ここに移動(&M)"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 34058, "Cancel", "ｷｬﾝｾﾙ"},
+};
+
 struct MenuRow {
   uint32_t id;
   std::span<const PopupItem> items;
@@ -316,7 +325,7 @@ inline constexpr MenuRow kMenus[] = {{2350, kSymbolMenu}, {2352, kDisassemblyMen
                                      {2362, kCommandMenu}, {2376, kTerminalMenu}, {2388, kRamCheckMenu},
                                      {2364, kObjectMenu}, {2370, kCoverageMenu}, {2372, kPerformanceMenu},
                                      {2384, kSequenceMenu}, {2386, kRealtimeMemoryMenu}, {2393, kSequenceGraphMenu},
-                                     {2366, kTraceMenu}};
+                                     {2366, kTraceMenu}, {2390, kTreeDropMenu}};
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
+#include "debugger/windows/bases/kinds/popup_menus.h"
 
 namespace {
 
@@ -124,14 +124,18 @@ TreeWidget::TreeWidget(MultiSelTree& tree, TreeImageSet images, QWidget* parent)
   tree_.run_drag = [this](const TreeDragData& data, int allowed) { return run_drag(data, allowed); };
   tree_.drop_menu = [this](int allowed) {
     QMenu menu(this);
-    QAction* copy = menu.addAction(ui::qt::text(ui::translated("&Copy here")));
-    QAction* move = menu.addAction(ui::qt::text(ui::translated("&Move here")));
-    menu.addSeparator();
-    menu.addAction(ui::qt::text(ui::translated("Cancel")));
-    copy->setEnabled((allowed & DROPEFFECT_COPY) != 0);
-    move->setEnabled((allowed & DROPEFFECT_MOVE) != 0);
+    for (const PopupItem& item : DebPopupMenu(kDropMenu)) {
+      if (item.entry == PopupEntry::kSeparator) {
+        menu.addSeparator();
+        continue;
+      }
+      QAction* action = menu.addAction(ui::qt::text(DebPopupCaption(item)));
+      action->setData(static_cast<int>(item.id));
+      if (item.id == kCmdDropCopy) action->setEnabled((allowed & DROPEFFECT_COPY) != 0);
+      if (item.id == kCmdDropMove) action->setEnabled((allowed & DROPEFFECT_MOVE) != 0);
+    }
     QAction* chosen = menu.exec(QCursor::pos());
-    return chosen == copy ? kCmdDropCopy : chosen == move ? kCmdDropMove : kCmdDropCancel;
+    return chosen ? chosen->data().toInt() : kCmdDropCancel;
   };
   Sync();
 }
