@@ -106,11 +106,7 @@ void check_use_before_set(FrontRun& run, TreeNode* expression) {
         tasks.push_back({Step::kNode, n});
         if (n->node_kind == kNodeAssign) {
           // The value is computed before the target is stored.
-          // A variable stored to whole is set, not read: walking it
-          // would mark it used and silence "unused but it is set".
-          if (first && strip_conversions(first)->node_kind == kNodeSymbol) {
-            tasks.push_back({Step::kMarkSet, first});
-          } else if (first) {
+          if (first) {
             tasks.push_back({Step::kMarkSet, first});
             tasks.push_back({Step::kVisit, first});
             tasks.push_back({Step::kMarkSet, first});
