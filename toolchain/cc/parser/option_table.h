@@ -73,23 +73,67 @@ inline constexpr cap::KeywordRule kMModels[] = {{"s", 1, kNoValue}, {"m", 2, kNo
 
 // The 30 section names of -s and -n, numbered 1-30; the kind each
 // requests (the alias names 20-30 request the kinds of their current
-// names).
+// names) and the groups of attribute words the name takes: group A for a
+// current name, group B for an alias, both for the six kinds without an
+// alias but DTRANS and DCLEAR, which take group A alone.
+enum class AttributeGroups : uint8_t { A, B, Both };
 struct SectionName {
   const char* name;
   uint8_t kind;
   bool alias;
+  AttributeGroups groups;
 };
 inline constexpr SectionName kSectionNames[] = {
-    {"CODE", 1, false},      {"DATA", 2, false},      {"INIT", 3, false},       {"DCONST", 4, false},
-    {"CINIT", 5, false},     {"CONST", 6, false},     {"FAR_CODE", 7, false},   {"FAR_DATA", 8, false},
-    {"FAR_INIT", 9, false},  {"FAR_DCONST", 10, false}, {"FAR_CINIT", 11, false}, {"FAR_CONST", 12, false},
-    {"DIRDATA", 13, false},  {"DIRINIT", 14, false},  {"DIRCONST", 15, false},  {"INTVECT", 16, false},
-    {"IO", 17, false},       {"DTRANS", 18, false},   {"DCLEAR", 19, false},    {"CSEG", 1, true},
-    {"DVAR", 2, true},       {"DINIT", 3, true},      {"CCONST", 6, true},      {"FAR_CSEG", 7, true},
-    {"FAR_DVAR", 8, true},   {"FAR_DINIT", 9, true},  {"FAR_CCONST", 12, true}, {"DIRVAR", 13, true},
-    {"INTVEC", 16, true},    {"IOVAR", 17, true},
+    {"CODE", 1, false, AttributeGroups::A},
+    {"DATA", 2, false, AttributeGroups::A},
+    {"INIT", 3, false, AttributeGroups::A},
+    {"DCONST", 4, false, AttributeGroups::Both},
+    {"CINIT", 5, false, AttributeGroups::Both},
+    {"CONST", 6, false, AttributeGroups::A},
+    {"FAR_CODE", 7, false, AttributeGroups::A},
+    {"FAR_DATA", 8, false, AttributeGroups::A},
+    {"FAR_INIT", 9, false, AttributeGroups::A},
+    {"FAR_DCONST", 10, false, AttributeGroups::Both},
+    {"FAR_CINIT", 11, false, AttributeGroups::Both},
+    {"FAR_CONST", 12, false, AttributeGroups::A},
+    {"DIRDATA", 13, false, AttributeGroups::A},
+    {"DIRINIT", 14, false, AttributeGroups::Both},
+    {"DIRCONST", 15, false, AttributeGroups::Both},
+    {"INTVECT", 16, false, AttributeGroups::A},
+    {"IO", 17, false, AttributeGroups::A},
+    {"DTRANS", 18, false, AttributeGroups::A},
+    {"DCLEAR", 19, false, AttributeGroups::A},
+    {"CSEG", 1, true, AttributeGroups::B},
+    {"DVAR", 2, true, AttributeGroups::B},
+    {"DINIT", 3, true, AttributeGroups::B},
+    {"CCONST", 6, true, AttributeGroups::B},
+    {"FAR_CSEG", 7, true, AttributeGroups::B},
+    {"FAR_DVAR", 8, true, AttributeGroups::B},
+    {"FAR_DINIT", 9, true, AttributeGroups::B},
+    {"FAR_CCONST", 12, true, AttributeGroups::B},
+    {"DIRVAR", 13, true, AttributeGroups::B},
+    {"INTVEC", 16, true, AttributeGroups::B},
+    {"IOVAR", 17, true, AttributeGroups::B},
 };
 static_assert(sizeof kSectionNames / sizeof kSectionNames[0] == 30);
+
+// Attribute words of groups A and B.
+struct AttributeWord {
+  const char* word;
+  uint8_t code;
+  bool group_b;
+};
+inline constexpr AttributeWord kAttributeWords[] = {
+    {"CODE", 1, false},  {"DATA", 2, false},     {"CONST", 3, false},     {"IO", 4, false},
+    {"COMMON", 5, false}, {"IOCOMMON", 6, false}, {"DIR", 7, false},      {"DIRCONST", 8, false},
+    {"DIRCOMMON", 9, false}, {"DUMMY", 10, false}, {"STACK", 11, false},  {"CSEG", 1, true},
+    {"DSEG", 2, true},   {"IOSEG", 4, true},     {"SSEG", 11, true},
+};
+
+// The same rule for -s and for the section pragmas.
+constexpr bool attribute_accepted(const SectionName& name, const AttributeWord& word) {
+  return name.groups == AttributeGroups::Both || word.group_b == (name.groups == AttributeGroups::B);
+}
 
 inline constexpr auto kSWords = [] {
   struct Table {
@@ -108,19 +152,6 @@ inline constexpr auto kNWords = [] {
   return t;
 }();
 
-// Attribute words: group A for current names, group B for alias names,
-// both for the kinds without an alias.
-struct AttributeWord {
-  const char* word;
-  uint8_t code;
-  bool group_b;
-};
-inline constexpr AttributeWord kAttributeWords[] = {
-    {"CODE", 1, false},  {"DATA", 2, false},     {"CONST", 3, false},     {"IO", 4, false},
-    {"COMMON", 5, false}, {"IOCOMMON", 6, false}, {"DIR", 7, false},      {"DIRCONST", 8, false},
-    {"DIRCOMMON", 9, false}, {"DUMMY", 10, false}, {"STACK", 11, false},  {"CSEG", 1, true},
-    {"DSEG", 2, true},   {"IOSEG", 4, true},     {"SSEG", 11, true},
-};
 
 // A letter whose sub-options must be given is a keyword row, one that
 // takes none a switch.

@@ -167,13 +167,6 @@ bool is_identifier(std::string_view s) {
   return true;
 }
 
-// The kinds without an alias take both groups of attribute words.
-bool kind_has_alias(uint8_t kind) {
-  for (const SectionName& n : kSectionNames)
-    if (n.alias && n.kind == kind) return true;
-  return false;
-}
-
 // -s<KIND>=<name>[,<attribute>[,<address>]] (the attribute required where
 // the profile says so); false when invalid. A name past 255 characters is
 // reported and cut, and the request stands.
@@ -190,10 +183,9 @@ bool section_request(FrontRun& run, const cap::KeywordRule& sub, const Word& w, 
   if (w.values[0].text.size() > kSectionNameLimit) invalid(run, text);
   r.name = w.values[0].text.substr(0, kSectionNameLimit);
   if (w.values.size() > 1) {
-    const bool both = !kind_has_alias(kind.kind);
     const AttributeWord* attr = nullptr;
     for (const AttributeWord& a : kAttributeWords)
-      if (w.values[1].text == a.word && (both || a.group_b == kind.alias)) attr = &a;
+      if (w.values[1].text == a.word && attribute_accepted(kind, a)) attr = &a;
     if (!attr) return false;
     r.attribute = attr->code;
   }

@@ -112,6 +112,12 @@ TEST(Options, InlineSysdbgSectionsAndOperands) {
   EXPECT_EQ(parse({"-sCSEG=X,CSEG,010"}).run->opt.sections.at(0).address, 8u);
   EXPECT_EQ(parse({"-sDCONST=X,DATA"}).run->opt.sections.size(), 1u);  // no alias: both groups
   EXPECT_EQ(parse({"-sDCONST=X,DSEG"}).run->opt.sections.size(), 1u);
+  // DTRANS and DCLEAR have no alias, yet take group A alone.
+  EXPECT_EQ(parse({"-sDTRANS=X,DATA"}).run->opt.sections.size(), 1u);
+  EXPECT_EQ(parse({"-sDTRANS=X,DSEG"}).printed, "invalid option -sDTRANS=X,DSEG \n");
+  EXPECT_EQ(parse({"-sDCLEAR=X,SSEG"}).run->opt.sections.size(), 0u);
+  EXPECT_EQ(parse({"-sIOVAR=X,IOSEG"}).run->opt.sections.size(), 1u);
+  EXPECT_EQ(parse({"-sIO=X,IOSEG"}).run->opt.sections.size(), 0u);
   EXPECT_EQ(parse({"-sCODE=9X"}).printed, "invalid option -sCODE=9X \n");
   // A name past 255 characters is reported and cut; the request stands.
   const Parsed long_name = parse({"-sCODE=" + std::string(300, 'N')});

@@ -83,9 +83,7 @@ TEST_F(Scopes, UnusedChecks) {
   declare("ext", run.types.t_int)->sclass = kScExtern;
   declare("t", run.types.t_int, 0, kSymTypeName);
   scope_close(s);
-  // A parameter scope gets its check with the function body's; here the
-  // parameters are checked as if their scope were the body's.
-  s.current->is_param = 0;
+  // The definition's parameter scope, at level 1, is checked as it closes.
   scope_close(s);
   const std::string o = output();
   EXPECT_NE(o.find("`set' unused but it is set in function `g'"), std::string::npos) << o;
@@ -94,8 +92,10 @@ TEST_F(Scopes, UnusedChecks) {
   EXPECT_EQ(o.find("addr"), std::string::npos) << o;
   EXPECT_EQ(o.find("ext"), std::string::npos) << o;
   EXPECT_EQ(o.find("`t'"), std::string::npos) << o;
-  EXPECT_NE(o.find("W1021C: parameter `p' unused in function `g'"), std::string::npos) << o;
-  EXPECT_NE(o.find("W1022C: `q' unused but it is set"), std::string::npos) << o;
+  // A parameter comes in set: set and never read, it is "parameter ...
+  // unused"; without the set mark it is unused like any other symbol.
+  EXPECT_NE(o.find("W1021C: parameter `q' unused in function `g'"), std::string::npos) << o;
+  EXPECT_NE(o.find("W1023C: `p' unused in function `g'"), std::string::npos) << o;
   EXPECT_EQ(o.find("__builtin_va_alist"), std::string::npos) << o;
   EXPECT_EQ(s.level, 0);
 }
@@ -107,6 +107,13 @@ TEST_F(Scopes, NoUnusedCheckBelowLevelOneOrOutsideFunctions) {
   s.function = declare("h", type_make(run.types, kTyFunction, 0, nullptr), 0, kSymFunction);
   scope_open(s);
   declare("b", run.types.t_int);
+  scope_close(s);
+  // A prototype's parameter scope inside a body is no definition's.
+  scope_open(s);
+  scope_open(s);
+  scope_mark_param(s);
+  declare("c", run.types.t_int, kSymSet);
+  scope_close(s);
   scope_close(s);
   EXPECT_EQ(output(), "");
 }

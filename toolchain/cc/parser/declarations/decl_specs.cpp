@@ -349,8 +349,20 @@ DeclSpecRec* spec_top(FrontRun& run) {
   return stack.empty() ? nullptr : stack.back();
 }
 
+void specifier_qualifier_list_start(FrontRun& run) { run.members.list_marks.push_back(run.members.tags_declared); }
+
+DeclSpecRec* specifier_qualifier_list_finish(FrontRun& run, DeclSpecRec* spec) {
+  DeclSpecRec* rec = spec_finish(run, spec);
+  auto& marks = run.members.list_marks;
+  if (marks.empty()) return rec;
+  if (run.members.tags_declared > marks.back() && !spec_is_error(run, rec)) rec->in_cast = 1;
+  marks.pop_back();
+  return rec;
+}
+
 void spec_stack_clear(FrontRun& run) {
   run.specs.stack.clear();
+  run.members.list_marks.clear();
   run.specs.list_depths.clear();
 }
 

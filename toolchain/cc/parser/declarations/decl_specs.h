@@ -37,7 +37,7 @@ struct DeclSpecRec {
   uint32_t has_decl;
   int32_t decl_level;
   uint8_t tag_ref;
-  uint8_t in_cast;
+  uint8_t in_cast;  // a tag was declared in this specifier-qualifier list
   bool reported;  // the error bits have had their message
 };
 

@@ -218,9 +218,10 @@ SymbolRec* new_parameter(FrontRun& run, TreeNode* entry, IdentRec* ident, bool h
   param->decl_level = run.scopes.level;
   param->decl_file = stable_file_name(run);
   param->decl_line = run.diag.state().line;
+  param->sflags |= kSymSet;  // the caller's argument sets it
   // The marker is touched by the variable-argument code alone.
   if (hidden) {
-    param->sflags |= kSymSet | kSymUsed;
+    param->sflags |= kSymUsed;
   } else {
     entry->node_kind = kNodeParameter;
     entry->type = param->type;

@@ -42,6 +42,11 @@ struct MemberState {
   // The diagnostic switch of the assumed-signedness warning of plain
   // bit-fields; no option sets it.
   bool sign_warning = false;
+  // Tags declared or given a body so far, and the count at the start of
+  // each specifier-qualifier list being read: a type name whose list
+  // declared one is told of it.
+  uint32_t tags_declared = 0;
+  std::vector<uint32_t> list_marks;
 };
 
 // nullptr when the member was dropped.
@@ -57,6 +62,10 @@ TypeRec* strip_quals(FrontRun& run, TypeRec* type, uint32_t bits);
 // The tag declarations behind the grammar's entries. kind: the type kind
 // (struct, union, enum); ident nullptr for an anonymous tag.
 DeclSpecRec* tag_lookup(FrontRun& run, unsigned kind, IdentRec* ident, bool body);
+// `struct s;` alone in a block, s an outer tag: in modes A and C a new
+// incomplete tag of the block hides the outer one (modes S and T keep
+// referring to it).
+void block_tag_declaration(FrontRun& run, DeclSpecRec* spec);
 DeclSpecRec* tag_new(FrontRun& run, unsigned scope_code, uint32_t spec_bits, unsigned kind, IdentRec* ident, bool body);
 // The innermost body being read, nullptr outside every body.
 BodyFrame* body_open(FrontRun& run);

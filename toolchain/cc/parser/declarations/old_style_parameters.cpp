@@ -87,6 +87,7 @@ SymbolRec* declare_param(FrontRun& run, SymbolRec* sym, bool has_init) {
   sym->scope_kind = kScopeParam;
   sym->linkage = kLinkNone;
   sym->decl_level = 1;
+  sym->sflags |= kSymSet;  // the caller's argument sets it
   // A parameter's row in the storage-class table takes no initializer.
   if (has_init) decl_error(run, m::kInitializerNotAllowed, {name_of(run, sym)});
   if (!def) return nullptr;

@@ -42,10 +42,11 @@ void unused_check(ScopeState& s, const ScopeRec* scope) {
     if (sym->sflags & (kSymUsed | kSymOtherUse)) continue;
     const bool is_param = sym->scope_kind == kScopeParam;
     if (is_param && sym_name(d, sym) == "__builtin_va_alist") continue;
-    // A parameter never touched is "parameter ... unused"; one only
-    // assigned is "unused but it is set" like any other scalar.
+    // Every parameter comes in set: one never read is "parameter ...
+    // unused", whether or not the body assigns it.
     uint16_t number;
-    if (!(sym->sflags & kSymSet)) number = is_param ? m::kParameterUnused : m::kUnused;
+    if (!(sym->sflags & kSymSet)) number = m::kUnused;
+    else if (is_param) number = m::kParameterUnused;
     else if (is_block_object_type(sym->type)) number = m::kUnused;
     else if (sym->type->kind == kTyFunction) continue;
     else number = m::kUnusedButSet;
@@ -218,7 +219,10 @@ void* scope_close(ScopeState& s) {
   if (scope->is_param) s.param_tags = scope->tags;
   if (s.function) {
     const bool taken = s.hooks.closing && s.hooks.closing(s.hooks.closing_context, scope);
-    if (!taken && s.unused_warnings && !scope->is_param) unused_check(s, scope);
+    // A prototype's parameters are names only; a definition's parameter
+    // scope, the one at level 1, holds the function's own parameters.
+    const bool prototype = scope->is_param && scope->level != 1;
+    if (!taken && s.unused_warnings && !prototype) unused_check(s, scope);
   }
   if (scope->level == s.level) {
     for (SymbolRec** link = &scope->syms; *link;) {

@@ -42,6 +42,7 @@ DeclSpecRec* refer_to(FrontRun& run, SymbolRec* tag) {
 // redefinition as much as one after it.
 DeclSpecRec* open_body(FrontRun& run, SymbolRec* tag, DeclSpecRec* spec) {
   tag->sflags |= kSymBodyOpen;
+  ++run.members.tags_declared;
   tag->decl_file = stable_file_name(run);
   tag->decl_line = run.diag.state().line;
   run.members.bodies.push_back({tag, nullptr, nullptr});
@@ -68,6 +69,7 @@ DeclSpecRec* tag_new(FrontRun& run, unsigned scope_code, uint32_t spec_bits, uns
   tag->type = type_make(run.types, kind, 0, tag);
   sym_declare_here(s, tag);
   type_name_node(run, tag);
+  ++run.members.tags_declared;
   if (run.recorder) run.recorder->tag_declared(run, tag);
   DeclSpecRec* spec = spec_new_type(run, spec_bits);
   spec->stype = tag->type;
@@ -108,6 +110,21 @@ DeclSpecRec* tag_lookup(FrontRun& run, unsigned kind, IdentRec* ident, bool body
     if (body && s.level == 1) decl_warning(run, m::kTagInParameterDeclaration, {int64_t{kind}, name});
   }
   return tag_new(run, code, spec_bits_of(kind), kind, ident, body);
+}
+
+void block_tag_declaration(FrontRun& run, DeclSpecRec* spec) {
+  ScopeState& s = run.scopes;
+  if (spec_is_error(run, spec) || !spec->tag_ref || !spec->stype || s.level < 2 || spec->decl_level >= s.level) return;
+  const TypeRec* type = spec->stype;
+  if (type->kind != kTyStruct && type->kind != kTyUnion) return;
+  if (!language_mode(run, 'A') && !language_mode(run, 'C')) return;
+  const auto* outer = static_cast<const SymbolRec*>(type->upper);
+  if (!outer || outer->rec_tag != kTagSymbol || !outer->ident) return;
+  if (warning_level(run, 2)) decl_warning(run, m::kBlockTypeHides, {type_text(run, type)});
+  const DeclSpecRec* made = tag_new(run, current_scope_code(s), spec_bits_of(type->kind), type->kind, outer->ident, false);
+  spec->stype = made->stype;
+  spec->tag_ref = 0;
+  spec->decl_level = made->decl_level;
 }
 
 BodyFrame* body_open(FrontRun& run) {

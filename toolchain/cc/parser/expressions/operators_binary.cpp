@@ -161,10 +161,8 @@ TypeRec* additive_operands(FrontRun& run, unsigned written, TreeNode*& left, Tre
     right = nullptr;
     return sum->type;
   }
-  if (!ops::arithmetic(left) || !ops::arithmetic(right)) {
-    report_type_combination(run, left->type, right->type, written, Severity::kError, 0);
-    return nullptr;
-  }
+  // A void or aggregate operand is the usual arithmetic conversion's to
+  // report.
   if (!usual_arithmetic_conversion(run, left, right, written)) return nullptr;
   if (ops::sw::front_end_optimise(run)) right = hoist_conversion(run, right);
   return left->type;
@@ -227,10 +225,6 @@ TypeRec* subtraction_operands(FrontRun& run, unsigned written, TreeNode*& left, 
     return quotient->type;
   }
   if (integral(left) && pointer(right)) {
-    report_type_combination(run, left->type, right->type, written, Severity::kError, 0);
-    return nullptr;
-  }
-  if (!ops::arithmetic(left) || !ops::arithmetic(right)) {
     report_type_combination(run, left->type, right->type, written, Severity::kError, 0);
     return nullptr;
   }

@@ -36,8 +36,13 @@ void operand_dump(const TreeState& ts, std::FILE* out, char letter, int depth, c
     case '0': break;
     case '-': std::fputs("nil", out); break;
     case '$': indent(out, depth); std::fputs("destination", out); address(ts, out, value); break;
-    case 'C':
-    case 'x': indent(out, depth); std::fprintf(out, "0x%lx", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(value))); break;
+    case 'C': indent(out, depth); std::fprintf(out, "0x%lx", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(value))); break;
+    case 'x':
+      // The label node a jump goes to: an address like any other, left
+      // out under the letter c so that two dumps of one source agree.
+      indent(out, depth);
+      if (!ts.no_addresses) std::fprintf(out, "0x%lx", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(value)));
+      break;
     case 'S':
       // A literal's constant object: its bytes and a terminating zero.
       indent(out, depth);

@@ -55,6 +55,11 @@ void spec_push(FrontRun& run, DeclSpecRec* spec);
 DeclSpecRec* spec_pop(FrontRun& run);
 DeclSpecRec* spec_top(FrontRun& run);
 void spec_stack_clear(FrontRun& run);
+// A specifier-qualifier list (of a member or a type name) begins; at its
+// end it is finished as spec_finish does, marked when a tag was declared
+// in it, which a type name reports.
+void specifier_qualifier_list_start(FrontRun& run);
+DeclSpecRec* specifier_qualifier_list_finish(FrontRun& run, DeclSpecRec* spec);
 void decl_without_declarator(FrontRun& run, DeclSpecRec* spec);
 void spec_report(FrontRun& run, DeclSpecRec* spec);
 // The qualifier bits of a list with one more: the multiple-qualifier and

@@ -6,6 +6,7 @@
 #include "toolchain/cc/parser/grammar/builders.h"
 #include "toolchain/cc/parser/declarations/declarations.h"
 #include "toolchain/cc/parser/declarations/declarator_shared.h"
+#include "toolchain/cc/parser/declarations/members.h"
 #include "toolchain/cc/parser/lexer/pragmas.h"
 #include "toolchain/cc/parser/declarations/type_text.h"
 #include "toolchain/cc/parser/front_run.h"
@@ -102,6 +103,7 @@ TreeNode* cast_type_finish(FrontRun& run, DeclSpecRec* spec, TreeNode* abstract)
 
 void decl_without_declarator(FrontRun& run, DeclSpecRec* spec) {
   if (spec_is_error(run, spec)) return;
+  block_tag_declaration(run, spec);
   const TypeRec* type = spec->stype;
   const bool tagged = !spec->typedef_type && ((spec->spec_bits & kTagSpecBits) ||
                                                (type && (type->kind == kTyStruct || type->kind == kTyUnion ||

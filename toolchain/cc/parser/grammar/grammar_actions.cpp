@@ -136,8 +136,11 @@ ActionResult grammar_action(GrammarState& g, int rule, const GrammarValue* v, Gr
       break;
     case 26: typedef_names(run, true); break;
     case 27:
-    case 67:
       r.spec = spec_finish(run, v[2].spec);
+      spec_push(run, r.spec);
+      break;
+    case 67:
+      r.spec = specifier_qualifier_list_finish(run, v[2].spec);
       spec_push(run, r.spec);
       break;
     // After a declaration another may follow: the switch is on whatever
@@ -212,7 +215,10 @@ ActionResult grammar_action(GrammarState& g, int rule, const GrammarValue* v, Gr
       spec_pop(run);
       break;
     case 65: spec_pop(run); break;
-    case 66: typedef_names(run, true); break;
+    case 66:
+      typedef_names(run, true);
+      specifier_qualifier_list_start(run);
+      break;
     case 72: r.node = member_declare(run, spec_top(run), v[1].node); break;
     case 73: tag_list_clear(run); break;
     case 74: r.node = member_append(run, v[1].node, member_declare(run, spec_top(run), v[4].node)); break;

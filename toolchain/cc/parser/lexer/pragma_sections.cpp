@@ -21,16 +21,6 @@ const SectionName* find_section_name(std::string_view word) {
   return nullptr;
 }
 
-// Current names take group A, alias names group B; the kinds without an
-// alias take both, except DTRANS and DCLEAR, which take group A only.
-bool attribute_accepted(const SectionName& name, const AttributeWord& word) {
-  if (name.alias) return word.group_b;
-  const bool has_alias = std::any_of(std::begin(kSectionNames), std::end(kSectionNames),
-                                     [&](const SectionName& n) { return n.alias && n.kind == name.kind; });
-  if (has_alias || name.kind == 18 || name.kind == 19) return !word.group_b;
-  return true;
-}
-
 const AttributeWord* find_attribute(const SectionName& name, std::string_view word) {
   for (const AttributeWord& a : kAttributeWords)
     if (word == a.word && attribute_accepted(name, a)) return &a;
