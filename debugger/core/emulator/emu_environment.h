@@ -212,6 +212,10 @@ class CEmuEnvironment : public CDebSetupFile {
   int exec_flag_ = 1;
   int32_t trace_control_ = 2;
   int on_the_fly_break_ = 0;
+  // The sequencer of each trace (single, multi) that its set-up file kept
+  // switched off (state 0): the engine forgets a sequence it switches to
+  // 0, so it is held disabled instead and written back with the file's 0.
+  bool sequencer_off_[2] = {false, false};
   int monitor_flag_ = 1;
   int realtime_monitor_ = 0;
   int realtime_copy_ = 0;

@@ -22,7 +22,7 @@ using emu::format;
 namespace {
 
 inline constexpr int32_t kKindCode = 1, kKindData = 2;
-inline constexpr int32_t kStateDisabled = -1;
+inline constexpr int32_t kStateDisabled = -1, kStateEnabled = 1;
 inline constexpr int kSequencerLevels = 3;
 inline constexpr int kSymbolField = 2048;
 
@@ -265,20 +265,27 @@ struct SequencerKeys {
   }
 };
 
-int save_sequencer(CDebSetupFile& f, bool multi, int& written) {
+// A sequence the file kept off and the session left disabled goes back
+// with the file's state 0.
+int save_sequencer(CDebSetupFile& f, bool multi, bool& kept_off, int& written) {
   const SequencerKeys k(multi);
   int r = 0, enabled = 0;
   seqevt_record s{};
-  r |= seqlvl_read(1, &s, &enabled) == 0 ? f.WriteInt(k.function.c_str(), s.trace_action)
-                                          : f.DeleteKey(k.function.c_str());
-  if (seqlvl_read(0, &s, &enabled) == 0) {
+  const auto read = [&](int position) {
+    if (seqlvl_read(position, &s, &enabled) != 0) return false;
+    if (enabled != kStateDisabled) kept_off = false;
+    if (kept_off && s.state == kStateDisabled) s.state = 0;
+    return true;
+  };
+  r |= read(1) ? f.WriteInt(k.function.c_str(), s.trace_action) : f.DeleteKey(k.function.c_str());
+  if (read(0)) {
     r |= f.WriteInt(k.restart_kind.c_str(), s.part) | f.WriteString(k.restart.c_str(), condition_text(s).c_str());
     written = 1;
   } else {
     r |= f.DeleteKey(k.restart_kind.c_str()) | f.DeleteKey(k.restart.c_str());
   }
   int level = 1;
-  for (; level <= kSequencerLevels && seqlvl_read(level, &s, &enabled) == 0; ++level) {
+  for (; level <= kSequencerLevels && read(level); ++level) {
     r |= f.WriteInt(format(k.level_kind.c_str(), level).c_str(), s.part);
     r |= f.WriteString(format(k.level.c_str(), level).c_str(), condition_text(s).c_str());
     written = 1;
@@ -347,10 +354,10 @@ int CEmuEnvironment::save_analysis_328(int& written) {
     emulation_flag_ = ReadBool("Flag", 1);
     emu::EventModeScope mode;
     mode.set(0);
-    r |= save_sequencer(*this, false, written);
+    r |= save_sequencer(*this, false, sequencer_off_[0], written);
     if (emu::multi_trace_hardware()) {
       mode.set(1);
-      r |= save_sequencer(*this, true, written);
+      r |= save_sequencer(*this, true, sequencer_off_[1], written);
     } else if (emu::keeps_multi_keys(*this)) {
       r |= copy_sequencer(*this, false);
     }
@@ -431,6 +438,7 @@ void CEmuEnvironment::load_analysis_328(bool reload) {
 }
 
 void CEmuEnvironment::load_sequencer(bool multi) {
+  sequencer_off_[multi ? 1 : 0] = false;
   if (GetPath().empty() || !emu::emulator_session()) return;
   SetSection("Emulation Environment");
   if (real_file() && !ReadBool("Flag", 1)) return;
@@ -455,8 +463,10 @@ void CEmuEnvironment::load_sequencer(bool multi) {
     levels[count++].trace_action = function;
   }
   if (count == 0) return;
-  if (seqlvl_set(count, levels, has_restart ? &restart : nullptr) == 0 && levels[0].state != 1)
-    seqlvl_enable(levels[0].state);
+  if (seqlvl_set(count, levels, has_restart ? &restart : nullptr) != 0 || levels[0].state == kStateEnabled) return;
+  // Switched to 0 the engine would forget the levels the file holds.
+  const bool off = levels[0].state == 0;
+  if (seqlvl_enable(off ? kStateDisabled : levels[0].state) == 0) sequencer_off_[multi ? 1 : 0] = off;
 }
 
 void CEmuEnvironment::load_performance_events() {

@@ -161,7 +161,9 @@ int CDebCore::StartSession(int force, const char* path) {
       (type == kDebugEmulator && CallWvdiEnvGetMonitorID() == kModelNeedsCheck)) {
     if (DebLoadBootRom() != 0) {
       DebShowPendingMessages();
+      keep_setup_file_ = true;
       if (session_open_) EndSession();
+      keep_setup_file_ = false;
       CallUviCmnUpdateDebuggerInfo(11, nullptr);
       return -1;
     }
@@ -451,7 +453,7 @@ int CDebCore::EndSession() {
 
 void CDebCore::CloseDevice() {
   if (session_open_ == 1) {
-    if (BroadcastSave(nullptr, 0) != 0) DebShowPendingMessages();
+    if (!keep_setup_file_ && BroadcastSave(nullptr, 0) != 0) DebShowPendingMessages();
     setup_.release_gathered();
     time_measurement_.StopDevice();
     DebDialogSet().HideAll();

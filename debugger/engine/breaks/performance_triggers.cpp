@@ -15,9 +15,11 @@ PfmTriggerState g_pfm;
 
 bool bad_pair(int32_t pair) { return pair < 0 || pair >= kPfmPairs; }
 
+// The engine counts its triggers from 0, the target's table from 1: every
+// record the target gets carries the target's number.
 DebBreakRecord target_record(int32_t number, const deb_addr& address) {
   DebBreakRecord r{};
-  r.number = static_cast<uint16_t>(number);
+  r.number = static_cast<uint16_t>(number + 1);
   r.address = address;
   return r;
 }

@@ -145,4 +145,27 @@ TEST_F(EmulationSection, ADisabledTriggerIsSetAndSwitchedOffAgain) {
   EXPECT_EQ(data.front(), "Wvdi16EvtSetDataEvent({0,2,1,1})");
 }
 
+// A sequence whose first level holds state 0 (kept, switched off) comes
+// back from a save with its levels and that state; 1 and -1 as before.
+TEST_F(EmulationSection, ASequenceKeptOffSurvivesASave) {
+  for (const char* state : {"0", "-1", "1"}) {
+    const std::string levels = std::string("Sequence2 LevelKind1=1\r\nSequence2 Level1=00FF8000 ") + state +
+                               " 0 ?\r\nSequence2 LevelKind2=1\r\nSequence2 Level2=00FF8010 " + state +
+                               " 0 ?\r\n";
+    ASSERT_EQ(start_scripted(328, "[Emulation Environment]\r\nFlag=Enable\r\nSequence2 Function=0\r\n" + levels), 0)
+        << box_texts();
+    take_log();
+    const std::string saved = end_and_read();
+    EXPECT_EQ(value_of(saved, "Emulation Environment", "Sequence2 LevelKind1"), "1") << state;
+    EXPECT_EQ(value_of(saved, "Emulation Environment", "Sequence2 Level1"), std::string("00FF8000 ") + state + " 0 ?");
+    EXPECT_EQ(value_of(saved, "Emulation Environment", "Sequence2 Level2"), std::string("00FF8010 ") + state + " 0 ?");
+    // Read once more: the second save gives the same.
+    ASSERT_EQ(restart(), 0) << box_texts();
+    const std::string again = end_and_read();
+    for (const char* key : {"Sequence2 LevelKind1", "Sequence2 Level1", "Sequence2 LevelKind2", "Sequence2 Level2"})
+      EXPECT_EQ(value_of(again, "Emulation Environment", key), value_of(saved, "Emulation Environment", key))
+          << state << " " << key;
+  }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/engine/breaks/guard_areas.h"
+#include "debugger/engine/breaks/performance_triggers.h"
 #include "debugger/engine/target/target_settings.h"
 
 namespace {
@@ -104,6 +105,49 @@ TEST_F(Model336, OneLimitVoltageIsNoPair) {
   EXPECT_EQ(limits[0], std::make_pair(3.30, 2.5));
   EXPECT_EQ(limits[1], limits[2]);
   EXPECT_EQ(limits[2].first, kVoltUpperDefault);
+}
+
+// The performance areas of Wd513e4 over the stand-in: the target numbers
+// its triggers 1 to 4, so area 1 (the engine's pair 0) is set there and
+// both areas come back from a save as they were read.
+TEST_F(Model336, BothPerformanceAreasReachTheTargetAndTheFile) {
+  std::ofstream(root_ + "lib/BootROM/KQ5F782_0007_E.mhx") << "S00B0000424F4F5420563031E9\n";
+  ASSERT_TRUE(start_stand_in("e4"));
+  ASSERT_EQ(start_over_stand_in("Wd513e4", "[Break Environment]\r\nFlag=Enable\r\n"
+                                           "Performance Trigger0=00FF8000 00FF8010 1 ? ?\r\n"
+                                           "Performance Trigger1=00FF8100 00FF8110 0 ? ?\r\n"),
+            0)
+      << box_texts();
+  deb_addr start{}, end{};
+  int32_t enabled = -1;
+  ASSERT_EQ(trg_pfm_get(0, &start, &end, &enabled), 0);
+  EXPECT_EQ(start.address, 0xFF8000u);
+  EXPECT_EQ(end.address, 0xFF8010u);
+  EXPECT_EQ(enabled, 1);
+  ASSERT_EQ(trg_pfm_get(1, &start, &end, &enabled), 0);
+  EXPECT_EQ(enabled, 0);
+  const std::string saved = end_and_read();
+  EXPECT_EQ(value_of(saved, "Break Environment", "Performance Trigger0"), "00FF8000 00FF8010 1 ? ?");
+  EXPECT_EQ(value_of(saved, "Break Environment", "Performance Trigger1"), "00FF8100 00FF8110 0 ? ?");
+}
+
+// A start that fails at its boot-ROM image ends without a save: the
+// user's set-up file stays as it was, byte for byte.
+TEST_F(Model336, AStartWithoutItsBootRomLeavesTheSetUpFileAlone) {
+  std::filesystem::remove(root_ + "lib/BootROM/KQ5F782_0000_E.mhx");
+  const std::string sections =
+      "[Break Environment]\r\nFlag=Enable\r\nCode0=00FF8000 1 1 1 ?\r\nCodeBreakFlag0=Enable\r\n"
+      "[Emulation Environment]\r\nFlag=Enable\r\nFrequency=1000\r\n";
+  // The file as the fixture writes it.
+  const std::string before = std::string("[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e1\r\nMonitor Load=0\r\n"
+                                         "Monitor Combination Version=10100\r\n") +
+                             kMcu + "[Device]\r\nCommunication=USB\r\n" + sections;
+  ASSERT_NE(start_scripted(336, sections, "", 0, kMcu), 0);
+  take_log();
+  EXPECT_NE(box_texts().find("8709"), std::string::npos) << box_texts();
+  EXPECT_FALSE(DebGetCore()->IsSessionOpen());
+  setup_file_forget();
+  EXPECT_EQ(read_file(path_), before);
 }
 
 }  // namespace
