@@ -20,6 +20,7 @@
 #include "debugger/engine/files/open_refusal.h"
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/memory/memory_access.h"
+#include "debugger/engine/ports/port_services.h"
 #include "debugger/engine/text/numbers.h"
 #include "debugger/engine/text/value_text.h"
 #include "debugger/engine/tokens/tokens.h"
@@ -176,8 +177,8 @@ int CDebIOPort::add(int kind, const PortSimulation& record) {
   e.elapsed = 0;
   if (e.name.size() >= kPortNameSize) e.name.resize(kPortNameSize - 1);
   const bool registered = kind == kPortOutput || e.period == 0 || target_keeps_interrupts();
-  if (registered && CallWvdiEnvSetPortAddr(&e.address, kind, e.size_code) != 0) {
-    CallWvdiEnvClrPortAddr(&e.address, kind, 0);
+  if (registered && port_set_addr(&e.address, kind, e.size_code) != 0) {
+    port_clear_addr(&e.address, kind, 0);
     clear_entry(kind, e);
     rebuild_chains();
     return -1;
@@ -190,7 +191,7 @@ int CDebIOPort::cancel(int kind, uint32_t address) {
   bool found = false;
   for (Entry& e : table(kind))
     if (e.in_use && e.address.address == address) {
-      CallWvdiEnvClrPortAddr(&e.address, kind, 0);
+      port_clear_addr(&e.address, kind, 0);
       clear_entry(kind, e);
       found = true;
     }
@@ -498,23 +499,12 @@ int CDebIOPort::ClearExtInt(int32_t number) {
 
 int CDebIOPort::NextPendingExtInt() {
   if (delivery_off_) return -1;
-  const uint32_t max_level = static_cast<uint32_t>(CallWvdiEnvReadILMax());
-  uint32_t best_level = max_level;
-  int32_t best = -1;
+  due_.clear();
   for (int32_t n = 0; n < ext_int_count(); ++n) {
     const ExtIntEntry& x = ext_int_[n];
-    if (x.mode == 0 || x.elapsed < x.period) continue;
-    int32_t level = 0;
-    CallWvdiEnvGetInterrupt(n, &level);
-    const uint32_t l = static_cast<uint32_t>(level) & 0xFF & max_level;
-    if (l < best_level) {
-      best_level = l;
-      best = n;
-    }
+    if (x.mode != 0 && x.elapsed >= x.period) due_.push_back(n);
   }
-  if (best < 0 || !CallWvdiEnvCheckILM(static_cast<int32_t>(best_level))) return -1;
-  CallWvdiEnvSetHitInterrupt(best);
-  return best;
+  return intr_raise_best(due_.data(), static_cast<int>(due_.size()));
 }
 
 int CDebIOPort::AcknowledgeExtInt(int32_t number) {

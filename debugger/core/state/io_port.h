@@ -144,6 +144,7 @@ class CDebIOPort {
   std::vector<int> on_access_, periodic_, outputs_chain_;
   int32_t delivery_off_ = 0;
   std::vector<ExtIntEntry> ext_int_;
+  std::vector<int> due_;  // the requests due at this step, kept to spare an allocation per step
   std::unique_ptr<Table> inputs_, outputs_;
   std::array<TimeoutTimer, kTimerCount> timers_{};
   std::FILE* null_stream_ = nullptr;

@@ -554,7 +554,7 @@ int Walk::field_parse(const Item& it, const std::string& field) {
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
       uint16_t id = reg_number_by_name(field.c_str());
       if (id == 0xFFFF) id = reg_number_by_name(name.c_str());
-      if (id == 0xFFFF) return err_push(16);
+      if (id == 0xFFFF || !reg_name_available(name.c_str())) return err_push(16);
       return record(kind_reg, id);
     }
     case kind_line: {

@@ -151,6 +151,13 @@ int cov_cancel(int all, const cov_area* range) {
       list.push_back({{std::max(last.start.address, range->end + 1), 0, 0}, last.end});
   }
   list.insert(list.end(), old.begin() + std::max(i, j + 1), old.end());
+  // A hole inside one of 32 areas leaves 33, more than any copy of the list
+  // holds (the coverage file, the windows): refused as an added one is.
+  if (list.size() > static_cast<size_t>(kCovMaxAreas)) {
+    err_push(kErrTooManyAreas);
+    restore(old);
+    return -1;
+  }
   if (send(list) != 0) {
     restore(old);
     return -1;

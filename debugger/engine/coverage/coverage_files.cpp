@@ -87,8 +87,10 @@ int write_area_data(std::FILE* f, const cov_area& a, std::vector<uint8_t>& buffe
     const uint64_t last = std::min<uint64_t>(chunk + blocks * kAddressesPerBlock - 1, a.end);
     const size_t want = static_cast<size_t>(blocks * kCovDataBlock);
     if (std::fread(buffer.data(), 1, want, f) != want) return err_push(kLoadFileFormat);
-    const uint32_t first = std::max(static_cast<uint32_t>(chunk), a.start.address);
-    const deb_addr_range r{{first, 0, 0}, {static_cast<uint32_t>(last), 0, 0}};
+    // The bytes hold address pairs from the even chunk start: an area that
+    // starts at an odd address is handed over from the even one before it,
+    // else every flag would land one address late.
+    const deb_addr_range r{{static_cast<uint32_t>(chunk), 0, 0}, {static_cast<uint32_t>(last), 0, 0}};
     if (CallWvdi16CovWriteData(&r, buffer.data()) != 0) return -1;
     chunk = last + 1;
   }

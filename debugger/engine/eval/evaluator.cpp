@@ -10,6 +10,7 @@
 #include "debugger/engine/eval/eval_internal.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/registers/register_display.h"
 #include "debugger/engine/callstack/call_stack.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/symbols/class_members.h"
@@ -226,7 +227,7 @@ int register_token(Parser& ps, OperandPtr& out) {
   while (n < kRegisterNameMax && name_char(q, n == 0)) name[n++] = *q++;
   name[n] = '\0';
   const uint32_t id = reg_id_of_name(name);
-  if (!n || id == kRegEndId) return 0;
+  if (!n || id == kRegEndId || !reg_name_available(name)) return 0;
   uint32_t v = 0;
   if (reg_read(id, &v)) return -1;
   out = std::make_unique<Operand>();

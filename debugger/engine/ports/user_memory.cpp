@@ -1,6 +1,8 @@
 // The emulator copies user memory into emulation memory, and compares the
 // two, in slices of the size it announces; the user may abort between
 // slices.
+#include <algorithm>
+
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
@@ -53,6 +55,10 @@ int umem_compare(umem_compare_record* r) {
     work.destination = {r->destination.address + i * slice, 0, 0};
     work.source_byte = r->source_byte;
     if (int32_t e = CallWvdi16MemCompareUserMemory(&work, 0); e != 0) {
+      // A difference is named inside the slice asked for; an answer outside
+      // it is kept at the slice's edge, so a caller going on after it
+      // always moves forward instead of asking again forever.
+      if (e == 1) work.source.address = std::clamp(work.source.address, first, work.source_end);
       result = e;
       break;
     }

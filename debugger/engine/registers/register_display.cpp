@@ -71,6 +71,11 @@ int reg_get_shown(int index) { return inside(index) ? register_display_state().s
 int reg_get_shown_default(int index) { return inside(index) ? register_display_state().shown_default[index] : 0; }
 int reg_get_available(int index) { return inside(index) ? register_display_state().available[index] : 0; }
 
+bool reg_name_available(const char* name) {
+  const int row = reg_row_of_id(reg_id_of_name(name));
+  return !inside(row) || register_display_state().available[row] != 0;
+}
+
 void reg_set_shown(int index, int shown) {
   if (inside(index)) register_display_state().shown[index] = shown;
 }

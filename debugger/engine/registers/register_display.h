@@ -72,6 +72,9 @@ int reg_format_value(uint16_t code, uint32_t value, char* buf);
 int reg_get_shown(int index);
 int reg_get_shown_default(int index);
 int reg_get_available(int index);
+// False only for a row of that name (case ignored) that the chip lacks:
+// the names a user types are accepted only for registers that exist.
+bool reg_name_available(const char* name);
 void reg_set_shown(int index, int shown);
 // The start of a session: the stack-check limits exist on chip 0x42, TBR
 // on the simulator with chip 0x50 and on emulator 336; the cache is

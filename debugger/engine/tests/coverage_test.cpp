@@ -87,6 +87,26 @@ TEST_F(Coverage, TheThirtyThirdAreaIsRefusedAndTheThirtyTwoStay) {
   EXPECT_EQ(target_areas_text(), before);
 }
 
+// Cutting a hole in one of 32 areas would make a 33rd: every caller's copy
+// of the list holds 32, so the cut is refused like an added area.
+TEST_F(Coverage, ACancelThatWouldSplitAThirtyThirdAreaIsRefused) {
+  for (uint32_t i = 0; i < 32; ++i) {
+    const cov_area a = area(0x1000 + 0x100 * i, 0x1000 + 0x100 * i + 0x7F);
+    ASSERT_EQ(cov_set_area(&a), 0);
+  }
+  const std::string before = areas_text();
+  const cov_area hole = area(0x1010, 0x101F);
+  EXPECT_EQ(cov_cancel(0, &hole), -1);
+  EXPECT_EQ(err_number_at(0), 279u);
+  EXPECT_EQ(areas_text(), before);
+  EXPECT_EQ(target_areas_text(), before);
+  // Cutting an end off one of them keeps the count and is taken.
+  err_clear();
+  const cov_area end = area(0x1070, 0x107F);
+  EXPECT_EQ(cov_cancel(0, &end), 0);
+  EXPECT_EQ(areas_text().substr(0, 19), "1000-106F 1100-117F");
+}
+
 TEST_F(Coverage, BadRangesAndRefusalsLeaveTargetAndEngineAlike) {
   const cov_area first = area(0x1000, 0x10FF), inverted = area(0x2000, 0x1FFF);
   ASSERT_EQ(cov_set_area(&first), 0);
