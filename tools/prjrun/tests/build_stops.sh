@@ -171,7 +171,9 @@ run new other.prj --chip KQ51242
 run add other.prj main.c
 rm -f "$WORK/starts" "$WORK/qcc513s.pid"
 stand_in qcc513s "while [ ! -e $WORK/go ]; do sleep 0.05; done"
-"$PRJRUN" build app.prj > "$WORK/first" 2>&1 &
+# One tool at a time: a second compiler of the first build starting
+# later must not pass for one the refused builds ran.
+"$PRJRUN" -j 1 build app.prj > "$WORK/first" 2>&1 &
 first=$!
 wait_lines "$WORK/qcc513s.pid" 1 || fail "the first build's compiler did not start"
 started=$(grep -c . "$WORK/starts")

@@ -165,7 +165,6 @@ TEST_F(DialogViews, ThePropertyPagesShowTheDebuggersWordsAfterTheManagersRegiste
     for (const QLabel* l : w->findChildren<QLabel*>()) labels << l->text();
     EXPECT_TRUE(labels.contains(QStringLiteral("ディレクトリ(&D):"))) << labels.join('|').toStdString();
     EXPECT_TRUE(labels.contains(QStringLiteral("サイズ:"))) << labels.join('|').toStdString();
-    w->window()->grab().save(QString::fromStdString(testing::TempDir()) + "/property-source_ja_after_manager.png");
     return ui::kCancel;
   });
   DebShowPropertySheet(kSheetSourcePage, kCaptionSourceFile, {});
