@@ -28,6 +28,22 @@ void MainWindowSink::set_wake(std::function<void()> wake) {
   wake_ = std::move(wake);
 }
 
+void MainWindowSink::set_event_pump(std::function<void()> pump) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  event_pump_ = std::move(pump);
+}
+
+bool MainWindowSink::pump_events() {
+  std::function<void()> pump;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pump = event_pump_;
+  }
+  if (!pump) return false;
+  pump();
+  return true;
+}
+
 bool MainWindowSink::post_call(std::function<void()> call) {
   HostNotice n;
   n.call = std::move(call);

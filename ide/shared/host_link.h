@@ -50,12 +50,18 @@ class MainWindowSink {
   // Called (on the posting thread) after each post, so that a host with an
   // event loop pumps on its own thread without polling.
   void set_wake(std::function<void()> wake);
+  // The host's own event loop, run once by a wait on its thread (a run the
+  // command window waits for), so that the windows stay live and a stop
+  // reaches the run; false from pump_events for a host without one.
+  void set_event_pump(std::function<void()> pump);
+  bool pump_events();
 
  private:
   Handler handler_;
   std::mutex mutex_;
   std::vector<HostNotice> queued_;
   std::function<void()> wake_;
+  std::function<void()> event_pump_;
 };
 
 // Message-box styles and answers, as the Windows calls number them.

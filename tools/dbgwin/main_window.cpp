@@ -110,6 +110,8 @@ MainWindow::MainWindow(const Options& options)
   build_menus();
   DbgwinInstallFindBar(*this);
   connect(&pump_, &QTimer::timeout, this, [this] { sink_.pump(); });
+  // A run the command window waits for keeps the window live.
+  sink_.set_event_pump([] { QCoreApplication::processEvents(); });
   pump_.start(kPumpMs);
   connect(&monitor_, &QTimer::timeout, this, &MainWindow::monitor_tick);
   restart_monitor();
@@ -139,6 +141,7 @@ void MainWindow::open_default_windows(bool first_start) {
 
 MainWindow::~MainWindow() {
   pump_.stop();
+  sink_.set_event_pump({});
   monitor_.stop();
   ide::register_active_view(nullptr);
   ide::register_host(nullptr);
@@ -342,6 +345,14 @@ void MainWindow::type_line(const std::string& line) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
+  // The session cannot end under a run the command window waits for: the
+  // run is stopped and the close comes again once the wait is over.
+  if (CDebCore* core = DebGetCore(); !ended_ && core && core->IsWaitingForRun()) {
+    e->ignore();
+    core->StopExecution(1);
+    QTimer::singleShot(kPumpMs, this, &QWidget::close);
+    return;
+  }
   if (!ended_) {
     ended_ = true;
     if (on_close_) on_close_();

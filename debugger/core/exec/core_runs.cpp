@@ -29,6 +29,9 @@ inline constexpr uint32_t kErrRunning = 1028, kTextStopping = 9099, kAskResetIns
 // stop after that offer before the stop gives up on a target nobody resets.
 inline constexpr int kAbortRounds = 10, kUnansweredRounds = 30;
 inline constexpr int64_t kRoundMs = 150;
+// A host whose events are served inside the wait is not left without
+// them for longer than this.
+inline constexpr int64_t kEventRoundMs = 10;
 // A run wait times its offer rather than counting rounds: a box asked more
 // often than once a round must not shorten the target's time to stop.
 inline constexpr auto kAbortGrace = std::chrono::milliseconds(kAbortRounds * kRoundMs);
@@ -142,13 +145,22 @@ int CDebCore::RunAndWait(const RunSetup& setup) {
   using Clock = std::chrono::steady_clock;
   std::optional<Clock::time_point> aborted_at;  // the first abort's
   bool offered = false, reset_done = false, reset_requested = false;
+  // The host's windows go on answering while the run lasts, as they do
+  // for a run started from its menu: its stop command reaches the run.
+  bool live = pump_host_events();
   while (executing_ == 1) {
     if (aborted_at && !offered && Clock::now() - *aborted_at >= kAbortGrace) {
       offer_reset_box();
       offered = true;
     }
     const int64_t asked_every = progress_box_ ? progress_box_->poll_interval_ms() : -1;
-    const bool ended = exec_control_.WaitForRunEnd(asked_every >= 0 ? std::min(asked_every, kRoundMs) : kRoundMs);
+    const int64_t round = live ? kEventRoundMs : kRoundMs;
+    bool ended = exec_control_.WaitForRunEnd(asked_every >= 0 ? std::min(asked_every, round) : round);
+    if (live) {
+      live = pump_host_events();
+      // The host's stop may have waited for the run's end itself.
+      ended = ended || !IsTargetRunning();
+    }
     int pressed = CheckProgressAbort(1);
     if (ended && executing_ == 1 && !IsTargetRunning()) {
       // The stop's notice was pumped and nobody handled it (a host whose

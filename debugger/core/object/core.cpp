@@ -311,3 +311,9 @@ void CDebCore::pump_messages() {
   if (on_exec_thread()) return;
   if (ide::MainWindowSink* w = ide::main_window()) w->pump();
 }
+
+bool CDebCore::pump_host_events() {
+  if (on_exec_thread()) return false;
+  ide::MainWindowSink* w = ide::main_window();
+  return w && w->pump_events();
+}

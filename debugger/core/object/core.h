@@ -178,6 +178,10 @@ class CDebCore {
   int GetOmOption() const { return om_option_; }
   void SetOmOption(int on) { om_option_ = on; }
   int IsExecuting() const { return executing_; }
+  // A run is being waited for on the host's thread (a run command of the
+  // command window or a batch file): the host's events are served inside
+  // that wait, and nothing it does may take the core from under it.
+  bool IsWaitingForRun() const { return run_waits_ > 0; }
   void* GetTargetDllHandle() const { return target_dll_; }
   const std::string& target_dll_path() const { return target_dll_path_; }
   CDebSetup& setup() { return setup_; }
@@ -248,6 +252,7 @@ class CDebCore {
   template <typename Call>
   int forward_and_refresh(Call call);
   void pump_messages();
+  bool pump_host_events();
   void offer_reset_box();
   int resume_after_break();
 

@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -34,6 +35,8 @@
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/dialogs/commands/command_sheet.h"
 #include "debugger/windows/dialogs/ports/port_sheet.h"
+#include "debugger/windows/bases/kinds/holder.h"
+#include "debugger/windows/main/command/command_doc.h"
 #include "platform/paths.h"
 #include "tests/scratch.h"
 #include "tools/dbgwin/ide_stand_ins.h"
@@ -302,6 +305,99 @@ TEST_F(MainWindowTest, ARunShowsThatTheTargetRunsUntilItStops) {
   EXPECT_FALSE(UxDebIsExecuting());
   EXPECT_NE(window_->statusBar()->currentMessage().toStdString(), "The target runs");
   EXPECT_TRUE(state(35552));
+}
+
+// A step by line typed in the command window, from a start-up without
+// line information that runs long: while it runs the window goes on
+// serving its events (a timer fires, the menu's stop is taken) and the
+// stop ends the run, the window telling why it stopped.
+TEST_F(MainWindowTest, AStepTypedInTheCommandWindowLeavesTheWindowLiveUntilTheStopEndsIt) {
+  start("Wv513f3");
+  window_->type_line(std::string("LOAD \"") + M513_DBGWIN_PROGRAMS + "/slow_start.abs\"");
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+  ticker.start(5);
+  // The line is typed and the stop chosen from the event loop, as a
+  // person's Enter and click come: a window that stops serving events
+  // while the step runs never takes the stop, and the step never ends.
+  bool typed = false, stopped = false, ran = false;
+  int ticks_at_stop = 0;
+  QTimer::singleShot(0, window_.get(), [this, &typed] {
+    window_->type_line("STEP/LINE");
+    typed = true;
+  });
+  QTimer::singleShot(300, window_.get(), [&] {
+    ran = UxDebIsExecuting() != 0;
+    ticks_at_stop = ticks;
+    window_->command(35570);
+    stopped = true;
+  });
+  for (int i = 0; i < 1000 && !typed; ++i) QTest::qWait(10);
+  ASSERT_TRUE(stopped);
+  ASSERT_TRUE(typed);
+  EXPECT_TRUE(ran) << "the start-up was still running when the stop came";
+  EXPECT_GT(ticks_at_stop, 10) << "the timer fires while the step runs";
+  EXPECT_FALSE(UxDebIsExecuting());
+  CDebKindHolder* holder = DebKindHolder(kKindCommand);
+  CCmnDoc* doc = holder ? holder->FindDocument(nullptr) : nullptr;
+  auto* command = doc ? dynamic_cast<CCmdDoc*>(doc) : nullptr;
+  ASSERT_NE(command, nullptr);
+  const std::string shown = command->output_text();
+  EXPECT_NE(shown.find("by command abort request"), std::string::npos) << shown;
+}
+
+// Closing the window while the typed step runs stops the run first; the
+// window closes once the wait for it is over.
+TEST_F(MainWindowTest, ClosingTheWindowDuringATypedStepStopsTheRunBeforeItCloses) {
+  start("Wv513f3");
+  window_->type_line(std::string("LOAD \"") + M513_DBGWIN_PROGRAMS + "/slow_start.abs\"");
+  bool typed = false, closed_during_run = true;
+  QTimer::singleShot(0, window_.get(), [&] {
+    window_->type_line("STEP/LINE");
+    typed = true;
+  });
+  QTimer::singleShot(300, window_.get(), [&] {
+    window_->close();
+    closed_during_run = !window_->isVisible();
+  });
+  for (int i = 0; i < 1000 && (!typed || window_->isVisible()); ++i) QTest::qWait(10);
+  ASSERT_TRUE(typed);
+  EXPECT_FALSE(closed_during_run) << "the window stays until the run has stopped";
+  EXPECT_FALSE(UxDebIsExecuting());
+  EXPECT_FALSE(window_->isVisible());
+}
+
+// The same step as a procedure file's first line: the window stays live
+// while it runs, and the file's next line runs only once the stop has
+// ended the step.
+TEST_F(MainWindowTest, AProcedureFileRunsItsLinesInOrderAroundAStepThatIsStopped) {
+  start("Wv513f3");
+  window_->type_line(std::string("LOAD \"") + M513_DBGWIN_PROGRAMS + "/slow_start.abs\"");
+  const std::string file = (dir_ / "steps.prc").string();
+  std::ofstream(file) << "STEP/LINE\nSHOW REG\n";
+  bool typed = false, stopped = false, ran = false;
+  QTimer::singleShot(0, window_.get(), [&] {
+    window_->type_line("BATCH \"" + file + "\"");
+    typed = true;
+  });
+  QTimer::singleShot(300, window_.get(), [&] {
+    ran = UxDebIsExecuting() != 0;
+    window_->command(35570);
+    stopped = true;
+  });
+  for (int i = 0; i < 1000 && !typed; ++i) QTest::qWait(10);
+  ASSERT_TRUE(stopped);
+  ASSERT_TRUE(typed);
+  EXPECT_TRUE(ran);
+  CDebKindHolder* holder = DebKindHolder(kKindCommand);
+  auto* command = holder ? dynamic_cast<CCmdDoc*>(holder->FindDocument(nullptr)) : nullptr;
+  ASSERT_NE(command, nullptr);
+  const std::string shown = command->output_text();
+  const size_t stop = shown.find("by command abort request"), registers = shown.find("PC = ");
+  ASSERT_NE(stop, std::string::npos) << shown;
+  ASSERT_NE(registers, std::string::npos) << shown;
+  EXPECT_LT(stop, registers) << shown;
 }
 
 // The emulator with the real-time monitor, its set-up asking that the
