@@ -147,6 +147,8 @@ void load_message_file(CppRun& run, const std::string& name) {
     case plat::InputFault::kNone: break;
     case plat::InputFault::kTooLarge:
     case plat::InputFault::kReadFailed: fatal(run, Fatal::kMessageFile);
+    // A stop says nothing more: the run ends between its steps.
+    case plat::InputFault::kAborted: return;
     default:
       warning(run, key::kCannotOpenMessageFile, {str(name)});
       return;

@@ -10,6 +10,7 @@
 #include "checker/cpp/diagnostics.h"
 #include "checker/cpp/names.h"
 #include "checker/cpp/source_input.h"
+#include "common/frame/abort.h"
 #include "platform/paths.h"
 
 namespace cpp {
@@ -291,6 +292,8 @@ void handle_include(CppRun& run, DirectiveLine& line) {
       run.pos = saved;
     }
   }
+  // A stop during the opens is no missing file: the scan ends at its line.
+  if (!found && frame::aborted()) return;
   if (!found) return error(run, close == '"' ? key::kCannotFindQuoted : key::kCannotFindAngled, {str(name)});
   if (run.sw.include_once) run.included_once.insert(path);
   if (run.sw.list_includes && run.include_list_ready) {

@@ -76,7 +76,7 @@ void preprocess_file(CppRun& run, const std::string& path, std::string& text, bo
     case SourceRead::kDirectory: fatal(run, Fatal::kInvalidFileMode);
     case SourceRead::kCannotOpen:
       run.levels.pop_back();
-      system_error(path, err);
+      if (!frame::aborted()) system_error(path, err);
       return;
   }
   std::string* sink = run.sink;
@@ -109,7 +109,7 @@ StepResult files(CppRun& run, Pipeline& p) {
     case SourceRead::kRead: break;
     case SourceRead::kDirectory: fatal(run, Fatal::kInvalidFileMode);
     case SourceRead::kCannotOpen:
-      system_error(run.input_given ? run.input_name : std::string("stdin"), err);
+      if (!frame::aborted()) system_error(run.input_given ? run.input_name : std::string("stdin"), err);
       return 3;
   }
   if (run.output_given && !run.sw.to_stdout) {

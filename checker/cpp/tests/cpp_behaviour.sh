@@ -79,4 +79,19 @@ out=$("$ppcores" -f none.opt t.c t.i)
 { head -c 3000000 /dev/zero | tr '\0' 'x'; head -c 4096 /dev/urandom; } > noise.c
 "$chkcpp" noise.c noise.i > /dev/null
 [ $? -le 2 ] || bad "a long line of noise"
+# A stop while the message file is still being read says no more than the
+# stop: no "cannot open compiler message file", exit 3, no output.
+mkfifo slow.msg
+printf 'int x;\n' > stop.c
+sleep 30 > slow.msg &
+writer=$!
+"$ppcores" -msg=slow.msg stop.c stop.i > stop.out 2>&1 &
+reader=$!
+sleep 0.5
+kill -TERM "$reader"
+wait "$reader"
+rc=$?
+kill "$writer" 2> /dev/null
+wait "$writer" 2> /dev/null
+[ "$rc" = 3 ] && [ ! -s stop.out ] && [ ! -e stop.i ] || bad "a stop during the message file: $rc $(cat stop.out)"
 exit "$fail"
