@@ -271,9 +271,6 @@ class CDebCore {
   // The set-up wizard wrote the session's set-up file as it opened.
   bool set_up_by_wizard_ = false;
   int session_open_ = 0;
-  // A start that failed before the session was whole ends without saving:
-  // the set-up file holds the user's settings, not the half-made session's.
-  bool keep_setup_file_ = false;
   int toolbars_enabled_ = 1;
   void* target_dll_ = nullptr;
   CDebSetup setup_;

@@ -1,5 +1,8 @@
 // The debug session's start and end as named step lists.
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "common/setupfile/setup_values.h"
 #include "debugger/core/state/setup_file.h"
@@ -18,6 +21,7 @@
 #include "debugger/engine/target/target_env.h"
 #include "debugger/engine/target/target_settings.h"
 #include "platform/input_file.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/shared_library.h"
 
@@ -110,6 +114,26 @@ uint32_t check_message(int32_t result) {
 
 }  // namespace
 
+namespace {
+
+bool read_whole_file(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+void restore_whole_file(const std::string& path, const std::string& bytes) {
+  std::string now;
+  if (read_whole_file(path, now) && now == bytes) return;
+  plat::OutputFile out;
+  if (!out.open(path, "wb")) return;
+  std::fwrite(bytes.data(), 1, bytes.size(), out.stream());
+  out.finish(true);
+}
+
+}  // namespace
+
 int CDebCore::StartSession(int force, const char* path) {
   send(kCommandSession, kSendStart);
   ResetSessionState();
@@ -161,9 +185,13 @@ int CDebCore::StartSession(int force, const char* path) {
       (type == kDebugEmulator && CallWvdiEnvGetMonitorID() == kModelNeedsCheck)) {
     if (DebLoadBootRom() != 0) {
       DebShowPendingMessages();
-      keep_setup_file_ = true;
+      // The end saves as every end does (its modules let go of the
+      // session's state there), but the file keeps the user's settings,
+      // not the half-made session's.
+      std::string kept;
+      const bool had = !setup_text.empty() && read_whole_file(setup_text, kept);
       if (session_open_) EndSession();
-      keep_setup_file_ = false;
+      if (had) restore_whole_file(setup_text, kept);
       CallUviCmnUpdateDebuggerInfo(11, nullptr);
       return -1;
     }
@@ -453,7 +481,7 @@ int CDebCore::EndSession() {
 
 void CDebCore::CloseDevice() {
   if (session_open_ == 1) {
-    if (!keep_setup_file_ && BroadcastSave(nullptr, 0) != 0) DebShowPendingMessages();
+    if (BroadcastSave(nullptr, 0) != 0) DebShowPendingMessages();
     setup_.release_gathered();
     time_measurement_.StopDevice();
     DebDialogSet().HideAll();

@@ -47,6 +47,8 @@ TEST_F(Accessors, OnASimulatorTheGoTraceControlAndTheFrequencyAreTheEnvironments
   e.SetFrequency(16);
   EXPECT_EQ(e.GetFrequency(&value), 0);
   EXPECT_EQ(value, 16);
+  // The environment outlives the session: the tests after start unset.
+  e.SetFrequency(0);
 }
 
 }  // namespace

@@ -148,6 +148,8 @@ TEST_F(Model336, AStartWithoutItsBootRomLeavesTheSetUpFileAlone) {
   EXPECT_FALSE(DebGetCore()->IsSessionOpen());
   setup_file_forget();
   EXPECT_EQ(read_file(path_), before);
+  // The engine's clock outlives the session: the tests after start unset.
+  DebGetCore()->emulator_environment().SetFrequency(0);
 }
 
 }  // namespace
